@@ -1,0 +1,43 @@
+/** @file device.h Facts about the device and the application, and runtime permissions. */
+#pragma once
+
+#include <functional>
+#include <set>
+#include <string>
+
+namespace engine {
+
+/// Stand-in values that tests and the command line may set.
+struct Device {
+    std::string operatingSystem = "Linux";
+    std::string applicationVersion = "0.1.0";
+    std::string deviceUniqueIdentifier;
+    std::string systemLanguage = "English";
+    /// Seconds before the screen dims; negative means never.
+    int sleepTimeout = 30;
+
+    static constexpr int kNeverSleep = -1;
+};
+
+/// Runtime permissions: granted ones are remembered; a request asks the handler, which grants
+/// by default (a desktop has no permission prompts).
+class Permissions {
+public:
+    bool HasUserAuthorizedPermission(const std::string& name) const { return granted_.contains(name); }
+    void RequestUserPermission(const std::string& name) {
+        ++requestCount_;
+        if (!onRequest_ || onRequest_(name)) granted_.insert(name);
+    }
+    void Grant(const std::string& name) { granted_.insert(name); }
+    void Revoke(const std::string& name) { granted_.erase(name); }
+    /// Decides each request; returns whether it is granted.
+    void SetRequestHandler(std::function<bool(const std::string&)> handler) { onRequest_ = std::move(handler); }
+    int requestCount() const { return requestCount_; }
+
+private:
+    std::set<std::string> granted_;
+    std::function<bool(const std::string&)> onRequest_;
+    int requestCount_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,410 @@
+/** @file engine.cpp Object lifecycle, scene loading, routines and the frame loop. */
+#include "engine/engine.h"
+
+#include <algorithm>
+#include <cassert>
+#include <chrono>
+#include <exception>
+#include <thread>
+
+#include "engine/log.h"
+#include "engine/main_thread_queue.h"
+
+namespace engine {
+namespace {
+
+Engine* current = nullptr;
+constexpr int kMaxFixedStepsPerFrame = 8;
+
+// A failing callback is logged and the frame goes on, as the engine does for scripts.
+template <typename F>
+void Guarded(F&& call) {
+    try {
+        call();
+    } catch (const std::exception& e) {
+        Log::Exception(e.what());
+    } catch (...) {
+        Log::Exception("unknown failure");
+    }
+}
+
+}  // namespace
+
+Engine::Engine(Paths paths)
+    : paths_(std::move(paths)),
+      resources_(paths_.resourcesPath),
+      preferences_(paths_.persistentDataPath.empty() ? std::filesystem::path()
+                                                     : paths_.persistentDataPath / "preferences.json"),
+      persistent_(std::make_unique<Scene>("DontDestroyOnLoad")) {
+    assert(!current && "Only one engine may exist at a time.");
+    current = this;
+    MainThreadQueue::SetMainThread();
+}
+
+Engine::~Engine() {
+    // Tear down while Current() still answers, so OnDestroy handlers may use the engine.
+    routines_.clear();
+    for (auto& scene : scenes_) UnloadNow(*scene);
+    scenes_.clear();
+    UnloadNow(*persistent_);
+    current = nullptr;
+}
+
+Engine& Engine::Current() {
+    assert(current && "No engine exists. Create an engine::Engine before using scene objects or time.");
+    return *current;
+}
+
+bool Engine::Exists() { return current != nullptr; }
+
+// --- objects ---------------------------------------------------------------------------------
+
+GameObject& Engine::CreateObject(const std::string& name, GameObject* parent) {
+    Scene* scene = parent ? parent->scene() : active_;
+    if (!scene) {
+        scenes_.push_back(std::make_unique<Scene>(""));
+        scene = active_ = scenes_.back().get();
+    }
+    auto object = std::make_shared<GameObject>(name, scene);
+    scene->objects_.push_back(object);
+    if (parent) object->SetParent(parent);
+    return *object;
+}
+
+GameObject* Engine::Instantiate(const Template& source, GameObject* parent) {
+    BeginBuild();
+    GameObject& object = CreateObject(source.name, parent);
+    try {
+        if (source.build) source.build(object);
+    } catch (...) {
+        EndBuild();
+        DestroyImmediate(object);
+        throw;
+    }
+    EndBuild();
+    return &object;
+}
+
+void Engine::EndBuild() {
+    if (buildDepth_ == 0 || --buildDepth_ > 0) return;
+    auto pending = std::move(pendingAwake_);
+    pendingAwake_.clear();
+    for (auto& handle : pending)
+        if (Component* c = handle.Get(); c && c->gameObject().activeInHierarchy()) Awaken(*c);
+    for (auto& handle : pending)
+        if (Component* c = handle.Get()) EnableIfLive(*c);
+}
+
+void Engine::Awaken(Component& c) {
+    if (c.awoken_ || c.destroyed_) return;
+    c.awoken_ = true;
+    Guarded([&] { c.Awake(); });
+}
+
+void Engine::EnableIfLive(Component& c) {
+    if (!c.awoken_ || c.destroyed_ || c.enabledCalled_ || !c.enabled_ || !c.gameObject().activeInHierarchy()) return;
+    c.enabledCalled_ = true;
+    Guarded([&] { c.OnEnable(); });
+}
+
+void Engine::DisableIfEnabled(Component& c) {
+    if (!c.enabledCalled_) return;
+    c.enabledCalled_ = false;
+    Guarded([&] { c.OnDisable(); });
+}
+
+void Engine::MarkForDestroy(GameObject& object) {
+    object.pendingDestroy_ = true;
+    for (GameObject* child : object.children()) MarkForDestroy(*child);
+}
+
+void Engine::Destroy(GameObject& object) {
+    if (object.destroyed_ || object.pendingDestroy_) return;
+    MarkForDestroy(object);
+    pendingDestroy_.push_back(object.GetHandle());
+}
+
+void Engine::Destroy(Component& component) {
+    if (!component.destroyed_) pendingComponentDestroy_.push_back(component.GetHandle());
+}
+
+void Engine::DestroyImmediate(GameObject& object) { FinishDestroy(object); }
+
+void Engine::FinishDestroy(GameObject& object) {
+    if (object.destroyed_) return;
+    auto keep = object.shared_from_this();
+    object.pendingDestroy_ = true;
+    for (GameObject* child : object.children()) FinishDestroy(*child);
+    const auto components = object.components_;
+    for (const auto& c : components) {
+        DisableIfEnabled(*c);
+        StopRoutinesOf(*c);
+        if (c->awoken_ && !c->destroyed_) Guarded([&] { c->OnDestroy(); });
+        c->destroyed_ = true;
+    }
+    object.destroyed_ = true;
+    if (GameObject* p = object.parent()) std::erase_if(p->children_, [&](const auto& h) { return !h; });
+    auto& list = object.scene_->objects_;
+    std::erase_if(list, [&](const auto& o) { return o.get() == &object; });
+}
+
+void Engine::DestroyPending() {
+    while (!pendingComponentDestroy_.empty()) {
+        auto batch = std::move(pendingComponentDestroy_);
+        pendingComponentDestroy_.clear();
+        for (auto& handle : batch) {
+            Component* c = handle.Get();
+            if (!c) continue;
+            auto keep = c->shared_from_this();
+            DisableIfEnabled(*c);
+            StopRoutinesOf(*c);
+            if (c->awoken_) Guarded([&] { c->OnDestroy(); });
+            c->destroyed_ = true;
+            std::erase_if(c->owner_->components_, [&](const auto& p) { return p.get() == c; });
+        }
+    }
+    while (!pendingDestroy_.empty()) {
+        auto batch = std::move(pendingDestroy_);
+        pendingDestroy_.clear();
+        for (auto& handle : batch)
+            if (GameObject* object = handle.Get()) FinishDestroy(*object);
+    }
+}
+
+void Engine::DontDestroyOnLoad(GameObject& object) {
+    GameObject* root = &object;
+    while (root->parent()) root = root->parent();
+    if (root->scene_ == persistent_.get()) return;
+    std::vector<GameObject*> tree{root};
+    for (std::size_t i = 0; i < tree.size(); ++i)
+        for (GameObject* child : tree[i]->children()) tree.push_back(child);
+    for (GameObject* member : tree) {
+        auto& from = member->scene_->objects_;
+        auto it = std::find_if(from.begin(), from.end(), [&](const auto& o) { return o.get() == member; });
+        if (it == from.end()) continue;
+        persistent_->objects_.push_back(*it);
+        from.erase(it);
+        member->scene_ = persistent_.get();
+    }
+}
+
+GameObject* Engine::Find(const std::string& name) const {
+    for (GameObject* object : AllObjects())
+        if (object->activeInHierarchy() && object->name() == name) return object;
+    return nullptr;
+}
+
+std::vector<GameObject*> Engine::AllObjects() const {
+    std::vector<GameObject*> result;
+    for (const auto& scene : scenes_)
+        for (GameObject* object : scene->objects()) result.push_back(object);
+    for (GameObject* object : persistent_->objects()) result.push_back(object);
+    return result;
+}
+
+// --- scenes ----------------------------------------------------------------------------------
+
+void Engine::RegisterScene(const std::string& name, SceneBuilder builder) { sceneBuilders_[name] = std::move(builder); }
+
+bool Engine::LoadScene(const std::string& name, LoadSceneMode mode) {
+    if (!sceneBuilders_.contains(name)) {
+        Log::Error("Scene '" + name + "' couldn't be loaded because it has not been registered with the engine.");
+        return false;
+    }
+    if (inFrame_) {
+        pendingLoads_.emplace_back(name, mode);
+    } else {
+        ApplySceneLoad(name, mode);
+    }
+    return true;
+}
+
+void Engine::ApplySceneLoad(const std::string& name, LoadSceneMode mode) {
+    if (mode == LoadSceneMode::Single) {
+        auto old = std::move(scenes_);
+        scenes_.clear();
+        active_ = nullptr;
+        for (auto& scene : old) UnloadNow(*scene);
+    }
+    scenes_.push_back(std::make_unique<Scene>(name));
+    Scene* scene = scenes_.back().get();
+    Scene* previous = active_;
+    active_ = scene;
+    BeginBuild();
+    Guarded([&] { sceneBuilders_.at(name)(*this, *scene); });
+    EndBuild();
+    if (mode == LoadSceneMode::Additive && previous) active_ = previous;
+}
+
+void Engine::UnloadNow(Scene& scene) {
+    const auto objects = scene.objects_;
+    for (const auto& object : objects)
+        if (!object->parent()) FinishDestroy(*object);
+    for (const auto& object : objects) FinishDestroy(*object);
+}
+
+void Engine::UnloadScene(const std::string& name) {
+    auto it = std::find_if(scenes_.begin(), scenes_.end(), [&](const auto& s) { return s->name() == name; });
+    if (it == scenes_.end()) return;
+    auto scene = std::move(*it);
+    scenes_.erase(it);
+    if (active_ == scene.get()) active_ = scenes_.empty() ? nullptr : scenes_.front().get();
+    UnloadNow(*scene);
+}
+
+bool Engine::IsSceneLoaded(const std::string& name) const {
+    return std::any_of(scenes_.begin(), scenes_.end(), [&](const auto& s) { return s->name() == name; });
+}
+
+std::vector<Scene*> Engine::loadedScenes() const {
+    std::vector<Scene*> result;
+    for (const auto& scene : scenes_) result.push_back(scene.get());
+    return result;
+}
+
+// --- routines --------------------------------------------------------------------------------
+
+RoutineId Engine::StartRoutine(Component& owner, Routine routine) {
+    if (owner.IsDestroyed() || !owner.gameObject().activeInHierarchy()) {
+        Log::Error("Routine couldn't be started because the object '" + owner.gameObject().name() +
+                   "' is inactive or destroyed.");
+        return {};
+    }
+    RoutineEntry entry{RoutineId{nextRoutineId_++}, owner.GetHandle(), std::make_unique<RoutineRunner>(std::move(routine))};
+    const RoutineId id = entry.id;
+    bool more = false;
+    try {
+        more = entry.runner->Tick();
+    } catch (const std::exception& e) {
+        Log::Exception(e.what());
+    } catch (...) {
+        Log::Exception("unknown failure in a routine");
+    }
+    if (more) routines_.push_back(std::move(entry));
+    return id;
+}
+
+void Engine::StopRoutine(RoutineId id) {
+    for (auto& entry : routines_)
+        if (entry.id == id) entry.owner.Reset();
+}
+
+void Engine::StopRoutinesOf(const Component& owner) {
+    for (auto& entry : routines_)
+        if (entry.owner.Get() == &owner) entry.owner.Reset();
+}
+
+void Engine::RunRoutines() {
+    // Routines started during this walk ran their first step already; they go on next frame.
+    const std::size_t count = routines_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* owner = routines_[i].owner.Get();
+        if (!owner || !owner->gameObject().activeInHierarchy()) {
+            routines_[i].owner.Reset();
+            continue;
+        }
+        // The runner may start or stop routines, which can grow the list: keep it by pointer.
+        RoutineRunner* runner = routines_[i].runner.get();
+        bool more = false;
+        try {
+            more = runner->Tick();
+        } catch (const std::exception& e) {
+            Log::Exception(e.what());
+        } catch (...) {
+            Log::Exception("unknown failure in a routine");
+        }
+        if (!more) routines_[i].owner.Reset();
+    }
+    std::erase_if(routines_, [](const RoutineEntry& e) { return !e.owner; });
+}
+
+// --- frame loop ------------------------------------------------------------------------------
+
+template <typename F>
+void Engine::ForEachLiveComponent(F&& call) {
+    std::vector<std::shared_ptr<Component>> snapshot;
+    for (GameObject* object : AllObjects())
+        for (const auto& c : object->components_) snapshot.push_back(c);
+    for (const auto& c : snapshot)
+        if (c->awoken_ && c->IsActiveAndEnabled()) Guarded([&] { call(*c); });
+}
+
+void Engine::Tick(float realSeconds) {
+    inFrame_ = true;
+    time_.frameCount++;
+    time_.unscaledDeltaTime = realSeconds;
+    time_.deltaTime = realSeconds * time_.timeScale;
+    time_.time += time_.deltaTime;
+    time_.unscaledTime += realSeconds;
+    time_.realtime += realSeconds;
+
+    MainThreadQueue::Drain();
+
+    ForEachLiveComponent([](Component& c) {
+        if (!c.started_) {
+            c.started_ = true;
+            c.Start();
+        }
+    });
+
+    time_.fixedAccumulator += time_.deltaTime;
+    int steps = 0;
+    while (time_.fixedAccumulator >= time_.fixedDeltaTime && steps < kMaxFixedStepsPerFrame) {
+        time_.fixedAccumulator -= time_.fixedDeltaTime;
+        ++steps;
+        ForEachLiveComponent([](Component& c) {
+            if (c.started_) c.FixedUpdate();
+        });
+    }
+    if (steps == kMaxFixedStepsPerFrame) time_.fixedAccumulator = 0;  // a long frame drops the rest
+
+    ForEachLiveComponent([](Component& c) {
+        if (c.started_) c.Update();
+    });
+    RunRoutines();
+    ForEachLiveComponent([](Component& c) {
+        if (c.started_) c.LateUpdate();
+    });
+
+    inFrame_ = false;
+    DestroyPending();
+    auto loads = std::move(pendingLoads_);
+    pendingLoads_.clear();
+    for (auto& [name, mode] : loads) ApplySceneLoad(name, mode);
+}
+
+void Engine::RunFixed(int frames, float frameSeconds) {
+    for (int i = 0; i < frames && !quitRequested_; ++i) Tick(frameSeconds);
+    if (quitRequested_) SendApplicationQuit();
+}
+
+void Engine::RunRealtime(int targetFrameRate, long maxFrames) {
+    using Clock = std::chrono::steady_clock;
+    const auto frame = std::chrono::duration<double>(1.0 / std::max(1, targetFrameRate));
+    auto last = Clock::now();
+    for (long n = 0; !quitRequested_ && (maxFrames <= 0 || n < maxFrames); ++n) {
+        const auto begin = Clock::now();
+        Tick(static_cast<float>(std::chrono::duration<double>(begin - last).count()));
+        last = begin;
+        std::this_thread::sleep_until(begin + std::chrono::duration_cast<Clock::duration>(frame));
+    }
+    if (quitRequested_) SendApplicationQuit();
+}
+
+void Engine::Quit() { quitRequested_ = true; }
+
+void Engine::SendApplicationPause(bool paused) {
+    ForEachLiveComponent([paused](Component& c) { c.OnApplicationPause(paused); });
+}
+
+void Engine::SendApplicationFocus(bool focused) {
+    ForEachLiveComponent([focused](Component& c) { c.OnApplicationFocus(focused); });
+}
+
+void Engine::SendApplicationQuit() {
+    if (quitSent_) return;
+    quitSent_ = true;
+    ForEachLiveComponent([](Component& c) { c.OnApplicationQuit(); });
+}
+
+}  // namespace engine

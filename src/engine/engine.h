@@ -1,0 +1,156 @@
+/** @file engine.h The engine: scenes and their objects, the frame loop, routines and services. */
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/device.h"
+#include "engine/game_object.h"
+#include "engine/paths.h"
+#include "engine/preferences.h"
+#include "engine/resources.h"
+#include "engine/scene.h"
+#include "engine/time.h"
+
+namespace engine {
+
+enum class LoadSceneMode { Single, Additive };
+
+/// One engine per process (tests make one per case). Everything but the log and the main-thread
+/// queue belongs to it and is reached through `Engine::Current()`.
+///
+/// A frame: run the main-thread queue, apply scene loads, Start what is new, fixed steps,
+/// Update, routines, LateUpdate, then destroy what was marked for it.
+class Engine {
+public:
+    explicit Engine(Paths paths = Paths::Defaults());
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    /// The live engine; asserts that there is one.
+    static Engine& Current();
+    static bool Exists();
+
+    // --- objects -------------------------------------------------------------------------
+    /// A new object in the active scene (or under the parent, in the parent's scene).
+    GameObject& CreateObject(const std::string& name, GameObject* parent = nullptr);
+    /// Makes an object from a template; its components wake once the whole template is built.
+    GameObject* Instantiate(const Template& source, GameObject* parent = nullptr);
+    /// Marks the object (and its children) for destruction at the end of the frame.
+    void Destroy(GameObject& object);
+    void Destroy(Component& component);
+    void DestroyImmediate(GameObject& object);
+    /// Keeps a root object (and its children) alive across single scene loads.
+    void DontDestroyOnLoad(GameObject& object);
+
+    /// Builds objects without waking them; they wake together when the outermost build ends.
+    void BeginBuild() { ++buildDepth_; }
+    void EndBuild();
+
+    template <typename T>
+    T* FindObjectOfType() const {
+        for (GameObject* object : AllObjects())
+            if (object->activeInHierarchy() && !object->IsPendingDestroy())
+                for (const auto& c : object->components())
+                    if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroyed()) return t;
+        return nullptr;
+    }
+    template <typename T>
+    std::vector<T*> FindObjectsOfType() const {
+        std::vector<T*> found;
+        for (GameObject* object : AllObjects())
+            if (object->activeInHierarchy() && !object->IsPendingDestroy())
+                for (const auto& c : object->components())
+                    if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroyed()) found.push_back(t);
+        return found;
+    }
+    GameObject* Find(const std::string& name) const;
+    /// Every live object of every loaded scene, scenes in load order, persistent scene last.
+    std::vector<GameObject*> AllObjects() const;
+
+    // --- scenes --------------------------------------------------------------------------
+    using SceneBuilder = std::function<void(Engine&, Scene&)>;
+    void RegisterScene(const std::string& name, SceneBuilder builder);
+    /// Loads at once outside a frame; inside a frame, when the frame ends. False for an unknown name.
+    bool LoadScene(const std::string& name, LoadSceneMode mode = LoadSceneMode::Single);
+    void UnloadScene(const std::string& name);
+    bool IsSceneLoaded(const std::string& name) const;
+    Scene* activeScene() const { return active_; }
+    std::vector<Scene*> loadedScenes() const;
+
+    // --- frame loop ----------------------------------------------------------------------
+    /// Runs one frame that lasted `realSeconds`.
+    void Tick(float realSeconds);
+    /// Runs `frames` frames of a fixed length, as fast as possible.
+    void RunFixed(int frames, float frameSeconds);
+    /// Runs in real time at the target rate until a quit is asked for (or `maxFrames` > 0 ran).
+    void RunRealtime(int targetFrameRate, long maxFrames = 0);
+    /// Asks the loop to end after this frame; the objects hear OnApplicationQuit.
+    void Quit();
+    bool quitRequested() const { return quitRequested_; }
+    void SendApplicationPause(bool paused);
+    void SendApplicationFocus(bool focused);
+    void SendApplicationQuit();
+
+    TimeState& time() { return time_; }
+    const Paths& paths() const { return paths_; }
+    Resources& resources() { return resources_; }
+    Preferences& preferences() { return preferences_; }
+    Device& device() { return device_; }
+    Permissions& permissions() { return permissions_; }
+
+    // --- routines (used by Component) -----------------------------------------------------
+    RoutineId StartRoutine(Component& owner, Routine routine);
+    void StopRoutine(RoutineId id);
+    void StopRoutinesOf(const Component& owner);
+    std::size_t RoutineCount() const { return routines_.size(); }
+
+private:
+    friend class GameObject;
+    void Awaken(Component& component);
+    void EnableIfLive(Component& component);
+    void DisableIfEnabled(Component& component);
+    void MarkForDestroy(GameObject& object);
+    void FinishDestroy(GameObject& object);
+    void DestroyPending();
+    void ApplySceneLoad(const std::string& name, LoadSceneMode mode);
+    void UnloadNow(Scene& scene);
+    void RunRoutines();
+    template <typename F>
+    void ForEachLiveComponent(F&& call);
+
+    struct RoutineEntry {
+        RoutineId id;
+        Handle<Component> owner;
+        std::unique_ptr<RoutineRunner> runner;
+    };
+
+    Paths paths_;
+    Resources resources_;
+    Preferences preferences_;
+    Device device_;
+    Permissions permissions_;
+    TimeState time_;
+
+    std::map<std::string, SceneBuilder> sceneBuilders_;
+    std::vector<std::unique_ptr<Scene>> scenes_;
+    std::unique_ptr<Scene> persistent_;
+    Scene* active_ = nullptr;
+    std::vector<std::pair<std::string, LoadSceneMode>> pendingLoads_;
+
+    int buildDepth_ = 0;
+    std::vector<Handle<Component>> pendingAwake_;
+    std::vector<Handle<GameObject>> pendingDestroy_;
+    std::vector<Handle<Component>> pendingComponentDestroy_;
+    std::vector<RoutineEntry> routines_;
+    std::uint64_t nextRoutineId_ = 1;
+    bool inFrame_ = false;
+    bool quitRequested_ = false;
+    bool quitSent_ = false;
+};
+
+}  // namespace engine

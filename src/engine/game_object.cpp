@@ -1,0 +1,78 @@
+/** @file game_object.cpp Hierarchy and activation of scene objects. */
+#include "engine/game_object.h"
+
+#include <algorithm>
+
+#include "engine/engine.h"
+
+namespace engine {
+
+GameObject::GameObject(std::string name, Scene* scene) : name_(std::move(name)), scene_(scene) {}
+GameObject::~GameObject() = default;
+
+bool GameObject::activeInHierarchy() const {
+    if (!activeSelf_ || destroyed_) return false;
+    const GameObject* p = parent();
+    return p ? p->activeInHierarchy() : true;
+}
+
+void GameObject::SetActive(bool active) {
+    if (activeSelf_ == active || destroyed_) return;
+    const bool was = activeInHierarchy();
+    activeSelf_ = active;
+    const bool now = activeInHierarchy();
+    if (was != now) OnHierarchyActiveChanged(now);
+}
+
+void GameObject::OnHierarchyActiveChanged(bool nowActive) {
+    auto& engine = Engine::Current();
+    const auto snapshot = components_;
+    for (const auto& component : snapshot) {
+        if (component->IsDestroyed()) continue;
+        if (nowActive) {
+            if (engine.buildDepth_ > 0) continue;  // woken when the build ends
+            engine.Awaken(*component);
+            engine.EnableIfLive(*component);
+        } else {
+            engine.DisableIfEnabled(*component);
+            engine.StopRoutinesOf(*component);
+        }
+    }
+    for (GameObject* child : children())
+        if (child->activeSelf_) child->OnHierarchyActiveChanged(nowActive);
+}
+
+std::vector<GameObject*> GameObject::children() const {
+    std::vector<GameObject*> result;
+    for (const auto& child : children_)
+        if (GameObject* c = child.Get()) result.push_back(c);
+    return result;
+}
+
+void GameObject::SetParent(GameObject* newParent) {
+    if (newParent == parent()) return;
+    for (GameObject* p = newParent; p; p = p->parent())
+        if (p == this) return;  // would make a cycle
+    const bool was = activeInHierarchy();
+    if (GameObject* old = parent()) {
+        std::erase_if(old->children_, [this](const Handle<GameObject>& h) { return h.Get() == this || !h; });
+    }
+    parent_ = newParent ? newParent->GetHandle() : Handle<GameObject>();
+    if (newParent) newParent->children_.push_back(GetHandle());
+    const bool now = activeInHierarchy();
+    if (was != now) OnHierarchyActiveChanged(now);
+}
+
+void GameObject::Attach(std::shared_ptr<Component> component) {
+    component->owner_ = this;
+    components_.push_back(component);
+    auto& engine = Engine::Current();
+    if (engine.buildDepth_ > 0) {
+        engine.pendingAwake_.push_back(component->GetHandle());
+    } else if (activeInHierarchy()) {
+        engine.Awaken(*component);
+        engine.EnableIfLive(*component);
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,94 @@
+/** @file game_object.h Scene objects: name, active flag, transform hierarchy and components. */
+#pragma once
+
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "engine/component.h"
+#include "engine/handle.h"
+#include "engine/vector3.h"
+
+namespace engine {
+
+class Scene;
+
+struct Transform {
+    Vector3 localPosition;
+    Vector3 localEulerAngles;
+    Vector3 localScale{1, 1, 1};
+};
+
+class GameObject : public std::enable_shared_from_this<GameObject> {
+public:
+    GameObject(std::string name, Scene* scene);
+    GameObject(const GameObject&) = delete;
+    GameObject& operator=(const GameObject&) = delete;
+    ~GameObject();
+
+    const std::string& name() const { return name_; }
+    void SetName(std::string name) { name_ = std::move(name); }
+    Transform& transform() { return transform_; }
+    Scene* scene() const { return scene_; }
+
+    bool activeSelf() const { return activeSelf_; }
+    bool activeInHierarchy() const;
+    void SetActive(bool active);
+
+    GameObject* parent() const { return parent_.Get(); }
+    /// Children in the order they were attached; destroyed ones are skipped.
+    std::vector<GameObject*> children() const;
+    /// Attaches under a parent (none for the scene root), keeping local position, rotation and scale.
+    void SetParent(GameObject* parent);
+
+    bool IsDestroyed() const { return destroyed_; }
+    bool IsPendingDestroy() const { return pendingDestroy_; }
+    Handle<GameObject> GetHandle() { return Handle<GameObject>(weak_from_this()); }
+
+    template <typename T, typename... Args>
+    T& AddComponent(Args&&... args) {
+        static_assert(std::is_base_of_v<Component, T>);
+        auto component = std::make_shared<T>(std::forward<Args>(args)...);
+        T& ref = *component;
+        Attach(std::move(component));
+        return ref;
+    }
+
+    /// The first live component of type T, or none.
+    template <typename T>
+    T* GetComponent() const {
+        for (const auto& c : components_)
+            if (!c->IsDestroyed())
+                if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        return nullptr;
+    }
+    template <typename T>
+    T* GetComponentInChildren() const {
+        if (auto* t = GetComponent<T>()) return t;
+        for (GameObject* child : children())
+            if (auto* t = child->GetComponentInChildren<T>()) return t;
+        return nullptr;
+    }
+    const std::vector<std::shared_ptr<Component>>& components() const { return components_; }
+
+private:
+    friend class Engine;
+    friend class Scene;
+    friend class Component;
+
+    void Attach(std::shared_ptr<Component> component);
+    void OnHierarchyActiveChanged(bool nowActive);
+
+    std::string name_;
+    Scene* scene_;
+    Transform transform_;
+    bool activeSelf_ = true;
+    bool destroyed_ = false;
+    bool pendingDestroy_ = false;
+    Handle<GameObject> parent_;
+    std::vector<Handle<GameObject>> children_;
+    std::vector<std::shared_ptr<Component>> components_;
+};
+
+}  // namespace engine

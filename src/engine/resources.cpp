@@ -1,0 +1,97 @@
+/** @file resources.cpp Path checks and file-backed assets. */
+#include "engine/resources.h"
+
+#include <array>
+
+#include "engine/file_utils.h"
+#include "engine/log.h"
+
+namespace engine {
+
+bool Resources::IsSafePath(std::string_view path) {
+    if (path.empty()) return true;
+    if (path.front() == '/' || path.front() == '\\' || path.find('\\') != std::string_view::npos) return false;
+    if (path.find('\0') != std::string_view::npos) return false;
+    for (const auto& part : std::filesystem::path(path)) {
+        if (part == "..") return false;
+    }
+    return true;
+}
+
+void Resources::RefusePath(std::string_view path) {
+    Log::Warning("Resource path refused, it leaves the resources folder: " + std::string(path));
+}
+
+void Resources::Register(const std::string& path, std::shared_ptr<Asset> asset) {
+    if (asset && asset->name.empty()) asset->name = std::filesystem::path(path).filename().string();
+    registered_[path] = std::move(asset);
+}
+
+void Resources::RegisterTemplate(const std::string& path, std::function<void(GameObject&)> build) {
+    auto asset = std::make_shared<Template>();
+    asset->build = std::move(build);
+    Register(path, std::move(asset));
+}
+
+void Resources::Unregister(const std::string& path) {
+    if (auto it = registered_.find(path); it != registered_.end()) registered_.erase(it);
+}
+
+std::span<const char* const> TextAsset::Extensions() {
+    static constexpr std::array<const char*, 4> kExtensions{".txt", ".json", ".bytes", ""};
+    return kExtensions;
+}
+
+std::shared_ptr<TextAsset> TextAsset::FromFile(const std::filesystem::path& file) {
+    auto bytes = ReadFile(file);
+    if (!bytes) return nullptr;
+    auto asset = std::make_shared<TextAsset>();
+    asset->text = std::move(*bytes);
+    return asset;
+}
+
+std::span<const char* const> Texture2D::Extensions() {
+    static constexpr std::array<const char*, 2> kExtensions{".png", ".jpg"};
+    return kExtensions;
+}
+
+namespace {
+// Width and height from a PNG header; zero for anything else.
+void ReadPngSize(const std::filesystem::path& file, int& width, int& height) {
+    auto bytes = ReadFile(file);
+    if (!bytes || bytes->size() < 24 || bytes->compare(1, 3, "PNG") != 0) return;
+    auto be32 = [&](std::size_t at) {
+        const auto* p = reinterpret_cast<const unsigned char*>(bytes->data() + at);
+        return static_cast<int>((p[0] << 24) | (p[1] << 16) | (p[2] << 8) | p[3]);
+    };
+    width = be32(16);
+    height = be32(20);
+}
+}  // namespace
+
+std::shared_ptr<Texture2D> Texture2D::FromFile(const std::filesystem::path& file) {
+    auto asset = std::make_shared<Texture2D>();
+    asset->file = file;
+    ReadPngSize(file, asset->width, asset->height);
+    return asset;
+}
+
+std::shared_ptr<Sprite> Sprite::FromFile(const std::filesystem::path& file) {
+    auto asset = std::make_shared<Sprite>();
+    asset->file = file;
+    ReadPngSize(file, asset->width, asset->height);
+    return asset;
+}
+
+std::span<const char* const> AudioClip::Extensions() {
+    static constexpr std::array<const char*, 3> kExtensions{".wav", ".ogg", ".mp3"};
+    return kExtensions;
+}
+
+std::shared_ptr<AudioClip> AudioClip::FromFile(const std::filesystem::path& file) {
+    auto asset = std::make_shared<AudioClip>();
+    asset->file = file;
+    return asset;
+}
+
+}  // namespace engine

@@ -1,0 +1,65 @@
+/** @file resources.h Built-in resources by path: registered assets and files of the assets folder. */
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/asset.h"
+
+namespace engine {
+
+/// Paths are relative to the resources folder and written without extension ("Ui/Screens/Map").
+/// A path that is absolute or climbs out with ".." is refused with a warning.
+class Resources {
+public:
+    explicit Resources(std::filesystem::path root = {}) : root_(std::move(root)) {}
+
+    const std::filesystem::path& root() const { return root_; }
+    void SetRoot(std::filesystem::path root) { root_ = std::move(root); }
+
+    static bool IsSafePath(std::string_view path);
+
+    void Register(const std::string& path, std::shared_ptr<Asset> asset);
+    void RegisterTemplate(const std::string& path, std::function<void(GameObject&)> build);
+    void Unregister(const std::string& path);
+
+    template <typename T>
+    std::shared_ptr<T> Load(std::string_view path) const {
+        if (path.empty() || !IsSafePath(path)) {
+            if (!path.empty()) RefusePath(path);
+            return nullptr;
+        }
+        if (auto it = registered_.find(std::string(path)); it != registered_.end())
+            return std::dynamic_pointer_cast<T>(it->second);
+        if constexpr (requires { T::Extensions(); }) {
+            for (const char* ext : T::Extensions()) {
+                auto file = root_ / (std::string(path) + ext);
+                if (std::filesystem::is_regular_file(file)) {
+                    auto asset = T::FromFile(file);
+                    if (asset) asset->name = std::filesystem::path(path).filename().string();
+                    return asset;
+                }
+            }
+        }
+        return nullptr;
+    }
+
+private:
+    static void RefusePath(std::string_view path);
+    std::filesystem::path root_;
+    std::map<std::string, std::shared_ptr<Asset>, std::less<>> registered_;
+};
+
+/// A load that completes on a later frame.
+template <typename T>
+struct ResourceRequest {
+    bool isDone = false;
+    std::shared_ptr<T> asset;
+};
+
+}  // namespace engine

@@ -1,0 +1,153 @@
+/** @file routine.h Frame-stepped routines as C++20 coroutines, and what they may wait for. */
+#pragma once
+
+#include <coroutine>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <utility>
+
+namespace engine {
+
+/// Something a routine waits on; the scheduler asks it once a frame.
+class Wait {
+public:
+    virtual ~Wait() = default;
+    /// Called when the routine hands the wait over.
+    virtual void Begin() {}
+    virtual bool KeepWaiting() = 0;
+};
+
+/// Waits in scaled game time: stands still while the time scale is 0.
+class WaitForSeconds : public Wait {
+public:
+    explicit WaitForSeconds(float seconds) : seconds_(seconds) {}
+    void Begin() override;
+    bool KeepWaiting() override;
+
+private:
+    float seconds_;
+    float end_ = 0;
+};
+
+/// Waits in real time, whatever the time scale.
+class WaitForSecondsRealtime : public Wait {
+public:
+    explicit WaitForSecondsRealtime(float seconds) : seconds_(seconds) {}
+    void Begin() override;
+    bool KeepWaiting() override;
+
+private:
+    float seconds_;
+    double end_ = 0;
+};
+
+class WaitUntil : public Wait {
+public:
+    explicit WaitUntil(std::function<bool()> condition) : condition_(std::move(condition)) {}
+    bool KeepWaiting() override { return !condition_(); }
+
+private:
+    std::function<bool()> condition_;
+};
+
+class WaitWhile : public Wait {
+public:
+    explicit WaitWhile(std::function<bool()> condition) : condition_(std::move(condition)) {}
+    bool KeepWaiting() override { return condition_(); }
+
+private:
+    std::function<bool()> condition_;
+};
+
+/// A resumable sequence of steps. Each `co_yield` hands the engine a step: `nullptr` (next
+/// frame), a wait, or another routine to run to its end first. Move-only; runs once.
+class Routine {
+public:
+    struct promise_type;
+    using Handle = std::coroutine_handle<promise_type>;
+
+    /// What the last step handed over.
+    struct Step {
+        std::unique_ptr<Wait> wait;
+        std::unique_ptr<Routine> child;
+    };
+
+    struct promise_type {
+        Step step;
+        std::exception_ptr failure;
+
+        Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
+        std::suspend_always initial_suspend() noexcept { return {}; }
+        std::suspend_always final_suspend() noexcept { return {}; }
+        void return_void() {}
+        void unhandled_exception() { failure = std::current_exception(); }
+
+        std::suspend_always yield_value(std::nullptr_t) {
+            step = {};
+            return {};
+        }
+        template <typename W>
+            requires std::derived_from<std::remove_cvref_t<W>, Wait>
+        std::suspend_always yield_value(W&& wait) {
+            step = {};
+            step.wait = std::make_unique<std::remove_cvref_t<W>>(std::forward<W>(wait));
+            return {};
+        }
+        std::suspend_always yield_value(std::unique_ptr<Wait> wait) {
+            step = {};
+            step.wait = std::move(wait);
+            return {};
+        }
+        std::suspend_always yield_value(Routine&& child) {
+            step = {};
+            step.child = std::make_unique<Routine>(std::move(child));
+            return {};
+        }
+    };
+
+    Routine() = default;
+    Routine(Routine&& other) noexcept : handle_(std::exchange(other.handle_, {})) {}
+    Routine& operator=(Routine&& other) noexcept {
+        if (this != &other) {
+            Destroy();
+            handle_ = std::exchange(other.handle_, {});
+        }
+        return *this;
+    }
+    Routine(const Routine&) = delete;
+    Routine& operator=(const Routine&) = delete;
+    ~Routine() { Destroy(); }
+
+    /// Runs the next step. False once the routine has ended; rethrows a failure of the step.
+    bool MoveNext();
+    bool Done() const { return !handle_ || handle_.done(); }
+    bool Valid() const { return static_cast<bool>(handle_); }
+    /// The step handed over by the last `MoveNext`.
+    Step& Current() { return handle_.promise().step; }
+
+private:
+    explicit Routine(Handle handle) : handle_(handle) {}
+    void Destroy() {
+        if (handle_) handle_.destroy();
+        handle_ = {};
+    }
+    Handle handle_;
+};
+
+/// Drives one routine frame by frame, running handed-over routines and waits as they come.
+/// Used by the scheduler; a step-by-step driver for anything else that needs one.
+class RoutineRunner {
+public:
+    explicit RoutineRunner(Routine routine);
+    /// Advances by one frame. False once the routine (and everything it handed over) has ended.
+    bool Tick();
+    bool Finished() const { return stack_.empty(); }
+
+private:
+    bool Advance();
+    std::vector<Routine> stack_;
+    std::unique_ptr<Wait> wait_;
+};
+
+}  // namespace engine
