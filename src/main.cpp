@@ -1,1 +1,80 @@
-int main() { return 0; }
+/** @file main.cpp The nightlane program: starts the engine, loads the start-up scene and runs frames. */
+#include <iostream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "app/command_line.h"
+#include "app/console.h"
+#include "app/event_manager.h"
+#include "app/startup_scene.h"
+#include "engine/engine.h"
+#include "engine/main_thread_queue.h"
+
+#ifndef NIGHTLANE_VERSION
+#define NIGHTLANE_VERSION "0.0.0"
+#endif
+
+namespace {
+
+constexpr int kFrameRate = 30;
+
+void PrintConsoleLine(Events::Event& e) {
+    std::cerr << static_cast<ConsoleLogEvent&>(e).Text << '\n';
+}
+
+// Standard input on a thread of its own, so a waiting read never holds up a frame.
+void ReadCommands(engine::Engine& engine) {
+    std::thread([&engine] {
+        std::string line;
+        while (std::getline(std::cin, line)) {
+            engine::MainThreadQueue::Post([&engine, line] {
+                if (line == "quit") {
+                    engine.Quit();
+                } else if (!line.empty()) {
+                    std::cout << "unknown command '" << line << "'; type 'quit' to leave\n" << std::flush;
+                }
+            });
+        }
+        engine::MainThreadQueue::Post([&engine] { engine.Quit(); });
+    }).detach();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string error;
+    const CommandLine options = CommandLine::Parse(std::vector<std::string>(argv + 1, argv + argc), error);
+    if (!error.empty()) {
+        std::cerr << "nightlane: " << error << " (try 'nightlane --help')\n";
+        return 2;
+    }
+    if (options.help) {
+        std::cout << CommandLine::Usage();
+        return 0;
+    }
+    if (options.version) {
+        std::cout << "nightlane " << NIGHTLANE_VERSION << '\n';
+        return 0;
+    }
+
+    engine::Paths paths = engine::Paths::Defaults();
+    if (options.dataFolder) paths.persistentDataPath = *options.dataFolder;
+    if (options.assetsFolder) paths.resourcesPath = *options.assetsFolder;
+
+    engine::Engine engine(paths);
+    engine.device().applicationVersion = NIGHTLANE_VERSION;
+    EventManager::AddEventListener(ConsoleLogEvent::ID, Events::EventHandler::Function(&PrintConsoleLine));
+
+    StartupScene::Register(engine);
+    engine.LoadScene(StartupScene::kName);
+    ReadCommands(engine);
+
+    if (options.frames > 0) {
+        engine.RunFixed(static_cast<int>(options.frames), 1.0f / kFrameRate);
+    } else {
+        engine.RunRealtime(kFrameRate);
+    }
+    engine.SendApplicationQuit();
+    return 0;
+}

@@ -1,0 +1,66 @@
+/** @file command_line.cpp Option parsing. */
+#include "app/command_line.h"
+
+#include <charconv>
+
+CommandLine CommandLine::Parse(const std::vector<std::string>& arguments, std::string& error) {
+    CommandLine line;
+    error.clear();
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& arg = arguments[i];
+        std::string name = arg;
+        std::optional<std::string> value;
+        if (auto eq = arg.find('='); arg.rfind("--", 0) == 0 && eq != std::string::npos) {
+            name = arg.substr(0, eq);
+            value = arg.substr(eq + 1);
+        }
+        auto take = [&]() -> std::optional<std::string> {
+            if (value) return value;
+            if (i + 1 < arguments.size()) return arguments[++i];
+            error = "option " + name + " needs a value";
+            return std::nullopt;
+        };
+        if (name == "-h" || name == "--help") {
+            line.help = true;
+        } else if (name == "--version") {
+            line.version = true;
+        } else if (name == "--frames") {
+            auto text = take();
+            if (!text) return line;
+            long frames = 0;
+            auto [end, ec] = std::from_chars(text->data(), text->data() + text->size(), frames);
+            if (ec != std::errc() || end != text->data() + text->size() || frames <= 0) {
+                error = "--frames needs a positive whole number, not '" + *text + "'";
+                return line;
+            }
+            line.frames = frames;
+        } else if (name == "--data") {
+            auto text = take();
+            if (!text) return line;
+            line.dataFolder = *text;
+        } else if (name == "--assets") {
+            auto text = take();
+            if (!text) return line;
+            line.assetsFolder = *text;
+        } else {
+            error = "unknown option '" + arg + "'";
+            return line;
+        }
+    }
+    return line;
+}
+
+const char* CommandLine::Usage() {
+    return "Usage: nightlane [OPTION]...\n"
+           "Starts the game with its terminal front end.\n"
+           "\n"
+           "  --frames N     run N frames as fast as possible, then quit (for scripted runs)\n"
+           "  --data DIR     keep the player's data in DIR (default: $NIGHTLANE_DATA,\n"
+           "                 else $XDG_DATA_HOME/nightlane, else ~/.local/share/nightlane)\n"
+           "  --assets DIR   read the built-in resources from DIR (default: $NIGHTLANE_ASSETS,\n"
+           "                 else the build's assets folder)\n"
+           "  -h, --help     show this help and exit\n"
+           "      --version  show the version and exit\n"
+           "\n"
+           "Commands are read line by line from standard input; 'quit' or the end of input quits.\n";
+}

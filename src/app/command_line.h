@@ -1,0 +1,18 @@
+/** @file command_line.h The options of the nightlane program. */
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+struct CommandLine {
+    bool help = false;
+    bool version = false;
+    long frames = 0;  ///< 0: run until the player quits
+    std::optional<std::string> dataFolder;
+    std::optional<std::string> assetsFolder;
+
+    /// Parses the arguments after the program name; on bad input `error` says what was wrong.
+    static CommandLine Parse(const std::vector<std::string>& arguments, std::string& error);
+    static const char* Usage();
+};

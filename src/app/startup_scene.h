@@ -1,0 +1,10 @@
+/** @file startup_scene.h The start-up scene: the application manager and its fellow managers. */
+#pragma once
+
+#include "engine/engine.h"
+
+namespace StartupScene {
+inline constexpr const char* kName = "Startup";
+/// Registers the scene's builder with the engine.
+void Register(engine::Engine& engine);
+}  // namespace StartupScene

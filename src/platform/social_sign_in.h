@@ -1,0 +1,38 @@
+/** @file social_sign_in.h Stand-in for the platform's social sign-in service. */
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "services/social_network_type.h"
+
+namespace platform {
+
+/// No social service exists on this machine: a sign-in answers "not signed in" on the main
+/// loop's next frame. Tests may set an account to sign in with.
+class SocialSignIn {
+public:
+    static SocialSignIn& Instance();
+
+    void Initialize() { initialized_ = true; }
+    bool IsSignedIn() const { return signedIn_; }
+    std::optional<std::string> AccountId() const { return signedIn_ ? accountId_ : std::nullopt; }
+    void SignIn(SignInInteractivity interactivity, std::function<void(bool)> callback);
+
+    /// The outcome of the last sign-in, as kept between runs; unset before the first.
+    std::optional<bool> LastSignInState() const { return lastState_; }
+    void SetLastSignInState(bool state) { lastState_ = state; }
+
+    /// For tests: the account that the next sign-in succeeds with; none makes it fail.
+    void SetAvailableAccount(std::optional<std::string> accountId) { available_ = std::move(accountId); }
+
+private:
+    bool initialized_ = false;
+    bool signedIn_ = false;
+    std::optional<std::string> accountId_;
+    std::optional<std::string> available_;
+    std::optional<bool> lastState_;
+};
+
+}  // namespace platform
