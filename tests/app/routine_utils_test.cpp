@@ -63,9 +63,10 @@ TEST_F(EngineTest, RoutineOnDestroyedHolderRunsOnTheSharedRunner) {
     auto& holder = engine().CreateObject("h");
     struct Any : engine::Component {};
     holder.AddComponent<Any>();
+    auto handle = holder.GetHandle();
     engine().DestroyImmediate(holder);
     std::vector<int> out;
-    RoutineUtils::Start(Steps(out, 3), &holder);
+    RoutineUtils::Start(Steps(out, 3), handle);
     Frames(3);
     EXPECT_EQ(out.size(), 3u);
 }
