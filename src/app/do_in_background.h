@@ -14,6 +14,9 @@
 /// task wrote, and the main loop reads it (acquire), so the task's results are visible then.
 /// A task that throws still finishes; the failure is kept and logged. Copies share one worker,
 /// so the routine may keep one to ask for the failure after the wait.
+///
+/// Yield a named worker (`DoInBackground worker(task); co_yield worker;`): GCC 12 destroys the
+/// temporaries of a `co_yield` operand twice, which frees what a task lambda captured.
 class DoInBackground : public engine::Wait {
 public:
     explicit DoInBackground(std::function<void()> task);

@@ -23,25 +23,31 @@ protected:
     }
 };
 
+struct Outcome {
+    bool resumed = false;
+    std::size_t seen = 0;
+    long sum = 0;
+};
+
+engine::Routine FillThenRead(std::shared_ptr<std::vector<int>> results, Outcome* out) {
+    DoInBackground worker([results] {
+        results->resize(10000);
+        std::iota(results->begin(), results->end(), 1);
+    });
+    co_yield worker;
+    out->seen = results->size();
+    out->sum = std::accumulate(results->begin(), results->end(), 0L);
+    out->resumed = true;
+}
+
 TEST_F(DoInBackgroundTest, TheRoutineResumesAfterTheTaskWithItsResultsInView) {
     for (int round = 0; round < 20; ++round) {
-        auto results = std::make_shared<std::vector<int>>();
-        bool resumed = false;
-        std::size_t seen = 0;
-        long sum = 0;
-        RoutineUtils::Start([](auto results, bool& resumed, std::size_t& seen, long& sum) -> engine::Routine {
-            co_yield DoInBackground([results] {
-                results->resize(10000);
-                std::iota(results->begin(), results->end(), 1);
-            });
-            seen = results->size();
-            sum = std::accumulate(results->begin(), results->end(), 0L);
-            resumed = true;
-        }(results, resumed, seen, sum));
-        FramesUntil(resumed);
-        ASSERT_TRUE(resumed);
-        EXPECT_EQ(seen, 10000u);
-        EXPECT_EQ(sum, 10000L * 10001 / 2);
+        Outcome out;
+        RoutineUtils::Start(FillThenRead(std::make_shared<std::vector<int>>(), &out));
+        FramesUntil(out.resumed);
+        ASSERT_TRUE(out.resumed);
+        EXPECT_EQ(out.seen, 10000u);
+        EXPECT_EQ(out.sum, 10000L * 10001 / 2);
     }
 }
 
@@ -55,17 +61,19 @@ TEST_F(DoInBackgroundTest, RunsOnANamedThreadOfItsOwn) {
     EXPECT_NE(DoInBackground([] {}).threadName(), wait.threadName());
 }
 
+engine::Routine FailInBackground(Outcome* out, std::exception_ptr* failure) {
+    DoInBackground worker([] { throw std::runtime_error("disk on fire"); });
+    co_yield worker;
+    *failure = worker.failure();
+    out->resumed = true;
+}
+
 TEST_F(DoInBackgroundTest, AFailingTaskStillFinishesAndKeepsItsFailure) {
-    bool resumed = false;
+    Outcome out;
     std::exception_ptr failure;
-    RoutineUtils::Start([](bool& resumed, std::exception_ptr& failure) -> engine::Routine {
-        DoInBackground worker([] { throw std::runtime_error("disk on fire"); });
-        co_yield worker;
-        failure = worker.failure();
-        resumed = true;
-    }(resumed, failure));
-    FramesUntil(resumed);
-    ASSERT_TRUE(resumed);
+    RoutineUtils::Start(FailInBackground(&out, &failure));
+    FramesUntil(out.resumed);
+    ASSERT_TRUE(out.resumed);
     ASSERT_TRUE(failure);
     EXPECT_THROW(std::rethrow_exception(failure), std::runtime_error);
     EXPECT_TRUE(Logged("disk on fire"));
