@@ -1,39 +1,20 @@
-/** @file game_error_event.cpp The error's log entry, with the screen it happened on. */
+/** @file game_error_event.cpp The screen line, the call stack and the log entry of a reported failure. */
 #include "app/game_error_event.h"
 
-#include <execinfo.h>
-
-#include <cstdlib>
-
 #include "app/console.h"
+#include "app/localization_manager.h"
+#include "app/stack_trace.h"
+#include "ui/screen_controller.h"
 #include "ui/ui_controller.h"
 
-namespace {
-
-std::string CurrentStackTrace() {
-    void* frames[48];
-    const int count = ::backtrace(frames, 48);
-    char** symbols = ::backtrace_symbols(frames, count);
-    if (!symbols) return {};
-    std::string trace;
-    for (int i = 1; i < count; ++i) {  // the first frame is this function
-        trace += symbols[i];
-        trace += '\n';
-    }
-    std::free(symbols);
-    return trace;
-}
-
-}  // namespace
-
-GameErrorEvent::GameErrorEvent(std::string message, std::string technical)
-    : Event(ID), text(std::move(message)), techInfo(std::move(technical)) {
+GameErrorEvent::GameErrorEvent(std::string text_, std::string techInfo_) : Event(ID) {
     std::string screenLine;
     if (UiController::IsInstantiated()) {
-        if (techInfo.empty()) techInfo = CurrentStackTrace();
+        if (ScreenController* top = UiController::Instance()->GetCurrentScreen())
+            screenLine = LocalizationManager::Get("error_info_screen", {ToString(top->Type)});
+        if (techInfo_.empty()) techInfo_ = CurrentStackTrace();
     }
-    std::string entry = text;
-    if (!screenLine.empty()) entry += "\n" + screenLine;
-    entry += "\r\n" + techInfo;
-    Console::Error(entry, ConsoleChannelType::Default);
+    text = std::move(text_);
+    techInfo = std::move(techInfo_);
+    Console::Error(text + (screenLine.empty() ? "" : "\n" + screenLine) + "\r\n" + techInfo, ConsoleChannelType::Default);
 }
