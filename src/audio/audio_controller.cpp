@@ -4,6 +4,7 @@
 #include "app/game_settings.h"
 #include "app/global_data.h"
 #include "app/resources_manager.h"
+#include "ui/ui_sound.h"
 
 namespace {
 
@@ -11,6 +12,18 @@ bool MutedMusic() { return GlobalData::GameSettings && GlobalData::GameSettings-
 bool MutedSounds() { return GlobalData::GameSettings && GlobalData::GameSettings->MuteSounds; }
 
 }  // namespace
+
+void AudioController::Awake() {
+    Singleton::Awake();
+    UiSound::SetPlayer([](const std::string& clipId) {
+        if (auto* audio = AudioController::Instance()) audio->StartPlayAsync(true, clipId, false, 1);
+    });
+}
+
+void AudioController::OnDestroy() {
+    UiSound::SetPlayer(nullptr);
+    Singleton::OnDestroy();
+}
 
 void AudioController::RefreshMuteState() {
     auto& mixer = engine::Engine::Current().audio();

@@ -28,6 +28,11 @@ public:
     /// The music voice playing now; 0 when there is none.
     engine::AudioMixer::VoiceId currentMusic() const { return music_.voice; }
 
+protected:
+    /// Installs itself as the player of the dialogs' opening sounds.
+    void Awake() override;
+    void OnDestroy() override;
+
 private:
     struct Music {
         std::string id;

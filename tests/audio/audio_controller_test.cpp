@@ -4,6 +4,7 @@
 #include "app/game_settings.h"
 #include "audio/audio_controller.h"
 #include "common/globals_fixture.h"
+#include "ui/ui_sound.h"
 
 namespace {
 
@@ -76,6 +77,13 @@ TEST_F(AudioControllerTest, MuteFlagsSetTheVolumesAndAFlippedMusicMuteRestartsTh
 
     audio->RefreshMuteState();
     EXPECT_EQ(audio->currentMusic(), second);
+}
+
+TEST_F(AudioControllerTest, PlaysTheOpeningSoundsOfDialogs) {
+    UiSound::Play("UI/4090");
+    Settle();
+    ASSERT_EQ(Playing(AudioController::SOUNDS_GROUP), 1);
+    EXPECT_FALSE(mixer().voices()[0].loop);
 }
 
 }  // namespace
