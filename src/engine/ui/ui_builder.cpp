@@ -30,10 +30,15 @@ Image& AddFilledImage(GameObject& parent, const std::string& name, float fillAmo
 }
 
 namespace {
-// The control's own image catches the touch, and its label names it.
+// The control's own image catches the touch, and its label names it. Controls get a size of
+// their own, in the middle of the parent, so they never cover what lies beside them.
 template <typename Control>
 Control& AddControl(GameObject& parent, const std::string& name, const std::string& label) {
     GameObject& object = AddPanel(parent, name);
+    auto* rect = object.GetComponent<RectTransform>();
+    rect->anchorMin = rect->anchorMax = {0.5f, 0.5f};
+    rect->offsetMin = {-kControlSize.x / 2, -kControlSize.y / 2};
+    rect->offsetMax = {kControlSize.x / 2, kControlSize.y / 2};
     object.AddComponent<Image>();
     Control& control = object.AddComponent<Control>();
     AddLabel(object, "Label", label);

@@ -10,8 +10,10 @@
 
 namespace engine::ui {
 
-/// Every added object has a rect transform that stretches over its parent. A control's first
-/// text label (its child "Label") names it.
+/// Every added object has a rect transform that stretches over its parent, but for controls,
+/// which take `kControlSize` in its middle. A control's first text label (its child "Label")
+/// names it.
+inline constexpr Vector2 kControlSize{200, 50};
 GameObject& AddPanel(GameObject& parent, const std::string& name);
 Text& AddLabel(GameObject& parent, const std::string& name, const std::string& text = "");
 Image& AddImage(GameObject& parent, const std::string& name, bool raycastTarget = true);
