@@ -12,10 +12,12 @@ double LuckyChipsAlertController::ChipPrice() {
     const auto first = price.find(':');
     if (first == std::string::npos) return kDefaultChipPrice;
     const auto end = price.find(':', first + 1);
-    const std::string field = price.substr(first + 1, end == std::string::npos ? std::string::npos : end - first - 1);
+    const std::string field =
+        price.substr(first + 1, end == std::string::npos ? std::string::npos : end - first - 1);
     double value = 0;
     auto [last, ec] = std::from_chars(field.data(), field.data() + field.size(), value);
-    if (ec != std::errc() || last != field.data() + field.size() || field.empty() || value < 0) return kDefaultChipPrice;
+    if (ec != std::errc() || last != field.data() + field.size() || field.empty() || value < 0)
+        return kDefaultChipPrice;
     return value;
 }
 

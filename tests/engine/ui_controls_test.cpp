@@ -124,7 +124,8 @@ TEST_F(UiControlsTest, TemplatesAreBuiltByTheirRegisteredFactory) {
         ++built;
         AddLabel(root, "Title", "first");
     });
-    RegisterTemplateIfMissing("Ui/Test", [](engine::GameObject& root) { AddLabel(root, "Title", "second"); });
+    RegisterTemplateIfMissing("Ui/Test",
+                              [](engine::GameObject& root) { AddLabel(root, "Title", "second"); });
 
     auto& canvas = MakeCanvas();
     engine::GameObject* made = InstantiateTemplate("Ui/Test", &canvas);

@@ -1,4 +1,6 @@
-/** @file terminal_front_end_test.cpp A scripted session against a small screen and dialog through the terminal front end. */
+/** @file terminal_front_end_test.cpp A scripted session through the terminal front end. */
+#include "ui/terminal/terminal_front_end.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -11,7 +13,6 @@
 #include "ui/dialog_close_controller.h"
 #include "ui/dialog_controller.h"
 #include "ui/splash_screen_controller.h"
-#include "ui/terminal/terminal_front_end.h"
 #include "ui_fixture.h"
 
 namespace {
@@ -61,7 +62,9 @@ protected:
                 UiController::Instance()->ShowDialog("TestDialog");
             });
             ui::AddButton(root, "Locked", "Locked").interactable = false;
-            ui::AddButton(root, "Count", "Count").onClick.AddListener([] { ++TestScreen::counted; });
+            ui::AddButton(root, "Count", "Count").onClick.AddListener([] {
+                ++TestScreen::counted;
+            });
         });
         ui::RegisterTemplate("Ui/Dialogs/TestDialog", [](engine::GameObject& root) {
             root.AddComponent<ui::RectTransform>();
@@ -105,9 +108,12 @@ protected:
         if (started) views.push_back(view);
         return views;
     }
-    static bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+    static bool Has(const std::string& text, const std::string& part) {
+        return text.find(part) != std::string::npos;
+    }
 
-    /// Lines come from the reader's thread: frames run, with short real pauses, until they did their work.
+    /// Lines come from the reader's thread: frames run, with short real pauses, until they did
+    /// their work.
     void FramesUntil(const std::function<bool()>& done) {
         for (int frame = 0; frame < 2000 && !done(); ++frame) {
             Frames(1);
@@ -145,7 +151,8 @@ TEST_F(TerminalTest, ScriptedSessionPressesWhatItNamesAndShowsWhatChanged) {
     for (const auto& view : views) {
         if (!Has(view, "[dialog] TestDialog")) continue;
         sawDialog = true;
-        EXPECT_LT(view.find("[screen] Garage"), view.find("[dialog] TestDialog")) << "the dialog over its screen";
+        EXPECT_LT(view.find("[screen] Garage"), view.find("[dialog] TestDialog"))
+            << "the dialog over its screen";
         EXPECT_TRUE(Has(view, "Sure?"));
         EXPECT_TRUE(Has(view, "[1] Yes"));
         EXPECT_TRUE(Has(view, "[2] No"));
@@ -173,7 +180,8 @@ TEST_F(TerminalTest, PressesWaitWhileAnOverlayCoversTheScreen) {
     EXPECT_EQ(TestScreen::counted, 0);
     EXPECT_EQ(frontEnd.PendingLines(), 1u);
     EXPECT_TRUE(Has(frontEnd.LastView().text, "[overlay] SplashScreenGameLoad"));
-    EXPECT_FALSE(Has(frontEnd.LastView().text, "Your garage")) << "an opaque overlay hides the screen";
+    EXPECT_FALSE(Has(frontEnd.LastView().text, "Your garage"))
+        << "an opaque overlay hides the screen";
     EXPECT_TRUE(Has(frontEnd.LastView().text, "%"));
 
     splash->HideImmidiately();

@@ -50,14 +50,15 @@ Button& AddButton(GameObject& parent, const std::string& name, const std::string
     return AddControl<Button>(parent, name, label);
 }
 
-Toggle& AddToggle(GameObject& parent, const std::string& name, const std::string& label, bool isOn) {
+Toggle& AddToggle(GameObject& parent, const std::string& name, const std::string& label,
+                  bool isOn) {
     Toggle& toggle = AddControl<Toggle>(parent, name, label);
     toggle.SetIsOnWithoutNotify(isOn);
     return toggle;
 }
 
-Slider& AddSlider(GameObject& parent, const std::string& name, const std::string& label, float minValue,
-                  float maxValue, float value) {
+Slider& AddSlider(GameObject& parent, const std::string& name, const std::string& label,
+                  float minValue, float maxValue, float value) {
     Slider& slider = AddControl<Slider>(parent, name, label);
     slider.minValue = minValue;
     slider.maxValue = maxValue;
@@ -86,6 +87,8 @@ Image& AddBlocker(GameObject& parent, const std::string& name) {
     return image;
 }
 
-Text* LabelOf(GameObject& object) { return object.GetComponentInChildren<Text>(); }
+Text* LabelOf(GameObject& object) {
+    return object.GetComponentInChildren<Text>();
+}
 
 }  // namespace engine::ui

@@ -20,9 +20,10 @@ Image& AddImage(GameObject& parent, const std::string& name, bool raycastTarget 
 /// A horizontally filled image that lets touches through.
 Image& AddFilledImage(GameObject& parent, const std::string& name, float fillAmount = 0);
 Button& AddButton(GameObject& parent, const std::string& name, const std::string& label);
-Toggle& AddToggle(GameObject& parent, const std::string& name, const std::string& label, bool isOn = false);
-Slider& AddSlider(GameObject& parent, const std::string& name, const std::string& label, float minValue = 0,
-                  float maxValue = 1, float value = 0);
+Toggle& AddToggle(GameObject& parent, const std::string& name, const std::string& label,
+                  bool isOn = false);
+Slider& AddSlider(GameObject& parent, const std::string& name, const std::string& label,
+                  float minValue = 0, float maxValue = 1, float value = 0);
 InputField& AddInputField(GameObject& parent, const std::string& name, const std::string& label,
                           const std::string& text = "");
 /// A scroll view with a child "Viewport" holding the "Content" object that items go under.

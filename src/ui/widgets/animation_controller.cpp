@@ -17,7 +17,8 @@ engine::GameObject* AnimationController::Target() {
     return object ? object : &gameObject();
 }
 
-void AnimationController::ApplyTransform(engine::GameObject& object, const AnimationInfo& info, float t) {
+void AnimationController::ApplyTransform(engine::GameObject& object, const AnimationInfo& info,
+                                         float t) {
     auto& transform = object.transform();
     const float s = info.ScaleCurve.Evaluate(t);
     transform.localScale = {s, s, s};
@@ -41,12 +42,14 @@ engine::Routine AnimationController::Animate(int index, float start, float end) 
     const AnimationInfo* info = Info(index);
     if (!info) co_return;
     auto self = GetHandle<AnimationController>();
-    co_yield RoutineUtils::DoWithUpdate(info->Time * (end - start), [self, index, start, end](float progress) {
-        if (self) self->ApplyFrame(index, start + (end - start) * progress);
-    });
+    co_yield RoutineUtils::DoWithUpdate(
+        info->Time * (end - start), [self, index, start, end](float progress) {
+            if (self) self->ApplyFrame(index, start + (end - start) * progress);
+        });
 }
 
-engine::Routine AnimationController::Animate(int index, bool reversed, std::function<void()> whileAnimating) {
+engine::Routine AnimationController::Animate(int index, bool reversed,
+                                             std::function<void()> whileAnimating) {
     const AnimationInfo* info = Info(index);
     if (!info) co_return;
     const float time = info->Time;

@@ -4,8 +4,14 @@
 #include "engine/game_object.h"
 #include "engine/time.h"
 
-void AlwaysMoveToEnd::Update() { gameObject().SetAsLastSibling(); }
+void AlwaysMoveToEnd::Update() {
+    gameObject().SetAsLastSibling();
+}
 
-void LocalRotate::Update() { gameObject().transform().localEulerAngles.z += fSpeedOfRotation * engine::Time::DeltaTime(); }
+void LocalRotate::Update() {
+    gameObject().transform().localEulerAngles.z += fSpeedOfRotation * engine::Time::DeltaTime();
+}
 
-void ScriptForAnimators::OnSelfDisable() { gameObject().SetActive(false); }
+void ScriptForAnimators::OnSelfDisable() {
+    gameObject().SetActive(false);
+}
