@@ -6,9 +6,9 @@
 
 namespace RoutineUtils {
 
-engine::RoutineId Start(engine::Routine routine, engine::GameObject* holder) {
+engine::RoutineId Start(engine::Routine routine, const engine::Handle<engine::GameObject>& holder) {
     engine::Component* runner = nullptr;
-    if (holder && !holder->IsDestroyed() && !holder->components().empty()) runner = holder->components().front().get();
+    if (holder && !holder->components().empty()) runner = holder->components().front().get();
     return Start(std::move(routine), runner);
 }
 

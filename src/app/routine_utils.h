@@ -4,13 +4,14 @@
 #include <functional>
 
 #include "engine/game_object.h"
+#include "engine/handle.h"
 #include "engine/routine.h"
 
 namespace RoutineUtils {
 
 /// Starts the routine on the holder's first component, or on the shared runner when there is no
 /// holder (or it was destroyed); the first step runs inside this call.
-engine::RoutineId Start(engine::Routine routine, engine::GameObject* holder = nullptr);
+engine::RoutineId Start(engine::Routine routine, const engine::Handle<engine::GameObject>& holder = {});
 engine::RoutineId Start(engine::Routine routine, engine::Component* holder);
 
 /// Calls `progress` with 0 at once, then elapsed/duration once a frame in scaled game time, then

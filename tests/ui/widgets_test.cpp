@@ -238,7 +238,9 @@ TEST_F(WidgetTest, SmallComponentsKeepLastSpinAndSwitchOff) {
     spin.AddComponent<LocalRotate>().fSpeedOfRotation = 90;
     Frames(2, 0.5f);
     EXPECT_EQ(root.children().back(), &last);
-    EXPECT_FLOAT_EQ(spin.transform().localEulerAngles.z, 90);
+    const engine::Vector3 right = spin.transform().localRotation * engine::Vector3{1, 0, 0};
+    EXPECT_NEAR(right.x, 0, 1e-5);
+    EXPECT_NEAR(right.y, 1, 1e-5) << "a quarter turn about the forward axis";
     spin.AddComponent<ScriptForAnimators>().OnSelfDisable();
     EXPECT_FALSE(spin.activeSelf());
 }

@@ -1,9 +1,6 @@
 /** @file animation_controller.cpp Applying and playing curve animations. */
 #include "ui/widgets/animation_controller.h"
 
-#include <cmath>
-#include <numbers>
-
 #include "app/routine_utils.h"
 #include "engine/game_object.h"
 
@@ -25,11 +22,9 @@ void AnimationController::ApplyTransform(engine::GameObject& object, const Anima
     const float x = info.XCurve.Evaluate(t) * engine::ui::Canvas::kDefaultSize.x;
     const float y = info.YCurve.Evaluate(t) * engine::ui::Canvas::kDefaultSize.y;
     // Along the object's own right and up axes.
-    const float angle = transform.localEulerAngles.z * std::numbers::pi_v<float> / 180;
-    const float dx = x - xDelta;
-    const float dy = y - yDelta;
-    transform.localPosition.x += dx * std::cos(angle) - dy * std::sin(angle);
-    transform.localPosition.y += dx * std::sin(angle) + dy * std::cos(angle);
+    const engine::Vector3 right = transform.localRotation * engine::Vector3{1, 0, 0};
+    const engine::Vector3 up = transform.localRotation * engine::Vector3{0, 1, 0};
+    transform.localPosition = transform.localPosition + right * (x - xDelta) + up * (y - yDelta);
     xDelta = x;
     yDelta = y;
 }
