@@ -4,11 +4,16 @@
 #include <charconv>
 #include <cmath>
 
+#include "app/global_data.h"
+#include "config/configurations.h"
 #include "engine/game_object.h"
 #include "engine/ui/data_binding.h"
 
 double LuckyChipsAlertController::ChipPrice() {
-    const std::string price = ChipPriceSource ? ChipPriceSource() : std::string();
+    std::string price;
+    if (const auto& config = GlobalData::Configurations)
+        if (auto it = config->Resources_dic.find("lucky_chip"); it != config->Resources_dic.end() && it->second)
+            price = it->second->price;
     const auto first = price.find(':');
     if (first == std::string::npos) return kDefaultChipPrice;
     const auto end = price.find(':', first + 1);

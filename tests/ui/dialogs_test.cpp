@@ -3,6 +3,9 @@
 
 #include "app/event_manager.h"
 #include "app/game_error_event.h"
+#include "app/global_data.h"
+#include "config/configurations.h"
+#include "config/resource_item.h"
 #include "app/localization_manager.h"
 #include "engine/ui/data_binding.h"
 #include "ui/currency_alert_controllers.h"
@@ -185,7 +188,7 @@ protected:
     }
     ~AlertTest() override {
         DialogUtils::OwnedAmount = nullptr;
-        LuckyChipsAlertController::ChipPriceSource = nullptr;
+        GlobalData::Configurations = nullptr;
     }
     std::map<std::string, int> owned;
 };
@@ -221,21 +224,22 @@ TEST_F(AlertTest, CurrencyAlertsAskForWhatIsMissing) {
     EXPECT_EQ(DialogUtils::ShowAlertDialogByCurrency("fuel", 1), nullptr);
     EXPECT_EQ(ui->gameObject().children().size(), before + 1) << "fuel opens its restore dialog";
 
-    struct Item {
-        std::string Id;
-        int Amount;
-    };
-    EXPECT_NE(DialogUtils::ShowAlertDialogByCurrency(Item{"silver", 41}), nullptr);
+    EXPECT_NE(DialogUtils::ShowAlertDialogByCurrency(DataModel::Constants::ResourceItem("silver", 41)), nullptr);
 }
 
 TEST_F(AlertTest, LuckyChipsAlertPricesChipsFromTheRecord) {
     auto* alert = ui->ShowDialog<LuckyChipsAlertController>("Alerts/LuckyChipsAlert");
     alert->Initialize(3);
     EXPECT_EQ(alert->goldPrice, 30) << "10 gold a chip without a price";
-    LuckyChipsAlertController::ChipPriceSource = [] { return std::string("gold:2.5"); };
+    auto config = std::make_shared<Configurations>();
+    config->Resources.push_back({});
+    config->Resources.back().id = "lucky_chip";
+    config->Resources.back().price = "gold:2.5";
+    config->Resources_dic["lucky_chip"] = &config->Resources.back();
+    GlobalData::Configurations = config;
     alert->Initialize(3);
     EXPECT_EQ(alert->goldPrice, 8) << "rounded up";
-    LuckyChipsAlertController::ChipPriceSource = [] { return std::string("gold:"); };
+    config->Resources.back().price = "gold:";
     EXPECT_EQ(LuckyChipsAlertController::ChipPrice(), 10);
 }
 
