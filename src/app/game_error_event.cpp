@@ -1,4 +1,4 @@
-/** @file game_error_event.cpp The screen line, the call stack and the log entry of a reported failure. */
+/** @file game_error_event.cpp The screen line, the call stack and the log entry of a failure. */
 #include "app/game_error_event.h"
 
 #include "app/console.h"
@@ -16,5 +16,6 @@ GameErrorEvent::GameErrorEvent(std::string text_, std::string techInfo_) : Event
     }
     text = std::move(text_);
     techInfo = std::move(techInfo_);
-    Console::Error(text + (screenLine.empty() ? "" : "\n" + screenLine) + "\r\n" + techInfo, ConsoleChannelType::Default);
+    Console::Error(text + (screenLine.empty() ? "" : "\n" + screenLine) + "\r\n" + techInfo,
+                   ConsoleChannelType::Default);
 }

@@ -16,7 +16,7 @@ class Scene;
 
 struct Transform {
     Vector3 localPosition;
-    Vector3 localEulerAngles;
+    Quaternion localRotation;
     Vector3 localScale{1, 1, 1};
 };
 

@@ -1,4 +1,4 @@
-/** @file currency_alert_controllers.h The "not enough" alerts that show a missing amount (stand-ins until their subsystems build them). */
+/** @file currency_alert_controllers.h The "not enough" alerts that show a missing amount. */
 #pragma once
 
 #include <memory>

@@ -28,7 +28,9 @@ namespace {
 using engine::GameObject;
 namespace ui = engine::ui;
 
-void Root(GameObject& root) { root.AddComponent<ui::RectTransform>(); }
+void Root(GameObject& root) {
+    root.AddComponent<ui::RectTransform>();
+}
 
 ui::Text& BoundLabel(GameObject& parent, const std::string& name, const std::string& path,
                      const std::string& format = "{0}") {
@@ -40,14 +42,16 @@ ui::Text& BoundLabel(GameObject& parent, const std::string& name, const std::str
 }
 
 template <typename Call>
-ui::Button& ActionButton(GameObject& parent, const std::string& name, const std::string& label, Call call) {
+ui::Button& ActionButton(GameObject& parent, const std::string& name, const std::string& label,
+                         Call call) {
     ui::Button& button = ui::AddButton(parent, name, label);
     button.onClick.AddListener(std::move(call));
     return button;
 }
 
 // A close control: the dialog's close controller ends it with the result.
-void CloseButton(GameObject& dialog, const std::string& name, const std::string& label, bool result) {
+void CloseButton(GameObject& dialog, const std::string& name, const std::string& label,
+                 bool result) {
     auto closer = dialog.GetComponent<DialogCloseController>()->GetHandle<DialogCloseController>();
     ActionButton(dialog, name, label, [closer, result] {
         if (closer) closer->Close(result);
@@ -120,27 +124,39 @@ void RegisterOverlays() {
         root.AddComponent<SplashScreenController>();
     });
     auto path = [](SplashScreenType type) { return TemplateOf(type).path; };
-    ui::RegisterTemplateIfMissing(path(SplashScreenType::DEFAULT), [](GameObject& root) { FadedOverlay(root, "Loading"); });
+    ui::RegisterTemplateIfMissing(path(SplashScreenType::DEFAULT),
+                                  [](GameObject& root) { FadedOverlay(root, "Loading"); });
     ui::RegisterTemplateIfMissing(path(SplashScreenType::GAME_LOAD), GameLoadOverlay);
-    ui::RegisterTemplateIfMissing(path(SplashScreenType::BLACK),
-                                  [](GameObject& root) { Overlay<SplashScreen2Animator>(root, nullptr, ""); });
-    ui::RegisterTemplateIfMissing(path(SplashScreenType::RIVALS_LOAD),
-                                  [](GameObject& root) { FadedOverlay(root, "Looking for rivals"); });
-    ui::RegisterTemplateIfMissing(path(SplashScreenType::CAR_SWITCH),
-                                  [](GameObject& root) { Overlay<SplashScreen2Animator>(root, nullptr, ""); });
-    ui::RegisterTemplateIfMissing(path(SplashScreenType::RACE_DRAG_SERIES), RaceOverlay<SplashScreenDragRacersController>);
-    ui::RegisterTemplateIfMissing(path(SplashScreenType::RACE_DRIFT_SERIES), RaceOverlay<SplashScreenDriftTrainsController>);
-    ui::RegisterTemplateIfMissing(path(SplashScreenType::RACE_CROWD_SERIES), RaceOverlay<SplashScreenCrowdRaceController>);
+    ui::RegisterTemplateIfMissing(path(SplashScreenType::BLACK), [](GameObject& root) {
+        Overlay<SplashScreen2Animator>(root, nullptr, "");
+    });
+    ui::RegisterTemplateIfMissing(path(SplashScreenType::RIVALS_LOAD), [](GameObject& root) {
+        FadedOverlay(root, "Looking for rivals");
+    });
+    ui::RegisterTemplateIfMissing(path(SplashScreenType::CAR_SWITCH), [](GameObject& root) {
+        Overlay<SplashScreen2Animator>(root, nullptr, "");
+    });
+    ui::RegisterTemplateIfMissing(path(SplashScreenType::RACE_DRAG_SERIES),
+                                  RaceOverlay<SplashScreenDragRacersController>);
+    ui::RegisterTemplateIfMissing(path(SplashScreenType::RACE_DRIFT_SERIES),
+                                  RaceOverlay<SplashScreenDriftTrainsController>);
+    ui::RegisterTemplateIfMissing(path(SplashScreenType::RACE_CROWD_SERIES),
+                                  RaceOverlay<SplashScreenCrowdRaceController>);
     ui::RegisterTemplateIfMissing(path(SplashScreenType::RACE_TIMETRIALS_SERIES),
                                   RaceOverlay<SplashScreenTimetrialsController>);
-    ui::RegisterTemplateIfMissing(path(SplashScreenType::RACE_GHOSTRACE_SERIES), RaceOverlay<SplashScreenGhostRaceController>);
-    ui::RegisterTemplateIfMissing(path(SplashScreenType::RACE_DRAGNRACE_SERIES), RaceOverlay<SplashScreenDragNRaceController>);
-    ui::RegisterTemplateIfMissing(path(SplashScreenType::TOUR), RaceOverlay<SplashScreenTourController>);
+    ui::RegisterTemplateIfMissing(path(SplashScreenType::RACE_GHOSTRACE_SERIES),
+                                  RaceOverlay<SplashScreenGhostRaceController>);
+    ui::RegisterTemplateIfMissing(path(SplashScreenType::RACE_DRAGNRACE_SERIES),
+                                  RaceOverlay<SplashScreenDragNRaceController>);
+    ui::RegisterTemplateIfMissing(path(SplashScreenType::TOUR),
+                                  RaceOverlay<SplashScreenTourController>);
 }
 
 // --- the framework's dialogs -----------------------------------------------------------------
 
-std::string DialogPath(const std::string& name) { return "Ui/Dialogs/" + name; }
+std::string DialogPath(const std::string& name) {
+    return "Ui/Dialogs/" + name;
+}
 
 void RegisterDialogs() {
     ui::RegisterTemplateIfMissing(DialogPath(DialogNameConstants::ERROR), [](GameObject& root) {
@@ -175,19 +191,21 @@ void RegisterDialogs() {
             CloseButton(root, "Ok", "OK", false);
         });
     };
-    amountAlert.operator()<SilverAlertController>(DialogNameConstants::ALERT_SILVER, "Not enough silver");
+    amountAlert.operator()<SilverAlertController>(DialogNameConstants::ALERT_SILVER,
+                                                  "Not enough silver");
     amountAlert.operator()<GoldAlertController>(DialogNameConstants::ALERT_GOLD, "Not enough gold");
     amountAlert.operator()<LeaguePointsAlertController>(DialogNameConstants::ALERT_LEAGUE_POINTS,
                                                         "Not enough league points");
-    amountAlert.operator()<ChampionshipPointsAlertController>(DialogNameConstants::ALERT_CHAMPIONSHIP_POINTS,
-                                                              "Not enough championship points");
-    ui::RegisterTemplateIfMissing(DialogPath(DialogNameConstants::ALERT_LUCKY_CHIPS), [](GameObject& root) {
-        Dialog<LuckyChipsAlertController, LuckyChipsAlertContext>(root);
-        ui::AddLabel(root, "Title", "Not enough lucky chips");
-        BoundLabel(root, "NeedChips", "NeedChips", "Missing: {0}");
-        BoundLabel(root, "GoldPrice", "GoldPrice", "Gold: {0}");
-        CloseButton(root, "Ok", "OK", false);
-    });
+    amountAlert.operator()<ChampionshipPointsAlertController>(
+        DialogNameConstants::ALERT_CHAMPIONSHIP_POINTS, "Not enough championship points");
+    ui::RegisterTemplateIfMissing(
+        DialogPath(DialogNameConstants::ALERT_LUCKY_CHIPS), [](GameObject& root) {
+            Dialog<LuckyChipsAlertController, LuckyChipsAlertContext>(root);
+            ui::AddLabel(root, "Title", "Not enough lucky chips");
+            BoundLabel(root, "NeedChips", "NeedChips", "Missing: {0}");
+            BoundLabel(root, "GoldPrice", "GoldPrice", "Gold: {0}");
+            CloseButton(root, "Ok", "OK", false);
+        });
 }
 
 // --- stand-ins -------------------------------------------------------------------------------
@@ -204,13 +222,15 @@ void RegisterStandIns() {
         });
     }
     for (const char* name : DialogNameConstants::kAll) {
-        ui::RegisterTemplateIfMissing(DialogPath(name), [name = std::string(name)](GameObject& root) {
-            auto& dialog = Dialog<StandInDialogController, StandInContext>(root);
-            dialog.dialogName = name;
-            root.GetComponent<ui::DataContext>()->GetViewModelAs<StandInContext>()->Title = name + " (stand-in)";
-            BoundLabel(root, "Title", "Title");
-            CloseButton(root, "Close", "Close", true);
-        });
+        ui::RegisterTemplateIfMissing(
+            DialogPath(name), [name = std::string(name)](GameObject& root) {
+                auto& dialog = Dialog<StandInDialogController, StandInContext>(root);
+                dialog.dialogName = name;
+                root.GetComponent<ui::DataContext>()->GetViewModelAs<StandInContext>()->Title =
+                    name + " (stand-in)";
+                BoundLabel(root, "Title", "Title");
+                CloseButton(root, "Close", "Close", true);
+            });
     }
 }
 

@@ -1,4 +1,4 @@
-/** @file default_templates.h The built-in templates of the UI: overlays, the framework's dialogs and the stand-ins. */
+/** @file default_templates.h The built-in UI templates: overlays, dialogs and stand-ins. */
 #pragma once
 
 /// Registers into the running engine every template the framework owns, and a stand-in for each

@@ -5,7 +5,9 @@
 #include "engine/engine.h"
 #include "engine/game_object.h"
 
-void DialogController::Close(bool _result) { Close(std::any(_result)); }
+void DialogController::Close(bool _result) {
+    Close(std::any(_result));
+}
 
 void DialogController::Close(const std::any& result) {
     if (!state_->isOpened) return;
@@ -14,9 +16,13 @@ void DialogController::Close(const std::any& result) {
     if (!IsDestroyed()) engine::Engine::Current().Destroy(gameObject());
 }
 
-void DialogController::Terminate() { Close(false); }
+void DialogController::Terminate() {
+    Close(false);
+}
 
-void DialogController::OnDestroy() { state_->isOpened = false; }
+void DialogController::OnDestroy() {
+    state_->isOpened = false;
+}
 
 // The waits hold the shared state, never the dialog, which may be destroyed while they run.
 engine::Routine DialogController::Wait() {
@@ -30,9 +36,10 @@ std::shared_ptr<DialogWaitTask> DialogController::WaitAsync() {
         task->IsCompleted = true;
         return task;
     }
-    RoutineUtils::Start([](std::shared_ptr<State> state, std::shared_ptr<DialogWaitTask> task) -> engine::Routine {
-        while (state->isOpened) co_yield RoutineUtils::WaitForRealTime(0.1f);
-        task->IsCompleted = true;
-    }(state_, task));
+    RoutineUtils::Start(
+        [](std::shared_ptr<State> state, std::shared_ptr<DialogWaitTask> task) -> engine::Routine {
+            while (state->isOpened) co_yield RoutineUtils::WaitForRealTime(0.1f);
+            task->IsCompleted = true;
+        }(state_, task));
     return task;
 }

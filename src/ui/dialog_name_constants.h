@@ -1,10 +1,11 @@
-/** @file dialog_name_constants.h The names by which dialogs are opened; each is its template's path under "Ui/Dialogs/". */
+/** @file dialog_name_constants.h The names by which dialogs are opened. */
 #pragma once
 
 #include <array>
 #include <string>
 
-/// Names that begin with "Alerts/" are the alerts. Callers may open other names whose template exists.
+/// Names that begin with "Alerts/" are the alerts. Callers may open other names whose template
+/// exists.
 namespace DialogNameConstants {
 
 inline constexpr const char* ERROR = "Error";
@@ -78,7 +79,8 @@ inline constexpr const char* CAREER = "Career";
 inline constexpr const char* TOURNAMENT_INFO = "Tournament";
 inline constexpr const char* CHAMPIONSHIP = "ChampionshipDialog";
 inline constexpr const char* CHAMPIONSHIP_CAR_SELECTION = "ChampionshipCarSelection";
-inline constexpr const char* CHAMPIONSHIP_CAR_SELECTION_EXTENDED = "ChampionshipCarSelectionExtended";
+inline constexpr const char* CHAMPIONSHIP_CAR_SELECTION_EXTENDED =
+    "ChampionshipCarSelectionExtended";
 inline constexpr const char* CHAMPIONSHIP_CAR_PREPARE = "ChampionshipCarPrepare";
 inline constexpr const char* CHAMPIONSHIP_U_CARD_SELECTION = "ChampionshipUCardSelection";
 inline constexpr const char* CHAMPIONSHIP_LEADERS_BOARD = "ChampionshipLeadersBoard";
@@ -123,7 +125,8 @@ inline constexpr const char* DONUTS_LOOSE = "DonutsLoose";
 inline constexpr const char* DONUTS_WIN = "DonutsWin";
 inline constexpr const char* BRAKE_START_LIGHTS = "BrakeStartLights";
 inline constexpr const char* RACE_START_LIGHTS = "RaceStartLights";
-inline constexpr const char* RACE_START_LIGHTS_TACHOMETER_MINIGAME = "RaceStartLightsTachometerMinigame";
+inline constexpr const char* RACE_START_LIGHTS_TACHOMETER_MINIGAME =
+    "RaceStartLightsTachometerMinigame";
 inline constexpr const char* ALERT_PRIVACY_POLICY = "Alerts/PrivacyPolicyAlert";
 inline constexpr const char* ALERT_ADS = "Alerts/AdsAlert";
 inline constexpr const char* ALERT_ADS_ERROR = "Alerts/AdsErrorAlert";
@@ -161,36 +164,155 @@ inline constexpr const char* ALERT_SKIP_CRATE_MISSIONS = "Alerts/SkipCrateMissio
 inline const std::string STARTER_PACK_DIALOG = "StarterPackOffer";
 
 /// Every constant, in the order above.
-inline constexpr std::array<const char*, 150> kAll{
-    ERROR, ERROR_INTERNET_DISABLED, ERROR_SERVER_TIMEOUT, ERROR_SERVER_TIMEOUT_CLOSE_BUTTON, ERROR_NETWORK_ERROR,
-    ERROR_CLIENT_IS_OUTDATED, ERROR_CONFIG_IS_OUTDATED, EXIT, DISABLE_ADS, PAUSE, MESSAGE, RATE_US_HELLO,
-    RATE_US_MAIN, RATE_US_LIKE_TNX, RATE_US_INTERVIEW, RATE_US_DISLIKE_TNX, SETTINGS, SETTINGS_RACE, ACHIEVEMENTS,
-    REWARDS, SYNCRONIZATION, CAR_LIST, CAR_LIST_EXTENDED, SHOW_FULL_LOG, BUY_VIP, BUT_CRATE_KEYS, REWARDED_VIDEO,
-    ADS_QUEST, USER_AVATARS, USER_PROFILE, EVENT_LUCKY_CHIPS_INFO, CARDS_INVENTORY, RESTORE_HEALTH, RESTORE_FUEL,
-    RESTORE_SHARE_FUEL, LEADERS_BOARD, SERIES_PATH_TO_GLORY, LEVEL_PATH_TO_GLORY, LEVEL_REWARDS, TUTORIAL_OPEN_CRATE,
-    TUTORIAL_MAP_TO_CARLIST, TUTORIAL_MAP_TO_GARAGE, TUTORIAL_CARLIST_TO_GARAGE, TUTORIAL_GARAGE_TO_INSTALL_PARTS,
-    TUTORIAL_PARTS_INSTALL, TUTORIAL_SECOND_RACE, TUTORIAL_MARKET_FREE_CRATE, TUTORIAL_PATH_TO_GLORY_PLAYER,
-    TUTORIAL_PARTS_UPGRADE, TUTORIAL_PATH_TO_GLORY_CAR, TUTORIAL_COMBO, TUTORIAL_GARAGE_TO_STYLE,
-    TUTORIAL_STYLE_EDITOR, MARKET, MARKET_CONFIRMATION, CRATES_INFO, CRATES_MARKET_INFO, LEAGUE_CRATE_STATIC_INFO,
-    CRATE_CHANCE_INFO_DIALOG, CRATE4_KEYS_LOOT_INFO, CRATE4_KEYS, LEAGUE_CRATE_INFO, LEAGUES_INFO_DIALOG,
-    LEAGUE_CRATE_OPENING_DIALOG, RANKS_INFO_DIALOG, QUEST_MISSIONS, CRATE_MISSIONS, CAREER, TOURNAMENT_INFO,
-    CHAMPIONSHIP, CHAMPIONSHIP_CAR_SELECTION, CHAMPIONSHIP_CAR_SELECTION_EXTENDED, CHAMPIONSHIP_CAR_PREPARE,
-    CHAMPIONSHIP_U_CARD_SELECTION, CHAMPIONSHIP_LEADERS_BOARD, CHAMPIONSHIP_RESULT, CHAMPIONSHIP_PATH_TO_GLORY,
-    SEASON_COMPLETE_REWARDS, MONO_SERIES, MONO_SERIES_CAR_SELECTION, NEW_CHAMPIONSHIP_DIALOG, NEW_SEASON_DIALOG,
-    PVP_RIVALS, PVP_CAR_SELECTION, PVP_CAR_PREPARE, PVP_U_CARD_SELECTION, RACE_SELECT, SELECT_RACE_MAP,
-    SELECT_RACE_WITH_START_BUTTON, SELECT_RACE_ONLY, SELECT_RACE_WITH_INFO, SELECT_CHALLENGE, SELECT_TOURNAMENT,
-    TOURNAMENT_CAR_PREPARE, TOURNAMENT_U_CARD_SELECTION, RACE_CAR_SELECTION, RACE_WIN, RACE_LOOSE, RACE_USER_LEVELUP,
-    RACE_REWARDS_LEAGUE, RACE_REWARDS_TOURNAMENT, RACE_REWARDS_FIRST_TIME_PRIZES, RACE_SETTINGS_DIALOG,
-    CAR_SPONSORED_REWARD, CAR_CARD_INFO, CAR_STARS_UPGRADE_INFO_DIALOG, CONTRACT_CAR_SELECTION,
-    TIME_TASKS_CARS_SELECTION, TIME_SLOTS_TASKS_CARS_SELECTION, CHANGE_TIME_ZONE, FPS_GRAPH,
-    DEBUG_SERVER_UTILS_DIALOG, DONUTS_LOOSE, DONUTS_WIN, BRAKE_START_LIGHTS, RACE_START_LIGHTS,
-    RACE_START_LIGHTS_TACHOMETER_MINIGAME, ALERT_PRIVACY_POLICY, ALERT_ADS, ALERT_ADS_ERROR, ALERT_AVATAR_LOCKED,
-    ALERT_ARENA_CURRENCY, ALERT_TESTDRIVE_TICKET, ALERT_CHAMPIONSHIP_TICKET, ALERT_CHAMPIONSHIP_CURRENCY,
-    ALERT_SILVER, ALERT_GOLD, ALERT_LUCKY_CHIPS, ALERT_XP, ALERT_XP_CAR, ALERT_CAR_LEVEL, ALERT_TOURNAMENT_TICKET,
-    ALERT_TOURNAMENT_CURRENCY, ALERT_DONUTS_TICKET, ALERT_CHANGE_TIME_ZONE, ALERT_WINS_SUCCESSION,
-    ALERT_NO_CAR_CLASS, ALERT_INVALID_NICKNAME, ALERT_AUTOPILOT_TICKETS, ALERT_RETRY_RACE, ALERT_CONFIRM_BUY_CAR,
-    ALERT_NO_FREE_CRATE_SLOTS, ALERT_SOCIAL_LOG_IN, ALERT_BLUEPRINTS, ALERT_MONO_SERIES_COG,
-    ALERT_CHAMPIONSHIP_POINTS, ALERT_LEAGUE_POINTS, ALERT_NEW_ARENA, ALERT_CRATE_OPEN_ADS, ALERT_SKIP_CRATE_MISSIONS
-};
+inline constexpr std::array<const char*, 150> kAll{ERROR,
+                                                   ERROR_INTERNET_DISABLED,
+                                                   ERROR_SERVER_TIMEOUT,
+                                                   ERROR_SERVER_TIMEOUT_CLOSE_BUTTON,
+                                                   ERROR_NETWORK_ERROR,
+                                                   ERROR_CLIENT_IS_OUTDATED,
+                                                   ERROR_CONFIG_IS_OUTDATED,
+                                                   EXIT,
+                                                   DISABLE_ADS,
+                                                   PAUSE,
+                                                   MESSAGE,
+                                                   RATE_US_HELLO,
+                                                   RATE_US_MAIN,
+                                                   RATE_US_LIKE_TNX,
+                                                   RATE_US_INTERVIEW,
+                                                   RATE_US_DISLIKE_TNX,
+                                                   SETTINGS,
+                                                   SETTINGS_RACE,
+                                                   ACHIEVEMENTS,
+                                                   REWARDS,
+                                                   SYNCRONIZATION,
+                                                   CAR_LIST,
+                                                   CAR_LIST_EXTENDED,
+                                                   SHOW_FULL_LOG,
+                                                   BUY_VIP,
+                                                   BUT_CRATE_KEYS,
+                                                   REWARDED_VIDEO,
+                                                   ADS_QUEST,
+                                                   USER_AVATARS,
+                                                   USER_PROFILE,
+                                                   EVENT_LUCKY_CHIPS_INFO,
+                                                   CARDS_INVENTORY,
+                                                   RESTORE_HEALTH,
+                                                   RESTORE_FUEL,
+                                                   RESTORE_SHARE_FUEL,
+                                                   LEADERS_BOARD,
+                                                   SERIES_PATH_TO_GLORY,
+                                                   LEVEL_PATH_TO_GLORY,
+                                                   LEVEL_REWARDS,
+                                                   TUTORIAL_OPEN_CRATE,
+                                                   TUTORIAL_MAP_TO_CARLIST,
+                                                   TUTORIAL_MAP_TO_GARAGE,
+                                                   TUTORIAL_CARLIST_TO_GARAGE,
+                                                   TUTORIAL_GARAGE_TO_INSTALL_PARTS,
+                                                   TUTORIAL_PARTS_INSTALL,
+                                                   TUTORIAL_SECOND_RACE,
+                                                   TUTORIAL_MARKET_FREE_CRATE,
+                                                   TUTORIAL_PATH_TO_GLORY_PLAYER,
+                                                   TUTORIAL_PARTS_UPGRADE,
+                                                   TUTORIAL_PATH_TO_GLORY_CAR,
+                                                   TUTORIAL_COMBO,
+                                                   TUTORIAL_GARAGE_TO_STYLE,
+                                                   TUTORIAL_STYLE_EDITOR,
+                                                   MARKET,
+                                                   MARKET_CONFIRMATION,
+                                                   CRATES_INFO,
+                                                   CRATES_MARKET_INFO,
+                                                   LEAGUE_CRATE_STATIC_INFO,
+                                                   CRATE_CHANCE_INFO_DIALOG,
+                                                   CRATE4_KEYS_LOOT_INFO,
+                                                   CRATE4_KEYS,
+                                                   LEAGUE_CRATE_INFO,
+                                                   LEAGUES_INFO_DIALOG,
+                                                   LEAGUE_CRATE_OPENING_DIALOG,
+                                                   RANKS_INFO_DIALOG,
+                                                   QUEST_MISSIONS,
+                                                   CRATE_MISSIONS,
+                                                   CAREER,
+                                                   TOURNAMENT_INFO,
+                                                   CHAMPIONSHIP,
+                                                   CHAMPIONSHIP_CAR_SELECTION,
+                                                   CHAMPIONSHIP_CAR_SELECTION_EXTENDED,
+                                                   CHAMPIONSHIP_CAR_PREPARE,
+                                                   CHAMPIONSHIP_U_CARD_SELECTION,
+                                                   CHAMPIONSHIP_LEADERS_BOARD,
+                                                   CHAMPIONSHIP_RESULT,
+                                                   CHAMPIONSHIP_PATH_TO_GLORY,
+                                                   SEASON_COMPLETE_REWARDS,
+                                                   MONO_SERIES,
+                                                   MONO_SERIES_CAR_SELECTION,
+                                                   NEW_CHAMPIONSHIP_DIALOG,
+                                                   NEW_SEASON_DIALOG,
+                                                   PVP_RIVALS,
+                                                   PVP_CAR_SELECTION,
+                                                   PVP_CAR_PREPARE,
+                                                   PVP_U_CARD_SELECTION,
+                                                   RACE_SELECT,
+                                                   SELECT_RACE_MAP,
+                                                   SELECT_RACE_WITH_START_BUTTON,
+                                                   SELECT_RACE_ONLY,
+                                                   SELECT_RACE_WITH_INFO,
+                                                   SELECT_CHALLENGE,
+                                                   SELECT_TOURNAMENT,
+                                                   TOURNAMENT_CAR_PREPARE,
+                                                   TOURNAMENT_U_CARD_SELECTION,
+                                                   RACE_CAR_SELECTION,
+                                                   RACE_WIN,
+                                                   RACE_LOOSE,
+                                                   RACE_USER_LEVELUP,
+                                                   RACE_REWARDS_LEAGUE,
+                                                   RACE_REWARDS_TOURNAMENT,
+                                                   RACE_REWARDS_FIRST_TIME_PRIZES,
+                                                   RACE_SETTINGS_DIALOG,
+                                                   CAR_SPONSORED_REWARD,
+                                                   CAR_CARD_INFO,
+                                                   CAR_STARS_UPGRADE_INFO_DIALOG,
+                                                   CONTRACT_CAR_SELECTION,
+                                                   TIME_TASKS_CARS_SELECTION,
+                                                   TIME_SLOTS_TASKS_CARS_SELECTION,
+                                                   CHANGE_TIME_ZONE,
+                                                   FPS_GRAPH,
+                                                   DEBUG_SERVER_UTILS_DIALOG,
+                                                   DONUTS_LOOSE,
+                                                   DONUTS_WIN,
+                                                   BRAKE_START_LIGHTS,
+                                                   RACE_START_LIGHTS,
+                                                   RACE_START_LIGHTS_TACHOMETER_MINIGAME,
+                                                   ALERT_PRIVACY_POLICY,
+                                                   ALERT_ADS,
+                                                   ALERT_ADS_ERROR,
+                                                   ALERT_AVATAR_LOCKED,
+                                                   ALERT_ARENA_CURRENCY,
+                                                   ALERT_TESTDRIVE_TICKET,
+                                                   ALERT_CHAMPIONSHIP_TICKET,
+                                                   ALERT_CHAMPIONSHIP_CURRENCY,
+                                                   ALERT_SILVER,
+                                                   ALERT_GOLD,
+                                                   ALERT_LUCKY_CHIPS,
+                                                   ALERT_XP,
+                                                   ALERT_XP_CAR,
+                                                   ALERT_CAR_LEVEL,
+                                                   ALERT_TOURNAMENT_TICKET,
+                                                   ALERT_TOURNAMENT_CURRENCY,
+                                                   ALERT_DONUTS_TICKET,
+                                                   ALERT_CHANGE_TIME_ZONE,
+                                                   ALERT_WINS_SUCCESSION,
+                                                   ALERT_NO_CAR_CLASS,
+                                                   ALERT_INVALID_NICKNAME,
+                                                   ALERT_AUTOPILOT_TICKETS,
+                                                   ALERT_RETRY_RACE,
+                                                   ALERT_CONFIRM_BUY_CAR,
+                                                   ALERT_NO_FREE_CRATE_SLOTS,
+                                                   ALERT_SOCIAL_LOG_IN,
+                                                   ALERT_BLUEPRINTS,
+                                                   ALERT_MONO_SERIES_COG,
+                                                   ALERT_CHAMPIONSHIP_POINTS,
+                                                   ALERT_LEAGUE_POINTS,
+                                                   ALERT_NEW_ARENA,
+                                                   ALERT_CRATE_OPEN_ADS,
+                                                   ALERT_SKIP_CRATE_MISSIONS};
 
 }  // namespace DialogNameConstants

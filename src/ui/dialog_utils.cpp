@@ -12,7 +12,9 @@
 namespace DialogUtils {
 namespace {
 
-int Owned(const std::string& id) { return OwnedAmount ? OwnedAmount(id) : 0; }
+int Owned(const std::string& id) {
+    return OwnedAmount ? OwnedAmount(id) : 0;
+}
 
 // In 64 bits: amounts reach 2147483647 and a price may be negative.
 int Missing(int price, int owned) {
@@ -40,10 +42,13 @@ DialogController* ShowAlertDialogByCurrency(const std::string& resourceId, int p
     }
     if (resourceId == "xp" || resourceId == "carXP_free") return ui->ShowDialog(names::ALERT_XP);
     if (resourceId == "carXP") return ui->ShowDialog(names::ALERT_XP_CAR);
-    if (resourceId == "tournament_currency") return ui->ShowDialog(names::ALERT_TOURNAMENT_CURRENCY);
+    if (resourceId == "tournament_currency")
+        return ui->ShowDialog(names::ALERT_TOURNAMENT_CURRENCY);
     if (resourceId == "tournament_ticket") return ui->ShowDialog(names::ALERT_TOURNAMENT_TICKET);
-    if (resourceId == "championship_currency") return ui->ShowDialog(names::ALERT_CHAMPIONSHIP_CURRENCY);
-    if (resourceId == "championship_ticket") return ui->ShowDialog(names::ALERT_CHAMPIONSHIP_TICKET);
+    if (resourceId == "championship_currency")
+        return ui->ShowDialog(names::ALERT_CHAMPIONSHIP_CURRENCY);
+    if (resourceId == "championship_ticket")
+        return ui->ShowDialog(names::ALERT_CHAMPIONSHIP_TICKET);
     if (resourceId == "arena_currency") return ui->ShowDialog(names::ALERT_ARENA_CURRENCY);
     if (resourceId == "league_rating_points") {
         auto* alert = ui->ShowDialog<LeaguePointsAlertController>(names::ALERT_LEAGUE_POINTS);
@@ -51,7 +56,8 @@ DialogController* ShowAlertDialogByCurrency(const std::string& resourceId, int p
         return alert;
     }
     if (resourceId == "tournament_points") {
-        auto* alert = ui->ShowDialog<ChampionshipPointsAlertController>(names::ALERT_CHAMPIONSHIP_POINTS);
+        auto* alert =
+            ui->ShowDialog<ChampionshipPointsAlertController>(names::ALERT_CHAMPIONSHIP_POINTS);
         if (alert) alert->SetAmount(price);
         return alert;
     }

@@ -8,7 +8,8 @@ class DialogController;
 
 namespace DialogUtils {
 
-/// The player's amount of a resource; the profile rules install it. Without it the player owns nothing.
+/// The player's amount of a resource; the profile rules install it. Without it the player owns
+/// nothing.
 inline std::function<int(const std::string& resourceId)> OwnedAmount;
 
 /// The alert opened for the resource, or none: for an unknown resource, for fuel (which opens its
@@ -17,10 +18,10 @@ DialogController* ShowAlertDialogByCurrency(const std::string& resourceId, int p
 
 /// For a resource record with `Id` and `Amount`.
 template <typename Item>
-    requires requires(const Item& item) {
-        item.Id;
-        item.Amount;
-    }
+requires requires(const Item& item) {
+    item.Id;
+    item.Amount;
+}
 DialogController* ShowAlertDialogByCurrency(const Item& price) {
     return ShowAlertDialogByCurrency(std::string(price.Id), static_cast<int>(price.Amount));
 }

@@ -10,7 +10,8 @@ bool ErrorDialogController::Initialize(const std::string& _message, const std::s
     auto* holder = gameObject().GetComponent<engine::ui::DataContext>();
     context = holder ? holder->GetViewModelAs<ErrorDialogContext>() : nullptr;
     if (!context) {
-        Console::Error("[ErrorDialogController] the dialog's view model is not an ErrorDialogContext");
+        Console::Error(
+            "[ErrorDialogController] the dialog's view model is not an ErrorDialogContext");
         return false;
     }
     context->Message = _message;

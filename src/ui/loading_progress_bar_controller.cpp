@@ -1,4 +1,4 @@
-/** @file loading_progress_bar_controller.cpp Moving the loading bar toward the load's percentage. */
+/** @file loading_progress_bar_controller.cpp Moving the loading bar toward the percentage. */
 #include "ui/loading_progress_bar_controller.h"
 
 #include <algorithm>

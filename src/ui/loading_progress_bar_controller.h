@@ -1,4 +1,4 @@
-/** @file loading_progress_bar_controller.h The game-load overlay's bar, following the load's percentages at a bounded speed. */
+/** @file loading_progress_bar_controller.h The game-load overlay's bar, following the load. */
 #pragma once
 
 #include "engine/handle.h"

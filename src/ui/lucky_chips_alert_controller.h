@@ -1,7 +1,6 @@
 /** @file lucky_chips_alert_controller.h The alert for missing lucky chips and their gold price. */
 #pragma once
 
-#include <functional>
 #include <string>
 
 #include "engine/ui/view_model.h"
@@ -17,13 +16,10 @@ class LuckyChipsAlertController : public DialogController {
 public:
     static constexpr double kDefaultChipPrice = 10;
 
-    /// The `price` text of the "lucky_chip" resource record; the configuration installs it.
-    static inline std::function<std::string()> ChipPriceSource;
-
     /// Shows the missing chips and their price in gold, rounded up.
     void Initialize(int needChips);
-    /// The gold price of one chip: the second ":"-separated field of the record's price, 10 when
-    /// that price is empty (or has no number there).
+    /// The gold price of one chip: the second ":"-separated field of the `price` of the
+    /// "lucky_chip" resource record, 10 when that price is empty (or has no number there).
     static double ChipPrice();
 
     int needChips = 0;

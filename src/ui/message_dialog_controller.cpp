@@ -9,7 +9,8 @@ bool MessageDialogController::Initialize(const std::string& _data) {
     auto* holder = gameObject().GetComponent<engine::ui::DataContext>();
     context = holder ? holder->GetViewModelAs<MessageDialogContext>() : nullptr;
     if (!context) {
-        Console::Error("[MessageDialogController] the dialog's view model is not a MessageDialogContext");
+        Console::Error(
+            "[MessageDialogController] the dialog's view model is not a MessageDialogContext");
         return false;
     }
     context->Text = _data;

@@ -4,7 +4,9 @@
 #include "ui/splash_screen_controller.h"
 #include "ui/ui_controller.h"
 
-void ScreenController::Initialize(const std::any&) { isInited = true; }
+void ScreenController::Initialize(const std::any&) {
+    isInited = true;
+}
 
 void ScreenController::Close() {
     if (UiController* ui = UiController::Instance()) ui->CloseScreen(this, true);

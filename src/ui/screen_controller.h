@@ -1,4 +1,4 @@
-/** @file screen_controller.h Base of every full screen: set up once with a data object, closed through the stack. */
+/** @file screen_controller.h Base of every full screen. */
 #pragma once
 
 #include <any>

@@ -1,4 +1,4 @@
-/** @file screen_type.h The names of the full screens; a screen's template is named after its type. */
+/** @file screen_type.h The names of the full screens. */
 #pragma once
 
 #include <string>

@@ -7,15 +7,18 @@
 #include "engine/game_object.h"
 #include "engine/time.h"
 
-void SplashScreenAnimator::SetAlpha(const engine::Handle<engine::ui::CanvasGroup>& group, float alpha) {
+void SplashScreenAnimator::SetAlpha(const engine::Handle<engine::ui::CanvasGroup>& group,
+                                    float alpha) {
     if (auto* g = group.Get()) g->alpha = alpha;
 }
 
-void SplashScreenAnimator::SetActive(const engine::Handle<engine::GameObject>& object, bool active) {
+void SplashScreenAnimator::SetActive(const engine::Handle<engine::GameObject>& object,
+                                     bool active) {
     if (auto* o = object.Get()) o->SetActive(active);
 }
 
-engine::Routine SplashScreenAnimator::Fade(engine::Handle<engine::ui::CanvasGroup> group, float duration, bool fadeIn) {
+engine::Routine SplashScreenAnimator::Fade(engine::Handle<engine::ui::CanvasGroup> group,
+                                           float duration, bool fadeIn) {
     float elapsed = 0;
     double noted = engine::Time::RealtimeSinceStartup();
     while (elapsed <= duration) {
@@ -56,11 +59,17 @@ engine::Routine SplashScreen1Animator::Hide() {
 
 // --- kind 2 ----------------------------------------------------------------------------------
 
-void SplashScreen2Animator::ShowImidiate() { SetAlpha(Bg, 1); }
+void SplashScreen2Animator::ShowImidiate() {
+    SetAlpha(Bg, 1);
+}
 
-engine::Routine SplashScreen2Animator::Show() { co_yield Fade(Bg, kFadeTime, true); }
+engine::Routine SplashScreen2Animator::Show() {
+    co_yield Fade(Bg, kFadeTime, true);
+}
 
-engine::Routine SplashScreen2Animator::Hide() { co_yield Fade(Bg, kFadeTime, false); }
+engine::Routine SplashScreen2Animator::Hide() {
+    co_yield Fade(Bg, kFadeTime, false);
+}
 
 // --- kind 3 ----------------------------------------------------------------------------------
 

@@ -24,7 +24,8 @@ public:
 
     /// Opacity from 0 to 1 (or 1 to 0) over the duration; the last step shows the end value
     /// exactly. Without a group it only keeps the time.
-    static engine::Routine Fade(engine::Handle<engine::ui::CanvasGroup> group, float duration, bool fadeIn);
+    static engine::Routine Fade(engine::Handle<engine::ui::CanvasGroup> group, float duration,
+                                bool fadeIn);
 
 protected:
     static void SetAlpha(const engine::Handle<engine::ui::CanvasGroup>& group, float alpha);

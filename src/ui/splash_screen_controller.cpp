@@ -8,18 +8,30 @@
 
 SplashScreenTemplate TemplateOf(SplashScreenType type) {
     switch (type) {
-        case SplashScreenType::DEFAULT: return {"Ui/SplashScreenDefault", true, false};
-        case SplashScreenType::GAME_LOAD: return {"Ui/SplashScreenGameLoad", false, false};
-        case SplashScreenType::BLACK: return {"Ui/SplashScreenBlack", true, false};
-        case SplashScreenType::RACE_DRAG_SERIES: return {"Ui/SplashScreenRaceDragS", false, true};
-        case SplashScreenType::RACE_DRIFT_SERIES: return {"Ui/SplashScreenRaceDriftS", false, true};
-        case SplashScreenType::RACE_CROWD_SERIES: return {"Ui/SplashScreenRaceCrowdS", false, true};
-        case SplashScreenType::RACE_TIMETRIALS_SERIES: return {"Ui/SplashScreenRaceTimeS", false, true};
-        case SplashScreenType::RIVALS_LOAD: return {"Ui/SplashScreenSeries", false, false};
-        case SplashScreenType::CAR_SWITCH: return {"Ui/SplashScreenCarSwitch", false, false};
-        case SplashScreenType::RACE_GHOSTRACE_SERIES: return {"Ui/SplashScreenRaceGhostS", false, true};
-        case SplashScreenType::RACE_DRAGNRACE_SERIES: return {"Ui/SplashScreenRaceDragNRace", false, true};
-        case SplashScreenType::TOUR: return {"Ui/SplashScreenTour", false, true};
+        case SplashScreenType::DEFAULT:
+            return {"Ui/SplashScreenDefault", true, false};
+        case SplashScreenType::GAME_LOAD:
+            return {"Ui/SplashScreenGameLoad", false, false};
+        case SplashScreenType::BLACK:
+            return {"Ui/SplashScreenBlack", true, false};
+        case SplashScreenType::RACE_DRAG_SERIES:
+            return {"Ui/SplashScreenRaceDragS", false, true};
+        case SplashScreenType::RACE_DRIFT_SERIES:
+            return {"Ui/SplashScreenRaceDriftS", false, true};
+        case SplashScreenType::RACE_CROWD_SERIES:
+            return {"Ui/SplashScreenRaceCrowdS", false, true};
+        case SplashScreenType::RACE_TIMETRIALS_SERIES:
+            return {"Ui/SplashScreenRaceTimeS", false, true};
+        case SplashScreenType::RIVALS_LOAD:
+            return {"Ui/SplashScreenSeries", false, false};
+        case SplashScreenType::CAR_SWITCH:
+            return {"Ui/SplashScreenCarSwitch", false, false};
+        case SplashScreenType::RACE_GHOSTRACE_SERIES:
+            return {"Ui/SplashScreenRaceGhostS", false, true};
+        case SplashScreenType::RACE_DRAGNRACE_SERIES:
+            return {"Ui/SplashScreenRaceDragNRace", false, true};
+        case SplashScreenType::TOUR:
+            return {"Ui/SplashScreenTour", false, true};
     }
     return {};
 }
@@ -38,30 +50,35 @@ void SplashScreenController::DestroyOverlay(const engine::Handle<SplashScreenAni
     if (SplashScreenAnimator* o = overlay.Get()) engine::Engine::Current().Destroy(o->gameObject());
 }
 
-SplashScreenAnimator* SplashScreenController::CreateByType(SplashScreenType type, const std::any& data) {
+SplashScreenAnimator* SplashScreenController::CreateByType(SplashScreenType type,
+                                                           const std::any& data) {
     const SplashScreenTemplate source = TemplateOf(type);
     if (source.path.empty()) return nullptr;
-    engine::GameObject* object = source.cached
-                                     ? ResourcesManager::InstantiateCachedTemplate(&gameObject(), source.path)
-                                     : ResourcesManager::InstantiateTemplate(&gameObject(), source.path);
+    engine::GameObject* object =
+        source.cached ? ResourcesManager::InstantiateCachedTemplate(&gameObject(), source.path)
+                      : ResourcesManager::InstantiateTemplate(&gameObject(), source.path);
     if (!object) return nullptr;
     if (source.takesData)
-        if (auto* setUp = object->GetComponent<SplashScreenDataController>()) setUp->Initialize(data);
+        if (auto* setUp = object->GetComponent<SplashScreenDataController>())
+            setUp->Initialize(data);
     return object->GetComponent<SplashScreenAnimator>();
 }
 
-engine::Routine SplashScreenController::ShowByType(SplashScreenType type, bool forced, std::any data) {
+engine::Routine SplashScreenController::ShowByType(SplashScreenType type, bool forced,
+                                                   std::any data) {
     if (Dropped(type, forced)) co_return;
     auto self = GetHandle<SplashScreenController>();
     const engine::Handle<SplashScreenAnimator> previous = current;
     currentType = type;
     SplashScreenAnimator* created = CreateByType(type, data);
-    const engine::Handle<SplashScreenAnimator> shown = created ? created->GetHandle<SplashScreenAnimator>() : nullptr;
+    const engine::Handle<SplashScreenAnimator> shown =
+        created ? created->GetHandle<SplashScreenAnimator>() : nullptr;
     current = shown;
     onShow.Invoke();
     if (created) co_yield created->Show();
 
-    ApplicationManager* app = ApplicationManager::IsInstantiated() ? ApplicationManager::Instance() : nullptr;
+    ApplicationManager* app =
+        ApplicationManager::IsInstantiated() ? ApplicationManager::Instance() : nullptr;
     if (app && app->isSaveProfile && ScheduledSave) {
         co_yield ScheduledSave();
     } else {
@@ -71,7 +88,8 @@ engine::Routine SplashScreenController::ShowByType(SplashScreenType type, bool f
     if (previous.Get() != shown.Get()) DestroyOverlay(previous);
 }
 
-void SplashScreenController::ShowByTypeImmidiate(SplashScreenType type, bool forced, const std::any& data) {
+void SplashScreenController::ShowByTypeImmidiate(SplashScreenType type, bool forced,
+                                                 const std::any& data) {
     if (Dropped(type, forced)) return;
     const engine::Handle<SplashScreenAnimator> previous = current;
     currentType = type;
@@ -85,7 +103,8 @@ void SplashScreenController::ShowByTypeImmidiate(SplashScreenType type, bool for
 void SplashScreenController::ShowGameLoad() {
     const engine::Handle<SplashScreenAnimator> previous = current;
     currentType = SplashScreenType::GAME_LOAD;
-    engine::GameObject* object = ResourcesManager::InstantiateTemplate(&gameObject(), TemplateOf(currentType).path);
+    engine::GameObject* object =
+        ResourcesManager::InstantiateTemplate(&gameObject(), TemplateOf(currentType).path);
     SplashScreenAnimator* created = object ? object->GetComponent<SplashScreenAnimator>() : nullptr;
     current = created ? created->GetHandle<SplashScreenAnimator>() : nullptr;
     if (created) created->ShowImidiate();

@@ -1,4 +1,4 @@
-/** @file splash_screen_controller.h The full-screen loading overlays: one at a time, shown and hidden with fades. */
+/** @file splash_screen_controller.h The full-screen loading overlays, one at a time. */
 #pragma once
 
 #include <any>

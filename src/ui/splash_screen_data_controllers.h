@@ -1,13 +1,12 @@
-/** @file splash_screen_data_controllers.h The overlays that show the race being prepared (stand-ins until the race modes build them). */
+/** @file splash_screen_data_controllers.h The overlays that show the race being prepared. */
 #pragma once
 
 #include <any>
 #include <memory>
 #include <string>
 
-#include "engine/ui/view_model.h"
-
 #include "engine/component.h"
+#include "engine/ui/view_model.h"
 
 class SplashScreenDataContext : public engine::ui::ViewModel {
 public:

@@ -3,6 +3,7 @@
 
 #include "engine/game_object.h"
 #include "engine/ui/data_binding.h"
+#include "ui/splash_screen_controller.h"
 #include "ui/stand_in_data.h"
 
 void StandInScreenController::Initialize(const std::any& _data) {
@@ -13,4 +14,7 @@ void StandInScreenController::Initialize(const std::any& _data) {
             context->DataText = "Data: " + DescribeData(data);
         }
     ScreenController::Initialize(_data);
+    // Ready at once, it uncovers itself as a finished screen does.
+    if (SplashScreenController::IsInstantiated() && SplashScreenController::Instance()->IsActive())
+        StartRoutine(SplashScreenController::Instance()->Hide());
 }

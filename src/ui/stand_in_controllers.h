@@ -1,4 +1,4 @@
-/** @file stand_in_controllers.h The screens and dialogs of subsystems not built yet: they show their name and data. */
+/** @file stand_in_controllers.h Screens and dialogs of subsystems not built yet. */
 #pragma once
 
 #include <any>

@@ -21,9 +21,10 @@ bool Describe(const std::any& data, std::string& out) {
 std::string DescribeData(const std::any& data) {
     if (!data.has_value()) return "none";
     std::string out;
-    if (Describe<std::string>(data, out) || Describe<const char*>(data, out) || Describe<bool>(data, out) ||
-        Describe<int>(data, out) || Describe<long>(data, out) || Describe<long long>(data, out) ||
-        Describe<unsigned>(data, out) || Describe<float>(data, out) || Describe<double>(data, out))
+    if (Describe<std::string>(data, out) || Describe<const char*>(data, out) ||
+        Describe<bool>(data, out) || Describe<int>(data, out) || Describe<long>(data, out) ||
+        Describe<long long>(data, out) || Describe<unsigned>(data, out) ||
+        Describe<float>(data, out) || Describe<double>(data, out))
         return out;
     return detail::FullTypeName(data.type());
 }

@@ -1,4 +1,4 @@
-/** @file ui_controller.cpp The screen stack, content scenes and the error dialog of "GameErrorEvent". */
+/** @file ui_controller.cpp The screen stack, content scenes and dialogs. */
 #include "ui/ui_controller.h"
 
 #include <algorithm>
@@ -37,27 +37,38 @@ void UiController::Awake() {
     Singleton::Awake();
     engine::GameObject& self = gameObject();
     if (!self.GetComponent<engine::ui::Canvas>()) self.AddComponent<engine::ui::Canvas>();
-    if (!self.GetComponent<engine::ui::GraphicRaycaster>()) self.AddComponent<engine::ui::GraphicRaycaster>();
+    if (!self.GetComponent<engine::ui::GraphicRaycaster>())
+        self.AddComponent<engine::ui::GraphicRaycaster>();
     if (!regularParent) regularParent = MakeParent(self, "RegularParent").GetHandle();
-    if (!alwaysOverlayParent) alwaysOverlayParent = MakeParent(self, "AlwaysOverlayParent").GetHandle();
-    uiRaycaster = self.GetComponent<engine::ui::GraphicRaycaster>()->GetHandle<engine::ui::GraphicRaycaster>();
+    if (!alwaysOverlayParent)
+        alwaysOverlayParent = MakeParent(self, "AlwaysOverlayParent").GetHandle();
+    uiRaycaster = self.GetComponent<engine::ui::GraphicRaycaster>()
+                      ->GetHandle<engine::ui::GraphicRaycaster>();
     DefaultTemplates::Register();
     if (!ResourcesManager::InstantiateTemplate(alwaysOverlayParent.Get(), kSplashPath))
         Console::Error(std::string("[UiController] splash template missing: ") + kSplashPath);
     canvas = self.GetComponent<engine::ui::Canvas>()->GetHandle<engine::ui::Canvas>();
 }
 
-void UiController::OnEnable() { EventManager::AddEventListener(GameErrorEvent::ID, GameErrorHandler(this)); }
+void UiController::OnEnable() {
+    EventManager::AddEventListener(GameErrorEvent::ID, GameErrorHandler(this));
+}
 
-void UiController::OnDisable() { EventManager::RemoveEventListener(GameErrorEvent::ID, GameErrorHandler(this)); }
+void UiController::OnDisable() {
+    EventManager::RemoveEventListener(GameErrorEvent::ID, GameErrorHandler(this));
+}
 
-void UiController::OnGameErrorForBus(GameErrorEvent& e) { ShowErrorDialog(e.text, e.techInfo); }
+void UiController::OnGameErrorForBus(GameErrorEvent& e) {
+    ShowErrorDialog(e.text, e.techInfo);
+}
 
 // --- screens ---------------------------------------------------------------------------------
 
 void UiController::Prune() {
     // A screen destroyed by other means than the stack leaves it.
-    std::erase_if(screens, [](const engine::Handle<ScreenController>& s) { return !s || s->gameObject().IsPendingDestroy(); });
+    std::erase_if(screens, [](const engine::Handle<ScreenController>& s) {
+        return !s || s->gameObject().IsPendingDestroy();
+    });
 }
 
 std::vector<ScreenController*> UiController::Screens() const {
@@ -67,22 +78,25 @@ std::vector<ScreenController*> UiController::Screens() const {
     return live;
 }
 
-ScreenController* UiController::ShowScreen(ScreenType _type, const std::any& _data, bool _keepHistory, bool) {
+ScreenController* UiController::ShowScreen(ScreenType _type, const std::any& _data,
+                                           bool _keepHistory, bool) {
     return ShowScreen(kScreenPath, _type, _data, _keepHistory);
 }
 
-ScreenController* UiController::ShowScreen(const std::string& path, ScreenType _type, const std::any& _data,
-                                           bool _keepHistory) {
+ScreenController* UiController::ShowScreen(const std::string& path, ScreenType _type,
+                                           const std::any& _data, bool _keepHistory) {
     Prune();
     const std::string name = ToString(_type);
-    const bool onStack = std::any_of(screens.begin(), screens.end(), [&](const auto& s) { return s->Type == _type; });
+    const bool onStack = std::any_of(screens.begin(), screens.end(),
+                                     [&](const auto& s) { return s->Type == _type; });
 
     // A screen that cannot be made must not cost the player the screens already open.
     std::shared_ptr<engine::Template> source;
     if (!onStack) {
         source = ResourcesManager::LoadTemplate(path, {name});
         if (!source) {
-            Console::Error("[UiController] screen template missing: " + ResourcesManager::ToPath(path, {name}));
+            Console::Error("[UiController] screen template missing: " +
+                           ResourcesManager::ToPath(path, {name}));
             return nullptr;
         }
     }
@@ -104,7 +118,8 @@ ScreenController* UiController::ShowScreen(const std::string& path, ScreenType _
 
     ScreenController* below = screens.empty() ? nullptr : screens.back().Get();
     if (below) below->gameObject().SetActive(false);
-    engine::GameObject* object = engine::Engine::Current().Instantiate(*source, regularParent.Get());
+    engine::GameObject* object =
+        engine::Engine::Current().Instantiate(*source, regularParent.Get());
     ScreenController* screen = object ? object->GetComponent<ScreenController>() : nullptr;
     if (!screen) {
         Console::Error("[UiController] screen template carries no screen: " + name);
@@ -151,16 +166,21 @@ ScreenController* UiController::GetCurrentScreen() const {
 
 // --- content scenes --------------------------------------------------------------------------
 
-bool UiController::IsSceneLoaded(const std::string& _toLoad) { return engine::Engine::Current().IsSceneLoaded(_toLoad); }
+bool UiController::IsSceneLoaded(const std::string& _toLoad) {
+    return engine::Engine::Current().IsSceneLoaded(_toLoad);
+}
 
 engine::Routine UiController::LoadScene(std::string _toLoad, bool _additive) {
     if (_toLoad.empty() || IsSceneLoaded(_toLoad)) co_return;
     co_yield UnloadScenes();
     auto& engine = engine::Engine::Current();
-    if (!engine.LoadScene(_toLoad, _additive ? engine::LoadSceneMode::Additive : engine::LoadSceneMode::Single)) co_return;
+    if (!engine.LoadScene(
+            _toLoad, _additive ? engine::LoadSceneMode::Additive : engine::LoadSceneMode::Single))
+        co_return;
     while (!IsSceneLoaded(_toLoad)) co_yield nullptr;
     engine.SetActiveScene(_toLoad);
-    if (SplashScreenController::IsInstantiated() && SplashScreenController::Instance()->IsActive()) CacheManager::Clear();
+    if (SplashScreenController::IsInstantiated() && SplashScreenController::Instance()->IsActive())
+        CacheManager::Clear();
     if (_toLoad == "Menu") {
         LogAppBasicEvent e(LogAppEventType::Player);
         EventManager::DispatchEvent(e);
@@ -179,8 +199,8 @@ engine::Routine UiController::UnloadScenes() {
 // --- dialogs and panels ----------------------------------------------------------------------
 
 std::string UiController::OpeningSound(const std::string& _name) {
-    if ((_name.find("Alerts") != std::string::npos && _name != "Alerts/AdsAlert") || _name == "CratesInfoMarket" ||
-        _name == "Message")
+    if ((_name.find("Alerts") != std::string::npos && _name != "Alerts/AdsAlert") ||
+        _name == "CratesInfoMarket" || _name == "Message")
         return "UI/4090";
     if (_name == "RaceLevelUpUser") return "UI/1420";
     if (_name == "Rewards") return "UI/1628";
@@ -200,7 +220,8 @@ engine::Component* UiController::DialogParent() {
     return top ? static_cast<engine::Component*>(top) : this;
 }
 
-engine::GameObject* UiController::InstantiateDialog(const std::string& name, engine::GameObject* parent,
+engine::GameObject* UiController::InstantiateDialog(const std::string& name,
+                                                    engine::GameObject* parent,
                                                     const std::string& path) {
     // Names hold folders ("Alerts/GoldAlert"), so the name goes in whole; the path check still
     // refuses one that climbs out of the resources.
@@ -211,13 +232,15 @@ engine::GameObject* UiController::InstantiateDialog(const std::string& name, eng
     return object;
 }
 
-engine::GameObject* UiController::InstantiatePanel(const std::string& name, engine::GameObject* parent) {
+engine::GameObject* UiController::InstantiatePanel(const std::string& name,
+                                                   engine::GameObject* parent) {
     engine::GameObject* object = ResourcesManager::InstantiateTemplate(parent, kPanelPath, {name});
     if (!object) Console::Error("[UiController] panel template missing: " + name);
     return object;
 }
 
-ErrorDialogController* UiController::ShowErrorDialog(const std::string& _text, const std::string& _techInfo) {
+ErrorDialogController* UiController::ShowErrorDialog(const std::string& _text,
+                                                     const std::string& _techInfo) {
     std::string text = _text;
     if (ScreenController* top = GetCurrentScreen())
         text += "\n" + LocalizationManager::Get("error_info_screen", {ToString(top->Type)});

@@ -1,4 +1,4 @@
-/** @file ui_controller.h The UI canvas's manager: the stack of full screens, dialogs and panels over them. */
+/** @file ui_controller.h The UI canvas's manager: screen stack, dialogs and panels. */
 #pragma once
 
 #include <any>
@@ -44,10 +44,11 @@ public:
 
     // --- screens -------------------------------------------------------------------------
     /// The screen now on top, or none when the type has no template (the stack is then unchanged).
-    ScreenController* ShowScreen(ScreenType _type, const std::any& _data = {}, bool _keepHistory = false,
-                                 bool _useAbsolutePath = false);
+    ScreenController* ShowScreen(ScreenType _type, const std::any& _data = {},
+                                 bool _keepHistory = false, bool _useAbsolutePath = false);
     /// As above with a path pattern whose "{0}" receives the type's name.
-    ScreenController* ShowScreen(const std::string& path, ScreenType _type, const std::any& _data, bool _keepHistory);
+    ScreenController* ShowScreen(const std::string& path, ScreenType _type, const std::any& _data,
+                                 bool _keepHistory);
     /// The screen now on top as a T, or none when it is not one (it stays on the stack).
     template <typename T>
     T* ShowScreen(ScreenType _type, const std::any& _data, bool _keepHistory) {
@@ -81,12 +82,14 @@ public:
     /// Under the component's object, silently.
     template <typename T = DialogController>
     T* ShowDialog(const std::string& _name, engine::Component* _parent, const std::string& _path) {
-        engine::GameObject* object = InstantiateDialog(_name, _parent ? &_parent->gameObject() : nullptr, _path);
+        engine::GameObject* object =
+            InstantiateDialog(_name, _parent ? &_parent->gameObject() : nullptr, _path);
         return object ? object->GetComponent<T>() : nullptr;
     }
     /// Under the object, with "UI/4090" for every name but the ads alert.
     template <typename T = DialogController>
-    T* ShowDialog(const std::string& _name, engine::GameObject* _transform, const std::string& _path) {
+    T* ShowDialog(const std::string& _name, engine::GameObject* _transform,
+                  const std::string& _path) {
         PlayOverlaySound(_name);
         engine::GameObject* object = InstantiateDialog(_name, _transform, _path);
         return object ? object->GetComponent<T>() : nullptr;
@@ -101,7 +104,8 @@ public:
         return LoadPanel<T>(_name, _parent ? &_parent->gameObject() : nullptr);
     }
     /// The error dialog over everything; adds the line naming the top screen.
-    ErrorDialogController* ShowErrorDialog(const std::string& _text, const std::string& _techInfo = "");
+    ErrorDialogController* ShowErrorDialog(const std::string& _text,
+                                           const std::string& _techInfo = "");
 
     /// The sound the name form of `ShowDialog` plays for a name; empty for none.
     static std::string OpeningSound(const std::string& _name);
@@ -119,6 +123,7 @@ private:
     engine::Component* DialogParent();
     void PlayOpeningSound(const std::string& name);
     void PlayOverlaySound(const std::string& name);
-    engine::GameObject* InstantiateDialog(const std::string& name, engine::GameObject* parent, const std::string& path);
+    engine::GameObject* InstantiateDialog(const std::string& name, engine::GameObject* parent,
+                                          const std::string& path);
     engine::GameObject* InstantiatePanel(const std::string& name, engine::GameObject* parent);
 };

@@ -11,7 +11,9 @@ Player& installed() {
 }
 }  // namespace
 
-void SetPlayer(Player player) { installed() = std::move(player); }
+void SetPlayer(Player player) {
+    installed() = std::move(player);
+}
 
 void Play(const std::string& clipId) {
     if (installed()) {

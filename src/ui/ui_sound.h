@@ -1,4 +1,4 @@
-/** @file ui_sound.h The opening sounds of dialogs, played through whichever audio player is installed. */
+/** @file ui_sound.h The opening sounds of dialogs, through the installed player. */
 #pragma once
 
 #include <functional>

@@ -11,7 +11,9 @@ using namespace engine::ui;
 using testing_support::EngineTest;
 
 enum class Mode { Idle, Racing };
-const char* ToString(Mode m) { return m == Mode::Idle ? "Idle" : "Racing"; }
+const char* ToString(Mode m) {
+    return m == Mode::Idle ? "Idle" : "Racing";
+}
 
 class PlayerContext : public ViewModel {
 public:

@@ -96,7 +96,9 @@ TEST_F(UiControlsTest, RaycastFindsTopmostTargetsInsideTheirRectangles) {
     Image& background = AddImage(canvas, "Background");
     Button& left = AddButton(canvas, "Left", "Left");
     auto& leftRect = *left.gameObject().GetComponent<RectTransform>();
+    leftRect.anchorMin = {0, 0};
     leftRect.anchorMax = {0.5f, 1};
+    leftRect.offsetMin = leftRect.offsetMax = {0, 0};
     Text& label = AddLabel(canvas, "Caption", "over everything");
 
     auto hits = raycaster.Raycast({100, 100});
@@ -122,7 +124,8 @@ TEST_F(UiControlsTest, TemplatesAreBuiltByTheirRegisteredFactory) {
         ++built;
         AddLabel(root, "Title", "first");
     });
-    RegisterTemplateIfMissing("Ui/Test", [](engine::GameObject& root) { AddLabel(root, "Title", "second"); });
+    RegisterTemplateIfMissing("Ui/Test",
+                              [](engine::GameObject& root) { AddLabel(root, "Title", "second"); });
 
     auto& canvas = MakeCanvas();
     engine::GameObject* made = InstantiateTemplate("Ui/Test", &canvas);

@@ -1,4 +1,4 @@
-/** @file ui_tween_test.cpp Tweens on the engine clock: easing, time modes, sequences and targets. */
+/** @file ui_tween_test.cpp Tweens on the engine clock: easing, time modes, sequences. */
 #include <gtest/gtest.h>
 
 #include "common/engine_fixture.h"
@@ -14,8 +14,9 @@ using testing_support::EngineTest;
 class TweenTest : public EngineTest {};
 
 TEST_F(TweenTest, EasingsRunFromZeroToOne) {
-    for (Ease ease : {Ease::Linear, Ease::InQuad, Ease::OutQuad, Ease::InOutQuad, Ease::InCubic, Ease::OutCubic,
-                      Ease::InOutCubic, Ease::InSine, Ease::OutSine, Ease::InOutSine, Ease::OutBack}) {
+    for (Ease ease :
+         {Ease::Linear, Ease::InQuad, Ease::OutQuad, Ease::InOutQuad, Ease::InCubic, Ease::OutCubic,
+          Ease::InOutCubic, Ease::InSine, Ease::OutSine, Ease::InOutSine, Ease::OutBack}) {
         EXPECT_NEAR(Evaluate(ease, 0), 0, 1e-6) << static_cast<int>(ease);
         EXPECT_NEAR(Evaluate(ease, 1), 1, 1e-6) << static_cast<int>(ease);
     }

@@ -1,8 +1,11 @@
-/** @file dialogs_test.cpp Opening dialogs, their sounds, closing and waiting, the error dialog and the currency alerts. */
+/** @file dialogs_test.cpp Dialogs: opening, sounds, closing, waiting, errors and alerts. */
 #include <gtest/gtest.h>
 
 #include "app/event_manager.h"
 #include "app/game_error_event.h"
+#include "app/global_data.h"
+#include "config/configurations.h"
+#include "config/resource_item.h"
 #include "app/localization_manager.h"
 #include "engine/ui/data_binding.h"
 #include "ui/currency_alert_controllers.h"
@@ -20,7 +23,9 @@ using namespace ui_testing;
 class DialogTest : public UiTest {
 protected:
     DialogTest() {
-        engine::ui::RegisterTemplate("Ui/Dialogs/Plain", [](engine::GameObject& root) { root.AddComponent<DialogController>(); });
+        engine::ui::RegisterTemplate("Ui/Dialogs/Plain", [](engine::GameObject& root) {
+            root.AddComponent<DialogController>();
+        });
     }
 };
 
@@ -46,9 +51,12 @@ struct SoundCase {
 
 TEST_F(DialogTest, OpeningSoundsFollowTheNameAndTheForm) {
     const std::vector<SoundCase> cases{
-        {"Alerts/AdsAlert", "", "", ""},          {"Alerts/GoldAlert", "UI/4090", "", "UI/4090"},
-        {"Rewards", "UI/1628", "", "UI/4090"},    {"RaceLevelUpUser", "UI/1420", "", "UI/4090"},
-        {"CratesInfoMarket", "UI/4090", "", "UI/4090"}, {"Message", "UI/4090", "", "UI/4090"},
+        {"Alerts/AdsAlert", "", "", ""},
+        {"Alerts/GoldAlert", "UI/4090", "", "UI/4090"},
+        {"Rewards", "UI/1628", "", "UI/4090"},
+        {"RaceLevelUpUser", "UI/1420", "", "UI/4090"},
+        {"CratesInfoMarket", "UI/4090", "", "UI/4090"},
+        {"Message", "UI/4090", "", "UI/4090"},
         {"Pause", "", "", "UI/4090"},
     };
     for (const auto& c : cases) {
@@ -58,8 +66,12 @@ TEST_F(DialogTest, OpeningSoundsFollowTheNameAndTheForm) {
             return sounds.empty() ? std::string() : sounds.front();
         };
         EXPECT_EQ(heard([&] { ui->ShowDialog(c.name); }), c.byName) << c.name;
-        EXPECT_EQ(heard([&] { ui->ShowDialog(c.name, static_cast<engine::Component*>(ui), ""); }), c.byParent) << c.name;
-        EXPECT_EQ(heard([&] { ui->ShowDialog(c.name, ui->AlwaysOverlayParent(), ""); }), c.byTransform) << c.name;
+        EXPECT_EQ(heard([&] { ui->ShowDialog(c.name, static_cast<engine::Component*>(ui), ""); }),
+                  c.byParent)
+            << c.name;
+        EXPECT_EQ(heard([&] { ui->ShowDialog(c.name, ui->AlwaysOverlayParent(), ""); }),
+                  c.byTransform)
+            << c.name;
     }
 }
 
@@ -79,8 +91,10 @@ TEST_F(DialogTest, CloseStoresTheFirstResultAndDestroysTheDialog) {
     object->Close(std::any(std::string("picked")));
     EXPECT_EQ(std::any_cast<std::string>(object->Result()), "picked");
 
-    auto& closer = object->gameObject().AddComponent<DialogCloseController>();
+    auto& closer = engine().CreateObject("Closer").AddComponent<DialogCloseController>();
+    closer.dialog = object->GetHandle<DialogController>();
     Frames(1);
+    EXPECT_FALSE(closer.dialog);
     closer.Close(true);  // its dialog is gone: nothing happens
 }
 
@@ -123,7 +137,8 @@ TEST_F(DialogTest, ErrorDialogAddsTheScreenLineOnce) {
     EXPECT_EQ(plain->gameObject().parent(), ui->AlwaysOverlayParent());
     EXPECT_EQ(plain->context->Message.Get(), "Broken");
     EXPECT_EQ(plain->context->TechInfo.Get(), "trace");
-    EXPECT_FALSE(ui->ShowErrorDialog("No trace")->context->TechInfo.Get().empty()) << "the call stack stands in";
+    EXPECT_FALSE(ui->ShowErrorDialog("No trace")->context->TechInfo.Get().empty())
+        << "the call stack stands in";
 
     Build({ScreenType::Map});
     const std::string screenLine = LocalizationManager::Get("error_info_screen", {"Map"});
@@ -138,8 +153,11 @@ TEST_F(DialogTest, ErrorDialogAddsTheScreenLineOnce) {
 
     shown->SwitchView();
     EXPECT_TRUE(shown->context->IsAddDataVisible.Get());
-    engine::ui::RegisterTemplate("Ui/Dialogs/Error", [](engine::GameObject& root) { root.AddComponent<ErrorDialogController>(); });
-    EXPECT_FALSE(ui->ShowErrorDialog("x", "y")->context) << "a template without the error view model";
+    engine::ui::RegisterTemplate("Ui/Dialogs/Error", [](engine::GameObject& root) {
+        root.AddComponent<ErrorDialogController>();
+    });
+    EXPECT_FALSE(ui->ShowErrorDialog("x", "y")->context)
+        << "a template without the error view model";
 }
 
 TEST_F(UiTest, GameErrorEventLogsTheScreenLineAndAddsTheStackOnlyWithAController) {
@@ -147,7 +165,8 @@ TEST_F(UiTest, GameErrorEventLogsTheScreenLineAndAddsTheStackOnlyWithAController
     GameErrorEvent withScreen("Cannot read", "");
     EXPECT_FALSE(withScreen.techInfo.empty());
     EXPECT_EQ(withScreen.text, "Cannot read");
-    EXPECT_TRUE(Logged("Cannot read\n" + LocalizationManager::Get("error_info_screen", {"Garage"}) + "\r\n"));
+    EXPECT_TRUE(Logged("Cannot read\n" + LocalizationManager::Get("error_info_screen", {"Garage"}) +
+                       "\r\n"));
 }
 
 TEST(GameErrorEventWithoutUi, KeepsTheGivenTechnicalTextAndStillLogs) {
@@ -169,28 +188,33 @@ protected:
     }
     ~AlertTest() override {
         DialogUtils::OwnedAmount = nullptr;
-        LuckyChipsAlertController::ChipPriceSource = nullptr;
+        GlobalData::Configurations = nullptr;
     }
     std::map<std::string, int> owned;
 };
 
 TEST_F(AlertTest, CurrencyAlertsAskForWhatIsMissing) {
     owned = {{"lucky_chip", 5}, {"silver", 40}, {"gold", 10}};
-    auto* chips = dynamic_cast<LuckyChipsAlertController*>(DialogUtils::ShowAlertDialogByCurrency("lucky_chip", 3));
+    auto* chips = dynamic_cast<LuckyChipsAlertController*>(
+        DialogUtils::ShowAlertDialogByCurrency("lucky_chip", 3));
     ASSERT_NE(chips, nullptr);
     EXPECT_EQ(chips->needChips, 1) << "never fewer than one";
-    auto* silver = dynamic_cast<SilverAlertController*>(DialogUtils::ShowAlertDialogByCurrency("silver", 100));
+    auto* silver =
+        dynamic_cast<SilverAlertController*>(DialogUtils::ShowAlertDialogByCurrency("silver", 100));
     ASSERT_NE(silver, nullptr);
     EXPECT_EQ(silver->amount, 60);
     EXPECT_EQ(sounds.back(), "UI/4090");
 
-    EXPECT_EQ(DialogUtils::ShowAlertDialogByCurrency("silver", 40), nullptr) << "owning enough opens nothing";
+    EXPECT_EQ(DialogUtils::ShowAlertDialogByCurrency("silver", 40), nullptr)
+        << "owning enough opens nothing";
     EXPECT_EQ(DialogUtils::ShowAlertDialogByCurrency("gold", 5), nullptr);
-    auto* gold = dynamic_cast<GoldAlertController*>(DialogUtils::ShowAlertDialogByCurrency("gold", 25));
+    auto* gold =
+        dynamic_cast<GoldAlertController*>(DialogUtils::ShowAlertDialogByCurrency("gold", 25));
     ASSERT_NE(gold, nullptr);
     EXPECT_EQ(gold->amount, 15);
 
-    auto* points = dynamic_cast<LeaguePointsAlertController*>(DialogUtils::ShowAlertDialogByCurrency("league_rating_points", 7));
+    auto* points = dynamic_cast<LeaguePointsAlertController*>(
+        DialogUtils::ShowAlertDialogByCurrency("league_rating_points", 7));
     ASSERT_NE(points, nullptr);
     EXPECT_EQ(points->amount, 7);
     EXPECT_NE(DialogUtils::ShowAlertDialogByCurrency("carXP", 1), nullptr);
@@ -200,21 +224,22 @@ TEST_F(AlertTest, CurrencyAlertsAskForWhatIsMissing) {
     EXPECT_EQ(DialogUtils::ShowAlertDialogByCurrency("fuel", 1), nullptr);
     EXPECT_EQ(ui->gameObject().children().size(), before + 1) << "fuel opens its restore dialog";
 
-    struct Item {
-        std::string Id;
-        int Amount;
-    };
-    EXPECT_NE(DialogUtils::ShowAlertDialogByCurrency(Item{"silver", 41}), nullptr);
+    EXPECT_NE(DialogUtils::ShowAlertDialogByCurrency(DataModel::Constants::ResourceItem("silver", 41)), nullptr);
 }
 
 TEST_F(AlertTest, LuckyChipsAlertPricesChipsFromTheRecord) {
     auto* alert = ui->ShowDialog<LuckyChipsAlertController>("Alerts/LuckyChipsAlert");
     alert->Initialize(3);
     EXPECT_EQ(alert->goldPrice, 30) << "10 gold a chip without a price";
-    LuckyChipsAlertController::ChipPriceSource = [] { return std::string("gold:2.5"); };
+    auto config = std::make_shared<Configurations>();
+    config->Resources.push_back({});
+    config->Resources.back().id = "lucky_chip";
+    config->Resources.back().price = "gold:2.5";
+    config->Resources_dic["lucky_chip"] = &config->Resources.back();
+    GlobalData::Configurations = config;
     alert->Initialize(3);
     EXPECT_EQ(alert->goldPrice, 8) << "rounded up";
-    LuckyChipsAlertController::ChipPriceSource = [] { return std::string("gold:"); };
+    config->Resources.back().price = "gold:";
     EXPECT_EQ(LuckyChipsAlertController::ChipPrice(), 10);
 }
 

@@ -22,6 +22,10 @@ struct ShowCase {
     bool reused;  // the top is a screen that was there before, not set up again
 };
 
+void PrintTo(const ShowCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class ShowScreenTable : public UiTest, public testing::WithParamInterface<ShowCase> {};
 
 TEST_P(ShowScreenTable, LeavesTheStackAsTheRulesSay) {
@@ -48,20 +52,32 @@ TEST_P(ShowScreenTable, LeavesTheStackAsTheRulesSay) {
     }
     const auto screens = ui->Screens();
     for (std::size_t i = 0; i < screens.size(); ++i)
-        EXPECT_EQ(screens[i]->gameObject().activeSelf(), i + 1 == screens.size()) << "only the top is active";
+        EXPECT_EQ(screens[i]->gameObject().activeSelf(), i + 1 == screens.size())
+            << "only the top is active";
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Stack, ShowScreenTable,
-    testing::Values(ShowCase{"EmptyKeep", {}, T::Garage, true, {T::Garage}, false},
-                    ShowCase{"EmptyNoKeep", {}, T::Garage, false, {T::Garage}, false},
-                    ShowCase{"Push", {T::Map, T::Garage}, T::Style, true, {T::Map, T::Garage, T::Style}, false},
-                    ShowCase{"BackToGarage", {T::Map, T::Garage, T::Style}, T::Garage, true, {T::Map, T::Garage}, true},
-                    ShowCase{"MapFloorKept", {T::Map, T::Garage, T::Style}, T::Race, false, {T::Map, T::Race}, false},
-                    ShowCase{"BackToMap", {T::Map, T::Race}, T::Map, false, {T::Map}, true},
-                    ShowCase{"MapReplacesAll", {T::Garage, T::Style}, T::Map, false, {T::Map}, false},
-                    ShowCase{"MapOnlyAsLast", {T::Garage, T::Map, T::Style}, T::Race, false, {T::Race}, false},
-                    ShowCase{"SameOnTop", {T::Race}, T::Race, false, {T::Race}, true}),
+    testing::Values(
+        ShowCase{"EmptyKeep", {}, T::Garage, true, {T::Garage}, false},
+        ShowCase{"EmptyNoKeep", {}, T::Garage, false, {T::Garage}, false},
+        ShowCase{"Push", {T::Map, T::Garage}, T::Style, true, {T::Map, T::Garage, T::Style}, false},
+        ShowCase{"BackToGarage",
+                 {T::Map, T::Garage, T::Style},
+                 T::Garage,
+                 true,
+                 {T::Map, T::Garage},
+                 true},
+        ShowCase{"MapFloorKept",
+                 {T::Map, T::Garage, T::Style},
+                 T::Race,
+                 false,
+                 {T::Map, T::Race},
+                 false},
+        ShowCase{"BackToMap", {T::Map, T::Race}, T::Map, false, {T::Map}, true},
+        ShowCase{"MapReplacesAll", {T::Garage, T::Style}, T::Map, false, {T::Map}, false},
+        ShowCase{"MapOnlyAsLast", {T::Garage, T::Map, T::Style}, T::Race, false, {T::Race}, false},
+        ShowCase{"SameOnTop", {T::Race}, T::Race, false, {T::Race}, true}),
     [](const testing::TestParamInfo<ShowCase>& info) { return info.param.name; });
 
 TEST_F(UiTest, ScreensUnwoundFromTheStackAreDestroyedAtTheFrameEnd) {
@@ -102,7 +118,8 @@ TEST_F(UiTest, CloseScreenReactivatesTheScreenBelowOnlyWhenAsked) {
 }
 
 TEST_F(UiTest, ScreenOfAnotherClassStaysOnTheStackButIsNotGiven) {
-    engine::ui::RegisterTemplate("Ui/Screens/Garage", [](engine::GameObject& root) { root.AddComponent<OtherScreen>(); });
+    engine::ui::RegisterTemplate(
+        "Ui/Screens/Garage", [](engine::GameObject& root) { root.AddComponent<OtherScreen>(); });
     EXPECT_EQ(ui->ShowScreen<RecordingScreen>(T::Garage, {}, true), nullptr);
     EXPECT_EQ(Stack(), std::vector<ScreenType>{T::Garage});
     EXPECT_EQ(ui->GetOpenedScreen<RecordingScreen>(T::Garage), nullptr);
@@ -119,8 +136,10 @@ TEST_F(UiTest, MissingScreenTemplateLeavesTheStackAndItsTopAsTheyWere) {
     EXPECT_TRUE(Logged("Ui/Screens/Style"));
 }
 
-TEST_F(UiTest, StandInScreenShowsItsTypeAndData) {
-    auto* screen = ui->ShowScreen<StandInScreenController>(T::Showcase, std::string("car_42"), false);
+TEST_F(UiTest, StandInScreenShowsItsTypeAndDataAndUncoversItself) {
+    SplashScreenController::Instance()->ShowGameLoad();
+    auto* screen =
+        ui->ShowScreen<StandInScreenController>(T::Showcase, std::string("car_42"), false);
     ASSERT_NE(screen, nullptr);
     EXPECT_TRUE(screen->IsInit());
     std::vector<std::string> texts;
@@ -130,6 +149,8 @@ TEST_F(UiTest, StandInScreenShowsItsTypeAndData) {
         texts.push_back(label->text);
     EXPECT_NE(texts[0].find("Showcase"), std::string::npos);
     EXPECT_NE(texts[1].find("car_42"), std::string::npos);
+    Frames(20);
+    EXPECT_FALSE(SplashScreenController::Instance()->IsActive());
 }
 
 TEST_F(UiTest, ReadyScreenShownAgainHidesTheLoadingOverlay) {
@@ -148,7 +169,8 @@ TEST_F(UiTest, WaitInitializationEndsInTheFrameTheScreenIsReady) {
         void Initialize(const std::any&) override {}
         void Ready() { isInited = true; }
     };
-    engine::ui::RegisterTemplate("Ui/Screens/Garage", [](engine::GameObject& root) { root.AddComponent<SlowScreen>(); });
+    engine::ui::RegisterTemplate("Ui/Screens/Garage",
+                                 [](engine::GameObject& root) { root.AddComponent<SlowScreen>(); });
     auto* screen = ui->ShowScreen<SlowScreen>(T::Garage, {}, false);
     bool done = false;
     runner->StartRoutine([](ScreenController* s, bool& done) -> engine::Routine {
@@ -166,11 +188,15 @@ class SceneTest : public UiTest {
 protected:
     SceneTest() {
         engine().RegisterScene("Menu", [](engine::Engine&, engine::Scene&) {});
-        EventManager::AddEventListener(LogAppBasicEvent::ID, Events::EventHandler::Keyed(this, 0, [this](Events::Event& e) {
-            types.push_back(static_cast<LogAppBasicEvent&>(e).EventType);
-        }));
+        EventManager::AddEventListener(
+            LogAppBasicEvent::ID, Events::EventHandler::Keyed(this, 0, [this](Events::Event& e) {
+                types.push_back(static_cast<LogAppBasicEvent&>(e).EventType);
+            }));
     }
-    ~SceneTest() override { EventManager::RemoveEventListener(LogAppBasicEvent::ID, Events::EventHandler::Keyed(this, 0, {})); }
+    ~SceneTest() override {
+        EventManager::RemoveEventListener(LogAppBasicEvent::ID,
+                                          Events::EventHandler::Keyed(this, 0, {}));
+    }
     std::vector<LogAppEventType> types;
 };
 

@@ -1,4 +1,4 @@
-/** @file splash_screen_test.cpp Loading overlays: replacing, hiding, overlapping routines, fades and the loading bar. */
+/** @file splash_screen_test.cpp Loading overlays: replacing, hiding, fades and the loading bar. */
 #include <gtest/gtest.h>
 
 #include "app/application_manager.h"

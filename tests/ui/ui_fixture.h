@@ -45,11 +45,13 @@ protected:
         auto& object = engine().CreateObject("UiController");
         ui = &object.AddComponent<UiController>();
         runner = &engine().CreateObject("Runner").AddComponent<Runner>();
-        for (ScreenType type : {ScreenType::Map, ScreenType::Garage, ScreenType::Style, ScreenType::Race})
-            engine::ui::RegisterTemplate("Ui/Screens/" + ToString(type), [](engine::GameObject& root) {
-                root.AddComponent<engine::ui::RectTransform>();
-                root.AddComponent<RecordingScreen>();
-            });
+        for (ScreenType type :
+             {ScreenType::Map, ScreenType::Garage, ScreenType::Style, ScreenType::Race})
+            engine::ui::RegisterTemplate("Ui/Screens/" + ToString(type),
+                                         [](engine::GameObject& root) {
+                                             root.AddComponent<engine::ui::RectTransform>();
+                                             root.AddComponent<RecordingScreen>();
+                                         });
     }
     ~UiTest() override {
         UiSound::SetPlayer(nullptr);
@@ -61,7 +63,9 @@ protected:
         for (ScreenController* s : ui->Screens()) types.push_back(s->Type);
         return types;
     }
-    RecordingScreen* Screen(ScreenType type) const { return ui->GetOpenedScreen<RecordingScreen>(type); }
+    RecordingScreen* Screen(ScreenType type) const {
+        return ui->GetOpenedScreen<RecordingScreen>(type);
+    }
     /// Opens each type over the last, keeping history.
     void Build(const std::vector<ScreenType>& types) {
         for (ScreenType type : types) ui->ShowScreen(type, {}, true);

@@ -1,4 +1,4 @@
-/** @file widgets_test.cpp Progress bars, bound setters, curve animation, press effects and the always-clickable button. */
+/** @file widgets_test.cpp Progress bars, setters, animation, press effects and buttons. */
 #include <gtest/gtest.h>
 
 #include "engine/time.h"
@@ -20,7 +20,9 @@ using namespace ui_testing;
 namespace ui = engine::ui;
 
 enum class Stage { Intro, Race, Results };
-const char* ToString(Stage s) { return s == Stage::Intro ? "Intro" : s == Stage::Race ? "Race" : "Results"; }
+const char* ToString(Stage s) {
+    return s == Stage::Intro ? "Intro" : s == Stage::Race ? "Race" : "Results";
+}
 
 class StageContext : public ui::ViewModel {
 public:
@@ -99,7 +101,9 @@ TEST_F(WidgetTest, EnumSetterActivatesExactlyTheMatchingItems) {
     auto& notRace = ui::AddPanel(root, "NotRace");
     auto& setter = Sleeping<ActiveSetterEnum>("Setter");
     setter.path = "Current";
-    setter.Targets = {{"Intro", intro.GetHandle(), false}, {"Race", race.GetHandle(), false}, {"Race", notRace.GetHandle(), true}};
+    setter.Targets = {{"Intro", intro.GetHandle(), false},
+                      {"Race", race.GetHandle(), false},
+                      {"Race", notRace.GetHandle(), true}};
     setter.gameObject().SetActive(true);
     EXPECT_TRUE(intro.activeSelf());
     EXPECT_FALSE(race.activeSelf());
@@ -195,7 +199,8 @@ TEST_F(WidgetTest, AlwaysInteractableButtonReportsPressesWhileDisabled) {
     EXPECT_EQ(inactive, 2);
     EXPECT_EQ(button.shownState(), ui::Selectable::SelectionState::Pressed);
     Frames(5);
-    EXPECT_EQ(button.shownState(), ui::Selectable::SelectionState::Disabled) << "back to its state after the fade";
+    EXPECT_EQ(button.shownState(), ui::Selectable::SelectionState::Disabled)
+        << "back to its state after the fade";
     button.interactable = true;
     ui::Pointer::Tap(object);
     EXPECT_EQ(clicks, 1);
@@ -233,7 +238,9 @@ TEST_F(WidgetTest, SmallComponentsKeepLastSpinAndSwitchOff) {
     spin.AddComponent<LocalRotate>().fSpeedOfRotation = 90;
     Frames(2, 0.5f);
     EXPECT_EQ(root.children().back(), &last);
-    EXPECT_FLOAT_EQ(spin.transform().localEulerAngles.z, 90);
+    const engine::Vector3 right = spin.transform().localRotation * engine::Vector3{1, 0, 0};
+    EXPECT_NEAR(right.x, 0, 1e-5);
+    EXPECT_NEAR(right.y, 1, 1e-5) << "a quarter turn about the forward axis";
     spin.AddComponent<ScriptForAnimators>().OnSelfDisable();
     EXPECT_FALSE(spin.activeSelf());
 }

@@ -1,4 +1,4 @@
-/** @file data_binding.cpp Resolving bindings against the nearest view model, and following its changes. */
+/** @file data_binding.cpp Resolving bindings against the nearest view model. */
 #include "engine/ui/data_binding.h"
 
 #include "engine/game_object.h"
@@ -22,7 +22,8 @@ DataContext* FindDataContext(GameObject& from) {
 
 // --- ValueBinding ----------------------------------------------------------------------------
 
-void ValueBinding::Bind(GameObject& host, std::string path, DataProvider* source, Callback onValue) {
+void ValueBinding::Bind(GameObject& host, std::string path, DataProvider* source,
+                        Callback onValue) {
     Unbind();
     path_ = std::move(path);
     onValue_ = std::move(onValue);
@@ -67,9 +68,11 @@ void ValueBinding::DetachProperty() {
 
 void ValueBinding::Unbind() {
     DetachProperty();
-    if (DataContext* context = context_.Get()) context->onViewModelChanged.RemoveListener(contextListener_);
+    if (DataContext* context = context_.Get())
+        context->onViewModelChanged.RemoveListener(contextListener_);
     context_.Reset();
-    if (DataProvider* source = source_.Get()) source->onValueChanged.RemoveListener(sourceListener_);
+    if (DataProvider* source = source_.Get())
+        source->onValueChanged.RemoveListener(sourceListener_);
     source_.Reset();
 }
 
@@ -79,7 +82,8 @@ void TextBinding::OnValueChanged(const std::string& value) {
     Text* text = gameObject().GetComponent<Text>();
     if (!text) return;
     std::string shown = format;
-    for (std::size_t at = shown.find("{0}"); at != std::string::npos; at = shown.find("{0}", at + value.size()))
+    for (std::size_t at = shown.find("{0}"); at != std::string::npos;
+         at = shown.find("{0}", at + value.size()))
         shown.replace(at, 3, value);
     text->text = std::move(shown);
 }
@@ -103,9 +107,11 @@ void CommandBinding::OnEnable() {
 
 void CommandBinding::OnDisable() {
     Detach();
-    if (DataContext* context = context_.Get()) context->onViewModelChanged.RemoveListener(contextListener_);
+    if (DataContext* context = context_.Get())
+        context->onViewModelChanged.RemoveListener(contextListener_);
     context_.Reset();
-    if (Button* button = gameObject().GetComponent<Button>()) button->onClick.RemoveListener(clickListener_);
+    if (Button* button = gameObject().GetComponent<Button>())
+        button->onClick.RemoveListener(clickListener_);
 }
 
 void CommandBinding::Attach() {
@@ -129,7 +135,8 @@ void CommandBinding::Detach() {
 }
 
 void CommandBinding::Refresh() {
-    if (Button* button = gameObject().GetComponent<Button>(); button && command_) button->interactable = command_->CanExecute();
+    if (Button* button = gameObject().GetComponent<Button>(); button && command_)
+        button->interactable = command_->CanExecute();
 }
 
 }  // namespace engine::ui

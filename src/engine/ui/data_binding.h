@@ -1,4 +1,4 @@
-/** @file data_binding.h The binding holder of a control tree, value sources and the bound components. */
+/** @file data_binding.h The binding holder, value sources and the bound components. */
 #pragma once
 
 #include <memory>

@@ -20,19 +20,25 @@ struct Rect {
     float width() const { return xMax - xMin; }
     float height() const { return yMax - yMin; }
     Vector2 center() const { return {(xMin + xMax) / 2, (yMin + yMax) / 2}; }
-    bool Contains(Vector2 p) const { return p.x >= xMin && p.x <= xMax && p.y >= yMin && p.y <= yMax; }
-    bool Covers(const Rect& o) const { return xMin <= o.xMin && yMin <= o.yMin && xMax >= o.xMax && yMax >= o.yMax; }
+    bool Contains(Vector2 p) const {
+        return p.x >= xMin && p.x <= xMax && p.y >= yMin && p.y <= yMax;
+    }
+    bool Covers(const Rect& o) const {
+        return xMin <= o.xMin && yMin <= o.yMin && xMax >= o.xMax && yMax >= o.yMax;
+    }
 };
 
 struct Color {
     float r = 1, g = 1, b = 1, a = 1;
     friend bool operator==(const Color&, const Color&) = default;
     static Color Lerp(const Color& from, const Color& to, float t) {
-        return {from.r + (to.r - from.r) * t, from.g + (to.g - from.g) * t, from.b + (to.b - from.b) * t,
-                from.a + (to.a - from.a) * t};
+        return {from.r + (to.r - from.r) * t, from.g + (to.g - from.g) * t,
+                from.b + (to.b - from.b) * t, from.a + (to.a - from.a) * t};
     }
 };
 
-inline float Clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
+inline float Clamp01(float v) {
+    return std::clamp(v, 0.0f, 1.0f);
+}
 
 }  // namespace engine::ui

@@ -17,14 +17,16 @@ void ForEachInDrawOrder(GameObject& root, const std::function<void(GameObject&)>
 }
 
 bool BlocksRaycasts(const Graphic& graphic) {
-    return graphic.raycastTarget && graphic.IsActiveAndEnabled() && GroupsBlockRaycasts(graphic.gameObject());
+    return graphic.raycastTarget && graphic.IsActiveAndEnabled() &&
+           GroupsBlockRaycasts(graphic.gameObject());
 }
 
 std::vector<Graphic*> GraphicRaycaster::Raycast(Vector2 point) const {
     std::vector<Graphic*> hits;
     ForEachInDrawOrder(gameObject(), [&](GameObject& object) {
         for (const auto& c : object.components())
-            if (auto* graphic = dynamic_cast<Graphic*>(c.get()); graphic && BlocksRaycasts(*graphic))
+            if (auto* graphic = dynamic_cast<Graphic*>(c.get());
+                graphic && BlocksRaycasts(*graphic))
                 if (RectOf(object).Contains(point)) hits.push_back(graphic);
     });
     std::reverse(hits.begin(), hits.end());

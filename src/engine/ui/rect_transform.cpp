@@ -23,7 +23,8 @@ Rect RectTransform::WorldRect() const {
 }
 
 Rect RectOf(const GameObject& object) {
-    if (const auto* canvas = object.GetComponent<Canvas>()) return {0, 0, canvas->size.x, canvas->size.y};
+    if (const auto* canvas = object.GetComponent<Canvas>())
+        return {0, 0, canvas->size.x, canvas->size.y};
     if (const auto* rect = object.GetComponent<RectTransform>()) return rect->WorldRect();
     return ParentRect(object);
 }

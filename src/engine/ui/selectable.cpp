@@ -15,7 +15,8 @@ template <typename Handler, typename Call>
 void Send(GameObject& target, Call call) {
     std::vector<std::shared_ptr<Component>> snapshot = target.components();
     for (const auto& c : snapshot)
-        if (auto* handler = dynamic_cast<Handler*>(c.get()); handler && c->IsActiveAndEnabled()) call(*handler);
+        if (auto* handler = dynamic_cast<Handler*>(c.get()); handler && c->IsActiveAndEnabled())
+            call(*handler);
 }
 
 }  // namespace
@@ -41,14 +42,18 @@ void Submit(GameObject& target) {
 }
 }  // namespace Pointer
 
-bool Selectable::IsInteractable() const { return interactable && GroupsAllowInteraction(gameObject()); }
+bool Selectable::IsInteractable() const {
+    return interactable && GroupsAllowInteraction(gameObject());
+}
 
 Selectable::SelectionState Selectable::CurrentSelectionState() const {
     if (!IsInteractable()) return SelectionState::Disabled;
     return pointerDown_ ? SelectionState::Pressed : SelectionState::Normal;
 }
 
-void Selectable::DoStateTransition(SelectionState state, bool) { shownState_ = state; }
+void Selectable::DoStateTransition(SelectionState state, bool) {
+    shownState_ = state;
+}
 
 void Selectable::OnPointerDown(const PointerEventData& data) {
     if (data.button != PointerEventData::Button::Left) return;

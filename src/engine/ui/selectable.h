@@ -1,4 +1,4 @@
-/** @file selectable.h Controls the player can interact with, and the pointer events they receive. */
+/** @file selectable.h Controls the player uses, and the pointer events they receive. */
 #pragma once
 
 #include "engine/component.h"
@@ -16,7 +16,8 @@ struct PointerEventData {
     Vector2 position;
 };
 
-// Components implement the events they care about; every enabled handler on the target object hears it.
+// Components implement the events they care about; every enabled handler on the target object hears
+// it.
 class PointerDownHandler {
 public:
     virtual ~PointerDownHandler() = default;

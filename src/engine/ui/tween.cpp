@@ -15,11 +15,16 @@ float Evaluate(Ease ease, float t) {
     t = Clamp01(t);
     constexpr float pi = std::numbers::pi_v<float>;
     switch (ease) {
-        case Ease::Linear: return t;
-        case Ease::InQuad: return t * t;
-        case Ease::OutQuad: return t * (2 - t);
-        case Ease::InOutQuad: return t < 0.5f ? 2 * t * t : -1 + (4 - 2 * t) * t;
-        case Ease::InCubic: return t * t * t;
+        case Ease::Linear:
+            return t;
+        case Ease::InQuad:
+            return t * t;
+        case Ease::OutQuad:
+            return t * (2 - t);
+        case Ease::InOutQuad:
+            return t < 0.5f ? 2 * t * t : -1 + (4 - 2 * t) * t;
+        case Ease::InCubic:
+            return t * t * t;
         case Ease::OutCubic: {
             const float u = t - 1;
             return u * u * u + 1;
@@ -29,9 +34,12 @@ float Evaluate(Ease ease, float t) {
             const float u = 2 * t - 2;
             return 0.5f * u * u * u + 1;
         }
-        case Ease::InSine: return 1 - std::cos(t * pi / 2);
-        case Ease::OutSine: return std::sin(t * pi / 2);
-        case Ease::InOutSine: return -(std::cos(pi * t) - 1) / 2;
+        case Ease::InSine:
+            return 1 - std::cos(t * pi / 2);
+        case Ease::OutSine:
+            return std::sin(t * pi / 2);
+        case Ease::InOutSine:
+            return -(std::cos(pi * t) - 1) / 2;
         case Ease::OutBack: {
             constexpr float c1 = 1.70158f;
             constexpr float c3 = c1 + 1;
@@ -147,7 +155,8 @@ void Sequence::Apply(float easedProgress) {
         Item& item = items_[i];
         if (time < item.at) continue;
         if (item.tween) {
-            if (!item.tween->killed_) item.tween->Goto(std::min(time - item.at, item.tween->TotalDuration()));
+            if (!item.tween->killed_)
+                item.tween->Goto(std::min(time - item.at, item.tween->TotalDuration()));
         } else if (!item.called) {
             item.called = true;
             if (item.call) item.call();
@@ -215,40 +224,50 @@ void KillAll(bool complete) {
     if (runner) runner->KillAll(complete);
 }
 
-std::size_t PlayingCount() { return runner ? runner->Count() : 0; }
+std::size_t PlayingCount() {
+    return runner ? runner->Count() : 0;
+}
 
 TweenPtr Fade(CanvasGroup& group, float to, float duration) {
     auto target = group.GetHandle<CanvasGroup>();
-    auto tween = To<float>([target](const float& a) {
-        if (CanvasGroup* g = target.Get()) g->alpha = a;
-    }, group.alpha, to, duration);
+    auto tween = To<float>(
+        [target](const float& a) {
+            if (CanvasGroup* g = target.Get()) g->alpha = a;
+        },
+        group.alpha, to, duration);
     tween->SetTarget(group.gameObject().GetHandle());
     return tween;
 }
 
 TweenPtr ColorTo(Graphic& graphic, Color to, float duration) {
     auto target = graphic.GetHandle<Graphic>();
-    auto tween = To<Color>([target](const Color& c) {
-        if (Graphic* g = target.Get()) g->color = c;
-    }, graphic.color, to, duration);
+    auto tween = To<Color>(
+        [target](const Color& c) {
+            if (Graphic* g = target.Get()) g->color = c;
+        },
+        graphic.color, to, duration);
     tween->SetTarget(graphic.gameObject().GetHandle());
     return tween;
 }
 
 TweenPtr MoveTo(GameObject& object, Vector3 to, float duration) {
     auto target = object.GetHandle();
-    auto tween = To<Vector3>([target](const Vector3& p) {
-        if (GameObject* o = target.Get()) o->transform().localPosition = p;
-    }, object.transform().localPosition, to, duration);
+    auto tween = To<Vector3>(
+        [target](const Vector3& p) {
+            if (GameObject* o = target.Get()) o->transform().localPosition = p;
+        },
+        object.transform().localPosition, to, duration);
     tween->SetTarget(target);
     return tween;
 }
 
 TweenPtr ScaleTo(GameObject& object, Vector3 to, float duration) {
     auto target = object.GetHandle();
-    auto tween = To<Vector3>([target](const Vector3& s) {
-        if (GameObject* o = target.Get()) o->transform().localScale = s;
-    }, object.transform().localScale, to, duration);
+    auto tween = To<Vector3>(
+        [target](const Vector3& s) {
+            if (GameObject* o = target.Get()) o->transform().localScale = s;
+        },
+        object.transform().localScale, to, duration);
     tween->SetTarget(target);
     return tween;
 }

@@ -1,4 +1,4 @@
-/** @file tween.h Tweening of values, colours, positions and scales, with easing, sequences and callbacks. */
+/** @file tween.h Tweens of values, colours, positions and scales; easing and sequences. */
 #pragma once
 
 #include <functional>
@@ -18,7 +18,19 @@ namespace engine::ui {
 class CanvasGroup;
 class Graphic;
 
-enum class Ease { Linear, InQuad, OutQuad, InOutQuad, InCubic, OutCubic, InOutCubic, InSine, OutSine, InOutSine, OutBack };
+enum class Ease {
+    Linear,
+    InQuad,
+    OutQuad,
+    InOutQuad,
+    InCubic,
+    OutCubic,
+    InOutCubic,
+    InSine,
+    OutSine,
+    InOutSine,
+    OutBack
+};
 
 /// The eased fraction of a linear progress t in 0..1.
 float Evaluate(Ease ease, float t);
@@ -85,12 +97,18 @@ private:
 
 using TweenPtr = std::shared_ptr<Tween>;
 
-inline float Lerp(float a, float b, float t) { return a + (b - a) * t; }
-inline Vector2 Lerp(const Vector2& a, const Vector2& b, float t) { return {Lerp(a.x, b.x, t), Lerp(a.y, b.y, t)}; }
+inline float Lerp(float a, float b, float t) {
+    return a + (b - a) * t;
+}
+inline Vector2 Lerp(const Vector2& a, const Vector2& b, float t) {
+    return {Lerp(a.x, b.x, t), Lerp(a.y, b.y, t)};
+}
 inline Vector3 Lerp(const Vector3& a, const Vector3& b, float t) {
     return {Lerp(a.x, b.x, t), Lerp(a.y, b.y, t), Lerp(a.z, b.z, t)};
 }
-inline Color Lerp(const Color& a, const Color& b, float t) { return Color::Lerp(a, b, t); }
+inline Color Lerp(const Color& a, const Color& b, float t) {
+    return Color::Lerp(a, b, t);
+}
 
 template <typename T>
 class ValueTween : public Tween {
@@ -140,7 +158,8 @@ private:
 namespace Tweens {
 
 template <typename T>
-std::shared_ptr<ValueTween<T>> To(typename ValueTween<T>::Setter setter, T from, T to, float duration);
+std::shared_ptr<ValueTween<T>> To(typename ValueTween<T>::Setter setter, T from, T to,
+                                  float duration);
 TweenPtr Fade(CanvasGroup& group, float to, float duration);
 TweenPtr ColorTo(Graphic& graphic, Color to, float duration);
 /// The local position.
@@ -155,7 +174,8 @@ void KillAll(bool complete = false);
 std::size_t PlayingCount();
 
 template <typename T>
-std::shared_ptr<ValueTween<T>> To(typename ValueTween<T>::Setter setter, T from, T to, float duration) {
+std::shared_ptr<ValueTween<T>> To(typename ValueTween<T>::Setter setter, T from, T to,
+                                  float duration) {
     auto tween = std::make_shared<ValueTween<T>>(std::move(setter), from, to, duration);
     Play(tween);
     return tween;

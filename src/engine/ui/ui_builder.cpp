@@ -30,10 +30,15 @@ Image& AddFilledImage(GameObject& parent, const std::string& name, float fillAmo
 }
 
 namespace {
-// The control's own image catches the touch, and its label names it.
+// The control's own image catches the touch, and its label names it. Controls get a size of
+// their own, in the middle of the parent, so they never cover what lies beside them.
 template <typename Control>
 Control& AddControl(GameObject& parent, const std::string& name, const std::string& label) {
     GameObject& object = AddPanel(parent, name);
+    auto* rect = object.GetComponent<RectTransform>();
+    rect->anchorMin = rect->anchorMax = {0.5f, 0.5f};
+    rect->offsetMin = {-kControlSize.x / 2, -kControlSize.y / 2};
+    rect->offsetMax = {kControlSize.x / 2, kControlSize.y / 2};
     object.AddComponent<Image>();
     Control& control = object.AddComponent<Control>();
     AddLabel(object, "Label", label);
@@ -45,14 +50,15 @@ Button& AddButton(GameObject& parent, const std::string& name, const std::string
     return AddControl<Button>(parent, name, label);
 }
 
-Toggle& AddToggle(GameObject& parent, const std::string& name, const std::string& label, bool isOn) {
+Toggle& AddToggle(GameObject& parent, const std::string& name, const std::string& label,
+                  bool isOn) {
     Toggle& toggle = AddControl<Toggle>(parent, name, label);
     toggle.SetIsOnWithoutNotify(isOn);
     return toggle;
 }
 
-Slider& AddSlider(GameObject& parent, const std::string& name, const std::string& label, float minValue,
-                  float maxValue, float value) {
+Slider& AddSlider(GameObject& parent, const std::string& name, const std::string& label,
+                  float minValue, float maxValue, float value) {
     Slider& slider = AddControl<Slider>(parent, name, label);
     slider.minValue = minValue;
     slider.maxValue = maxValue;
@@ -81,6 +87,8 @@ Image& AddBlocker(GameObject& parent, const std::string& name) {
     return image;
 }
 
-Text* LabelOf(GameObject& object) { return object.GetComponentInChildren<Text>(); }
+Text* LabelOf(GameObject& object) {
+    return object.GetComponentInChildren<Text>();
+}
 
 }  // namespace engine::ui

@@ -1,4 +1,4 @@
-/** @file view_model.h View models: named observable properties and commands that controls bind to. */
+/** @file view_model.h View models: named observable properties and commands. */
 #pragma once
 
 #include <any>
@@ -68,8 +68,8 @@ std::optional<T> ValueAs(const BindableValue& value) {
     if constexpr (std::is_same_v<T, std::string>) {
         return value.ToText();
     } else if constexpr (std::is_arithmetic_v<T>) {
-        return detail::NumberFrom<T, bool, int, unsigned, long, unsigned long, long long, unsigned long long, float,
-                                  double>(boxed);
+        return detail::NumberFrom<T, bool, int, unsigned, long, unsigned long, long long,
+                                  unsigned long long, float, double>(boxed);
     } else {
         return std::nullopt;
     }
@@ -85,7 +85,9 @@ public:
 
     const std::string& Name() const { return name_; }
     using ListenerId = UiEvent<>::ListenerId;
-    ListenerId Subscribe(std::function<void()> onChanged) { return changed_.AddListener(std::move(onChanged)); }
+    ListenerId Subscribe(std::function<void()> onChanged) {
+        return changed_.AddListener(std::move(onChanged));
+    }
     void Unsubscribe(ListenerId id) { changed_.RemoveListener(id); }
 
 protected:

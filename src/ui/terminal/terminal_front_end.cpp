@@ -1,4 +1,4 @@
-/** @file terminal_front_end.cpp Drawing on change, reading lines off the main thread, pressing controls. */
+/** @file terminal_front_end.cpp Drawing on change, reading lines, pressing controls. */
 #include "ui/terminal/terminal_front_end.h"
 
 #include <algorithm>
@@ -22,7 +22,8 @@ std::string Trim(const std::string& s) {
 }
 
 std::string Lower(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::transform(s.begin(), s.end(), s.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return s;
 }
 
@@ -98,7 +99,9 @@ void TerminalFrontEnd::LateUpdate() {
     }
 }
 
-void TerminalFrontEnd::Hint(const std::string& text) { out_ << text << '\n' << std::flush; }
+void TerminalFrontEnd::Hint(const std::string& text) {
+    out_ << text << '\n' << std::flush;
+}
 
 bool TerminalFrontEnd::Handle(const std::string& raw) {
     const std::string line = Trim(raw);
@@ -141,8 +144,9 @@ bool TerminalFrontEnd::Handle(const std::string& raw) {
     }
     engine::GameObject* target = chosen ? chosen->object.Get() : nullptr;
     if (!target) {
-        const std::string choices =
-            view_.pressables.empty() ? "nothing to press here" : "1 to " + std::to_string(view_.pressables.size());
+        const std::string choices = view_.pressables.empty()
+                                        ? "nothing to press here"
+                                        : "1 to " + std::to_string(view_.pressables.size());
         Hint("Unknown \"" + line + "\" (" + choices + "). " + kHint);
         return true;
     }

@@ -1,4 +1,4 @@
-/** @file terminal_front_end.h The terminal front end: draws the UI after each frame that changed it and presses what the player types. */
+/** @file terminal_front_end.h The terminal front end: draws the UI, presses what is typed. */
 #pragma once
 
 #include <atomic>
@@ -24,7 +24,8 @@
 class TerminalFrontEnd : public engine::Component {
 public:
     static constexpr double kMaxWaitSeconds = 30;
-    static constexpr const char* kHint = "Type a number or a button's name to press it, back for the back key, quit to leave.";
+    static constexpr const char* kHint =
+        "Type a number or a button's name to press it, back for the back key, quit to leave.";
 
     /// Adds the front end to the running engine, in the persistent scene.
     static TerminalFrontEnd& Install(std::istream& in, std::ostream& out);

@@ -59,7 +59,8 @@ float GroupAlpha(const GameObject& object) {
 std::string Bar(float fill) {
     const int filled = static_cast<int>(std::floor(ui::Clamp01(fill) * kBarWidth + 1e-4f));
     const int percent = static_cast<int>(std::floor(ui::Clamp01(fill) * 100 + 1e-4f));
-    return "[" + std::string(filled, '#') + std::string(kBarWidth - filled, '-') + "] " + std::to_string(percent) + "%";
+    return "[" + std::string(filled, '#') + std::string(kBarWidth - filled, '-') + "] " +
+           std::to_string(percent) + "%";
 }
 
 std::string Number(float value, bool whole) {
@@ -88,7 +89,8 @@ private:
         Graphics(object, sections[section], seen);
         if (seen && Control(object, sections[section])) return;  // a control's label is its name
         if (seen)
-            if (const auto* text = object.GetComponent<ui::Text>(); text && text->IsActiveAndEnabled())
+            if (const auto* text = object.GetComponent<ui::Text>();
+                text && text->IsActiveAndEnabled())
                 AddText(sections[section], text->text);
         if (const auto* image = object.GetComponent<ui::Image>();
             seen && image && image->IsActiveAndEnabled() && image->type == ui::Image::Type::Filled)
@@ -113,7 +115,9 @@ private:
     void Graphics(GameObject& object, Section& section, bool seen) {
         for (const auto& c : object.components()) {
             auto* graphic = dynamic_cast<ui::Graphic*>(c.get());
-            if (!graphic || !ui::BlocksRaycasts(*graphic) || !ui::RectOf(object).Covers(canvasRect_)) continue;
+            if (!graphic || !ui::BlocksRaycasts(*graphic) ||
+                !ui::RectOf(object).Covers(canvasRect_))
+                continue;
             section.blocksBelow = true;
             if (seen && graphic->color.a * GroupAlpha(object) >= 0.999f) section.hidesBelow = true;
         }
@@ -134,7 +138,8 @@ private:
             text = std::string(toggle->isOn() ? "[x] " : "[ ] ") + label;
         } else if (auto* slider = dynamic_cast<ui::Slider*>(selectable)) {
             text = label + ": " + Number(slider->value(), slider->wholeNumbers) + " (" +
-                   Number(slider->minValue, slider->wholeNumbers) + " to " + Number(slider->maxValue, slider->wholeNumbers) + ")";
+                   Number(slider->minValue, slider->wholeNumbers) + " to " +
+                   Number(slider->maxValue, slider->wholeNumbers) + ")";
         } else if (auto* field = dynamic_cast<ui::InputField*>(selectable)) {
             text = label + ": \"" + field->text() + "\"";
         }
@@ -151,9 +156,12 @@ private:
 std::vector<GameObject*> RootCanvases() {
     std::vector<GameObject*> roots;
     for (GameObject* object : engine::Engine::Current().AllObjects()) {
-        if (!object->GetComponent<ui::Canvas>() || !object->activeInHierarchy() || object->IsPendingDestroy()) continue;
+        if (!object->GetComponent<ui::Canvas>() || !object->activeInHierarchy() ||
+            object->IsPendingDestroy())
+            continue;
         bool nested = false;
-        for (GameObject* at = object->parent(); at && !nested; at = at->parent()) nested = at->GetComponent<ui::Canvas>();
+        for (GameObject* at = object->parent(); at && !nested; at = at->parent())
+            nested = at->GetComponent<ui::Canvas>();
         if (!nested) roots.push_back(object);
     }
     return roots;

@@ -1,4 +1,4 @@
-/** @file ui_tree_view.h What the player sees of the UI right now, as lines of text and the controls they can press. */
+/** @file ui_tree_view.h What the player sees of the UI, as text and pressable controls. */
 #pragma once
 
 #include <string>

@@ -8,13 +8,15 @@ void ActiveSetterWithInvert::OnValueChanged(engine::GameObject& target, const bo
     target.SetActive(value != inverted);
 }
 
-void SelectableInteractableSetterWithInvert::OnValueChanged(engine::ui::Selectable& target, const bool& value) {
+void SelectableInteractableSetterWithInvert::OnValueChanged(engine::ui::Selectable& target,
+                                                            const bool& value) {
     target.interactable = value != inverted;
 }
 
 void ActiveSetterEnum::OnValueChanged(const std::string& name) {
     for (const auto& item : Targets)
-        if (engine::GameObject* target = item.target.Get()) target->SetActive((item.enumValue == name) != item.inverted);
+        if (engine::GameObject* target = item.target.Get())
+            target->SetActive((item.enumValue == name) != item.inverted);
 }
 
 bool GroupActiveSetterItem::SetActive(bool value) const {
@@ -31,15 +33,17 @@ bool GroupActiveSetterItem::SetActive(bool value) const {
 void ActiveSetterGroup::OnValueChanged(const bool& value) {
     for (std::size_t i = 0; i < Targets.size(); ++i) {
         if (Targets[i].SetActive(value)) continue;
-        Console::Warning("(ActiveSetterGroup) The activator used on object <b><i>\"" + HierarchyPath(gameObject()) +
-                             "\"</i></b> cannot perform an operation on object with index: <b>" + std::to_string(i) +
-                             "</b>!",
+        Console::Warning("(ActiveSetterGroup) The activator used on object <b><i>\"" +
+                             HierarchyPath(gameObject()) +
+                             "\"</i></b> cannot perform an operation on object with index: <b>" +
+                             std::to_string(i) + "</b>!",
                          ConsoleChannelType::Default);
     }
 }
 
 std::string HierarchyPath(const engine::GameObject& object) {
     std::string path = object.name();
-    for (const engine::GameObject* at = object.parent(); at; at = at->parent()) path = at->name() + "/" + path;
+    for (const engine::GameObject* at = object.parent(); at; at = at->parent())
+        path = at->name() + "/" + path;
     return path;
 }

@@ -1,4 +1,4 @@
-/** @file active_setters.h Bound setters that switch objects on and off, or controls' interactability. */
+/** @file active_setters.h Bound setters of active states and interactability. */
 #pragma once
 
 #include <string>
@@ -18,7 +18,8 @@ protected:
 };
 
 /// The control is interactable when the value differs from `inverted`.
-class SelectableInteractableSetterWithInvert : public engine::ui::SingleTargetSetter<engine::ui::Selectable, bool> {
+class SelectableInteractableSetterWithInvert
+    : public engine::ui::SingleTargetSetter<engine::ui::Selectable, bool> {
 public:
     bool inverted = false;
 

@@ -1,4 +1,4 @@
-/** @file always_interactable_button.h A button that also reports presses while it is not interactable. */
+/** @file always_interactable_button.h A button that reports presses while disabled. */
 #pragma once
 
 #include "engine/ui/controls.h"

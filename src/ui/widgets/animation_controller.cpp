@@ -1,9 +1,6 @@
 /** @file animation_controller.cpp Applying and playing curve animations. */
 #include "ui/widgets/animation_controller.h"
 
-#include <cmath>
-#include <numbers>
-
 #include "app/routine_utils.h"
 #include "engine/game_object.h"
 
@@ -17,18 +14,17 @@ engine::GameObject* AnimationController::Target() {
     return object ? object : &gameObject();
 }
 
-void AnimationController::ApplyTransform(engine::GameObject& object, const AnimationInfo& info, float t) {
+void AnimationController::ApplyTransform(engine::GameObject& object, const AnimationInfo& info,
+                                         float t) {
     auto& transform = object.transform();
     const float s = info.ScaleCurve.Evaluate(t);
     transform.localScale = {s, s, s};
     const float x = info.XCurve.Evaluate(t) * engine::ui::Canvas::kDefaultSize.x;
     const float y = info.YCurve.Evaluate(t) * engine::ui::Canvas::kDefaultSize.y;
     // Along the object's own right and up axes.
-    const float angle = transform.localEulerAngles.z * std::numbers::pi_v<float> / 180;
-    const float dx = x - xDelta;
-    const float dy = y - yDelta;
-    transform.localPosition.x += dx * std::cos(angle) - dy * std::sin(angle);
-    transform.localPosition.y += dx * std::sin(angle) + dy * std::cos(angle);
+    const engine::Vector3 right = transform.localRotation * engine::Vector3{1, 0, 0};
+    const engine::Vector3 up = transform.localRotation * engine::Vector3{0, 1, 0};
+    transform.localPosition = transform.localPosition + right * (x - xDelta) + up * (y - yDelta);
     xDelta = x;
     yDelta = y;
 }
@@ -41,12 +37,14 @@ engine::Routine AnimationController::Animate(int index, float start, float end) 
     const AnimationInfo* info = Info(index);
     if (!info) co_return;
     auto self = GetHandle<AnimationController>();
-    co_yield RoutineUtils::DoWithUpdate(info->Time * (end - start), [self, index, start, end](float progress) {
-        if (self) self->ApplyFrame(index, start + (end - start) * progress);
-    });
+    co_yield RoutineUtils::DoWithUpdate(
+        info->Time * (end - start), [self, index, start, end](float progress) {
+            if (self) self->ApplyFrame(index, start + (end - start) * progress);
+        });
 }
 
-engine::Routine AnimationController::Animate(int index, bool reversed, std::function<void()> whileAnimating) {
+engine::Routine AnimationController::Animate(int index, bool reversed,
+                                             std::function<void()> whileAnimating) {
     const AnimationInfo* info = Info(index);
     if (!info) co_return;
     const float time = info->Time;

@@ -37,7 +37,8 @@ public:
     virtual void ApplyFrame(int index, float t);
     /// From `start` to `end` of the animation's time line, in game time, without its delay.
     engine::Routine Animate(int index, float start, float end);
-    /// The whole animation forward or backward, after its delay, calling the action after every frame.
+    /// The whole animation forward or backward, after its delay, calling the action after every
+    /// frame.
     engine::Routine Animate(int index, bool reversed, std::function<void()> whileAnimating);
 
 protected:

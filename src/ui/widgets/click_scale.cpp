@@ -17,6 +17,10 @@ void ClickScale::ScaleTo(float value, float duration) {
     tweenScale->SetEase(engine::ui::Ease::InOutQuad).SetUpdate(true);
 }
 
-void ClickScale::OnPointerDown(const engine::ui::PointerEventData&) { ScaleTo(scale, timeDown); }
+void ClickScale::OnPointerDown(const engine::ui::PointerEventData&) {
+    ScaleTo(scale, timeDown);
+}
 
-void ClickScale::OnPointerUp(const engine::ui::PointerEventData&) { ScaleTo(1, timeUp); }
+void ClickScale::OnPointerUp(const engine::ui::PointerEventData&) {
+    ScaleTo(1, timeUp);
+}

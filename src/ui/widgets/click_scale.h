@@ -6,7 +6,9 @@
 #include "engine/ui/tween.h"
 
 /// Tweens in real time, so a paused game still answers presses.
-class ClickScale : public engine::Component, public engine::ui::PointerDownHandler, public engine::ui::PointerUpHandler {
+class ClickScale : public engine::Component,
+                   public engine::ui::PointerDownHandler,
+                   public engine::ui::PointerUpHandler {
 public:
     /// The control on the same object when not set.
     engine::Handle<engine::ui::Selectable> button;

@@ -47,23 +47,29 @@ void MaskedGroupAnimation::OnDisable() {
     splash_.Reset();
 }
 
-void MaskedGroupAnimation::OnOverlayHidden() { After(delayAppear, true); }
+void MaskedGroupAnimation::OnOverlayHidden() {
+    After(delayAppear, true);
+}
 
-void MaskedGroupAnimation::OnOverlayShown() { After(delayHide, false); }
+void MaskedGroupAnimation::OnOverlayShown() {
+    After(delayHide, false);
+}
 
 void MaskedGroupAnimation::After(float delay, bool toHide) {
-    StartRoutine([](engine::Handle<MaskedGroupAnimation> self, float delay, bool toHide) -> engine::Routine {
-        co_yield engine::WaitForSeconds(delay);
-        if (!self) co_return;
-        self->directionToHide = toHide;
-        self->animate = true;
-    }(GetHandle<MaskedGroupAnimation>(), delay, toHide));
+    StartRoutine(
+        [](engine::Handle<MaskedGroupAnimation> self, float delay, bool toHide) -> engine::Routine {
+            co_yield engine::WaitForSeconds(delay);
+            if (!self) co_return;
+            self->directionToHide = toHide;
+            self->animate = true;
+        }(GetHandle<MaskedGroupAnimation>(), delay, toHide));
 }
 
 void MaskedGroupAnimation::Update() {
     if (!animate) return;
     const float step = speed * engine::Time::DeltaTime();
-    if (auto* m = mask.Get()) m->SetFillAmount(Toward(m->fillAmount(), directionToHide ? 1.0f : 0.0f, step));
+    if (auto* m = mask.Get())
+        m->SetFillAmount(Toward(m->fillAmount(), directionToHide ? 1.0f : 0.0f, step));
     if (auto* o = overlay.Get()) {
         overlayColor.a = Toward(o->color.a, directionToHide ? 0.0f : 1.0f, step);
         o->color = overlayColor;

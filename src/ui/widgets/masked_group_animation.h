@@ -1,4 +1,4 @@
-/** @file masked_group_animation.h A masked reveal that follows the loading overlay: shown when it hides, covered when it shows. */
+/** @file masked_group_animation.h A masked reveal that follows the loading overlay. */
 #pragma once
 
 #include "engine/handle.h"

@@ -4,13 +4,17 @@
 #include "engine/game_object.h"
 #include "engine/ui/rect_transform.h"
 
-void ProgressBarRadial::Fill(float value) { percent = engine::ui::Clamp01(value); }
+void ProgressBarRadial::Fill(float value) {
+    percent = engine::ui::Clamp01(value);
+}
 
 void ProgressBarRadial::Update() {
     if (auto* f = filler.Get()) f->SetFillAmount(percent);
 }
 
-void ProgressBarSimple::Fill(float value) { percent = engine::ui::Clamp01(value); }
+void ProgressBarSimple::Fill(float value) {
+    percent = engine::ui::Clamp01(value);
+}
 
 void ProgressBarSimple::Awake() {
     engine::GameObject* filler = Filler.Get();

@@ -26,7 +26,8 @@ protected:
     void Update() override;
 };
 
-/// Fills the image of its `Filler` object horizontally; touches the image only when the value changed.
+/// Fills the image of its `Filler` object horizontally; touches the image only when the value
+/// changed.
 class ProgressBarSimple : public ProgressBar {
 public:
     engine::Handle<engine::GameObject> Filler;

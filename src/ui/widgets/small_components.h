@@ -1,4 +1,4 @@
-/** @file small_components.h Tiny template components: keep last among siblings, spin, switch self off. */
+/** @file small_components.h Tiny components: keep last, spin, switch self off. */
 #pragma once
 
 #include "engine/component.h"
