@@ -8,6 +8,7 @@
 
 #include "engine/component.h"
 #include "engine/handle.h"
+#include "engine/quaternion.h"
 #include "engine/vector3.h"
 
 namespace engine {

@@ -1,4 +1,4 @@
-/** @file vector3.h The small vector and rotation types of transforms. */
+/** @file vector3.h The small vector type of transforms. */
 #pragma once
 
 #include <algorithm>
@@ -24,18 +24,6 @@ struct Vector3 {
         const float denominator = std::sqrt(Dot(a, a) * Dot(b, b));
         if (denominator < 1e-15f) return 0;
         return std::acos(std::clamp(Dot(a, b) / denominator, -1.0f, 1.0f)) * 57.29578f;
-    }
-};
-
-struct Quaternion {
-    float x = 0, y = 0, z = 0, w = 1;
-    friend bool operator==(const Quaternion&, const Quaternion&) = default;
-
-    /// The vector rotated by this rotation.
-    Vector3 operator*(const Vector3& v) const {
-        const Vector3 u{x, y, z};
-        const Vector3 t = Vector3::Cross(u, v) * 2.0f;
-        return v + t * w + Vector3::Cross(u, t);
     }
 };
 

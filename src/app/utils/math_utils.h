@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "engine/quaternion.h"
 #include "engine/vector3.h"
 
 namespace Utils::MathUtils {
