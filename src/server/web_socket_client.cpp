@@ -172,6 +172,9 @@ private:
 
     void OnConnected(beast::error_code ec) {
         if (ec || Abandoned()) return Fail(ec, "connect");
+        // Small frames each way: without this, delayed acknowledgements stall every round trip.
+        beast::error_code ignored;
+        beast::get_lowest_layer(ws_).socket().set_option(tcp::no_delay(true), ignored);
         if constexpr (std::is_same_v<Stream, websocket::stream<beast::ssl_stream<beast::tcp_stream>>>) {
             auto& tls = ws_.next_layer();
             if (!SSL_set_tlsext_host_name(tls.native_handle(), url_.host.c_str()))

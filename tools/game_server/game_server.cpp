@@ -28,12 +28,15 @@ std::int64_t Now() {
 
 class Session : public std::enable_shared_from_this<Session> {
 public:
-    Session(tcp::socket socket, GameStore& store, std::set<std::shared_ptr<Session>>& sessions, std::size_t maxBytes)
-        : ws_(std::move(socket)), store_(store), sessions_(sessions), maxBytes_(maxBytes) {}
+    Session(tcp::socket socket, GameStore& store, std::set<std::shared_ptr<Session>>& sessions,
+            const ServerOptions& options)
+        : ws_(std::move(socket)), store_(store), sessions_(sessions), options_(options) {}
 
     void Run() {
+        beast::error_code ignored;
+        beast::get_lowest_layer(ws_).socket().set_option(tcp::no_delay(true), ignored);
         ws_.set_option(websocket::stream_base::timeout::suggested(beast::role_type::server));
-        ws_.read_message_max(maxBytes_);
+        ws_.read_message_max(options_.maxMessageBytes);
         ws_.text(true);
         ws_.async_accept([self = shared_from_this()](beast::error_code ec) {
             if (ec) return self->End();
@@ -53,6 +56,7 @@ private:
             if (ec) return self->End();
             const std::string frame = beast::buffers_to_string(self->buffer_.data());
             self->buffer_.consume(self->buffer_.size());
+            if (self->options_.onFrame) self->options_.onFrame(frame);
             self->Write(Answer(frame, self->connection_, self->store_, Now()));
             self->Read();
         });
@@ -79,7 +83,7 @@ private:
     websocket::stream<beast::tcp_stream> ws_;
     GameStore& store_;
     std::set<std::shared_ptr<Session>>& sessions_;
-    std::size_t maxBytes_;
+    const ServerOptions& options_;
     beast::flat_buffer buffer_;
     std::deque<std::string> outbox_;
     Connection connection_;
@@ -100,7 +104,7 @@ struct GameServer::Impl {
         acceptor.async_accept([this](beast::error_code ec, tcp::socket socket) {
             if (ec == net::error::operation_aborted || !acceptor.is_open()) return;
             if (!ec) {
-                auto session = std::make_shared<Session>(std::move(socket), *store, sessions, options.maxMessageBytes);
+                auto session = std::make_shared<Session>(std::move(socket), *store, sessions, options);
                 sessions.insert(session);
                 session->Run();
             }

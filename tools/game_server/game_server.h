@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -17,6 +18,8 @@ struct ServerOptions {
     /// Game parameters stored at start ("game_version", "config_version_1", ...).
     std::map<std::string, std::string> params;
     std::size_t maxMessageBytes = 32u << 20;
+    /// Sees every frame received, on the server's thread (tests watch the traffic with it).
+    std::function<void(const std::string& frame)> onFrame;
 };
 
 /// Serves many connections at once on one thread; each frame is answered in order of arrival.

@@ -88,6 +88,7 @@ GameStore::GameStore(const std::string& path) {
     sqlite3_busy_timeout(db_, 2000);
     Exec(db_,
          "PRAGMA journal_mode = WAL;"
+         "PRAGMA synchronous = NORMAL;"
          "CREATE TABLE IF NOT EXISTS players (uid TEXT PRIMARY KEY, created INTEGER NOT NULL);"
          "CREATE TABLE IF NOT EXISTS social (network INTEGER NOT NULL, account TEXT NOT NULL, uid TEXT NOT NULL,"
          " PRIMARY KEY (network, account));"
