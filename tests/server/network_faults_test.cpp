@@ -116,3 +116,10 @@ TEST_F(NetworkFaultsTest, TheFrameLoopIsNeverHeldUpByTheNetwork) {
     EXPECT_LT(std::chrono::steady_clock::now() - begin, std::chrono::milliseconds(500));
     EXPECT_EQ(handler->error, "socket timeout");
 }
+
+TEST_F(NetworkFaultsTest, PlainWebSocketIsOnlyForThisMachine) {
+    UseServer("ws://192.0.2.1:80/");
+    auto handler = manager().Queue(TimeRequest());
+    ASSERT_TRUE(Pump([&] { return LogCount("plain ws:// is only for a server on this machine") > 0; }));
+    EXPECT_FALSE(handler->IsFinished());
+}
