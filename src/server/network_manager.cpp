@@ -10,6 +10,7 @@
 #include "engine/time.h"
 #include "server/network_constants.h"
 #include "server/network_responses.h"
+#include "server/network_utils_detail.h"
 #include "server/server_address.h"
 #include "services/game_social_account_utils.h"
 #include "services/log_app_basic_event.h"
@@ -106,7 +107,7 @@ void NetworkManager::SendHead() {
                 return GiveUp("[NetworkManager] authentication failed " + std::to_string(authenticationFailures_) +
                                   " times; giving up " + head->Request()->type,
                               "authentication failed");
-            auto uid = ProfileServerUserId();
+            auto uid = NetworkUtils::detail::ProfileServerUserId();
             Console::Log("[NetworkManager] internal auth request with authId: " + uid.value_or(""));
             auto auth = std::make_shared<RequestHandler>(std::make_shared<RequestAuth>(
                 uid, GameSocialAccountUtils::GetPrimarySocialId(), GameSocialAccountUtils::SocialPlatform()));
@@ -295,5 +296,3 @@ void NetworkManager::OnDestroy() {
     ClearSocket();
     Singleton::OnDestroy();
 }
-
-std::optional<std::string> NetworkManager::ProfileServerUserId() const { return std::nullopt; }

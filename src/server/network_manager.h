@@ -27,7 +27,8 @@ public:
     std::string urlRelease;
     int timeoutSeconds = 20;
     bool isRelease = true;
-    std::string apiVersion = "1";
+    static constexpr const char* kDefaultApiVersion = "1";
+    std::string apiVersion = kDefaultApiVersion;
 
     /// Options of each new connection (tests shorten them).
     WebSocketClient::Options socketOptions;
@@ -74,8 +75,6 @@ private:
     void OnMessageReceived(const std::string& text);
     void OnReceiveAuthResponse(const std::shared_ptr<RequestHandler>& handler, const std::string& text);
     void OnSocialAccountChanged(Events::Event& e);
-
-    std::optional<std::string> ProfileServerUserId() const;
 
     bool isNetworkConnected_ = false;
     std::vector<std::shared_ptr<RequestHandler>> requestsInProgress;

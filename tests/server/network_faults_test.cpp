@@ -75,12 +75,13 @@ TEST_F(NetworkFaultsTest, ABrokenAnswerTimesOutAndTheNextRequestSucceedsOnANewCo
     struct Case {
         const char* name;
         std::function<void(const std::shared_ptr<ScriptedConnection>&, const std::string&)> breakIt;
+        bool dropsConnection;
     };
     const Case cases[] = {
-        {"closes mid-answer", [](const auto& c, const std::string& f) { c->SendHalfThenDrop(AnswerTo(f)); }},
+        {"closes mid-answer", [](const auto& c, const std::string& f) { c->SendHalfThenDrop(AnswerTo(f)); }, true},
         {"answer over the size cap",
-         [](const auto& c, const std::string& f) { c->Send(AnswerTo(f, {{"pad", std::string(200000, 'x')}})); }},
-        {"accepts and never answers", [](const auto&, const std::string&) {}},
+         [](const auto& c, const std::string& f) { c->Send(AnswerTo(f, {{"pad", std::string(200000, 'x')}})); }, true},
+        {"accepts and never answers", [](const auto&, const std::string&) {}, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -93,8 +94,9 @@ TEST_F(NetworkFaultsTest, ABrokenAnswerTimesOutAndTheNextRequestSucceedsOnANewCo
         UseServer(server.Url());
         auto broken = manager().Queue(TimeRequest());
         ASSERT_TRUE(Pump([&] { return seen == 1; }));
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));  // let the fault reach the client
-        engine().Tick(1.0f / 60);
+        if (c.dropsConnection) {
+            ASSERT_TRUE(Pump([&] { return !manager().IsSocketOpen(); }));
+        }
         EXPECT_TRUE(TimesOut(broken));
 
         auto next = manager().Queue(TimeRequest());
@@ -111,9 +113,14 @@ TEST_F(NetworkFaultsTest, TheFrameLoopIsNeverHeldUpByTheNetwork) {
     boost::asio::ip::tcp::acceptor acceptor(context, {boost::asio::ip::make_address("127.0.0.1"), 0});
     UseServer("ws://127.0.0.1:" + std::to_string(acceptor.local_endpoint().port()) + "/");
     auto handler = manager().Queue(TimeRequest());
-    const auto begin = std::chrono::steady_clock::now();
-    for (int i = 0; i < manager().timeoutSeconds * 2; ++i) engine().Tick(0.5f);
-    EXPECT_LT(std::chrono::steady_clock::now() - begin, std::chrono::milliseconds(500));
+    // A blocking call would hold a frame for the seconds of a connect or handshake time-out.
+    auto longest = std::chrono::steady_clock::duration::zero();
+    for (int i = 0; i < manager().timeoutSeconds * 2; ++i) {
+        const auto begin = std::chrono::steady_clock::now();
+        engine().Tick(0.5f);
+        longest = std::max(longest, std::chrono::steady_clock::now() - begin);
+    }
+    EXPECT_LT(longest, std::chrono::milliseconds(250));
     EXPECT_EQ(handler->error, "socket timeout");
 }
 

@@ -186,12 +186,15 @@ NetworkTest::~NetworkTest() {
     Console::Clear();
 }
 
-bool NetworkTest::Pump(const std::function<bool()>& condition, float seconds, std::chrono::milliseconds budget) {
-    const auto end = std::chrono::steady_clock::now() + budget;
+bool NetworkTest::Pump(const std::function<bool()>& condition, std::chrono::milliseconds budget) {
+    auto last = std::chrono::steady_clock::now();
+    const auto end = last + budget;
     while (!condition()) {
-        if (std::chrono::steady_clock::now() > end) return false;
+        if (last > end) return false;
         std::this_thread::sleep_for(std::chrono::microseconds(200));
-        engine().Tick(seconds);
+        const auto now = std::chrono::steady_clock::now();
+        engine().Tick(std::chrono::duration<float>(now - last).count());
+        last = now;
     }
     return true;
 }

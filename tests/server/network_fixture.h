@@ -103,9 +103,9 @@ protected:
     void UseServer(const std::string& url) { manager().urlDebug = manager().urlRelease = url; }
     NetworkManager& manager() { return *manager_; }
 
-    /// Frames of `seconds` until the condition holds, giving the network real time between them;
-    /// false when `budget` of real time passed first.
-    bool Pump(const std::function<bool()>& condition, float seconds = 1.0f / 60,
+    /// Frames until the condition holds, each as long as the real time it took, so that the
+    /// engine's time-outs keep pace with the network; false when `budget` of real time passed first.
+    bool Pump(const std::function<bool()>& condition,
               std::chrono::milliseconds budget = std::chrono::milliseconds(5000));
     /// Waits (without frames) for the network thread to have handed something to the main loop.
     bool WaitForPosted(std::chrono::milliseconds budget = std::chrono::milliseconds(5000));
