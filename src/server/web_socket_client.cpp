@@ -62,7 +62,8 @@ std::optional<WebSocketUrl> WebSocketUrl::Parse(std::string_view url) {
 
 namespace {
 
-/// The process's one network thread; sessions live on it until their last operation ends.
+/// The process's one network thread; sessions live on it until their last operation ends, and
+/// all of them run there, one handler at a time.
 class NetworkIo {
 public:
     static NetworkIo& Get() {
@@ -70,7 +71,15 @@ public:
         return io;
     }
     net::io_context& context() { return context_; }
-    ssl::context& tls() { return tls_; }
+    /// Network thread only: loading the system's certificates takes long enough to stall a frame.
+    ssl::context& tls() {
+        if (!tls_) {
+            tls_.emplace(ssl::context::tls_client);
+            tls_->set_default_verify_paths();
+            tls_->set_verify_mode(ssl::verify_peer);
+        }
+        return *tls_;
+    }
 
     ~NetworkIo() {
         work_.reset();
@@ -79,9 +88,7 @@ public:
     }
 
 private:
-    NetworkIo() : work_(net::make_work_guard(context_)), tls_(ssl::context::tls_client) {
-        tls_.set_default_verify_paths();
-        tls_.set_verify_mode(ssl::verify_peer);
+    NetworkIo() : work_(net::make_work_guard(context_)) {
         thread_ = std::thread([this] {
             for (;;) {
                 try {
@@ -96,7 +103,7 @@ private:
 
     net::io_context context_;
     net::executor_work_guard<net::io_context::executor_type> work_;
-    ssl::context tls_;
+    std::optional<ssl::context> tls_;
     std::thread thread_;
 };
 
@@ -105,21 +112,19 @@ bool IsLoopback(const tcp::endpoint& endpoint) { return endpoint.address().is_lo
 template <typename Stream>
 class Session final : public WebSocketClient, public std::enable_shared_from_this<Session<Stream>> {
 public:
-    template <typename... StreamArgs>
-    Session(WebSocketUrl url, Callbacks callbacks, Options options, StreamArgs&&... streamArgs)
+    Session(WebSocketUrl url, Callbacks callbacks, Options options)
         : url_(std::move(url)),
           options_(options),
           callbacks_(std::move(callbacks)),
           resolver_(NetworkIo::Get().context()),
-          deadline_(NetworkIo::Get().context()),
-          ws_(std::forward<StreamArgs>(streamArgs)...) {}
+          deadline_(NetworkIo::Get().context()) {}
 
     void Connect() override {
-        net::post(ws_.get_executor(), [self = this->shared_from_this()] { self->Start(); });
+        net::post(NetworkIo::Get().context(), [self = this->shared_from_this()] { self->Start(); });
     }
 
     void Send(std::string text) override {
-        net::post(ws_.get_executor(), [self = this->shared_from_this(), text = std::move(text)]() mutable {
+        net::post(NetworkIo::Get().context(), [self = this->shared_from_this(), text = std::move(text)]() mutable {
             if (self->GetState() != State::Open || self->closeAfterWrite_) return;
             self->outbox_.push_back(std::move(text));
             if (self->outbox_.size() == 1) self->WriteNext();
@@ -127,7 +132,7 @@ public:
     }
 
     void Close() override {
-        net::post(ws_.get_executor(), [self = this->shared_from_this()] { self->BeginClose(); });
+        net::post(NetworkIo::Get().context(), [self = this->shared_from_this()] { self->BeginClose(); });
     }
 
     void ClearCallbacks() override {
@@ -144,12 +149,17 @@ private:
 
     void Start() {
         if (GetState() != State::Connecting) return;
+        // Built here, on the network thread, where the TLS context lives.
+        if constexpr (kSecure)
+            ws_.emplace(NetworkIo::Get().context(), NetworkIo::Get().tls());
+        else
+            ws_.emplace(NetworkIo::Get().context());
         deadline_.expires_after(options_.connectTimeout);
         deadline_.async_wait([self = this->shared_from_this()](beast::error_code ec) {
             if (ec || self->GetState() != State::Connecting) return;
             self->timedOut_ = true;
             self->resolver_.cancel();
-            beast::get_lowest_layer(self->ws_).cancel();
+            beast::get_lowest_layer(*self->ws_).cancel();
         });
         resolver_.async_resolve(url_.host, url_.port,
                                 [self = this->shared_from_this()](beast::error_code ec, tcp::resolver::results_type found) {
@@ -164,7 +174,7 @@ private:
             if (url_.secure || IsLoopback(entry.endpoint())) endpoints.push_back(entry.endpoint());
         if (endpoints.empty())
             return Fail({}, "plain ws:// is only for a server on this machine; use wss:// for " + url_.host);
-        beast::get_lowest_layer(ws_).async_connect(
+        beast::get_lowest_layer(*ws_).async_connect(
             endpoints, [self = this->shared_from_this()](beast::error_code ec, const tcp::endpoint&) {
                 self->OnConnected(ec);
             });
@@ -174,9 +184,9 @@ private:
         if (ec || Abandoned()) return Fail(ec, "connect");
         // Small frames each way: without this, delayed acknowledgements stall every round trip.
         beast::error_code ignored;
-        beast::get_lowest_layer(ws_).socket().set_option(tcp::no_delay(true), ignored);
-        if constexpr (std::is_same_v<Stream, websocket::stream<beast::ssl_stream<beast::tcp_stream>>>) {
-            auto& tls = ws_.next_layer();
+        beast::get_lowest_layer(*ws_).socket().set_option(tcp::no_delay(true), ignored);
+        if constexpr (kSecure) {
+            auto& tls = ws_->next_layer();
             if (!SSL_set_tlsext_host_name(tls.native_handle(), url_.host.c_str()))
                 return Fail(beast::error_code(static_cast<int>(::ERR_get_error()), net::error::get_ssl_category()),
                             "tls");
@@ -192,17 +202,17 @@ private:
 
     void Handshake() {
         deadline_.cancel();
-        beast::get_lowest_layer(ws_).expires_never();
+        beast::get_lowest_layer(*ws_).expires_never();
         websocket::stream_base::timeout timeout{};
         timeout.handshake_timeout = options_.handshakeTimeout;
         timeout.idle_timeout = options_.idleTimeout;
         timeout.keep_alive_pings = true;
-        ws_.set_option(timeout);
-        ws_.read_message_max(options_.maxMessageBytes);
-        ws_.text(true);
+        ws_->set_option(timeout);
+        ws_->read_message_max(options_.maxMessageBytes);
+        ws_->text(true);
         std::string host = url_.host;
         if (host.find(':') != std::string::npos) host = "[" + host + "]";
-        ws_.async_handshake(host + ":" + url_.port, url_.target, [self = this->shared_from_this()](beast::error_code ec) {
+        ws_->async_handshake(host + ":" + url_.port, url_.target, [self = this->shared_from_this()](beast::error_code ec) {
             if (ec || self->Abandoned()) return self->Fail(ec, "handshake");
             self->state_.store(State::Open, std::memory_order_release);
             self->Notify([](Callbacks& c) {
@@ -213,7 +223,7 @@ private:
     }
 
     void ReadNext() {
-        ws_.async_read(buffer_, [self = this->shared_from_this()](beast::error_code ec, std::size_t) {
+        ws_->async_read(buffer_, [self = this->shared_from_this()](beast::error_code ec, std::size_t) {
             if (ec) return self->Finish(ec);
             std::string text = beast::buffers_to_string(self->buffer_.data());
             self->buffer_.consume(self->buffer_.size());
@@ -225,7 +235,7 @@ private:
     }
 
     void WriteNext() {
-        ws_.async_write(net::buffer(outbox_.front()), [self = this->shared_from_this()](beast::error_code ec, std::size_t) {
+        ws_->async_write(net::buffer(outbox_.front()), [self = this->shared_from_this()](beast::error_code ec, std::size_t) {
             self->outbox_.pop_front();
             if (ec) {
                 self->outbox_.clear();
@@ -246,7 +256,7 @@ private:
         if (state == State::Connecting) {
             resolver_.cancel();
             deadline_.cancel();
-            beast::get_lowest_layer(ws_).cancel();
+            if (ws_) beast::get_lowest_layer(*ws_).cancel();
             return;
         }
         if (!outbox_.empty())
@@ -256,7 +266,7 @@ private:
     }
 
     void SendClose() {
-        ws_.async_close(websocket::close_code::normal, [self = this->shared_from_this()](beast::error_code) {
+        ws_->async_close(websocket::close_code::normal, [self = this->shared_from_this()](beast::error_code) {
             // The read loop ends with the close and reports it.
         });
     }
@@ -282,10 +292,10 @@ private:
     void Finish(beast::error_code ec) {
         const bool closedCleanly = ec == websocket::error::closed;
         const bool wanted = GetState() == State::Closing;
-        const int code = closedCleanly ? static_cast<int>(ws_.reason().code) : kAbnormalClosure;
+        const int code = closedCleanly ? static_cast<int>(ws_->reason().code) : kAbnormalClosure;
         state_.store(State::Closed, std::memory_order_release);
         beast::error_code ignored;
-        beast::get_lowest_layer(ws_).socket().close(ignored);
+        beast::get_lowest_layer(*ws_).socket().close(ignored);
         Notify([&](Callbacks& c) {
             if (!closedCleanly && !wanted && c.onError) c.onError(ec.message());
             if (c.onClose) c.onClose(code);
@@ -298,7 +308,8 @@ private:
     Callbacks callbacks_;
     tcp::resolver resolver_;
     net::steady_timer deadline_;
-    Stream ws_;
+    static constexpr bool kSecure = std::is_same_v<Stream, websocket::stream<beast::ssl_stream<beast::tcp_stream>>>;
+    std::optional<Stream> ws_;
     beast::flat_buffer buffer_;
     std::deque<std::string> outbox_;
     bool closeAfterWrite_ = false;
@@ -339,10 +350,6 @@ std::shared_ptr<WebSocketClient> WebSocketClient::Create(const std::string& url,
     auto parsed = WebSocketUrl::Parse(url);
     if (!parsed)
         return std::make_shared<RefusedClient>("not a ws:// or wss:// address: " + url, std::move(callbacks));
-    auto& io = NetworkIo::Get();
-    if (parsed->secure)
-        return std::make_shared<Session<TlsStream>>(std::move(*parsed), std::move(callbacks), options,
-                                                    io.context(), io.tls());
-    return std::make_shared<Session<PlainStream>>(std::move(*parsed), std::move(callbacks), options,
-                                                  io.context());
+    if (parsed->secure) return std::make_shared<Session<TlsStream>>(std::move(*parsed), std::move(callbacks), options);
+    return std::make_shared<Session<PlainStream>>(std::move(*parsed), std::move(callbacks), options);
 }
