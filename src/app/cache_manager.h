@@ -47,6 +47,20 @@ public:
         return typed;
     }
 
+    /// The entry's object through `found`; false when the key is absent.
+    template <typename T>
+    bool TryGetObjectFromCache(const std::string& key, std::shared_ptr<T>& found) const {
+        if (!cache.contains(key)) return false;
+        found = GetObjectFromCache<T>(key);
+        return true;
+    }
+    /// The entry's object, or `fallback` when the key is absent (`found` tells which).
+    template <typename T>
+    std::shared_ptr<T> GetObjectFromCache(const std::string& key, std::shared_ptr<T> fallback, bool& found) const {
+        found = cache.contains(key);
+        return found ? GetObjectFromCache<T>(key) : fallback;
+    }
+
 private:
     CacheManager() { Init(); }
     void Init() { cache.clear(); }

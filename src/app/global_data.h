@@ -2,6 +2,9 @@
 #pragma once
 
 #include <atomic>
+#include <memory>
+
+class Configurations;
 
 class GlobalData {
 public:
@@ -9,6 +12,9 @@ public:
     /// Read by the in-game log from any thread.
     static inline std::atomic<bool> IsDebugLog{false};
     static inline bool IsDebug = false;
+
+    /// The game configuration in use; replaced whole by a successful load, never changed in place.
+    static inline std::shared_ptr<const ::Configurations> Configurations;
 
     /// Reads the user settings file.
     static void LoadSettings();

@@ -80,6 +80,8 @@ public:
     void UnloadScene(const std::string& name);
     bool IsSceneLoaded(const std::string& name) const;
     Scene* activeScene() const { return active_; }
+    /// Makes a loaded scene the one new objects go to; false when none of that name is loaded.
+    bool SetActiveScene(const std::string& name);
     std::vector<Scene*> loadedScenes() const;
 
     // --- frame loop ----------------------------------------------------------------------

@@ -8,6 +8,7 @@
 
 #include "engine/component.h"
 #include "engine/handle.h"
+#include "engine/quaternion.h"
 #include "engine/vector3.h"
 
 namespace engine {
@@ -16,7 +17,7 @@ class Scene;
 
 struct Transform {
     Vector3 localPosition;
-    Vector3 localEulerAngles;
+    Quaternion localRotation;
     Vector3 localScale{1, 1, 1};
 };
 
@@ -41,6 +42,8 @@ public:
     std::vector<GameObject*> children() const;
     /// Attaches under a parent (none for the scene root), keeping local position, rotation and scale.
     void SetParent(GameObject* parent);
+    /// Moves the object to the end of its parent's children (drawn above its siblings).
+    void SetAsLastSibling();
 
     bool IsDestroyed() const { return destroyed_; }
     bool IsPendingDestroy() const { return pendingDestroy_; }

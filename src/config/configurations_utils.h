@@ -1,0 +1,41 @@
+/** @file configurations_utils.h Resource strings of the configuration in use: prizes, prices, weighted draws, paints. */
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "config/resource_item.h"
+#include "config/styling_records.h"
+
+struct ResourceConfig;
+
+namespace ConfigurationsUtils {
+
+using DataModel::Constants::ResourceItem;
+
+/// Without `allResults` the first item found; with it every item found is appended and the
+/// list's first item returned. A failed text is reported, adds nothing and gives ("silver", 0).
+ResourceItem ParseResource(std::string_view str, std::vector<ResourceItem>* allResults = nullptr);
+/// Every non-empty text parsed, in order.
+std::vector<ResourceItem> ParseResources(const std::vector<std::string>& desc);
+/// "id:amount" (amount 1 without a colon), the amount cut by `discount` percent and rounded
+/// half to even. A text whose amount is no integer is logged and left out.
+std::vector<ResourceItem> ParsePrice(const std::vector<std::string>& prices, int discount);
+
+/// One item by the `chance` of its resource. From texts: a single item is returned as it is;
+/// none logs an error and gives ("silver", 100).
+ResourceItem GetRandomPrize(const std::vector<std::string>& prizes);
+/// An empty list logs an error and gives an empty item.
+ResourceItem GetRandomPrize(const std::vector<ResourceItem>& items);
+
+/// One paint per id: the first of that id, or a magenta "noname" placeholder for an empty or
+/// unknown id.
+std::vector<PaintConfig> GetPaintConfigs(const std::vector<std::string>& paintIds);
+
+}  // namespace ConfigurationsUtils
+
+namespace ConfigurationsExtensions {
+/// The resource record of an item's id, or null.
+const ResourceConfig* GetConfiguration(const DataModel::Constants::ResourceItem& item);
+}  // namespace ConfigurationsExtensions

@@ -1,0 +1,285 @@
+/** @file constant_config_type.h The names of the named constants the game reads, and how each is read. */
+#pragma once
+
+#include <array>
+#include <string_view>
+
+namespace DataModel::Constants {
+
+struct ConstantConfigType {
+    static constexpr std::string_view configurationVersion = "configurationVersion";
+    static constexpr std::string_view nitroSkillStageUnlock = "nitroSkillStageUnlock";
+    static constexpr std::string_view weightSkillStageUnlock = "weightSkillStageUnlock";
+    static constexpr std::string_view gripSkillStageUnlock = "gripSkillStageUnlock";
+    static constexpr std::string_view gearboxTimeStageUnlock = "gearboxTimeStageUnlock";
+    static constexpr std::string_view dayStartHour = "dayStartHour";
+    static constexpr std::string_view championshipRefreshTime = "championship_refresh_time";
+    static constexpr std::string_view daily_crate_interval_h = "daily_crate_interval_h";
+    static constexpr std::string_view goldForSilver = "goldForSilver";
+    static constexpr std::string_view goldForCups = "goldForCups";
+    static constexpr std::string_view retryRacePrice = "retry_race_price";
+    static constexpr std::string_view advtAutopilotPerView = "advtAutopilotPerView";
+    static constexpr std::string_view resourcesPackForAlertDialog = "resourcesPackForAlertDialog";
+    static constexpr std::string_view discountPackForAlertDialog = "discountPackForAlertDialog";
+    static constexpr std::string_view timeTasksAllCarsMaxCog = "timeTasksAllCarsMaxCog";
+    static constexpr std::string_view skillLevelMax = "skillLevelMax";
+    static constexpr std::string_view common_card_first_time_max = "common_card_first_time_max";
+    static constexpr std::string_view rare_card_first_time_max = "rare_card_first_time_max";
+    static constexpr std::string_view epic_card_first_time_max = "epic_card_first_time_max";
+    static constexpr std::string_view legend_card_first_time_max = "legend_card_first_time_max";
+    static constexpr std::string_view free_daily_crate_time = "free_daily_crate_time";
+    static constexpr std::string_view race_unlockLevel = "race_unlockLevel";
+    static constexpr std::string_view ghostrun_unlockLevel = "ghostrun_unlockLevel";
+    static constexpr std::string_view timestrial_unlockLevel = "timestrial_unlockLevel";
+    static constexpr std::string_view dragnrace_unlockLevel = "dragnrace_unlockLevel";
+    static constexpr std::string_view drag_unlockLevel = "drag_unlockLevel";
+    static constexpr std::string_view drift_unlockLevel = "drift_unlockLevel";
+    static constexpr std::string_view startstop_unlockLevel = "startstop_unlockLevel";
+    static constexpr std::string_view donut_unlockLevel = "donut_unlockLevel";
+    static constexpr std::string_view tournament_unlockLevel = "tournament_unlockLevel";
+    static constexpr std::string_view race_unlockCups = "race_unlockCups";
+    static constexpr std::string_view ghostrun_unlockCups = "ghostrun_unlockCups";
+    static constexpr std::string_view timestrial_unlockCups = "timestrial_unlockCups";
+    static constexpr std::string_view drag_unlockCups = "drag_unlockCups";
+    static constexpr std::string_view dragnrace_unlockCups = "dragnrace_unlockCups";
+    static constexpr std::string_view market_lc_refresh_time = "market_lc_refresh_time";
+    static constexpr std::string_view rewardForAd = "rewardForAd";
+    static constexpr std::string_view quest_add_interval_h = "quest_add_interval_h";
+    static constexpr std::string_view quest_counter_max = "quest_counter_max";
+    static constexpr std::string_view event_lucky_chips_max_count = "event_lucky_chips_max_count";
+    static constexpr std::string_view newCarsFromCratesPerDay = "newCarsFromCratesPerDay";
+    static constexpr std::string_view lockCardsUpgradeByUserXPlevel = "lockCardsUpgradeByUserXPlevel";
+    static constexpr std::string_view unlockOnlineMatchMakingFromCups = "unlockOnlineMatchMakingFromCups";
+    static constexpr std::string_view hideControlHelpersFromCups = "hideControlHelpersFromCups";
+    static constexpr std::string_view season_start_time = "season_start_time";
+    static constexpr std::string_view season_duration_weeks = "season_duration_weeks";
+    static constexpr std::string_view crateStaticDiscountPersent = "crateStaticDiscountPersent";
+    static constexpr std::string_view crateStaticDiscountTimeH = "crateStaticDiscountTimeH";
+    static constexpr std::string_view wipeGameClientVersion = "wipeGameClientVersion";
+    static constexpr std::string_view premiumCupsMult = "premiumCupsMult";
+    static constexpr std::string_view rivalsCogMaxPercent = "rivalsCogMaxPercent";
+    static constexpr std::string_view rivalsCogMinPercent = "rivalsCogMinPercent";
+    static constexpr std::string_view bonusPrizeGold = "bonusPrizeGold";
+    static constexpr std::string_view bonusPrizeSilver = "bonusPrizeSilver";
+    static constexpr std::string_view bonusPrizeChip = "bonusPrizeChip";
+    static constexpr std::string_view bonusPrizeCups = "bonusPrizeCups";
+    static constexpr std::string_view bonusPrizeXp = "bonusPrizeXp";
+    static constexpr std::string_view ads_per_day = "ads_per_day";
+    static constexpr std::string_view currentSeasonNumber = "currentSeasonNumber";
+    static constexpr std::string_view maxVinylsCount = "maxVinylsCount";
+    static constexpr std::string_view premiumDurationDays = "premiumDurationDays";
+    static constexpr std::string_view healthPointRestorePrice = "healthPointRestorePrice";
+    static constexpr std::string_view appSessionPauseTimeout = "appSessionPauseTimeout";
+    static constexpr std::string_view freeMarketItemTimeout = "freeMarketItemTimeout";
+    static constexpr std::string_view maxNumReplacementsCrateMissions = "maxNumReplacementsCrateMissions";
+    static constexpr std::string_view maxDoubleRewardLeaguePointsPerDay = "maxDoubleRewardLeaguePointsPerDay";
+    static constexpr std::string_view raceLeagueCupsRecoveryTime = "raceLeagueCupsRecoveryTime";
+    static constexpr std::string_view raceLeagueCupsRecoveryCount = "raceLeagueCupsRecoveryCount";
+    static constexpr std::string_view raceLeagueCupsMaxAmount = "raceLeagueCupsMaxAmount";
+    static constexpr std::string_view extraCardsNum = "extraCardsNum";
+    static constexpr std::string_view extraCardsCommon = "extraCardsCommon";
+    static constexpr std::string_view extraCardsRare = "extraCardsRare";
+    static constexpr std::string_view extraCardsEpic = "extraCardsEpic";
+    static constexpr std::string_view extraCardMaxSum = "extraCardMaxSum";
+    static constexpr std::string_view interstitialAdsScreenNum = "interstitialAdsScreenNum";
+    static constexpr std::string_view interstitialAdsRewardNumMinutes = "interstitialAdsRewardNumMinutes";
+    static constexpr std::string_view interstitialAdsPaidNumMinutes = "interstitialAdsPaidNumMinutes";
+    static constexpr std::string_view wheelWidthDefault = "wheelWidthDefault";
+    static constexpr std::string_view wheelRadiusDefault = "wheelRadiusDefault";
+    static constexpr std::string_view glassAlphaDefault = "glassAlphaDefault";
+    static constexpr std::string_view rewardNitroRate = "rewardNitroRate";
+    static constexpr std::string_view rewardDriftRate = "rewardDriftRate";
+    static constexpr std::string_view carStartSlipMax = "carStartSlipMax";
+    static constexpr std::string_view slalomNitroBonus = "slalomNitroBonus";
+    static constexpr std::string_view sponsoredRewardPerHour = "sponsoredRewardPerHour";
+    static constexpr std::string_view dragMinigameAddon = "dragMinigameAddon";
+    static constexpr std::string_view carDriftRestoreNitroSpeedMax = "carDriftRestoreNitroSpeedMax";
+    static constexpr std::string_view gold_for_opening_per_min = "gold_for_opening_per_min";
+    static constexpr std::string_view cupsMultEasy = "cupsMultEasy";
+    static constexpr std::string_view cupsMultNormal = "cupsMultNormal";
+    static constexpr std::string_view cupsMultHard = "cupsMultHard";
+    static constexpr std::string_view fuelRegenTime = "fuelRegenTime";
+    static constexpr std::string_view promoCarTimeMinutes = "promoCarTimeMinutes";
+    static constexpr std::string_view interstitialAdsEnabled = "interstitialAdsEnabled";
+    static constexpr std::string_view interstitialAdsPaidDowngradeGroupEnabled = "interstitialAdsPaidDowngradeGroupEnabled";
+    static constexpr std::string_view params_acceleration = "params_acceleration";
+    static constexpr std::string_view params_max_speed = "params_max_speed";
+    static constexpr std::string_view params_nitro_acceleration = "params_nitro_acceleration";
+    static constexpr std::string_view params_nitro_time = "params_nitro_time";
+    static constexpr std::string_view params_grip = "params_grip";
+    static constexpr std::string_view params_gearbox = "params_gearbox";
+    static constexpr std::string_view params_control = "params_control";
+    static constexpr std::string_view params_nitro_generation = "params_nitro_generation";
+    static constexpr std::string_view params_collision = "params_collision";
+    static constexpr std::string_view silver_for_gold1 = "silver_for_gold1";
+    static constexpr std::string_view silver_for_gold2 = "silver_for_gold2";
+    static constexpr std::string_view silver_for_gold3 = "silver_for_gold3";
+    static constexpr std::string_view pvpGoldRate = "pvpGoldRate";
+    static constexpr std::string_view pvpSilverRate = "pvpSilverRate";
+    static constexpr std::string_view pvpWinLoosePoints = "pvpWinLoosePoints";
+    static constexpr std::string_view privatePolicyURL = "privatePolicyURL";
+    static constexpr std::string_view carNumberRegex = "carNumberRegex";
+    static constexpr std::string_view raceRegularRivalStats = "raceRegularRivalStats";
+    static constexpr std::string_view carStageColor = "carStageColor";
+    static constexpr std::string_view autorace_chances = "autorace_chances";
+    static constexpr std::string_view challenge_prize = "challenge_prize";
+    static constexpr std::string_view challenge_wins_for_prize = "challenge_wins_for_prize";
+    static constexpr std::string_view league_rating_for_crown_crate = "league_rating_for_crown_crate";
+    static constexpr std::string_view tutorial_wheels = "tutorial_wheels";
+    static constexpr std::string_view tutorial_vinyls_packs = "tutorial_vinyls_packs";
+    static constexpr std::string_view tutorial_body_colors = "tutorial_body_colors";
+    static constexpr std::string_view wins_to_day_for_crate = "wins_to_day_for_crate";
+    static constexpr std::string_view season_null_day = "season_null_day";
+    static constexpr std::string_view tutorialCrateLoot = "tutorialCrateLoot";
+    static constexpr std::string_view tutorialCratePathToGloryPlayer = "tutorialCratePathToGloryPlayer";
+    static constexpr std::string_view tutorialCratePathToGloryCar = "tutorialCratePathToGloryCar";
+    static constexpr std::string_view ads_rewarded_video_reward = "ads_rewarded_video_reward";
+    static constexpr std::string_view crateMissionsType = "crateMissionsType";
+    static constexpr std::string_view adsQuestRewards = "adsQuestRewards";
+    static constexpr std::string_view raceLeagueCupsWin = "raceLeagueCupsWin";
+    static constexpr std::string_view raceLeagueCupsLoose = "raceLeagueCupsLoose";
+};
+
+enum class ConstantKind { Int, Float, Bool, FloatList, TextList, Text };
+
+struct ConstantDescriptor {
+    std::string_view key;
+    ConstantKind kind;
+    bool optional;  ///< callers test for it and bring their own default
+};
+
+inline constexpr std::array<ConstantDescriptor, 131> kConstantCatalogue{{
+    {ConstantConfigType::configurationVersion, ConstantKind::Int, false},
+    {ConstantConfigType::nitroSkillStageUnlock, ConstantKind::Int, false},
+    {ConstantConfigType::weightSkillStageUnlock, ConstantKind::Int, false},
+    {ConstantConfigType::gripSkillStageUnlock, ConstantKind::Int, false},
+    {ConstantConfigType::gearboxTimeStageUnlock, ConstantKind::Int, false},
+    {ConstantConfigType::dayStartHour, ConstantKind::Int, false},
+    {ConstantConfigType::championshipRefreshTime, ConstantKind::Int, true},
+    {ConstantConfigType::daily_crate_interval_h, ConstantKind::Int, false},
+    {ConstantConfigType::goldForSilver, ConstantKind::Int, false},
+    {ConstantConfigType::goldForCups, ConstantKind::Int, false},
+    {ConstantConfigType::retryRacePrice, ConstantKind::Int, false},
+    {ConstantConfigType::advtAutopilotPerView, ConstantKind::Int, false},
+    {ConstantConfigType::resourcesPackForAlertDialog, ConstantKind::Int, false},
+    {ConstantConfigType::discountPackForAlertDialog, ConstantKind::Int, false},
+    {ConstantConfigType::timeTasksAllCarsMaxCog, ConstantKind::Int, false},
+    {ConstantConfigType::skillLevelMax, ConstantKind::Int, false},
+    {ConstantConfigType::common_card_first_time_max, ConstantKind::Int, false},
+    {ConstantConfigType::rare_card_first_time_max, ConstantKind::Int, false},
+    {ConstantConfigType::epic_card_first_time_max, ConstantKind::Int, false},
+    {ConstantConfigType::legend_card_first_time_max, ConstantKind::Int, false},
+    {ConstantConfigType::free_daily_crate_time, ConstantKind::Int, false},
+    {ConstantConfigType::race_unlockLevel, ConstantKind::Int, false},
+    {ConstantConfigType::ghostrun_unlockLevel, ConstantKind::Int, false},
+    {ConstantConfigType::timestrial_unlockLevel, ConstantKind::Int, false},
+    {ConstantConfigType::dragnrace_unlockLevel, ConstantKind::Int, false},
+    {ConstantConfigType::drag_unlockLevel, ConstantKind::Int, false},
+    {ConstantConfigType::drift_unlockLevel, ConstantKind::Int, false},
+    {ConstantConfigType::startstop_unlockLevel, ConstantKind::Int, false},
+    {ConstantConfigType::donut_unlockLevel, ConstantKind::Int, false},
+    {ConstantConfigType::tournament_unlockLevel, ConstantKind::Int, false},
+    {ConstantConfigType::race_unlockCups, ConstantKind::Int, true},
+    {ConstantConfigType::ghostrun_unlockCups, ConstantKind::Int, true},
+    {ConstantConfigType::timestrial_unlockCups, ConstantKind::Int, true},
+    {ConstantConfigType::drag_unlockCups, ConstantKind::Int, true},
+    {ConstantConfigType::dragnrace_unlockCups, ConstantKind::Int, true},
+    {ConstantConfigType::market_lc_refresh_time, ConstantKind::Int, false},
+    {ConstantConfigType::rewardForAd, ConstantKind::Int, false},
+    {ConstantConfigType::quest_add_interval_h, ConstantKind::Int, false},
+    {ConstantConfigType::quest_counter_max, ConstantKind::Int, false},
+    {ConstantConfigType::event_lucky_chips_max_count, ConstantKind::Int, false},
+    {ConstantConfigType::newCarsFromCratesPerDay, ConstantKind::Int, false},
+    {ConstantConfigType::lockCardsUpgradeByUserXPlevel, ConstantKind::Int, false},
+    {ConstantConfigType::unlockOnlineMatchMakingFromCups, ConstantKind::Int, false},
+    {ConstantConfigType::hideControlHelpersFromCups, ConstantKind::Int, false},
+    {ConstantConfigType::season_start_time, ConstantKind::Int, false},
+    {ConstantConfigType::season_duration_weeks, ConstantKind::Int, false},
+    {ConstantConfigType::crateStaticDiscountPersent, ConstantKind::Int, true},
+    {ConstantConfigType::crateStaticDiscountTimeH, ConstantKind::Int, true},
+    {ConstantConfigType::wipeGameClientVersion, ConstantKind::Int, false},
+    {ConstantConfigType::premiumCupsMult, ConstantKind::Int, false},
+    {ConstantConfigType::rivalsCogMaxPercent, ConstantKind::Int, false},
+    {ConstantConfigType::rivalsCogMinPercent, ConstantKind::Int, false},
+    {ConstantConfigType::bonusPrizeGold, ConstantKind::Int, true},
+    {ConstantConfigType::bonusPrizeSilver, ConstantKind::Int, true},
+    {ConstantConfigType::bonusPrizeChip, ConstantKind::Int, true},
+    {ConstantConfigType::bonusPrizeCups, ConstantKind::Int, true},
+    {ConstantConfigType::bonusPrizeXp, ConstantKind::Int, true},
+    {ConstantConfigType::ads_per_day, ConstantKind::Int, false},
+    {ConstantConfigType::currentSeasonNumber, ConstantKind::Int, false},
+    {ConstantConfigType::maxVinylsCount, ConstantKind::Int, false},
+    {ConstantConfigType::premiumDurationDays, ConstantKind::Int, false},
+    {ConstantConfigType::healthPointRestorePrice, ConstantKind::Int, false},
+    {ConstantConfigType::appSessionPauseTimeout, ConstantKind::Int, false},
+    {ConstantConfigType::freeMarketItemTimeout, ConstantKind::Int, false},
+    {ConstantConfigType::maxNumReplacementsCrateMissions, ConstantKind::Int, false},
+    {ConstantConfigType::maxDoubleRewardLeaguePointsPerDay, ConstantKind::Int, false},
+    {ConstantConfigType::raceLeagueCupsRecoveryTime, ConstantKind::Int, false},
+    {ConstantConfigType::raceLeagueCupsRecoveryCount, ConstantKind::Int, false},
+    {ConstantConfigType::raceLeagueCupsMaxAmount, ConstantKind::Int, false},
+    {ConstantConfigType::extraCardsNum, ConstantKind::Int, false},
+    {ConstantConfigType::extraCardsCommon, ConstantKind::Int, false},
+    {ConstantConfigType::extraCardsRare, ConstantKind::Int, false},
+    {ConstantConfigType::extraCardsEpic, ConstantKind::Int, false},
+    {ConstantConfigType::extraCardMaxSum, ConstantKind::Int, false},
+    {ConstantConfigType::interstitialAdsScreenNum, ConstantKind::Int, false},
+    {ConstantConfigType::interstitialAdsRewardNumMinutes, ConstantKind::Int, false},
+    {ConstantConfigType::interstitialAdsPaidNumMinutes, ConstantKind::Int, false},
+    {ConstantConfigType::wheelWidthDefault, ConstantKind::Float, false},
+    {ConstantConfigType::wheelRadiusDefault, ConstantKind::Float, false},
+    {ConstantConfigType::glassAlphaDefault, ConstantKind::Float, false},
+    {ConstantConfigType::rewardNitroRate, ConstantKind::Float, false},
+    {ConstantConfigType::rewardDriftRate, ConstantKind::Float, false},
+    {ConstantConfigType::carStartSlipMax, ConstantKind::Float, false},
+    {ConstantConfigType::slalomNitroBonus, ConstantKind::Float, false},
+    {ConstantConfigType::sponsoredRewardPerHour, ConstantKind::Float, false},
+    {ConstantConfigType::dragMinigameAddon, ConstantKind::Float, false},
+    {ConstantConfigType::carDriftRestoreNitroSpeedMax, ConstantKind::Float, false},
+    {ConstantConfigType::gold_for_opening_per_min, ConstantKind::Float, false},
+    {ConstantConfigType::cupsMultEasy, ConstantKind::Float, true},
+    {ConstantConfigType::cupsMultNormal, ConstantKind::Float, true},
+    {ConstantConfigType::cupsMultHard, ConstantKind::Float, true},
+    {ConstantConfigType::fuelRegenTime, ConstantKind::Float, false},
+    {ConstantConfigType::promoCarTimeMinutes, ConstantKind::Float, false},
+    {ConstantConfigType::interstitialAdsEnabled, ConstantKind::Bool, false},
+    {ConstantConfigType::interstitialAdsPaidDowngradeGroupEnabled, ConstantKind::Bool, false},
+    {ConstantConfigType::params_acceleration, ConstantKind::FloatList, false},
+    {ConstantConfigType::params_max_speed, ConstantKind::FloatList, false},
+    {ConstantConfigType::params_nitro_acceleration, ConstantKind::FloatList, false},
+    {ConstantConfigType::params_nitro_time, ConstantKind::FloatList, false},
+    {ConstantConfigType::params_grip, ConstantKind::FloatList, false},
+    {ConstantConfigType::params_gearbox, ConstantKind::FloatList, false},
+    {ConstantConfigType::params_control, ConstantKind::FloatList, false},
+    {ConstantConfigType::params_nitro_generation, ConstantKind::FloatList, false},
+    {ConstantConfigType::params_collision, ConstantKind::FloatList, false},
+    {ConstantConfigType::silver_for_gold1, ConstantKind::TextList, false},
+    {ConstantConfigType::silver_for_gold2, ConstantKind::TextList, false},
+    {ConstantConfigType::silver_for_gold3, ConstantKind::TextList, false},
+    {ConstantConfigType::pvpGoldRate, ConstantKind::TextList, true},
+    {ConstantConfigType::pvpSilverRate, ConstantKind::TextList, true},
+    {ConstantConfigType::pvpWinLoosePoints, ConstantKind::TextList, false},
+    {ConstantConfigType::privatePolicyURL, ConstantKind::Text, false},
+    {ConstantConfigType::carNumberRegex, ConstantKind::Text, false},
+    {ConstantConfigType::raceRegularRivalStats, ConstantKind::Text, false},
+    {ConstantConfigType::carStageColor, ConstantKind::Text, false},
+    {ConstantConfigType::autorace_chances, ConstantKind::Text, false},
+    {ConstantConfigType::challenge_prize, ConstantKind::Text, false},
+    {ConstantConfigType::challenge_wins_for_prize, ConstantKind::Text, false},
+    {ConstantConfigType::league_rating_for_crown_crate, ConstantKind::Text, false},
+    {ConstantConfigType::tutorial_wheels, ConstantKind::Text, false},
+    {ConstantConfigType::tutorial_vinyls_packs, ConstantKind::Text, false},
+    {ConstantConfigType::tutorial_body_colors, ConstantKind::Text, false},
+    {ConstantConfigType::wins_to_day_for_crate, ConstantKind::Text, false},
+    {ConstantConfigType::season_null_day, ConstantKind::Text, false},
+    {ConstantConfigType::tutorialCrateLoot, ConstantKind::Text, false},
+    {ConstantConfigType::tutorialCratePathToGloryPlayer, ConstantKind::Text, false},
+    {ConstantConfigType::tutorialCratePathToGloryCar, ConstantKind::Text, false},
+    {ConstantConfigType::ads_rewarded_video_reward, ConstantKind::Text, false},
+    {ConstantConfigType::crateMissionsType, ConstantKind::Text, false},
+    {ConstantConfigType::adsQuestRewards, ConstantKind::Text, false},
+    {ConstantConfigType::raceLeagueCupsWin, ConstantKind::Text, false},
+    {ConstantConfigType::raceLeagueCupsLoose, ConstantKind::Text, false},
+}};
+
+}  // namespace DataModel::Constants

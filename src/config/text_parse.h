@@ -1,0 +1,19 @@
+/** @file text_parse.h Number and text parsing of configuration values, independent of the locale. */
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace ConfigText {
+
+/// Leading and trailing white space removed.
+std::string_view Trim(std::string_view s);
+std::string ToLowerInvariant(std::string_view s);
+/// A whole decimal integer (surrounding blanks and a leading sign allowed); none when it does not
+/// fit 32 bits or has anything else in it.
+std::optional<int> ParseInt(std::string_view s);
+/// A decimal number with a point; none when it does not parse or is not finite.
+std::optional<float> ParseFloat(std::string_view s);
+
+}  // namespace ConfigText

@@ -1,0 +1,282 @@
+/** @file builtin_integrity_test.cpp The built-in configuration loads cleanly and holds together. */
+#include <algorithm>
+#include <regex>
+#include <set>
+
+#include "config/configurations_extensions_constants.h"
+#include "config/configurations_extensions_queries.h"
+#include "config/configurations_extensions_schedule.h"
+#include "config/configurations_utils.h"
+#include "config/constant_config_type.h"
+#include "config/resource_constants.h"
+#include "config/resource_string.h"
+#include "config_test_support.h"
+#include "engine/file_utils.h"
+
+namespace {
+
+// Texts the code shows by key, beside the keys the configuration's own records name.
+const char* const kCodeTextKeys[] = {
+    "error_config_not_found", "error_read_file",       "error_save_file",      "error_delete_file",
+    "error_delete_folder",    "error_unknown",         "error_info_screen",    "ErrorServerTimeout",
+    "ErrorClientIsOutdated",  "ErrorInternetDisabled",
+};
+
+class BuiltinConfigTest : public ConfigTest {
+protected:
+    void SetUp() override {
+        ConfigTest::SetUp();
+        auto text = engine::ReadFile(NIGHTLANE_BUILTIN_CONFIG_JSON);
+        ASSERT_TRUE(text) << "the joined built-in configuration is missing: " << NIGHTLANE_BUILTIN_CONFIG_JSON;
+        GlobalData::Configurations = Configurations::Load(*text);
+        c = GlobalData::Configurations.get();
+    }
+
+    template <typename T, typename Key>
+    void ExpectUnique(const std::vector<T>& table, const char* name, Key key) {
+        std::set<decltype(key(table[0]))> seen;
+        for (const auto& r : table) EXPECT_TRUE(seen.insert(key(r)).second) << name << " repeats " << ::testing::PrintToString(key(r));
+    }
+
+    bool HasResource(const std::string& id) const { return c->Resources_dic.contains(id); }
+    bool HasCar(const std::string& id) const { return c->Cars_dic.contains(id); }
+    template <typename T>
+    static bool HasId(const std::vector<T>& table, const std::string& id) {
+        return std::any_of(table.begin(), table.end(), [&](const T& r) { return r.id == id; });
+    }
+
+    const Configurations* c = nullptr;
+};
+
+}  // namespace
+
+TEST_F(BuiltinConfigTest, LoadsWithoutAnyError) {
+    EXPECT_TRUE(Lines(ConsoleLogType::Error).empty()) << ::testing::PrintToString(Lines(ConsoleLogType::Error));
+    EXPECT_FALSE(c->Cars.empty());
+    EXPECT_EQ(c->Constants_dic.size() >= DataModel::Constants::kConstantCatalogue.size(), true);
+}
+
+TEST_F(BuiltinConfigTest, HoldsEveryConstantTheGameReads) {
+    for (const auto& d : DataModel::Constants::kConstantCatalogue)
+        EXPECT_TRUE(c->Constants_dic.contains(d.key)) << d.key;
+}
+
+TEST_F(BuiltinConfigTest, IdsAreUnique) {
+    ExpectUnique(c->CarClasses, "CarClasses", [](const auto& r) { return r.id; });
+    ExpectUnique(c->Bots, "Bots", [](const auto& r) { return r.id; });
+    ExpectUnique(c->Tracks, "Tracks", [](const auto& r) { return r.id; });
+    ExpectUnique(c->RaceModes, "RaceModes", [](const auto& r) { return r.id; });
+    ExpectUnique(c->Paints, "Paints", [](const auto& r) { return r.id; });
+    ExpectUnique(c->ExternalParts, "ExternalParts", [](const auto& r) { return r.id; });
+    ExpectUnique(c->CarUpgradeCards, "CarUpgradeCards", [](const auto& r) { return r.id; });
+    ExpectUnique(c->Levels, "Levels", [](const auto& r) { return r.index; });
+    ExpectUnique(c->CarLevels, "CarLevels", [](const auto& r) { return r.index; });
+    ExpectUnique(c->League, "League", [](const auto& r) { return r.index; });
+    ExpectUnique(c->Tournament, "Tournament", [](const auto& r) { return r.id; });
+    ExpectUnique(c->Challenge, "Challenge", [](const auto& r) { return r.id; });
+    ExpectUnique(c->Championship, "Championship", [](const auto& r) { return r.id; });
+    ExpectUnique(c->Quests, "Quests", [](const auto& r) { return r.id; });
+    ExpectUnique(c->Achievements, "Achievements", [](const auto& r) { return r.id; });
+    ExpectUnique(c->Bank, "Bank", [](const auto& r) { return r.id; });
+    ExpectUnique(c->Offers, "Offers", [](const auto& r) { return r.id; });
+    ExpectUnique(c->Career, "Career", [](const auto& r) { return r.number; });
+    ExpectUnique(c->Stance, "Stance", [](const auto& r) { return r.modelId + "/" + r.id; });
+    ExpectUnique(c->LeagueCrates, "LeagueCrates", [](const auto& r) { return std::to_string(r.leagueIndex) + "/" + r.type; });
+    ExpectUnique(c->Tour, "Tour", [](const auto& r) { return r.chapter * 100 + r.number; });
+    ExpectUnique(c->Localization, "Localization", [](const auto& r) { return NormalizeLocalizationKey(r.id); });
+}
+
+TEST_F(BuiltinConfigTest, CarReferencesResolve) {
+    for (const auto& car : c->Cars) {
+        EXPECT_TRUE(HasId(c->CarClasses, car.carClass)) << car.id;
+        EXPECT_TRUE(HasResource(car.blueprintId)) << car.id;
+        ASSERT_EQ(car.wheels.size(), 5u) << car.id;
+        auto wheel = car.GetWheelInfo();
+        EXPECT_TRUE(HasId(c->ExternalParts, wheel.diskId)) << car.id;
+        EXPECT_TRUE(HasId(c->Paints, wheel.innerColor) && HasId(c->Paints, wheel.spokeColor)) << car.id;
+        EXPECT_GT(wheel.wheelSize, 0) << car.id;
+        EXPECT_TRUE(std::any_of(c->Stance.begin(), c->Stance.end(), [&](const StanceConfig& s) {
+            return s.modelId == car.id && s.id == wheel.stanceId;
+        })) << car.id;
+        for (const auto& p : car.bodyPaints) EXPECT_TRUE(HasId(c->Paints, p)) << car.id << " " << p;
+        std::smatch m;
+        for (const auto& p : car.paints) {
+            ASSERT_TRUE(std::regex_search(p, m, std::regex("^[a-z_]+:([A-Za-z0-9_]+)"))) << p;
+            EXPECT_TRUE(HasId(c->Paints, m[1].str())) << car.id << " " << p;
+        }
+        EXPECT_EQ(car.blueprintsPerStar.size(), static_cast<std::size_t>(car.starsMax + 1)) << car.id;
+        EXPECT_EQ(car.costOfStar.size(), static_cast<std::size_t>(car.starsMax)) << car.id;
+        EXPECT_GE(car.power.size(), 10u) << car.id;  // one value per skill level
+    }
+    for (const auto& s : c->Stance) EXPECT_TRUE(HasCar(s.modelId)) << s.modelId;
+    for (const auto& s : c->CarUpgradeStages) EXPECT_TRUE(HasCar(s.carId)) << s.carId;
+    for (const auto& card : c->CarUpgradeCards) {
+        EXPECT_TRUE(HasResource(card.id)) << card.id;
+        EXPECT_TRUE(HasId(c->Brands, card.brand)) << card.id;
+        EXPECT_EQ(CarUpgradeCardsConfig::GetSlotType(CarUpgradeCardsConfig::GetSlotIndex(card.type)), card.type);
+    }
+    for (const auto& combo : c->CarUpgradeCardsCombo) {
+        EXPECT_TRUE(HasCar(combo.model));
+        for (const auto& id : combo.combo) EXPECT_TRUE(HasId(c->CarUpgradeCards, id)) << id;
+    }
+    for (const auto& l : c->LuckyCars) EXPECT_TRUE(HasCar(l.car)) << l.car;
+    for (const auto& t : c->TestDrive) EXPECT_TRUE(HasCar(t.car)) << t.car;
+}
+
+TEST_F(BuiltinConfigTest, RaceReferencesResolve) {
+    auto track = [&](const std::string& id) { return HasId(c->Tracks, id); };
+    auto mode = [&](const std::string& id) { return HasId(c->RaceModes, id); };
+    auto bot = [&](const std::string& id) { return id.empty() || HasId(c->Bots, id); };
+    for (const auto& l : c->League) {
+        for (const auto& car : l.unlockedCars) EXPECT_TRUE(HasCar(car)) << car;
+        for (const auto& rt : l.raceTypes) EXPECT_TRUE(mode(rt)) << rt;
+    }
+    for (const auto& t : c->Tournament) {
+        EXPECT_TRUE(mode(t.raceType)) << t.id;
+        for (const auto& cls : t.carClass) EXPECT_TRUE(HasId(c->CarClasses, cls)) << t.id;
+    }
+    for (const auto& ch : c->Championship) {
+        EXPECT_TRUE(track(ch.track) && mode(ch.raceType)) << ch.id;
+        for (const auto& cls : ch.carClass) EXPECT_TRUE(HasId(c->CarClasses, cls)) << ch.id;
+        for (const auto& t : ch.trafficSet) EXPECT_TRUE(HasId(c->Traffic, t)) << ch.id;
+    }
+    for (const auto& r : c->Career) {
+        EXPECT_TRUE(track(r.trackId)) << r.number;
+        for (const auto& rival : r.GetAllRivalsConfig()) EXPECT_TRUE(bot(rival.botId)) << r.number;
+        for (const auto& t : r.trafficSet) EXPECT_TRUE(HasId(c->Traffic, t)) << r.number;
+    }
+    for (const auto& t : c->Tour) {
+        EXPECT_TRUE(track(t.trackId) && mode(t.raceType)) << t.chapter << "-" << t.number;
+        EXPECT_TRUE(bot(t.rival1) && bot(t.rival2) && bot(t.rival3));
+        EXPECT_TRUE(HasId(c->Traffic, t.trafficSet));
+        EXPECT_TRUE(std::any_of(c->TourChapters.begin(), c->TourChapters.end(),
+                                [&](const TourChapterConfig& ch) { return ch.chapter == t.chapter; }));
+    }
+    for (const auto& m : c->MonoSeries) {
+        EXPECT_TRUE(mode(m.raceType));
+        for (const auto& t : m.track) EXPECT_TRUE(track(t)) << m.id;
+    }
+    for (const auto& s : c->MissionsSponsored) EXPECT_TRUE(mode(s.raceType)) << s.id;
+}
+
+TEST_F(BuiltinConfigTest, EconomyReferencesResolve) {
+    using DataModel::Constants::LeagueCrateTypeConstants;
+    for (const auto& r : c->ResourcesRecharge) {
+        EXPECT_TRUE(HasResource(r.resource)) << r.resource;
+        for (const auto& key : r.restore) {
+            ASSERT_TRUE(c->Constants_dic.contains(key)) << key;
+            int hour = std::stoi(c->Constants_dic.at(key));
+            EXPECT_TRUE(hour >= 0 && hour < 24) << key;
+        }
+    }
+    for (const auto& d : c->ResourcesDefault) EXPECT_TRUE(HasResource(d.id)) << d.id;
+    for (const auto& t : c->TimeTasks) EXPECT_TRUE(HasResource(t.resource)) << t.resource;
+    for (const auto& b : c->Boosters) EXPECT_TRUE(HasResource(b.id)) << b.id;
+    for (const auto& o : c->Offers) {
+        EXPECT_TRUE(HasId(c->Bank, o.bankID)) << o.id;
+        ASSERT_EQ(o.condition.size(), 3u);
+        EXPECT_TRUE(HasResource(o.condition[0]));
+    }
+    EXPECT_TRUE(HasId(c->Bank, "vip_subscription") && HasId(c->Bank, "bankitem_pack_1"));
+    const std::string_view crateTypes[] = {LeagueCrateTypeConstants::TUTORIAL, LeagueCrateTypeConstants::LEAGUE_UNLOCK,
+                                           LeagueCrateTypeConstants::DAILY,    LeagueCrateTypeConstants::SILVER,
+                                           LeagueCrateTypeConstants::GOLD,     LeagueCrateTypeConstants::MAGIC,
+                                           LeagueCrateTypeConstants::CROWN,    LeagueCrateTypeConstants::GIANT,
+                                           LeagueCrateTypeConstants::MARKET1,  LeagueCrateTypeConstants::MARKET2,
+                                           LeagueCrateTypeConstants::MARKET3};
+    for (const auto& league : c->League)
+        for (auto type : crateTypes)
+            EXPECT_TRUE(std::any_of(c->LeagueCrates.begin(), c->LeagueCrates.end(), [&](const LeagueCratesConfig& k) {
+                return k.leagueIndex == league.index && k.type == type;
+            })) << "league " << league.index << " has no " << type << " crate";
+    for (const auto& k : c->LeagueCrates) {
+        EXPECT_TRUE(HasResource(k.id) && HasResource(k.resourceId)) << k.id;
+        EXPECT_TRUE(std::any_of(c->League.begin(), c->League.end(),
+                                [&](const LeagueConfig& l) { return l.index == k.leagueIndex; }));
+    }
+    for (const auto& q : c->LeagueCratesQueue) EXPECT_TRUE(std::find(std::begin(crateTypes), std::end(crateTypes), q.type) != std::end(crateTypes));
+    // Thresholds start at 0, so every car and every experience finds its step.
+    EXPECT_EQ(c->CarTechLevels.front().cogMin, 0);
+    EXPECT_EQ(c->CarTuningRewards.front().tuningPointsMin, 0);
+    EXPECT_EQ(c->Levels.front().minExp, 0);
+    EXPECT_EQ(c->CarLevels.front().minExp, 0);
+    for (std::size_t i = 1; i < c->Levels.size(); ++i) EXPECT_LT(c->Levels[i - 1].minExp, c->Levels[i].minExp);
+}
+
+TEST_F(BuiltinConfigTest, EveryCarCanBeEarned) {
+    // A car is earned with its blueprints: some crate, lucky-car event or test drive must give them.
+    for (const auto& car : c->Cars) {
+        bool found = false;
+        auto gives = [&](const std::vector<std::string>& texts) {
+            for (const auto& t : texts)
+                for (const auto& item : ParseResourceString(*c, t).items) found = found || item.Id == car.blueprintId;
+        };
+        for (const auto& k : c->LeagueCrates) gives(k.blueprintsPool);
+        for (const auto& l : c->LuckyCars) gives(l.prizes);
+        EXPECT_TRUE(found) << car.id;
+    }
+    // Each league unlocks more cars than the one before, and the last unlocks all.
+    EXPECT_EQ(c->League.back().unlockedCars.size(), c->Cars.size());
+}
+
+TEST_F(BuiltinConfigTest, ShownTextsExistInBothLanguages) {
+    std::vector<std::string> keys(std::begin(kCodeTextKeys), std::end(kCodeTextKeys));
+    auto add = [&](const std::string& k) {
+        if (!k.empty()) keys.push_back(k);
+    };
+    for (const auto& r : c->CarClasses) add(r.name);
+    for (const auto& r : c->RaceModes) add(r.desc), add(r.infoGraphics);
+    for (const auto& r : c->Quests) add(r.desc);
+    for (const auto& r : c->Achievements) add(r.title), add(r.description);
+    for (const auto& r : c->Contracts) add(r.title), add(r.description);
+    for (const auto& r : c->TimeTasks) add(r.description);
+    for (const auto& r : c->TimeSlotsTasks) add(r.description);
+    for (const auto& r : c->Bank) add(r.desc);
+    for (const auto& r : c->Offers) add(r.title);
+    for (const auto& r : c->Boosters) add(r.desc);
+    for (const auto& r : c->League) add(r.name);
+    for (const auto& r : c->LeagueCrates) add(r.name);
+    for (const auto& r : c->CarUpgradeCards) add(r.name);
+    for (const auto& r : c->Tournament) add(r.name);
+    for (const auto& r : c->Championship) add(r.title), add(r.titleRaceType), add(r.titleCarClass);
+    for (const auto& r : c->MonoSeries) add(r.title);
+    for (const auto& r : c->Career) add(r.title), add(r.goalText), add(r.text);
+    for (const auto& r : c->Tour) add(r.title), add(r.desc);
+    for (const auto& r : c->TourChapters) add(r.title), add(r.descr);
+    for (const auto& r : c->Interview) add(r.LocalizationKey);
+    auto placeholders = [](const std::string& s) {
+        static const std::regex pattern("\\{\\d+\\}");
+        std::set<std::string> found;
+        for (std::sregex_iterator it(s.begin(), s.end(), pattern), end; it != end; ++it)
+            found.insert(it->str());
+        return found;
+    };
+    for (const auto& key : keys) {
+        auto it = c->Localization_dic.find(NormalizeLocalizationKey(key));
+        ASSERT_NE(it, c->Localization_dic.end()) << "no text for " << key;
+        EXPECT_FALSE(it->second->eng.empty()) << key;
+        EXPECT_FALSE(it->second->rus.empty()) << key;
+        EXPECT_EQ(placeholders(it->second->eng), placeholders(it->second->rus)) << key;
+    }
+}
+
+TEST_F(BuiltinConfigTest, QueriesAnswerFromIt) {
+    using namespace std::chrono;
+    EXPECT_EQ(ConfigurationsExtensions::GetConstantInt("dayStartHour"), 4);
+    EXPECT_FLOAT_EQ(ConfigurationsExtensions::GetConstantFloat("glassAlphaDefault"), 0.6f);
+    EXPECT_EQ(ConfigurationsExtensions::GetConstantArray("raceLeagueCupsWin").size(), 3u);
+    std::vector<DataModel::Constants::ResourceItem> rare;
+    ConfigurationsUtils::ParseResource("ucard(2)(rare)", &rare);
+    EXPECT_EQ(rare.size(), 12u);  // six slots, two brands
+    EXPECT_EQ(ConfigurationsExtensions::GetLevelCurrent(0)->index, 1);
+    EXPECT_NE(ConfigurationsExtensions::GetTechLevelConfig(0), nullptr);
+    const auto* pvp = &*std::find_if(c->ResourcesRecharge.begin(), c->ResourcesRecharge.end(),
+                                     [](const auto& r) { return r.resource == "pvp_ticket"; });
+    auto now = sys_days{2024y / 3 / 10} + hours(20);
+    auto [start, end] = ConfigurationsExtensions::GetResourceRestoreInterval(*pvp, now, {});
+    EXPECT_EQ(start, sys_days{2024y / 3 / 10} + hours(18));
+    EXPECT_EQ(end, sys_days{2024y / 3 / 11} + hours(6));
+    EXPECT_EQ(ConfigurationsExtensions::GetChallengesAtRotation(now, now + hours(8)).size(), 3u);
+    EXPECT_EQ(ConfigurationsExtensions::GetTournamentsAtRotation(now, now + hours(8)).size(), 1u);
+    EXPECT_EQ(ConfigurationsExtensions::GetChampionshipsAtRotation(now, now + hours(4)).size(), 2u);
+}

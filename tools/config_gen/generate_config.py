@@ -1,0 +1,581 @@
+#!/usr/bin/env python3
+"""Writes the built-in game configuration, one readable JSON file per table, into
+assets/Configs/Tables/. Run it by hand after changing a number here; its output is committed
+and the build joins the tables into one document. Every number of the offline game lives here."""
+
+import json
+import os
+import sys
+
+OUT = os.path.join(os.path.dirname(__file__), "..", "..", "assets", "Configs", "Tables")
+T = {}   # table name -> list of records
+TEXT = {}  # localisation id -> (eng, rus)
+
+
+def text(key, eng, rus):
+    TEXT[key] = (eng, rus)
+    return key
+
+
+RARITIES = ["common", "rare", "epic", "legend"]
+SLOTS = ["engine", "nitro", "gearbox", "tyre", "steering", "special"]
+
+# ---------------------------------------------------------------- car classes and cars
+CLASSES = [
+    # id, eng name, rus name, rarity of its cars, base rating, price level (1..5)
+    ("D", "Street", "Улица", "common", 100),
+    ("C", "Sport", "Спорт", "common", 180),
+    ("B", "Tuner", "Тюнер", "rare", 280),
+    ("A", "Super", "Супер", "epic", 400),
+    ("S", "Hyper", "Гипер", "legend", 560),
+]
+CAR_NAMES = {
+    "D": [("hatch_gt", "Hatch GT"), ("compact_rs", "Compact RS"), ("coupe_84", "Coupe 84")],
+    "C": [("roadster_s", "Roadster S"), ("sedan_turbo", "Sedan Turbo"), ("wagon_r", "Wagon R")],
+    "B": [("drift_king", "Drift King"), ("rotary_7", "Rotary 7"), ("boxer_sti", "Boxer STi")],
+    "A": [("muscle_v8", "Muscle V8"), ("gt_berlinetta", "GT Berlinetta"), ("twin_turbo", "Twin Turbo")],
+    "S": [("hyper_w16", "Hyper W16"), ("electra_x", "Electra X"), ("apex_one", "Apex One")],
+}
+PAINTS = [
+    ("White", "F2F2F2", True, False, True), ("Grey500", "9E9E9E", True, False, True),
+    ("Black", "111111", True, False, True), ("Red", "C62828", True, False, True),
+    ("Blue", "1565C0", True, False, True), ("Yellow", "F9A825", True, False, True),
+    ("Green", "2E7D32", True, False, True), ("Orange", "EF6C00", True, False, True),
+    ("Purple", "6A1B9A", True, False, True), ("Chrome", "DDDDDD", False, True, False),
+    ("GoldChrome", "D4AF37", False, True, False), ("Carbon", "2B2B2B", False, False, True),
+]
+
+cars, stances, blueprints = [], [], []
+for ci, (cls, eng, rus, rarity, base) in enumerate(CLASSES):
+    T.setdefault("CarClasses", []).append({
+        "id": cls, "name": text(f"car_class_{cls}", f"Class {cls}: {eng}", f"Класс {cls}: {rus}"),
+        "type": rarity, "icon": f"class_{cls}",
+        "collision_opponent_to_me": round(1.0 - 0.05 * ci, 2), "collision_me_to_opponent": round(1.0 + 0.05 * ci, 2),
+        "collision_trash_1": 0.9, "collision_trash_2": 0.8, "collision_trash_3": 0.7})
+    for k, (cid, name) in enumerate(CAR_NAMES[cls]):
+        n = len(cars) + 1
+        power = base + 15 * k
+        lv = lambda start, step, count=10: [round(start + step * i, 3) for i in range(count)]
+        bp = f"bp_{cid}"
+        blueprints.append((bp, rarity))
+        stars_max = 5
+        car = {
+            "n": n, "id": cid, "carClass": cls, "active": 1, "block": 0, "resource": f"Cars/{cid}",
+            "size": "M" if ci < 3 else "L", "health": 100, "fuel": 10,
+            "soundIdle": f"engine_{ci}_idle", "soundLaunch": f"engine_{ci}_launch", "soundGear": "gear_shift",
+            "leagueLock": ci + 1, "cupsLock": [0, 300, 900, 1800, 3000][ci], "baseStyle": 0,
+            "enginePower": [power + 20 * i for i in range(stars_max + 1)],
+            "nitroPower": [40 + 10 * ci + 5 * i for i in range(stars_max + 1)],
+            "mass": lv(1400 - 40 * ci, -15, stars_max + 1), "traction": lv(0.8 + 0.03 * ci, 0.01, stars_max + 1),
+            "gearbox": lv(0.5 - 0.04 * ci, -0.01, stars_max + 1), "control": lv(0.7 + 0.04 * ci, 0.01, stars_max + 1),
+            "maxSpeed": [180 + 25 * ci + 5 * k + 4 * i for i in range(stars_max + 1)],
+            "nitroTimeMax": [3 + ci // 2 + i // 3 for i in range(stars_max + 1)],
+            "nitroGeneration": lv(1.0 + 0.1 * ci, 0.05, stars_max + 1), "collision": lv(1.0, 0.02, stars_max + 1),
+            "maxNitroTime": 4 + ci, "nitroRestoreSpeed": round(0.5 + 0.1 * ci, 2),
+            "power": lv(power, power * 0.05), "maxNitroPower": lv(40 + 10 * ci, 4),
+            "weight": lv(1400 - 40 * ci, -12), "gearboxTime": lv(0.5 - 0.04 * ci, -0.015), "grip": lv(0.8 + 0.03 * ci, 0.02),
+            "mainGear": 3.9, "gear1": 3.6, "gear2": 2.2, "gear3": 1.5, "gear4": 1.15, "gear5": 0.95,
+            "gear6": 0.8 if ci >= 2 else 0, "gear7": 0.7 if ci >= 4 else 0,
+            "maxSteering": 32.0, "maxBreaking": 1.2 + 0.1 * ci, "stepBreaking": 0.1,
+            "wheelRadius": 0.33, "wheelRadiusMultipler": 1.0, "wheelWidthMultiplerF": 1.0, "wheelWidthMultiplerR": 1.0 + 0.05 * ci,
+            "wheels": [f"disk_00{1 + (k + ci) % 5}", "Grey500", "Chrome", "default", str(17 + ci)],
+            "paints": [f"body:{PAINTS[3 + (n % 6)][0]}(Metallic)", "decor:Chrome(Chrome)", "interior:Black", "glass:Grey500"],
+            "bodyPaints": [p[0] for p in PAINTS[:9]], "blueprintId": bp,
+            "skillsMultPerStar": [100 + 10 * i for i in range(stars_max + 1)],
+            "blueprintsPerStar": [10 + 10 * ci, 20 + 10 * ci, 40 + 15 * ci, 60 + 20 * ci, 90 + 25 * ci, 0],
+            "costOfStar": [f"silver:{(1000 + 1500 * ci) * (i + 1)}" for i in range(stars_max)],
+            "starsDefault": 1, "starsMax": stars_max, "xpPerStar": [100 * (i + 1) * (ci + 1) for i in range(stars_max)],
+            "cogUpgradePrizes": [f"silver:{500 * (ci + 1)}", f"gold:{5 * (ci + 1)}", "key_for_crate:1"],
+            "unclaimedSkin": f"{cid}_unclaimed", "tourPrizes": [f"silver:{800 * (ci + 1)}", f"{bp}:5"],
+            "slotsUnlockPrice": [0, 0, 500 * (ci + 1), 1000 * (ci + 1), 2000 * (ci + 1), 20 * (ci + 1)],
+        }
+        cars.append(car)
+        text(f"car_{cid}", name, name)
+        for sid, clearance in (("default", 0.0), ("sport", -0.03)):
+            stances.append({"modelId": cid, "id": sid, "tyre": "tyre_000" if sid == "default" else "tyre_001",
+                            "clearance": clearance, "wheelOffsetF": 0.0, "wheelAngleF": 1.0, "wheelWidthF": 1.0,
+                            "wheelDropF": 0.0, "wheelSteeringDrop": 0.0, "wheelOffsetR": 0.0, "wheelAngleR": 1.5,
+                            "wheelWidthR": 1.0, "wheelDropR": 0.0})
+T["Cars"] = cars
+T["Stance"] = stances
+
+# ---------------------------------------------------------------- upgrades, levels, cards
+T["CarUpgrade"] = [{"stage": s, "powerOnStage": [round(1 + 0.05 * s * i, 3) for i in range(6)],
+                    **{f"item{j + 1}": [round(0.02 * s * (j + 1) + 0.01 * i, 3) for i in range(4)] for j in range(6)}}
+                   for s in range(1, 6)]
+T["CarUpgradeStages"] = [{"stage": s, "amount": 6 if s > 1 else 4, "carId": c["id"],
+                          **{f"item{j + 1}": f"{SLOTS[j]}_stage{s}" for j in range(6)}}
+                         for c in cars for s in range(1, 4)]
+T["CarLevels"] = [{"index": i, "minExp": 0 if i == 1 else 5 * (i - 1) * (i + 2),
+                   "powerSkillLevelMax": min(10, 1 + i // 2), "nitroSkillLevelMax": min(10, 1 + i // 3),
+                   "gripSkillLevelMax": min(10, 1 + i // 2), "weightSkillLevelMax": min(10, 1 + i // 3),
+                   "gearboxSkillLevelMax": min(10, 1 + i // 4)} for i in range(1, 31)]
+T["Levels"] = [{"index": i, "minExp": 0 if i == 1 else 60 * (i - 1) * (i + 3),
+                "prize": f"silver:{500 + 250 * i}", "prizeVip": f"gold:{5 + i}" if i % 5 else "crate_gold"}
+               for i in range(1, 41)]
+BRANDS = [("vortex", 1), ("kinetic", 2), ("torque", 3), ("apex", 4)]
+T["Brands"] = [{"id": b, "imgBrand": f"brand_{b}", "sortIndex": s} for b, s in BRANDS]
+cards = []
+for slot in SLOTS:
+    for ri, rarity in enumerate(RARITIES):
+        for b, _ in BRANDS[:2]:
+            cid = f"uc_{slot}_{rarity}_{b}"
+            cards.append({
+                "id": cid, "brand": b, "type": slot, "rarity": rarity,
+                "cardsPerLevel": [0, 2, 4, 10, 20, 50, 100, 200][: 5 + ri],
+                "multPerLevel": [round(1 + 0.1 * i, 2) for i in range(5 + ri)],
+                "pricePerLevel": [f"silver:{(100 + 150 * ri) * (i + 1)}" for i in range(5 + ri)],
+                "xpPerLevel": [10 * (ri + 1) * (i + 1) for i in range(5 + ri)],
+                "power": 5 * (ri + 1) if slot == "engine" else 0, "nitroPower": 4 * (ri + 1) if slot == "nitro" else 0,
+                "weight": -10 * (ri + 1) if slot == "special" else 0, "grip": 0.02 * (ri + 1) if slot == "tyre" else 0.0,
+                "gearboxTime": -0.01 * (ri + 1) if slot == "gearbox" else 0.0,
+                "control": 0.02 * (ri + 1) if slot == "steering" else 0.0, "maxSpeed": 3 * (ri + 1) if slot == "engine" else 0,
+                "maxNitroTime": 0.2 * (ri + 1) if slot == "nitro" else 0.0, "nitroRestoreSpeed": 0.0,
+                "collision": 0.01 * (ri + 1) if slot == "special" else 0.0,
+                "name": text(f"card_{slot}_{rarity}", f"{slot.capitalize()} kit ({rarity})",
+                             {"engine": "Двигатель", "nitro": "Нитро", "gearbox": "Коробка", "tyre": "Шины",
+                              "steering": "Рулевое", "special": "Особая деталь"}[slot] + f" ({['обычная', 'редкая', 'эпическая', 'легендарная'][ri]})"),
+                "imgObject": f"card_{slot}", "imgBrand": f"brand_{b}", "imgFeature": f"feature_{slot}"})
+T["CarUpgradeCards"] = cards
+T["CarUpgradeCardsCombo"] = [{"model": c["id"], "stars": 3, "effect": 5,
+                              "parameters": ["power", "grip"],
+                              "combo": [f"uc_engine_rare_vortex", f"uc_tyre_rare_vortex"]} for c in cars[::3]]
+T["CarTechLevels"] = [{"index": i + 1, "cogMin": m, "racingPointsPerWin": 10 + 5 * i, "cogImg": f"cog_{i + 1}",
+                       "color1": c1, "color2": c2}
+                      for i, (m, c1, c2) in enumerate([(0, "9E9E9E", "616161"), (150, "66BB6A", "2E7D32"),
+                                                       (250, "42A5F5", "1565C0"), (350, "AB47BC", "6A1B9A"),
+                                                       (450, "FFCA28", "F57F17"), (600, "EF5350", "B71C1C")])]
+T["CarTuningRewards"] = [{"index": i + 1, "tuningPointsMin": p, "prizeVip": pr} for i, (p, pr) in enumerate(
+    [(0, ""), (10, "silver:1000"), (25, "gold:10"), (50, "crate_silver"), (100, "crate_gold"), (200, "gold:50")])]
+T["CarRacingRewards"] = [{"index": i + 1, "racingPointsMin": p, "prizeVip": pr} for i, (p, pr) in enumerate(
+    [(0, ""), (50, "silver:1500"), (150, "key_for_crate:2"), (300, "gold:20"), (600, "crate_magic")])]
+
+# ---------------------------------------------------------------- styling
+PART_TYPES = ["pillar", "bumperF", "bumperR", "lightF", "lightR", "interior", "mirrors", "glass", "exhaust",
+              "board", "disk", "tyre", "brakeF", "brakeR", "frame"]
+parts = []
+for pt in PART_TYPES:
+    count = 5 if pt == "disk" else 2
+    for i in range(count + (1 if pt == "tyre" else 0)):
+        parts.append({"id": f"{pt}_{i:03d}" if pt != "disk" else f"disk_{i + 1:03d}", "typeId": pt})
+T["ExternalParts"] = parts
+T["Paints"] = [{"id": pid, "color": col, "specColor": "FFFFFF" if chrome else "333333", "type_metall": metall,
+                "type_chrome": chrome, "type_mat": mat, "type_add": False, "type_disk": True, "type_glass": pid in ("Grey500", "Black")}
+               for pid, col, metall, chrome, mat in PAINTS]
+T["Vinyls"] = [{"id": f"vinyl_{name}", "category": cat, "wrap": "clamp", "textureName": f"vinyl_{name}",
+                "price": price, "style": 0, "active": 1, "positionDefault": 0, "scaleDefault": 1.0,
+                "type": 1 if cat == "shapes" else 0, "vip": 1 if price >= 500 else 0}
+               for name, cat, price in [("flame", "classic", 100), ("stripes", "classic", 50), ("tribal", "classic", 150),
+                                         ("circle", "shapes", 20), ("star", "shapes", 30), ("arrow", "shapes", 30),
+                                         ("dragon", "premium", 500), ("skull", "premium", 600)]]
+FLAGS = ["RU", "UA", "KZ", "BY", "AM", "AZ", "KG", "TM", "TR", "DE", "US", "GB"]
+T["Avatars"] = [{"name": f, "group": "flag", "parameters": []} for f in FLAGS] + \
+               [{"name": f"avatar_{i:02d}", "group": "avatar", "parameters": [i]} for i in range(1, 9)]
+
+# ---------------------------------------------------------------- resources
+res = []
+
+
+def resource(rid, rtype, chance=0, rarity="", price="", level=0, color="FFFFFF"):
+    res.append({"id": rid, "type": rtype, "canUseLevel": level, "chance": chance, "rarity": rarity, "price": price,
+                "image": f"res_{rid}", "imageType": rtype, "imageBack": f"back_{rarity or 'common'}",
+                "imageBackground": "", "fontColor": color})
+
+
+resource("silver", "currency", 40, "common", color="E0E0E0")
+resource("gold", "currency", 6, "epic", color="FFD54F")
+resource("lucky_chip", "currency", 4, "rare", "gold:10", color="81D4FA")
+for rid in ["tournament_currency", "championship_currency", "arena_currency", "event_currency", "friends_currency",
+            "clan_currency", "clan_bank_currency"]:
+    resource(rid, "currency", 2, "rare", color="B39DDB")
+for rid in ["league_rating_points", "tournament_points", "pvp_points", "series_rating_points"]:
+    resource(rid, "currency", 0, "common", color="A5D6A7")
+resource("xp", "experience", 20, "common", color="90CAF9")
+for rid in ["carXP", "carXP_free", "event_carXP", "skillpoints", "event_skillpoints"]:
+    resource(rid, "experience", 8, "common", color="90CAF9")
+resource("fuel", "rechargeable", 0, "common", "gold:2", color="FFAB91")
+for rid in ["testdrive_ticket", "arena_ticket", "championship_ticket", "tournament_ticket", "free_ride_ticket",
+            "pvp_ticket", "clan_roulette_ticket", "autopilot_ticket"]:
+    resource(rid, "ticket", 3, "rare", "gold:5", color="F48FB1")
+resource("key_for_crate", "key", 5, "rare", "gold:15", color="FFE082")
+for rid in ["booster_silver", "booster_crate_time", "booster_crate_cards"]:
+    resource(rid, "booster", 1, "epic", "gold:30", color="CE93D8")
+for rid, rarity in [("crate_tutorial", "common"), ("crate_daily", "common"), ("crate_silver", "common"),
+                    ("crate_gold", "rare"), ("crate_crown", "epic"), ("crate_magic", "epic"), ("crate_giant", "legend"),
+                    ("crate_market1", "common"), ("crate_market2", "rare"), ("crate_market3", "epic"),
+                    ("crate_tournament", "rare"), ("crate_questPrize", "rare")]:
+    resource(rid, "crate", 2, rarity, color="FFCC80")
+resource("card", "card", 0, "", color="FFFFFF")
+for kind in ["card", "card_blueprint", "card_part"]:
+    for r in RARITIES:
+        resource(f"{kind}_{r}", "card", 6 - RARITIES.index(r), r, color="FFFFFF")
+resource("card_blueprint", "card", 0, "", color="FFFFFF")
+resource("card_part", "card", 0, "", color="FFFFFF")
+for bp, rarity in blueprints:
+    resource(bp, "blueprint", {"common": 12, "rare": 6, "epic": 3, "legend": 1}[rarity], rarity, color="80DEEA")
+for c in cards:
+    resource(c["id"], "ucard", {"common": 12, "rare": 6, "epic": 3, "legend": 1}[c["rarity"]], c["rarity"], color="FFFFFF")
+T["Resources"] = res
+
+T["ResourcesRecharge"] = [
+    {"resource": "fuel", "regen": 600, "cooldown": 0, "restore": [], "firstTimeRestore": False, "maxAmount": 10},
+    {"resource": "pvp_ticket", "regen": 0, "cooldown": 0, "restore": ["restoreHourMorning", "restoreHourEvening"],
+     "firstTimeRestore": True, "maxAmount": 5},
+    {"resource": "free_ride_ticket", "regen": 0, "cooldown": 3600, "restore": ["restoreHourMorning"],
+     "firstTimeRestore": True, "maxAmount": 1},
+    {"resource": "tournament_ticket", "regen": 1800, "cooldown": 0, "restore": [], "firstTimeRestore": False, "maxAmount": 3},
+]
+T["ResourcesDefault"] = [{"id": i, "amount": a} for i, a in [("silver", 3000), ("gold", 50), ("fuel", 10),
+                                                              ("key_for_crate", 1), ("pvp_ticket", 5),
+                                                              ("tournament_ticket", 3), ("free_ride_ticket", 1)]]
+T["Boosters"] = [{"id": "booster_silver", "duration": 3600, "value": 2.0, "valueToDay": 0, "desc": text("booster_silver_desc", "Double silver for an hour", "Двойное серебро на час")},
+                 {"id": "booster_crate_time", "duration": 7200, "value": 0.5, "valueToDay": 3, "desc": text("booster_crate_time_desc", "Crates open twice as fast", "Ящики открываются вдвое быстрее")},
+                 {"id": "booster_crate_cards", "duration": 7200, "value": 1.5, "valueToDay": 3, "desc": text("booster_crate_cards_desc", "More cards in crates", "Больше карт в ящиках")}]
+
+# ---------------------------------------------------------------- tasks and rewards
+T["Contracts"] = [{"id": i + 1, "icon": f"contract_{i + 1}", "title": text(f"contract_{i + 1}_title", t_en, t_ru),
+                   "description": text(f"contract_{i + 1}_desc", d_en, d_ru), "lootPerHour": loot, "durationTime": dur}
+                  for i, (t_en, t_ru, d_en, d_ru, loot, dur) in enumerate([
+                      ("Courier run", "Курьер", "Deliver parcels across the city", "Доставьте посылки по городу", "silver:300", 3600),
+                      ("Night patrol", "Ночной патруль", "Keep the streets busy at night", "Катайтесь по ночным улицам", "silver:500", 7200),
+                      ("Showroom", "Автосалон", "Lend your car to a showroom", "Отдайте машину в автосалон", "gold:2", 14400),
+                      ("Test track", "Тестовый трек", "Run tests for a workshop", "Тестируйте детали для мастерской", "carXP:50", 10800)])]
+T["DailyReward"] = [{"id": d, "prizes": p} for d, p in enumerate(
+    [["silver:500"], ["fuel:5"], ["silver:1000"], ["key_for_crate:1"], ["gold:10"], ["crate_silver"], ["crate_gold", "gold:20"]], 1)]
+QUESTS = [("win_total", 3, "silver:800", "Win {0} races", "Выиграйте {0} гонок"),
+          ("total_races", 5, "silver:600", "Finish {0} races", "Завершите {0} гонок"),
+          ("drift", 2000, "carXP:100", "Score {0} drift points", "Наберите {0} очков дрифта"),
+          ("nitro", 10, "silver:500", "Use nitro {0} times", "Используйте нитро {0} раз"),
+          ("drive_drag", 3, "key_for_crate:1", "Drive {0} drag races", "Проведите {0} драг-рейсов"),
+          ("drive_donut", 2, "gold:5", "Drive {0} donut events", "Проведите {0} заездов с пончиками"),
+          ("race_meters", 10000, "silver:700", "Drive {0} metres", "Проедьте {0} метров"),
+          ("time_tasks", 1, "crate_silver", "Finish {0} time task", "Выполните {0} задание на время")]
+T["Quests"] = [{"id": i + 1, "action": a, "subject": "", "counterMax": n, "prize": p, "SkipPrice": "gold:10",
+                "desc": text(f"quest_{a}", en, ru), "img": f"quest_{a}"} for i, (a, n, p, en, ru) in enumerate(QUESTS)]
+ACH = [("first_win", "win_total", [1, 10, 50], "First wins", "Первые победы"),
+       ("racer", "total_races", [10, 100, 500], "Racer", "Гонщик"),
+       ("drifter", "drift", [10000, 100000, 1000000], "Drifter", "Дрифтер"),
+       ("collector", "cars", [3, 8, 15], "Collector", "Коллекционер"),
+       ("level_up", "xp_level", [5, 15, 30], "Experienced", "Опытный"),
+       ("dragster", "dragracers_win", [5, 25, 100], "Dragster", "Драгстер")]
+T["Achievements"] = []
+for aid, action, steps, en, ru in ACH:
+    for i, n in enumerate(steps):
+        T["Achievements"].append({"id": f"{aid}_{i + 1}", "index": i + 1, "counterMax": float(n),
+                                  "prize": [f"silver:{1000 * (i + 1)}", f"gold:{5 * (i + 1)}"],
+                                  "title": text(f"ach_{aid}_title", en, ru),
+                                  "description": text(f"ach_{aid}_desc", f"{en}: reach {{0}}", f"{ru}: достигните {{0}}"),
+                                  "progress": action, "image": f"ach_{aid}"})
+T["MissionsSponsored"] = [{"id": f"sponsor_{rt}", "raceType": rt, "action": act, "counterMax": [1, 3, 5],
+                           "prize": ["silver:1000", "gold:10", "crate_gold"], "duration": [3600, 7200, 14400]}
+                          for rt, act in [("race", "win"), ("ghostrun", "finish"), ("timestrial", "no_collision"),
+                                          ("drag", "win_in_a_row"), ("dragnrace", "nitro")]]
+T["TimeTasks"] = [{"resource": r, "min": lo, "max": hi, "coefMin": 0.6, "coefMax": 0.9, "time": t,
+                   "description": text(f"time_task_{r}", en, ru)}
+                  for r, lo, hi, t, en, ru in [("silver", 500, 5000, 3600, "Earn silver with your cars", "Заработайте серебро машинами"),
+                                                ("gold", 5, 40, 7200, "Earn gold with your cars", "Заработайте золото машинами"),
+                                                ("carXP", 50, 600, 5400, "Train your cars", "Тренируйте машины")]]
+T["TimeSlotsTasks"] = [{"id": f"slots_{i}", "image": f"slots_{i}", "slotsPercent": p, "maxSlots": m,
+                        "prize": pr, "time": t, "description": text(f"slots_task_{i}", en, ru)}
+                       for i, (p, m, pr, t, en, ru) in enumerate([
+                           (30.0, 3, ["silver:1500"], 3600, "Send cars on a city job", "Отправьте машины на задание"),
+                           (50.0, 4, ["carXP:200", "silver:500"], 7200, "Send cars to the workshop", "Отправьте машины в мастерскую"),
+                           (20.0, 2, ["gold:15"], 14400, "Send cars to a show", "Отправьте машины на выставку")], 1)]
+
+# ---------------------------------------------------------------- shop
+BANK = [("vip_subscription", "4.99", "gold:300", ["crate_gold", "booster_silver:1"], False, True),
+        ("bankitem_pack_1", "2.99", "gold:50", [], True, False),
+        ("bankitem_gold_1", "0.99", "gold:80", [], False, False),
+        ("bankitem_gold_2", "4.99", "gold:450", [], False, False),
+        ("bankitem_gold_3", "9.99", "gold:1000", [], False, False),
+        ("bankitem_gold_4", "19.99", "gold:2200", [], False, False),
+        ("bankitem_starter", "1.99", "gold:150", ["silver:20000", "key_for_crate:5"], True, True),
+        ("bankitem_racer", "7.99", "crate_giant", ["gold:200", "silver:50000"], True, True)]
+T["Bank"] = [{"isOneTimeOffer": one, "id": bid, "priceDefault": price, "mainPrize": main, "otherPrizes": other,
+              "isPack": pack, "isActive": True, "desc": text(f"bank_{bid}", bid.replace("_", " ").capitalize(), "Покупка: " + bid.replace("_", " ")),
+              "image": f"bank_{bid}", "background": "bank_back"} for bid, price, main, other, one, pack in BANK]
+T["Offers"] = [{"id": i + 1, "bankID": bid, "active": 1, "title": text(f"offer_{i + 1}_title", en, ru),
+                "backgroundDialog": "offer_dialog", "backgroundMarket": "offer_market", "backgroundPrize": "offer_prize",
+                "carRarity": rar, "item1": it1, "item2": it2, "item3": [], "price": bid, "prize": prize,
+                "expirable": 1, "timeLimit": tl, "condition": cond}
+               for i, (bid, en, ru, rar, it1, it2, prize, tl, cond) in enumerate([
+                   ("bankitem_starter", "Starter pack", "Стартовый набор", "common", ["silver:20000"], ["key_for_crate:5"],
+                    ["gold:150"], 172800, ["xp", ">", "0"]),
+                   ("bankitem_racer", "Racer pack", "Набор гонщика", "epic", ["crate_giant"], ["gold:200"],
+                    ["silver:50000"], 86400, ["league_rating_points", ">", "900"]),
+                   ("bankitem_gold_2", "Low on gold", "Мало золота", "rare", ["gold:450"], [], ["gold:100"], 43200,
+                    ["gold", "<", "20"])])]
+T["Codes"] = [{"id": 1, "code": 2024, "prize": ["gold:50", "silver:5000"], "expireDate": "2030-01-01T00:00:00Z"},
+              {"id": 2, "code": 777777, "prize": ["crate_gold"], "expireDate": "2030-01-01T00:00:00Z"}]
+
+# ---------------------------------------------------------------- leagues and crates
+LEAGUES = [("rookie", "Rookie", "Новичок", 0), ("amateur", "Amateur", "Любитель", 300),
+           ("pro", "Pro", "Профи", 900), ("expert", "Expert", "Эксперт", 1800), ("legend", "Legend", "Легенда", 3000)]
+T["League"] = []
+for i, (lid, en, ru, rmin) in enumerate(LEAGUES, 1):
+    T["League"].append({
+        "index": i, "ratingMin": rmin, "prizeForUnlock": "crate_gold" if i > 1 else "", "ratingWin": 30 + 2 * i,
+        "ratingLoose": 10 + 3 * i, "name": text(f"league_{lid}", en, ru), "silverWin": 300 * i, "useXpWin": 20 * i,
+        "raceTypes": ["race", "drag", "timestrial"] + (["drift", "dragnrace"] if i > 2 else []),
+        "unlockedCars": [c["id"] for c in cars if c["leagueLock"] <= i],
+        "carXPwin": 30 * i, "carXPloose": 10 * i,
+        "enginePower": [100 + 100 * i, 200 + 100 * i], "nitroPower": [40 + 10 * i, 60 + 10 * i],
+        "mass": [1500.0 - 40 * i, 1300.0 - 40 * i], "traction": [0.8, 1.0], "gearbox": [0.5, 0.3],
+        "control": [0.7, 0.9], "collision": [1.0, 1.1], "maxSpeed": [170 + 25 * i, 200 + 25 * i],
+        "nitroTimeMax": [3, 6], "nitroGeneration": [1.0, 1.5], "trackTimeLimit": [60 - 3 * i, 90 - 3 * i]})
+CRATES = [("tutorial", "crate_tutorial", 0, 1, 0, 0), ("league_unlock", "crate_gold", 0, 6, 0, 0),
+          ("daily", "crate_daily", 0, 3, 0, 0), ("silver", "crate_silver", 3 * 3600, 4, 0, 30),
+          ("gold", "crate_gold", 8 * 3600, 8, 0, 80), ("magic", "crate_magic", 12 * 3600, 14, 0, 150),
+          ("crown", "crate_crown", 0, 10, 0, 120), ("giant", "crate_giant", 24 * 3600, 30, 0, 400),
+          ("market1", "crate_market1", 0, 4, 0, 40), ("market2", "crate_market2", 0, 8, 0, 90),
+          ("market3", "crate_market3", 0, 15, 0, 200)]
+T["LeagueCrates"] = []
+for li in range(1, len(LEAGUES) + 1):
+    pool = [bp for bp, r in blueprints if RARITIES.index(r) < li + 1][: 3 * (li + 1)]
+    for ctype, rid, unlock, cards_total, _, price in CRATES:
+        T["LeagueCrates"].append({
+            "leagueIndex": li, "type": ctype, "id": rid, "timeToUnlock": unlock, "cardsTotalAmount": cards_total + li,
+            "maxSlots": 4, "loot": [f"silver:{200 * li * max(1, cards_total // 3)}", f"ucard({max(1, cards_total // 4)})(common)"] +
+            ([f"ucard(1)(rare)"] if cards_total >= 8 else []) + ([f"ucard(1)(epic)"] if cards_total >= 14 else []),
+            "money": 200 * li * max(1, cards_total // 3), "gold": price // 10, "price": price, "cupsToOpen": 0,
+            "leaguePrice": 10 * li, "cardsGuaranty": ["card_rare:1"] if cards_total >= 8 else [],
+            "blueprintsPool": [f"{bp}:{2 + cards_total // 4}" for bp in pool], "partsPool": ["card_part_common:2"] +
+            (["card_part_rare:1"] if li > 2 else []), "resourceId": rid,
+            "name": text(f"crate_{ctype}", f"{ctype.replace('_', ' ').capitalize()} crate", {
+                "tutorial": "Учебный ящик", "league_unlock": "Ящик лиги", "daily": "Ежедневный ящик",
+                "silver": "Серебряный ящик", "gold": "Золотой ящик", "magic": "Магический ящик",
+                "crown": "Королевский ящик", "giant": "Гигантский ящик", "market1": "Малый ящик рынка",
+                "market2": "Средний ящик рынка", "market3": "Большой ящик рынка"}[ctype])})
+T["LeagueCratesQueue"] = [{"n": i + 1, "type": t, "period": i > 0} for i, t in
+                          enumerate(["league_unlock", "silver", "silver", "gold", "silver", "magic", "silver", "gold", "giant"])]
+T["PathToGlory"] = [{"points": 100 * i * i, "prize": f"silver:{1000 * i}", "prizeVip": f"gold:{5 * i}" if i % 3 else "crate_magic"}
+                    for i in range(1, 13)]
+T["ChampionshipPathToGlory"] = [{"points": 50 * i * (i + 1), "prize": f"championship_currency:{20 * i}",
+                                 "prizeVip": f"gold:{4 * i}" if i % 4 else "crate_crown"} for i in range(1, 11)]
+T["SeasonRewards"] = [{"id": lid, **{f"prize_top{n}": [f"gold:{max(10, 2000 // n) * li}"] + (["crate_giant"] if n <= 3 else ["crate_gold"] if n <= 100 else [])
+                                     for n in (1, 2, 3, 10, 50, 100, 250, 500, 1000)}}
+                      for li, (lid, _, _, _) in enumerate(LEAGUES, 1)]
+
+# ---------------------------------------------------------------- race modes, tracks, traffic, bots
+MODES = [("race", "Street race", "Уличная гонка", "Beat three rivals to the line", "Обгоните трёх соперников"),
+         ("ghostrun", "Ghost run", "Гонка с призраком", "Beat the ghost of a rival", "Обгоните призрака соперника"),
+         ("timestrial", "Time trial", "Гонка на время", "Finish before the time runs out", "Успейте до конца времени"),
+         ("drag", "Drag race", "Драг-рейсинг", "Shift at the right moment", "Переключайте передачи вовремя"),
+         ("dragnrace", "Drag'n'race", "Драг и гонка", "A drag start, then a race", "Драг-старт, затем гонка"),
+         ("drift", "Drift", "Дрифт", "Score drift points", "Набирайте очки дрифта"),
+         ("startstop", "Brake race", "Тормозная гонка", "Stop closest to the line", "Остановитесь ближе к линии"),
+         ("donut", "Donuts", "Пончики", "Spin donuts around the cones", "Крутите пончики вокруг конусов"),
+         ("eight", "Figure eight", "Восьмёрка", "Drive a figure eight", "Проедьте восьмёрку"),
+         ("crowd", "Crowd race", "Массовая гонка", "Race a crowd of rivals", "Гонка с толпой соперников"),
+         ("freeride", "Free ride", "Свободная езда", "Drive the city freely", "Катайтесь по городу")]
+T["RaceModes"] = [{"id": m, "desc": text(f"race_mode_{m}", en, ru), "icon": f"mode_{m}",
+                   "infoGraphics": text(f"race_mode_{m}_info", den, dru)} for m, en, ru, den, dru in MODES]
+TRACKS = [("docks", "Docks", "Доки", [1, 1, 1, 1, 1, 0], 38, 52, 2, 3),
+          ("downtown", "Downtown", "Центр", [1, 1, 1, 0, 1, 1], 45, 60, 4, 4),
+          ("highway", "Highway", "Шоссе", [1, 1, 1, 1, 1, 0], 30, 42, 1, 1),
+          ("industrial", "Industrial zone", "Промзона", [1, 0, 1, 1, 0, 1], 40, 55, 3, 2),
+          ("airfield", "Airfield", "Аэродром", [0, 0, 0, 1, 1, 0], 12, 20, 0, 0),
+          ("mountain", "Mountain pass", "Горный перевал", [1, 1, 1, 0, 0, 1], 55, 75, 6, 7)]
+T["Tracks"] = [{"id": tid, "scene": f"Track_{tid}", "road": f"road_{tid}", "reflectionProbes": f"probes_{tid}",
+                "decor": f"decor_{tid}", "race": f[0], "ghostrun": f[1], "timestrial": f[2], "drag": f[3],
+                "dragnrace": f[4], "drift": f[5], "picSmall": f"track_{tid}_small", "picBig": f"track_{tid}_big",
+                "minTime": float(lo), "maxTime": float(hi), "driftPoints": 2000 + 300 * lt, "leftTurns": lt, "rightTurns": rt}
+               for tid, en, ru, f, lo, hi, lt, rt in TRACKS]
+for tid, en, ru, *_ in TRACKS:
+    text(f"track_{tid}", en, ru)
+T["Traffic"] = [{"id": f"traffic_{t}", "prefab": f"Traffic/{t}"} for t in ["sedan", "van", "truck", "bus", "taxi", "pickup"]]
+BOT_NAMES = ["Viper", "Ghost", "Blaze", "Razor", "Nitro", "Shadow", "Storm", "Falcon", "Cobra", "Rocket", "Frost", "Drift"]
+T["Bots"] = [{"id": f"bot_{i + 1:02d}", "name": n, "icon": f"avatar_{i % 8 + 1:02d}", "filename": f"bot_{i + 1:02d}"}
+             for i, n in enumerate(BOT_NAMES)]
+
+# ---------------------------------------------------------------- events, series, career, tours
+T["Challenge"] = []
+for day in range(1, 5):
+    for j, kind in enumerate(["donuts", "eight", "startstop"]):
+        T["Challenge"].append({"id": 10 * day + j, "day": day, "challengeType": f"{kind}:{['easy', 'normal', 'hard'][(day + j) % 3]}",
+                               "prize": [f"silver:{500 * day}", "crate-silver" if j < 2 else "crate-gold"]})
+T["Tournament"] = [{"id": d, "day": d, "name": text(f"tournament_{d}", en, ru), "raceType": rt,
+                    "carClass": cl, "carRarity": [], "carModels": [], "partRarity": ["common", "rare"], "partBrands": [],
+                    "cogMin": cmin, "cogMax": cmax, "userLevel": 3 + d, "looseMax": 3,
+                    "prizeSilver": [5000 * d, 2500 * d, 1000 * d], "prizeCardsAmount": [6, 4, 2],
+                    "restartPrice": "gold:10", "enginePower": [150, 400], "nitroPower": [40, 90], "mass": [1200.0, 1500.0],
+                    "traction": [0.8, 1.0], "gearbox": [0.3, 0.5], "control": [0.7, 0.9], "maxSpeed": [180, 300],
+                    "nitroTimeMax": [3, 7], "nitroGeneration": [1.0, 1.5]}
+                   for d, en, ru, rt, cl, cmin, cmax in [
+                       (1, "Street cup", "Уличный кубок", "race", ["D", "C"], 0, 250),
+                       (2, "Drag masters", "Мастера драга", "drag", ["C", "B"], 150, 350),
+                       (3, "Clock runners", "Гонщики на время", "timestrial", ["D", "C", "B"], 0, 400),
+                       (4, "Tuner battle", "Битва тюнеров", "race", ["B"], 250, 450),
+                       (5, "Drift kings", "Короли дрифта", "drift", ["B", "A"], 300, 550),
+                       (6, "Super series", "Суперсерия", "dragnrace", ["A"], 400, 650),
+                       (7, "Hyper night", "Гиперночь", "race", ["A", "S"], 450, 900)]]
+T["Championship"] = []
+for d in range(1, 8):
+    for slot in (1, 2):
+        cls = CLASSES[(d + slot) % 5][0]
+        T["Championship"].append({
+            "id": 100 * d + slot, "slot": slot, "day": d, "img": f"champ_{d}_{slot}",
+            "title": text(f"championship_{d}_{slot}", f"Daily championship {d}.{slot}", f"Чемпионат дня {d}.{slot}"),
+            "titleColor": "FFD54F", "titleRaceType": f"race_mode_{['race', 'timestrial', 'drag'][(d + slot) % 3]}",
+            "titleCarRarity": "", "titleCarClass": f"car_class_{cls}", "carClass": [cls], "carRarity": [], "partRarity": [],
+            "partBrands": [], "carModels": [], "starsMin": 1, "cogMin": 0, "cogMax": 1000,
+            "prize_top1": ["championship_currency:500", "gold:100"], "prize_top10": ["championship_currency:250", "gold:40"],
+            "prize_top25": ["championship_currency:120"], "prize_top100": ["championship_currency:60"],
+            "prize_top500": ["championship_currency:30"], "prize_top1000": ["championship_currency:10"],
+            "raceType": ["race", "timestrial", "drag"][(d + slot) % 3], "track": TRACKS[(d + slot) % 4][0], "daytime": (d + slot) % 3,
+            "trafficSet": ["traffic_sedan", "traffic_taxi"], "obstaclesSet": [], "police": [], "startType": 0,
+            "playerTrajectory": "lane_2", "startTime": 0.0})
+T["LuckyCars"] = [{"n": i + 1, "car": c, "duration": 86400 * 3, "prizes": [f"bp_{c}:10", "lucky_chip:5"],
+                   "money": ["lucky_chip:1", "lucky_chip:3", "lucky_chip:5"]} for i, c in enumerate(["rotary_7", "muscle_v8", "electra_x"])]
+T["TestDrive"] = [{"nWin": i + 1, "car": c, "prizeImg": f"testdrive_{c}", "prize": [f"bp_{c}:5", "silver:1000"],
+                   "importantPrize": f"bp_{c}:10"} for i, c in enumerate(["sedan_turbo", "drift_king", "gt_berlinetta"])]
+T["Donuts"] = [{"id": i + 1, "type": t, "nDonut": n, "sectorSpeed": s} for i, (t, n, s) in
+               enumerate([("donuts", 3, 1.0), ("donuts", 5, 1.2), ("eight", 2, 1.1)])]
+T["MonoSeries"] = [{"id": i + 1, "cog": [c, c + 50, c + 100], "raceType": rt, "prize": pr, "img": f"mono_{i + 1}",
+                    "title": text(f"mono_series_{i + 1}", en, ru), "daytime": i % 3, "track": [TRACKS[i][0]],
+                    "trafficSet": ["traffic_sedan"], "obstaclesSet": [], "startType": 0, "playerTrajectory": "lane_1",
+                    "playerStartTime": 0.0, "rivalTrajectory": "lane_3", "rivalStartTime": 0.2, "rivalReplay": []}
+                   for i, (c, rt, pr, en, ru) in enumerate([(100, "race", "silver:3000", "Hatch heroes", "Герои хэтчбеков"),
+                                                           (200, "drag", "key_for_crate:3", "Quarter mile", "Четверть мили"),
+                                                           (300, "timestrial", "gold:25", "Against the clock", "Наперегонки со временем"),
+                                                           (450, "race", "crate_magic", "Super sunday", "Суперводскресенье")])]
+T["SeriesBots"] = [{"id": i + 1, "rival1": [0.85 + 0.05 * i, 0.9 + 0.05 * i], "rival2": [0.9 + 0.05 * i, 0.95 + 0.05 * i],
+                    "rival3": [0.95 + 0.05 * i, 1.0 + 0.05 * i]} for i in range(5)]
+T["SeriesMissions"] = [{"chapter": ch, "n": n, "racePrize": f"silver:{300 * ch * n}", "timestrialPrize": f"silver:{250 * ch * n}",
+                        "dragPrize": f"silver:{280 * ch * n}", "driftPrize": f"carXP:{40 * ch * n}",
+                        "donutsPrize": f"gold:{ch + n}"} for ch in range(1, 4) for n in range(1, 6)]
+T["SeriesPrizePool"] = [{"index": i + 1, "prize": p} for i, p in enumerate(
+    ["crate_silver", "key_for_crate:2", "crate_gold", "gold:25", "crate_magic"])]
+T["Career"] = []
+for n in range(1, 21):
+    track = TRACKS[(n - 1) % 4][0]
+    cls_i = min(4, (n - 1) // 4)
+    T["Career"].append({
+        "number": n, "trackId": track, "timesOfDay": (n - 1) % 3, "trafficSet": ["traffic_sedan", "traffic_van"],
+        "obstaclesSet": [], "police": [], "icon": f"career_{n}",
+        "title": text(f"career_{n}_title", f"Career race {n}", f"Гонка карьеры {n}"),
+        "goalText": text("career_goal_win", "Finish first", "Финишируйте первым"),
+        "text": text(f"career_{n}_text", f"Race {n} of the city career", f"Гонка {n} городской карьеры"),
+        "img": f"career_{n}", "techDemand": CLASSES[cls_i][4] - 20, "price": 0, "isLimited": "", "startType": 0,
+        "goal": ["place:1"], "winMoney": 500 + 150 * n, "winCarExp": 20 + 5 * n, "winPlayerExp": 30 + 10 * n,
+        "loot": [f"silver:{200 * n}"] + (["key_for_crate:1"] if n % 5 == 0 else []),
+        "playerTrajectory": "lane_2", "startTime": 0.0,
+        "rival1": f"bot_{(n % 12) + 1:02d}", "rival1Trajectory": "lane_1", "rival1Params": [0.9 + 0.01 * n], "rival1Start": 0.0, "rival1Replay": "",
+        "rival2": f"bot_{((n + 4) % 12) + 1:02d}" if n > 1 else "", "rival2Trajectory": "lane_3", "rival2Params": [0.92 + 0.01 * n], "rival2Start": 0.1, "rival2Replay": "",
+        "rival3": f"bot_{((n + 8) % 12) + 1:02d}" if n > 3 else "", "rival3Trajectory": "lane_4", "rival3Params": [0.95 + 0.01 * n], "rival3Start": 0.2, "rival3Replay": ""})
+T["TourChapters"] = [{"chapter": c, "title": text(f"tour_chapter_{c}", en, ru), "descr": text(f"tour_chapter_{c}_desc", den, dru),
+                      "mainImage": f"tour_chapter_{c}"} for c, en, ru, den, dru in [
+    (1, "Harbour nights", "Ночи в гавани", "Make a name at the docks", "Заработайте имя в доках"),
+    (2, "City lights", "Огни города", "Take over downtown", "Покорите центр"),
+    (3, "Mountain kings", "Короли гор", "Rule the mountain pass", "Покорите горный перевал")]]
+T["Tour"] = []
+for ch in range(1, 4):
+    for n in range(1, 6):
+        rt = ["race", "drag", "timestrial", "race", "dragnrace"][n - 1]
+        T["Tour"].append({
+            "chapter": ch, "number": n, "trackId": [TRACKS[0][0], TRACKS[1][0], TRACKS[5][0]][ch - 1], "raceType": rt,
+            "goal": ["place:1"], "startType": 0, "rewardFirstTime": f"silver:{1000 * ch * n}" if n < 5 else "crate_gold",
+            "silver": 400 * ch + 100 * n, "xp": 40 * ch + 10 * n, "trafficSet": "traffic_sedan", "trafficLanesDensity": [0.2, 0.3, 0.3, 0.2],
+            "nitroLanesAmount": 1, "prizesAmount": 3, "obstaclesSet": "", "obstaclesDensity": 0.0, "botTrigger": 0, "rivalsMode": 0,
+            "playerTrajectory": "lane_2", "startTime": 0.0,
+            **{f"rival{r}{k}": v for r in (1, 2, 3) for k, v in
+               (("", f"bot_{(ch * 5 + n + 3 * r) % 12 + 1:02d}"), ("cog", str(100 * ch + 20 * n + 10 * r)),
+                ("Trajectory", f"lane_{r if r < 2 else r + 1}"), ("StartTime", str(0.1 * r)), ("Replay", ""))},
+            "raceTypeImg": f"mode_{rt}", "prerender": "",
+            "title": text(f"tour_{ch}_{n}_title", f"Mission {ch}-{n}", f"Миссия {ch}-{n}"),
+            "desc": text(f"tour_{ch}_{n}_desc", f"Win mission {n} of chapter {ch}", f"Выиграйте миссию {n} главы {ch}")})
+T["Interview"] = [{"Id": "rate_game", "Active": 1, "LocalizationKey": text("interview_rate_game", "Do you enjoy the game?", "Вам нравится игра?")},
+                  {"Id": "favourite_mode", "Active": 0, "LocalizationKey": text("interview_favourite_mode", "Which race kind do you like most?", "Какой вид гонок вам нравится больше всего?")}]
+
+# ---------------------------------------------------------------- named constants
+C = {
+    "configurationVersion": 1, "nitroSkillStageUnlock": 2, "weightSkillStageUnlock": 3, "gripSkillStageUnlock": 2,
+    "gearboxTimeStageUnlock": 4, "dayStartHour": 4, "championship_refresh_time": 0, "daily_crate_interval_h": 24,
+    "goldForSilver": 100, "goldForCups": 2, "retry_race_price": 5, "advtAutopilotPerView": 1,
+    "resourcesPackForAlertDialog": 3, "discountPackForAlertDialog": 10, "timeTasksAllCarsMaxCog": 5000,
+    "skillLevelMax": 10, "common_card_first_time_max": 3, "rare_card_first_time_max": 2, "epic_card_first_time_max": 1,
+    "legend_card_first_time_max": 1, "free_daily_crate_time": 14400,
+    "race_unlockLevel": 1, "ghostrun_unlockLevel": 3, "timestrial_unlockLevel": 2, "dragnrace_unlockLevel": 6,
+    "drag_unlockLevel": 4, "drift_unlockLevel": 8, "startstop_unlockLevel": 5, "donut_unlockLevel": 7,
+    "tournament_unlockLevel": 5, "race_unlockCups": 0, "ghostrun_unlockCups": 100, "timestrial_unlockCups": 50,
+    "drag_unlockCups": 150, "dragnrace_unlockCups": 300, "market_lc_refresh_time": 6, "rewardForAd": 50,
+    "quest_add_interval_h": 4, "quest_counter_max": 3, "event_lucky_chips_max_count": 12, "newCarsFromCratesPerDay": 1,
+    "lockCardsUpgradeByUserXPlevel": 1, "unlockOnlineMatchMakingFromCups": 600, "hideControlHelpersFromCups": 300,
+    "season_start_time": 0, "season_duration_weeks": 4, "crateStaticDiscountPersent": 30, "crateStaticDiscountTimeH": 2,
+    "wipeGameClientVersion": 0, "premiumCupsMult": 2, "rivalsCogMaxPercent": 110, "rivalsCogMinPercent": 85,
+    "bonusPrizeGold": 1, "bonusPrizeSilver": 10, "bonusPrizeChip": 1, "bonusPrizeCups": 5, "bonusPrizeXp": 3,
+    "ads_per_day": 10, "currentSeasonNumber": 1, "maxVinylsCount": 20, "premiumDurationDays": 30,
+    "healthPointRestorePrice": 2, "appSessionPauseTimeout": 300, "freeMarketItemTimeout": 14400,
+    "maxNumReplacementsCrateMissions": 3, "maxDoubleRewardLeaguePointsPerDay": 5, "raceLeagueCupsRecoveryTime": 1800,
+    "raceLeagueCupsRecoveryCount": 1, "raceLeagueCupsMaxAmount": 10, "extraCardsNum": 3, "extraCardsCommon": 70,
+    "extraCardsRare": 25, "extraCardsEpic": 5, "extraCardMaxSum": 100, "interstitialAdsScreenNum": 4,
+    "interstitialAdsRewardNumMinutes": 5, "interstitialAdsPaidNumMinutes": 15,
+    "wheelWidthDefault": 1.0, "wheelRadiusDefault": 0.33, "glassAlphaDefault": 0.6, "rewardNitroRate": 1.5,
+    "rewardDriftRate": 0.1, "carStartSlipMax": 0.25, "slalomNitroBonus": 0.2, "sponsoredRewardPerHour": 120.0,
+    "dragMinigameAddon": 0.15, "carDriftRestoreNitroSpeedMax": 0.8, "gold_for_opening_per_min": 0.1,
+    "cupsMultEasy": 0.5, "cupsMultNormal": 1.0, "cupsMultHard": 1.5, "fuelRegenTime": 600.0, "promoCarTimeMinutes": 30.0,
+    "interstitialAdsEnabled": "true", "interstitialAdsPaidDowngradeGroupEnabled": "false",
+    "params_acceleration": "0,150,300,450,600", "params_max_speed": "0,180,240,300,360",
+    "params_nitro_acceleration": "0,40,80,120,160", "params_nitro_time": "0,3,5,7,9", "params_grip": "0,0.7,0.9,1.1,1.3",
+    "params_gearbox": "0.6,0.45,0.3,0.2,0.1", "params_control": "0,0.6,0.8,1.0,1.2",
+    "params_nitro_generation": "0,1,1.5,2,2.5", "params_collision": "0,0.8,1,1.2,1.4",
+    "silver_for_gold1": "1000,10", "silver_for_gold2": "5500,50", "silver_for_gold3": "12000,100",
+    "pvpGoldRate": "5,50,1000", "pvpSilverRate": "100,50,10000", "pvpWinLoosePoints": "30,10",
+    "privatePolicyURL": "https://nightlane.example/privacy", "carNumberRegex": "^[A-Z0-9]{1,9}$",
+    "raceRegularRivalStats": "0.9,0.95,1.0", "carStageColor": "9E9E9E,66BB6A,42A5F5,AB47BC,FFCA28",
+    "autorace_chances": "60,30,10", "challenge_prize": "crate_silver", "challenge_wins_for_prize": "3",
+    "league_rating_for_crown_crate": "100", "tutorial_wheels": "disk_001,disk_002,disk_003",
+    "tutorial_vinyls_packs": "vinyl_flame,vinyl_stripes", "tutorial_body_colors": "Red,Blue,Yellow",
+    "wins_to_day_for_crate": "5", "season_null_day": "2024-01-01T00:00:00Z", "tutorialCrateLoot": "bp_hatch_gt:10,silver:500",
+    "tutorialCratePathToGloryPlayer": "crate_silver", "tutorialCratePathToGloryCar": "crate_gold",
+    "ads_rewarded_video_reward": "gold:5", "crateMissionsType": "win_total,drift,nitro",
+    "adsQuestRewards": "silver:500,key_for_crate:1,gold:10", "raceLeagueCupsWin": "30, 20, 10", "raceLeagueCupsLoose": "5, 10, 15",
+    "restoreHourMorning": 6, "restoreHourEvening": 18,
+}
+T["Constants"] = [{"id": k, "value": str(v) if not isinstance(v, float) else repr(v)} for k, v in C.items()]
+
+# ---------------------------------------------------------------- texts the game shows
+for key, en, ru in [
+    ("error_config_not_found", "Configuration entry not found: {0}", "В конфигурации не найдено: {0}"),
+    ("error_read_file", "Cannot read the file {0}", "Не удаётся прочитать файл {0}"),
+    ("error_save_file", "Cannot save the file {0}", "Не удаётся сохранить файл {0}"),
+    ("error_delete_file", "Cannot delete the file {0}", "Не удаётся удалить файл {0}"),
+    ("error_delete_folder", "Cannot delete the folder {0}", "Не удаётся удалить папку {0}"),
+    ("error_unknown", "Something went wrong. The game will restart.", "Что-то пошло не так. Игра будет перезапущена."),
+    ("error_info_screen", "Screen: {0}", "Экран: {0}"),
+    ("ErrorServerTimeout", "The server does not answer. Try again later.", "Сервер не отвечает. Попробуйте позже."),
+    ("ErrorClientIsOutdated", "Please update the game to keep playing.", "Обновите игру, чтобы продолжить."),
+    ("ErrorInternetDisabled", "No internet connection.", "Нет подключения к интернету."),
+    ("ok", "OK", "ОК"), ("cancel", "Cancel", "Отмена"), ("loading", "Loading...", "Загрузка..."),
+]:
+    text(key, en, ru)
+T["Localization"] = [{"id": k, "rus": ru, "eng": en} for k, (en, ru) in sorted(TEXT.items())]
+
+ORDER = ["Cars", "CarClasses", "CarUpgrade", "CarUpgradeStages", "CarLevels", "ExternalParts", "Paints", "Vinyls",
+         "Stance", "Levels", "Avatars", "Resources", "ResourcesRecharge", "ResourcesDefault", "Contracts", "DailyReward",
+         "Quests", "Achievements", "MissionsSponsored", "TimeTasks", "TimeSlotsTasks", "Bank", "LeagueCratesQueue",
+         "LeagueCrates", "League", "CarUpgradeCards", "PathToGlory", "ChampionshipPathToGlory", "LuckyCars", "RaceModes",
+         "Bots", "Traffic", "Tracks", "MonoSeries", "Challenge", "Tournament", "Career", "Tour", "TourChapters",
+         "TestDrive", "Donuts", "Championship", "SeasonRewards", "CarRacingRewards", "Offers", "Brands",
+         "CarUpgradeCardsCombo", "CarTechLevels", "CarTuningRewards", "SeriesBots", "SeriesMissions", "SeriesPrizePool",
+         "Constants", "Localization", "Codes", "Boosters", "Interview"]
+assert len(ORDER) == 57 and sorted(ORDER) == sorted(T), sorted(set(ORDER) ^ set(T))
+
+def tidy(v):
+    """Rounds away float noise of the arithmetic above."""
+    if isinstance(v, float):
+        return round(v, 4)
+    if isinstance(v, list):
+        return [tidy(x) for x in v]
+    if isinstance(v, dict):
+        return {k: tidy(x) for k, x in v.items()}
+    return v
+
+
+os.makedirs(OUT, exist_ok=True)
+for name in ORDER:
+    with open(os.path.join(OUT, f"{name}.json"), "w", encoding="utf-8") as f:
+        f.write("[\n" + ",\n".join("  " + json.dumps(tidy(r), ensure_ascii=False) for r in T[name]) + "\n]\n")
+with open(os.path.join(OUT, "ORDER"), "w") as f:
+    f.write("\n".join(ORDER) + "\n")
+print(f"wrote {len(ORDER)} tables, {sum(len(T[n]) for n in ORDER)} records, {len(TEXT)} texts", file=sys.stderr)
