@@ -5,6 +5,7 @@
 #include <memory>
 
 class Configurations;
+struct UserData;
 
 class GlobalData {
 public:
@@ -15,6 +16,9 @@ public:
 
     /// The game configuration in use; replaced whole by a successful load, never changed in place.
     static inline std::shared_ptr<const ::Configurations> Configurations;
+
+    /// The loaded profile; none before the load has one.
+    static inline std::shared_ptr<UserData> UserProfile;
 
     /// Reads the user settings file.
     static void LoadSettings();

@@ -4,6 +4,8 @@
 #include "app/application_manager.h"
 #include "app/console.h"
 #include "app/event_manager.h"
+#include "app/global_data.h"
+#include "profile/user_data.h"
 #include "engine/engine.h"
 #include "engine/main_thread_queue.h"
 #include "engine/time.h"
@@ -127,4 +129,10 @@ NetworkTaskPtr<std::optional<ResponseAuth>> Authenticate(const std::optional<std
 
 }  // namespace NetworkUtils
 
-std::optional<std::string> NetworkUtils::detail::ProfileServerUserId() { return std::nullopt; }
+std::optional<std::string> NetworkUtils::detail::ProfileServerUserId() {
+    const auto& user = GlobalData::UserProfile;
+    if (!user || !user->UserProfileData) return std::nullopt;
+    auto* manager = NetworkManager::IsInstantiated() ? NetworkManager::Instance() : nullptr;
+    const bool release = manager ? manager->isRelease : true;
+    return release ? user->UserProfileData->IdRelease : user->UserProfileData->IdDebug;
+}

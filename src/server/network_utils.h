@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "profile/user_data.h"
 #include "server/network_responses.h"
 #include "server/network_task.h"
 #include "server/request_handler.h"
@@ -29,6 +30,16 @@ NetworkTaskPtr<std::optional<ResponseGetParameters>> LoadGameConfig();
 /// With the profile's server user id.
 NetworkTaskPtr<std::optional<ResponseAuth>> Authenticate();
 NetworkTaskPtr<std::optional<ResponseAuth>> Authenticate(const std::optional<std::string>& uid);
+
+/// Queues the loaded profile for the server's save slot; none (nothing queued) when offline,
+/// not signed in or not connected.
+std::shared_ptr<RequestHandler> SaveToServerRequest();
+/// True once the server has stored the profile.
+NetworkTaskPtr<bool> SaveToServer();
+/// The server's save of the player (the signed-in one when uid is empty): (true, profile),
+/// (true, none) when the server holds none, (false, none) when the answer is missing, bad or
+/// cannot be read as a save.
+NetworkTaskPtr<std::pair<bool, std::shared_ptr<UserData>>> LoadFromServer(const std::string& uid);
 
 /// Whether the game runs online, the player is signed in to the platform, the manager is connected.
 bool IsOnline();

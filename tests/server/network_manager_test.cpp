@@ -1,7 +1,9 @@
 /** @file network_manager_test.cpp The request queue over a real socket: order, identifiers, authentication, time-outs. */
 #include <gtest/gtest.h>
 
+#include "app/global_data.h"
 #include "network_fixture.h"
+#include "profile/user_data.h"
 #include "server/network_responses.h"
 
 using nlohmann::json;
@@ -103,6 +105,27 @@ TEST_F(NetworkManagerTest, FailedAuthenticationsEndTheWaitingRequestAfterAFewAtt
     auto next = manager().Queue(SlotRequest());
     ASSERT_TRUE(Pump([&] { return server.frames().Count() > frames.size(); }));
     EXPECT_EQ(json::parse(server.frames().Frames().back())["@type"], "AuthRequest");
+}
+
+TEST_F(NetworkManagerTest, AStaleUidIsNotWarnedAboutButRetriedThenGivenUp) {
+    LocalGameServer server((serverData.path() / "state.sqlite").string());
+    UseServer(server.Url());
+    GlobalData::UserProfile = std::make_shared<UserData>();
+    GlobalData::UserProfile->UserProfileData->IdRelease = "forgotten-by-the-server";
+    auto slot = manager().Queue(SlotRequest());
+
+    ASSERT_TRUE(Pump([&] { return server.frames().Count() == 1 && manager().InProgressCount() == 0; }));
+    EXPECT_FALSE(manager().IsAuthenticated());
+    EXPECT_FALSE(slot->IsFinished());
+    engine().Tick(1.0f / 60);
+    EXPECT_EQ(manager().InProgressCount(), 1u) << "a new authentication on the next free frame";
+
+    ASSERT_TRUE(Pump([&] { return slot->IsFinished(); }));
+    EXPECT_EQ(slot->error, "authentication failed");
+    EXPECT_EQ(server.frames().Count(), static_cast<std::size_t>(NetworkManager::kMaxAuthenticationAttempts));
+    EXPECT_EQ(json::parse(server.frames().Frames()[0])["uid"], "forgotten-by-the-server");
+    EXPECT_EQ(LogCount("[NetworkManager] Authentication error"), 0);
+    GlobalData::UserProfile.reset();
 }
 
 TEST_F(NetworkManagerTest, AnAnswerAfterItsTimeOutIsDropped) {
