@@ -1,4 +1,5 @@
 /** @file main.cpp The nightlane program: starts the engine, loads the start-up scene and runs frames. */
+#include <csignal>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -7,6 +8,7 @@
 #include "app/console.h"
 #include "app/event_manager.h"
 #include "app/startup_scene.h"
+#include "engine/component.h"
 #include "engine/engine.h"
 #include "ui/terminal/terminal_front_end.h"
 
@@ -17,6 +19,28 @@
 namespace {
 
 constexpr int kFrameRate = 30;
+
+volatile std::sig_atomic_t quitSignal = 0;
+
+extern "C" void OnQuitSignal(int signal) { quitSignal = signal; }
+
+// SIGTERM, SIGINT and SIGHUP end the game as its own quit does, saving on the way out. Only
+// the first is caught: a second one ends the process at once.
+void CatchQuitSignals() {
+    struct sigaction action {};
+    action.sa_handler = OnQuitSignal;
+    action.sa_flags = SA_RESETHAND;
+    sigemptyset(&action.sa_mask);
+    for (int signal : {SIGTERM, SIGINT, SIGHUP}) sigaction(signal, &action, nullptr);
+}
+
+/// Turns a caught signal into the engine's quit at the next frame.
+class QuitSignalWatcher : public engine::Component {
+protected:
+    void Update() override {
+        if (quitSignal) engine::Engine::Current().Quit();
+    }
+};
 
 // The in-game log goes to standard error, so the screen on standard output can be read alone.
 void PrintConsoleLine(Events::Event& e) {
@@ -52,6 +76,10 @@ int main(int argc, char** argv) {
     StartupScene::Register(engine);
     engine.LoadScene(StartupScene::kName);
     TerminalFrontEnd::Install(std::cin, std::cout);
+    auto& watcher = engine.CreateObject("QuitSignalWatcher");
+    engine.DontDestroyOnLoad(watcher);
+    watcher.AddComponent<QuitSignalWatcher>();
+    CatchQuitSignals();
 
     if (options.frames > 0) {
         engine.RunFixed(static_cast<int>(options.frames), 1.0f / kFrameRate);

@@ -1,4 +1,4 @@
-/** @file application_manager.cpp The start sequence and the promotion request. */
+/** @file application_manager.cpp Start-up, saving, pause, focus and quit, and the recovery from unhandled errors. */
 #include "app/application_manager.h"
 
 #include <charconv>
@@ -11,6 +11,15 @@
 #include "app/event_manager.h"
 #include "app/global_data.h"
 #include "app/global_settings.h"
+#include "app/load_seams.h"
+#include "app/localization_manager.h"
+#include "app/routine_utils.h"
+#include "engine/main_thread_queue.h"
+#include "profile/game_date_time.h"
+#include "profile/user_data.h"
+#include "services/log_app_basic_event.h"
+#include "ui/error_dialog_controller.h"
+#include "ui/ui_controller.h"
 #include "engine/engine.h"
 #include "engine/time.h"
 #include "services/game_social_account_utils.h"
@@ -50,6 +59,10 @@ Events::EventHandler SaveGameHandler(ApplicationManager* manager) {
     return Events::EventHandler::Bind(manager, &ApplicationManager::OnSaveGameEvent);
 }
 
+engine::Routine ScheduledSaveOf(engine::Handle<ApplicationManager> self) {
+    if (self) co_yield self->SaveAndSyncronizeShedulled();
+}
+
 }  // namespace
 
 void ApplicationManager::Start() { engine::Component::StartRoutine(StartSequence()); }
@@ -77,6 +90,7 @@ engine::Routine ApplicationManager::StartSequence() {
     logHook_ = engine::Log::AddThreadedCallback(
         [this](const std::string& text, const std::string& stack, engine::LogType type) { CaptureLogThread(text, stack, type); });
     EventManager::AddEventListener("SAVE_GAME", SaveGameHandler(this));
+    SplashScreenController::ScheduledSave = [self = GetHandle<ApplicationManager>()] { return ScheduledSaveOf(self); };
     timeScaleBeforePause = engine::Time::TimeScale();
     fixedDeltaTimeDefault = engine::Time::FixedDeltaTime();
     GlobalData::ShowDebugMenu = showDebugMenu;
@@ -123,20 +137,176 @@ engine::Routine ApplicationManager::StoragePermissionRoutine() {
 void ApplicationManager::OnDestroy() {
     if (logHook_) engine::Log::RemoveThreadedCallback(logHook_);
     logHook_ = 0;
+    CancelInvoke();
     EventManager::RemoveEventListener("SAVE_GAME", SaveGameHandler(this));
+    if (SplashScreenController::ScheduledSave) SplashScreenController::ScheduledSave = nullptr;
     Singleton::OnDestroy();
 }
 
-void ApplicationManager::LoadGame() { Console::Log("(ApplicationManager) LoadGame"); }
-
-void ApplicationManager::CaptureLogThread(const std::string& text, const std::string&, engine::LogType type) {
-    if (type == engine::LogType::Exception || type == engine::LogType::Error)
-        Console::Error("[ApplicationManager] engine reported: " + text);
+void ApplicationManager::Update() {
+    // The cooldown lives here, not in a routine, so that the reloads that stop every routine of
+    // the manager do not stop it.
+    if (freeSilversRunning_) {
+        freeSilversTimer -= engine::Time::UnscaledDeltaTime();
+        if (freeSilversTimer <= 0) {
+            freeSilversTimer = 0;
+            freeSilversRunning_ = false;
+        }
+    }
+    if (delayedCalls_.empty()) return;
+    const float now = engine::Time::TimeSinceStart();
+    std::vector<std::function<void()>> due;
+    std::erase_if(delayedCalls_, [&](DelayedCall& c) {
+        if (c.dueTime > now) return false;
+        due.push_back(std::move(c.call));
+        return true;
+    });
+    for (auto& call : due) call();
 }
 
-void ApplicationManager::OnSaveGameEvent(Events::Event&) {
-    isSaveProfile = true;
-    Console::Log("[ApplicationManager] save pending");
+void ApplicationManager::Invoke(std::function<void()> call, float gameSeconds) {
+    delayedCalls_.push_back({engine::Time::TimeSinceStart() + gameSeconds, std::move(call)});
+}
+
+void ApplicationManager::StartAdsFreeSilversTimer(float seconds) {
+    freeSilversTimer = seconds;
+    freeSilversRunning_ = seconds > 0;
+}
+
+void ApplicationManager::LoadGame() {
+    Console::Log("(ApplicationManager) LoadGame");
+    StopAllRoutines();
+    StartRoutine(isOnline ? LoadGameRoutineOnline() : LoadGameRoutineOffline());
+}
+
+void ApplicationManager::QuitApplication() { engine::Engine::Current().Quit(); }
+
+// --- saving -------------------------------------------------------------------------------------
+
+void ApplicationManager::OnSaveGameEvent(Events::Event&) { isSaveProfile = true; }
+
+engine::Routine ApplicationManager::SaveAndSyncronizeShedulled() {
+    if (!isSaveProfile) co_return;
+    isSaveProfile = false;
+    if (++savedCount < saveSignalCount) co_return;
+    co_yield LoadSeams::SaveProfileRoutine(GlobalData::UserProfile);
+    savedCount = 0;
+}
+
+engine::Routine ApplicationManager::SaveAndSyncronize() {
+    // Cleared before the write: a "SAVE_GAME" during it stays pending for the next save.
+    isSaveProfile = false;
+    co_yield LoadSeams::SaveProfileRoutine(GlobalData::UserProfile);
+}
+
+void ApplicationManager::SaveOnLeave(const char* when) {
+    const bool wasPending = isSaveProfile;
+    isSaveProfile = false;
+    if (auto error = LoadSeams::SaveProfile(GlobalData::UserProfile)) {
+        isSaveProfile = true;
+        Console::Error(std::string("(ApplicationManager) save on ") + when + " failed: " + *error, ConsoleChannelType::Default);
+    } else if (wasPending) {
+        savedCount = 0;
+    }
+}
+
+// --- time scale ---------------------------------------------------------------------------------
+
+void ApplicationManager::Pause() {
+    if (engine::Time::TimeScale() == 0) return;
+    timeScaleBeforePause = engine::Time::TimeScale();
+    engine::Time::SetTimeScale(0);
+}
+
+void ApplicationManager::Unpause() { engine::Time::SetTimeScale(timeScaleBeforePause); }
+
+bool ApplicationManager::IsPaused() { return engine::Time::TimeScale() == 0; }
+
+void ApplicationManager::ResetTimeDefaults() {
+    engine::Time::SetFixedDeltaTime(fixedDeltaTimeDefault);
+    engine::Time::SetTimeScale(1);
+}
+
+// --- pause, focus, quit -------------------------------------------------------------------------
+
+void ApplicationManager::OnApplicationPause(bool paused) {
+    Console::Log(std::string("(ApplicationManager) App Pause Status: <b>") + (paused ? "True" : "False") + "</b>",
+                 ConsoleChannelType::Default);
+    if (!paused) {
+        if (freeSilversTimer > 0) StartAdsFreeSilversTimer(freeSilversTimer);
+        if (isInitialized) {
+            if (isOnline) {
+                Restore(true);
+            } else {
+                TarvoNotificationManager::CancelAll();
+                GameDateTime::Initialize(DateTime::UtcNow());
+                LoadSeams::StartScheduledUpdates();
+                UpdateRestoreTimers();
+            }
+        }
+    } else if (isInitialized) {
+        TarvoNotificationManager::SendAll();
+        if (GlobalData::UserProfile) GlobalData::UserProfile->AppPauseDate = DateTime::UtcNow();
+        SaveOnLeave("pause");
+        CancelInvoke();
+    }
+    pauseStatus = paused;
+}
+
+void ApplicationManager::OnApplicationFocus(bool focused) {
+    Console::Log(std::string("(ApplicationManager) App Focus: <b>") + (focused ? "True" : "False") + "</b>",
+                 ConsoleChannelType::Default);
+    if (focused && freeSilversTimer > 0) StartAdsFreeSilversTimer(freeSilversTimer);
+    if (!focused && UiController::IsInstantiated() &&
+        !(SplashScreenController::IsInstantiated() && SplashScreenController::Instance()->IsActive()))
+        LoadSeams::PauseRunningRace();
+}
+
+void ApplicationManager::OnApplicationQuit() {
+    if (!isInitialized) return;
+    TarvoNotificationManager::SendAll();
+    if (GlobalData::UserProfile) {
+        EventManager::DispatchEvent("ON_BEFORE_SAVE_ON_QUIT");
+        SaveOnLeave("quit");
+    }
+    CancelInvoke();
+}
+
+// --- unhandled errors ---------------------------------------------------------------------------
+
+void ApplicationManager::CaptureLogThread(const std::string& text, const std::string& stack, engine::LogType type) {
+    if (type != engine::LogType::Exception) return;
+    auto self = GetHandle<ApplicationManager>();
+    engine::MainThreadQueue::Post([self, text, stack] {
+        if (self) self->HandleUnhandledError(text, stack);
+    });
+}
+
+void ApplicationManager::HandleUnhandledError(const std::string& text, const std::string& stack) {
+    const bool hasUi = UiController::IsInstantiated();
+    if (hasUi && errorDialog && errorDialog->IsOpened()) return;
+    Console::UnhandledError("Unhandled EXCEPTION:" + text + "\n" + stack, ConsoleChannelType::Default);
+    LogAppBasicEvent report(LogAppEventType::UnhandledError, 0.f, {{"error_info", text}}, {{"stack", stack}});
+    EventManager::DispatchEvent(report);
+    if (!hasUi) {
+        // Nobody could close a dialog: go straight to a new load rather than hang.
+        LoadGame();
+        return;
+    }
+    ErrorDialogController* dialog =
+        UiController::Instance()->ShowErrorDialog(LocalizationManager::Get("error_unknown"), text + "\n" + stack);
+    errorDialog = dialog ? dialog->GetHandle<DialogController>() : engine::Handle<DialogController>{};
+    StopAllRoutines();
+    LoadingProgressEvent progress(15);
+    EventManager::DispatchEvent(progress);
+    if (!dialog) {
+        LoadGame();
+        return;
+    }
+    auto self = GetHandle<ApplicationManager>();
+    StartRoutine(RoutineUtils::Then(dialog->Wait(), [self] {
+        if (self) self->LoadGame();
+    }));
 }
 
 void ApplicationManager::GetPromo() {

@@ -2,10 +2,13 @@
 #pragma once
 
 #include <array>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "app/singleton.h"
+#include "engine/handle.h"
 #include "engine/log.h"
 #include "platform/promo.h"
 #include "services/social_network_type.h"
@@ -13,6 +16,8 @@
 namespace Events {
 class Event;
 }
+class DialogController;
+struct UserData;
 
 class ApplicationManager : public Singleton<ApplicationManager> {
 public:
@@ -31,6 +36,7 @@ public:
     bool isInitialized = false;
     bool pauseStatus = false;
     int configVersion = 0;
+    engine::Handle<DialogController> errorDialog;
 
     static inline const std::array<std::string, 5> purchaseIDs{"bankitem_gold_2", "bankitem_gold_3", "bankitem_gold_4",
                                                                 "bankitem_gold_5", "bankitem_gold_6"};
@@ -53,19 +59,68 @@ public:
     static constexpr const char* kStoragePermissionRationale = "We need permission to write data to save your progress.";
     static constexpr const char* kStoragePermission = "android.permission.WRITE_EXTERNAL_STORAGE";
 
+    /// Stops a running load, restore or recovery and loads the game again.
     void LoadGame();
     void GetPromo();
     void PromoCB(const std::vector<Wendra::Promo::Item>& items);
-    void CaptureLogThread(const std::string& text, const std::string& stack, engine::LogType type);
+
+    /// The restore after the background; `forced` runs it even while paused.
+    void Restore(bool forced);
     void OnSaveGameEvent(Events::Event& e);
+    bool IsNeedSave() const { return isSaveProfile; }
+    /// The deferred save that rides on overlay shows.
+    engine::Routine SaveAndSyncronizeShedulled();
+    /// Saves at once.
+    engine::Routine SaveAndSyncronize();
+
+    static void Pause();
+    static void Unpause();
+    static bool IsPaused();
+    static void ResetTimeDefaults();
+
+    void StartAdsFreeSilversTimer(float seconds);
+
+    /// Any thread: hands exceptions to the main loop.
+    void CaptureLogThread(const std::string& text, const std::string& stack, engine::LogType type);
+    void HandleUnhandledError(const std::string& text, const std::string& stack);
+
+    void ClaimFirstCar();
+    void CheckToRestoreFuel();
+    void ChechToUpdatePromoCar();
+    void UpdateRestoreTimers();
+    /// Pending delayed calls (the timer checks).
+    std::size_t DelayedCallCount() const { return delayedCalls_.size(); }
 
 protected:
     void Start() override;
+    void Update() override;
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationFocus(bool focused) override;
+    void OnApplicationQuit() override;
     void OnDestroy() override;
 
 private:
     engine::Routine StartSequence();
     engine::Routine StoragePermissionRoutine();
+    engine::Routine LoadGameRoutineOnline();
+    engine::Routine LoadGameRoutineOffline();
+    engine::Routine RestoreRoutineOnline();
+    engine::Routine ShowErrorAndWait(const char* dialogName);
+    /// A new profile; the good ones of the folder are kept aside first.
+    std::shared_ptr<UserData> CreateNewProfile();
+    /// Moves the saves aside under a dated name, clears the save folder and writes the settings back.
+    static void ClearSaveFolderKeepingProfile();
+    void SaveOnLeave(const char* when);
+    void QuitApplication();
 
+    void Invoke(std::function<void()> call, float gameSeconds);
+    void CancelInvoke() { delayedCalls_.clear(); }
+
+    struct DelayedCall {
+        float dueTime;
+        std::function<void()> call;
+    };
+    std::vector<DelayedCall> delayedCalls_;
+    bool freeSilversRunning_ = false;
     engine::Log::CallbackId logHook_ = 0;
 };

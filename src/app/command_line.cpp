@@ -3,6 +3,8 @@
 
 #include <charconv>
 
+#include "server/server_address.h"
+
 CommandLine CommandLine::Parse(const std::vector<std::string>& arguments, std::string& error) {
     CommandLine line;
     error.clear();
@@ -42,6 +44,15 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments, std::s
             auto text = take();
             if (!text) return line;
             line.assetsFolder = *text;
+        } else if (name == "--server") {
+            auto text = take();
+            if (!text) return line;
+            std::string why;
+            if (!ServerAddress::SetCommandLineValue(*text, why)) {
+                error = "--server: " + why;
+                return line;
+            }
+            line.server = *text;
         } else {
             error = "unknown option '" + arg + "'";
             return line;
@@ -57,6 +68,8 @@ const char* CommandLine::Usage() {
            "  --frames N     run N frames as fast as possible, then quit (for scripted runs)\n"
            "  --data DIR     keep the player's data in DIR (default: $NIGHTLANE_DATA,\n"
            "                 else $XDG_DATA_HOME/nightlane, else ~/.local/share/nightlane)\n"
+           "  --server URL   play online against the game server at URL (ws://HOST:PORT/ or wss://...;\n"
+           "                 default: $NIGHTLANE_SERVER, else the ServerUrl setting; none: offline)\n"
            "  --assets DIR   read the built-in resources from DIR (default: $NIGHTLANE_ASSETS,\n"
            "                 else the build's assets folder)\n"
            "  -h, --help     show this help and exit\n"

@@ -11,6 +11,7 @@ struct CommandLine {
     long frames = 0;  ///< 0: run until the player quits
     std::optional<std::string> dataFolder;
     std::optional<std::string> assetsFolder;
+    std::optional<std::string> server;
 
     /// Parses the arguments after the program name; on bad input `error` says what was wrong.
     static CommandLine Parse(const std::vector<std::string>& arguments, std::string& error);

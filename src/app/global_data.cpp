@@ -85,7 +85,8 @@ void GlobalData::ClearSaveFolder() {
         std::error_code typeError;
         if (entry.is_directory(typeError)) {
             folders.push_back(entry.path());
-        } else if (!entry.path().filename().string().ends_with(kCorruptSuffix) && entry.path() != preferences) {
+        } else if (!entry.path().filename().string().ends_with(kCorruptSuffix) &&
+                   !entry.path().filename().string().ends_with(kReplacedSuffix) && entry.path() != preferences) {
             files.push_back(entry.path());
         }
     }

@@ -49,7 +49,10 @@ public:
     /// previous profile readable. Any thread; the failure comes back to be localised on the main one.
     static std::optional<LocalizableText> SaveProfile(const std::shared_ptr<::UserData>& profile);
 
-    /// Deletes every entry of the data folder but the damaged saves kept aside (".corrupt"),
+    /// Ends the name of a profile kept aside before the folder was cleared for another one.
+    static constexpr const char* kReplacedSuffix = ".replaced";
+
+    /// Deletes every entry of the data folder but the saves kept aside (".corrupt", ".replaced"),
     /// going on past one that cannot be deleted.
     static void ClearSaveFolder();
     /// Deletes the car picture cache folder.

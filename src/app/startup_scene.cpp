@@ -3,7 +3,8 @@
 
 #include "app/application_manager.h"
 #include "app/localization_manager.h"
-#include "audio/audio_controller.h"
+#include "server/network_manager.h"
+#include "server/server_address.h"
 #include "ui/ui_controller.h"
 
 namespace StartupScene {
@@ -12,11 +13,17 @@ void Register(engine::Engine& engine) {
     engine.RegisterScene(kName, [](engine::Engine& e, engine::Scene&) {
         auto& manager = e.CreateObject("ApplicationManager");
         e.DontDestroyOnLoad(manager);
-        manager.AddComponent<ApplicationManager>();
-        // Wakes before the settings are applied at start: waking resets the language.
-        auto& localization = manager.AddComponent<LocalizationManager>();
-        localization.SystemMessages = e.resources().Load<engine::TextAsset>(LocalizationManager::SYSTEM_MESSAGES_PATH);
-        manager.AddComponent<AudioController>();
+        // Online only when a game server is configured; with none the game runs offline.
+        manager.AddComponent<ApplicationManager>().isOnline = ServerAddress::Get().has_value();
+        auto& localization = e.CreateObject("LocalizationManager");
+        e.DontDestroyOnLoad(localization);
+        e.BeginBuild();
+        localization.AddComponent<LocalizationManager>().SystemMessages =
+            e.resources().Load<engine::TextAsset>(LocalizationManager::SYSTEM_MESSAGES_PATH);
+        e.EndBuild();
+        auto& network = e.CreateObject("NetworkManager");
+        e.DontDestroyOnLoad(network);
+        network.AddComponent<NetworkManager>();
         auto& ui = e.CreateObject("UiController");
         ui.AddComponent<UiController>();
     });

@@ -341,10 +341,11 @@ void Engine::ForEachLiveComponent(F&& call) {
 void Engine::Tick(float realSeconds) {
     inFrame_ = true;
     time_.frameCount++;
-    time_.unscaledDeltaTime = realSeconds;
-    time_.deltaTime = realSeconds * time_.timeScale;
+    const float gameSeconds = applicationPaused_ ? 0.f : realSeconds;
+    time_.unscaledDeltaTime = gameSeconds;
+    time_.deltaTime = gameSeconds * time_.timeScale;
     time_.time += time_.deltaTime;
-    time_.unscaledTime += realSeconds;
+    time_.unscaledTime += gameSeconds;
     time_.realtime += realSeconds;
 
     MainThreadQueue::Drain();
@@ -403,6 +404,7 @@ void Engine::RunRealtime(int targetFrameRate, long maxFrames) {
 void Engine::Quit() { quitRequested_ = true; }
 
 void Engine::SendApplicationPause(bool paused) {
+    applicationPaused_ = paused;
     ForEachLiveComponent([paused](Component& c) { c.OnApplicationPause(paused); });
 }
 

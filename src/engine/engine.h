@@ -96,7 +96,10 @@ public:
     /// Asks the loop to end after this frame; the objects hear OnApplicationQuit.
     void Quit();
     bool quitRequested() const { return quitRequested_; }
+    /// While the application is paused (in the background) frames still run, but game time
+    /// stands still: no scaled or unscaled time passes and no fixed steps run; real time goes on.
     void SendApplicationPause(bool paused);
+    bool applicationPaused() const { return applicationPaused_; }
     void SendApplicationFocus(bool focused);
     void SendApplicationQuit();
 
@@ -159,6 +162,7 @@ private:
     bool inFrame_ = false;
     bool quitRequested_ = false;
     bool quitSent_ = false;
+    bool applicationPaused_ = false;
 };
 
 }  // namespace engine

@@ -79,7 +79,7 @@ TEST_F(StartupTest, RunsTheWholeSequenceAndCallsLoadGameOnce) {
     auto& manager = Start();
     Frames(3);
     EXPECT_EQ(manager.clientVersion, 20015);
-    EXPECT_EQ(progress, std::vector<float>{5});
+    EXPECT_EQ(progress.front(), 5) << "the start-up's own progress comes first";
     EXPECT_TRUE(GlobalData::ShowDebugMenu);
     EXPECT_TRUE(Logged("[ApplicationManager] Start initialize "));
     int loads = 0;
@@ -109,7 +109,7 @@ TEST_F(StartupTest, OldAndroidAskedBeforeWaitsOneRealSecondThenRequests) {
     Frames(30);
     EXPECT_EQ(engine().permissions().requestCount(), 1);
     EXPECT_EQ(engine().FindObjectOfType<PermissionsRationaleDialog>(), nullptr);
-    EXPECT_EQ(progress, std::vector<float>{5});
+    EXPECT_EQ(progress.front(), 5) << "the start-up's own progress comes first";
 }
 
 TEST_F(StartupTest, OldAndroidRefusedShowsRationaleUntilClosed) {
@@ -125,7 +125,7 @@ TEST_F(StartupTest, OldAndroidRefusedShowsRationaleUntilClosed) {
     Frames(2);
     EXPECT_EQ(engine().preferences().GetInt("StorageWriteAsked"), 1);
     EXPECT_EQ(engine().FindObjectOfType<PermissionsRationaleDialog>(), nullptr);
-    EXPECT_EQ(progress, std::vector<float>{5});
+    EXPECT_EQ(progress.front(), 5) << "the start-up's own progress comes first";
 }
 
 TEST_F(StartupTest, NewerAndroidOnlyRequestsWhenMissing) {

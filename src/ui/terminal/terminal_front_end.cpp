@@ -110,6 +110,17 @@ bool TerminalFrontEnd::Handle(const std::string& raw) {
         engine::Engine::Current().Quit();
         return true;
     }
+    // The game going to the background and coming back, as a phone tells it.
+    if (command == "pause") {
+        engine::Engine::Current().SendApplicationFocus(false);
+        engine::Engine::Current().SendApplicationPause(true);
+        return true;
+    }
+    if (command == "resume") {
+        engine::Engine::Current().SendApplicationPause(false);
+        engine::Engine::Current().SendApplicationFocus(true);
+        return true;
+    }
     bool waiting = view_.pressables.empty() && view_.blocked;
     if (waiting) {
         const double now = engine::Time::RealtimeSinceStartup();

@@ -17,6 +17,7 @@
 /// is drawn, so each line acts on what the player saw:
 ///   a number or a control's name (its label or object name, any letter case) presses it;
 ///   "back" taps the back key; "quit" ends the game, as does the end of the input;
+///   "pause" and "resume" send the game to the background and bring it back;
 ///   anything else prints a one-line hint.
 /// While something covers the screens and nothing can be pressed (a loading overlay), presses and
 /// "back" wait (up to `kMaxWaitSeconds` of real time), so a file of actions plays the same way
@@ -25,7 +26,7 @@ class TerminalFrontEnd : public engine::Component {
 public:
     static constexpr double kMaxWaitSeconds = 30;
     static constexpr const char* kHint =
-        "Type a number or a button's name to press it, back for the back key, quit to leave.";
+        "Type a number or a button's name to press it, back for the back key, pause or resume, quit to leave.";
 
     /// Adds the front end to the running engine, in the persistent scene.
     static TerminalFrontEnd& Install(std::istream& in, std::ostream& out);

@@ -1,0 +1,49 @@
+/** @file load_seams.h Stand-ins for the operations of subsystems that the game load calls and that are not built yet. */
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/routine.h"
+
+struct UserData;
+
+/// SEAM: every function here stands in for an operation that another subsystem will provide
+/// under the name in its comment; each caller of the load goes through this one place so that
+/// the real one replaces it without touching the load.
+namespace LoadSeams {
+
+/// UserProfileExtensions::SaveProfile: stamps `Updated` and writes the profile synchronously;
+/// the failure text (already localised) or none.
+std::optional<std::string> SaveProfile(const std::shared_ptr<UserData>& profile);
+/// UserProfileExtensions::SaveProfileRoutine: the same write on a worker while the routine waits;
+/// a failure becomes a game error event.
+engine::Routine SaveProfileRoutine(std::shared_ptr<UserData> profile);
+/// UserProfileExtensions::ValidateQuests with an add count.
+void ValidateQuests(UserData& profile, int addCount);
+/// UserShedulledUpdatesManager::StartUpdating, when the manager exists.
+void StartScheduledUpdates();
+/// UserShedulledUpdatesManager: cancels its pending delayed calls, when the manager exists.
+void CancelScheduledUpdates();
+/// CarFuelUtils::CheckRestoreFuel: seconds until the next fuel unit (9999 when none is due).
+float CheckRestoreFuel(UserData& profile);
+/// PromoCarUtils::ChechUpdatePromoCar: seconds left of the promo-car slot.
+float ChechUpdatePromoCar();
+/// LeagueUtils::GetCurrentLeague().index.
+int CurrentLeagueIndex();
+/// GameSocialAccountUtils::UpdateSocialAccounts on the profile's player data.
+void UpdateSocialAccounts(UserData& profile);
+/// GameSocialAccountUtils::OpenGameStorePage.
+void OpenGameStorePage();
+/// CarContextManager::ClearCars, when the manager exists.
+void ClearCarContexts();
+/// InterstitialAdsManager::ScreenCounter = 0.
+void ResetInterstitialCounter();
+/// DevToDevManager::SetBaseUserData and SetInitUserData.
+void SetAnalyticsUserData(bool base);
+/// RaceScreenController::OnPauseClick on the current screen when a race runs, as the focus loss
+/// asks for it; nothing while no race exists.
+void PauseRunningRace();
+
+}  // namespace LoadSeams
