@@ -1,6 +1,7 @@
 /** @file network_manager.cpp The frame update of the request queue, the socket's life and answer matching. */
 #include "server/network_manager.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/console.h"

@@ -39,22 +39,25 @@ TEST_F(NetworkFaultsTest, FramesOfTheWrongShapeAreIgnoredAndTheRealAnswerStillAr
         {"rid of the wrong type", [](const json& r) { return json{{"@rid", std::to_string(r["@rid"].get<int>())}, {"x", "SECRET"}}.dump(); }, true},
         {"rid matching nothing", [](const json& r) { return json{{"@rid", r["@rid"].get<int>() + 1000}, {"x", "SECRET"}}.dump(); }, false},
     };
+    // One server for every case: a connection to a server that has just gone could still look open.
+    std::atomic<const Case*> current{nullptr};
+    ScriptedServer server([&current](const auto& connection, const std::string& frame) {
+        connection->Send((*current).bad(json::parse(frame)));
+        connection->Send(AnswerTo(frame, {{"params", {{"game_version", "7"}}}}));
+    });
+    UseServer(server.Url());
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Console::Clear();
-        ScriptedServer server([&c](const auto& connection, const std::string& frame) {
-            connection->Send(c.bad(json::parse(frame)));
-            connection->Send(AnswerTo(frame, {{"params", {{"game_version", "7"}}}}));
-        });
-        UseServer(server.Url());
+        current = &c;
         auto handler = manager().Queue(TimeRequest());
         ASSERT_TRUE(Pump([&] { return handler->IsFinished(); }));
         auto answer = handler->GetResult<ResponseGetParameters>();
         ASSERT_TRUE(answer);
         EXPECT_EQ(answer->params["game_version"], "7");
+        // The bad frame came first, so it was handled by now.
         EXPECT_EQ(LogCount("ignored a frame"), c.logged ? 1 : 0);
         EXPECT_EQ(LogCount("SECRET"), 0);
-        manager().CleanPendingRequests();
     }
 }
 
@@ -83,15 +86,18 @@ TEST_F(NetworkFaultsTest, ABrokenAnswerTimesOutAndTheNextRequestSucceedsOnANewCo
          [](const auto& c, const std::string& f) { c->Send(AnswerTo(f, {{"pad", std::string(200000, 'x')}})); }, true},
         {"accepts and never answers", [](const auto&, const std::string&) {}, false},
     };
+    std::atomic<const Case*> current{nullptr};
+    std::atomic<int> seen{0};
+    ScriptedServer server([&](const auto& connection, const std::string& frame) {
+        if (seen++ == 0) return (*current).breakIt(connection, frame);
+        connection->Send(AnswerTo(frame));
+    });
+    manager().socketOptions.maxMessageBytes = 64 * 1024;
+    UseServer(server.Url());
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        std::atomic<int> seen{0};
-        ScriptedServer server([&](const auto& connection, const std::string& frame) {
-            if (seen++ == 0) return c.breakIt(connection, frame);
-            connection->Send(AnswerTo(frame));
-        });
-        manager().socketOptions.maxMessageBytes = 64 * 1024;
-        UseServer(server.Url());
+        current = &c;
+        seen = 0;
         auto broken = manager().Queue(TimeRequest());
         ASSERT_TRUE(Pump([&] { return seen == 1; }));
         if (c.dropsConnection) {
@@ -103,7 +109,6 @@ TEST_F(NetworkFaultsTest, ABrokenAnswerTimesOutAndTheNextRequestSucceedsOnANewCo
         ASSERT_TRUE(Pump([&] { return next->IsFinished(); }));
         EXPECT_TRUE(next->GetResult<Response>());
         EXPECT_EQ(next->error, "");
-        manager().CleanPendingRequests();
     }
 }
 
