@@ -215,6 +215,9 @@ void UserShedulledUpdatesManager::TryRegenResource(const ResourceRechargeConfig&
     const double elapsed = SecondsBetween(*timer, now);
     if (elapsed >= static_cast<double>(static_cast<long long>(r.regen) * (max - a))) {
         UserProfileExtensions::AddResource(*user, r.resource, max - a, kSource, "na");
+        // Full fuel loses its timer at once, so the flag is cleared here: it would otherwise
+        // outlive the refill and let fuel regenerate from any amount.
+        if (r.resource == DataModel::Constants::ResourceIdConstants::FUEL) p->IsRegenFuel = false;
         return;
     }
     const int units = static_cast<int>(std::floor(static_cast<float>(elapsed) / static_cast<float>(r.regen)));
