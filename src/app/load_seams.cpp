@@ -1,56 +1,40 @@
-/** @file load_seams.cpp Least stand-ins for what the game load needs of subsystems not built yet. */
+/** @file load_seams.cpp The game load's calls into its neighbours, and stand-ins for those not built yet. */
 #include "app/load_seams.h"
 
 #include "app/console.h"
-#include "app/do_in_background.h"
-#include "app/event_manager.h"
-#include "app/game_error_event.h"
-#include "app/global_data.h"
-#include "engine/time.h"
-#include "profile/game_date_time.h"
+#include "competition/league_utils.h"
+#include "config/league_records.h"
 #include "profile/user_data.h"
+#include "profile/user_profile_extensions_progress.h"
+#include "profile/user_profile_extensions_save.h"
+#include "profile/user_shedulled_updates_manager.h"
 
 namespace LoadSeams {
 
-namespace {
-
-void Stamp(UserData& profile) {
-    if (!profile.UserProfileData) return;
-    DateTime now = GameDateTime::UtcNow();
-    now.Ticks -= now.Ticks % DateTime::TicksPerSecond;
-    profile.UserProfileData->Updated = now;
-}
-
-}  // namespace
-
 std::optional<std::string> SaveProfile(const std::shared_ptr<UserData>& profile) {
-    if (!profile) return std::nullopt;
-    Stamp(*profile);
-    if (auto failure = GlobalData::SaveProfile(profile)) return failure->Localize();
-    return std::nullopt;
+    return UserProfileExtensions::SaveProfile(profile);
 }
 
 engine::Routine SaveProfileRoutine(std::shared_ptr<UserData> profile) {
-    if (!profile) co_return;
-    Stamp(*profile);
-    const double started = engine::Time::RealtimeSinceStartup();
-    auto failure = std::make_shared<std::optional<LocalizableText>>();
-    DoInBackground worker([profile, failure] { *failure = GlobalData::SaveProfile(profile); });
-    co_yield worker;
-    Console::Log("[Global Data] Save LOCAL profile " + std::to_string(engine::Time::RealtimeSinceStartup() - started) + "s",
-                 ConsoleChannelType::Default);
-    if (*failure) {
-        GameErrorEvent error((*failure)->Localize(), (*failure)->techInfo);
-        EventManager::DispatchEvent(error);
-    }
+    return UserProfileExtensions::SaveProfileRoutine(std::move(profile));
 }
 
-void ValidateQuests(UserData&, int) {}
-void StartScheduledUpdates() {}
-void CancelScheduledUpdates() {}
+void ValidateQuests(UserData& profile, int addCount) { UserProfileExtensions::ValidateQuests(profile, addCount); }
+
+void StartScheduledUpdates() {
+    if (UserShedulledUpdatesManager::IsInstantiated()) UserShedulledUpdatesManager::Instance()->StartUpdating();
+}
+
+void CancelScheduledUpdates() {
+    if (UserShedulledUpdatesManager::IsInstantiated()) UserShedulledUpdatesManager::Instance()->StopUpdating();
+}
+
 float CheckRestoreFuel(UserData&) { return 9999; }
 float ChechUpdatePromoCar() { return 9999; }
-int CurrentLeagueIndex() { return 0; }
+int CurrentLeagueIndex() {
+    const LeagueConfig* league = LeagueUtils::GetCurrentLeague();
+    return league ? league->index : 0;
+}
 void UpdateSocialAccounts(UserData&) {}
 void OpenGameStorePage() { Console::Info("[GameSocialAccountUtils] open the game's store page"); }
 void ClearCarContexts() {}

@@ -9,9 +9,9 @@
 
 struct UserData;
 
-/// SEAM: every function here stands in for an operation that another subsystem will provide
-/// under the name in its comment; each caller of the load goes through this one place so that
-/// the real one replaces it without touching the load.
+/// The load's calls into its neighbours, in one place. The first six forward to the real
+/// operations; every one marked SEAM stands in for an operation that another subsystem will
+/// provide under the name in its comment, and the real one replaces it here.
 namespace LoadSeams {
 
 /// UserProfileExtensions::SaveProfile: stamps `Updated` and writes the profile synchronously;
@@ -26,23 +26,23 @@ void ValidateQuests(UserData& profile, int addCount);
 void StartScheduledUpdates();
 /// UserShedulledUpdatesManager: cancels its pending delayed calls, when the manager exists.
 void CancelScheduledUpdates();
-/// CarFuelUtils::CheckRestoreFuel: seconds until the next fuel unit (9999 when none is due).
+/// SEAM: CarFuelUtils::CheckRestoreFuel: seconds until the next fuel unit (9999 when none is due).
 float CheckRestoreFuel(UserData& profile);
-/// PromoCarUtils::ChechUpdatePromoCar: seconds left of the promo-car slot.
+/// SEAM: PromoCarUtils::ChechUpdatePromoCar: seconds left of the promo-car slot.
 float ChechUpdatePromoCar();
 /// LeagueUtils::GetCurrentLeague().index.
 int CurrentLeagueIndex();
-/// GameSocialAccountUtils::UpdateSocialAccounts on the profile's player data.
+/// SEAM: GameSocialAccountUtils::UpdateSocialAccounts on the profile's player data.
 void UpdateSocialAccounts(UserData& profile);
-/// GameSocialAccountUtils::OpenGameStorePage.
+/// SEAM: GameSocialAccountUtils::OpenGameStorePage.
 void OpenGameStorePage();
-/// CarContextManager::ClearCars, when the manager exists.
+/// SEAM: CarContextManager::ClearCars, when the manager exists.
 void ClearCarContexts();
-/// InterstitialAdsManager::ScreenCounter = 0.
+/// SEAM: InterstitialAdsManager::ScreenCounter = 0.
 void ResetInterstitialCounter();
-/// DevToDevManager::SetBaseUserData and SetInitUserData.
+/// SEAM: DevToDevManager::SetBaseUserData and SetInitUserData.
 void SetAnalyticsUserData(bool base);
-/// RaceScreenController::OnPauseClick on the current screen when a race runs, as the focus loss
+/// SEAM: RaceScreenController::OnPauseClick on the current screen when a race runs, as the focus loss
 /// asks for it; nothing while no race exists.
 void PauseRunningRace();
 

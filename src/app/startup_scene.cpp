@@ -3,6 +3,8 @@
 
 #include "app/application_manager.h"
 #include "app/localization_manager.h"
+#include "audio/audio_controller.h"
+#include "profile/user_shedulled_updates_manager.h"
 #include "server/network_manager.h"
 #include "server/server_address.h"
 #include "ui/ui_controller.h"
@@ -15,15 +17,16 @@ void Register(engine::Engine& engine) {
         e.DontDestroyOnLoad(manager);
         // Online only when a game server is configured; with none the game runs offline.
         manager.AddComponent<ApplicationManager>().isOnline = ServerAddress::Get().has_value();
-        auto& localization = e.CreateObject("LocalizationManager");
-        e.DontDestroyOnLoad(localization);
-        e.BeginBuild();
-        localization.AddComponent<LocalizationManager>().SystemMessages =
-            e.resources().Load<engine::TextAsset>(LocalizationManager::SYSTEM_MESSAGES_PATH);
-        e.EndBuild();
+        // Wakes before the settings are applied at start: waking resets the language.
+        auto& localization = manager.AddComponent<LocalizationManager>();
+        localization.SystemMessages = e.resources().Load<engine::TextAsset>(LocalizationManager::SYSTEM_MESSAGES_PATH);
+        manager.AddComponent<AudioController>();
         auto& network = e.CreateObject("NetworkManager");
         e.DontDestroyOnLoad(network);
         network.AddComponent<NetworkManager>();
+        auto& updates = e.CreateObject("UserShedulledUpdatesManager");
+        e.DontDestroyOnLoad(updates);
+        updates.AddComponent<UserShedulledUpdatesManager>();
         auto& ui = e.CreateObject("UiController");
         ui.AddComponent<UiController>();
     });
