@@ -108,7 +108,8 @@ private:
     engine::Routine ShowErrorAndWait(const char* dialogName);
     /// A new profile; the good ones of the folder are kept aside first.
     std::shared_ptr<UserData> CreateNewProfile();
-    /// Moves the saves aside under a dated name, clears the save folder and writes the settings back.
+    /// Moves the saves aside under a dated name, clears the save folder and writes the settings and
+    /// the stored configuration back.
     static void ClearSaveFolderKeepingProfile();
     void SaveOnLeave(const char* when);
     void QuitApplication();

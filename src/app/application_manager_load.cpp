@@ -190,8 +190,13 @@ void ApplicationManager::ClearSaveFolderKeepingProfile() {
         std::filesystem::rename(path, aside, ec);
         if (ec) Console::Error("(ApplicationManager) " + path + " cannot be kept aside: " + ec.message());
     }
+    // The stored configuration belongs to no player: it outlives the clearing, as the settings do.
+    const auto config = engine::ReadFile(GlobalSettings::PATH_CONFIG_LOADED);
     GlobalData::ClearSaveFolder();
     GlobalData::SaveSettings();
+    if (config && !engine::WriteFileAtomic(GlobalSettings::PATH_CONFIG_LOADED, *config))
+        Console::Warning("(ApplicationManager) the configuration cannot be stored again in " +
+                         GlobalSettings::PATH_CONFIG_LOADED);
 }
 
 std::shared_ptr<UserData> ApplicationManager::CreateNewProfile() {
