@@ -6,6 +6,7 @@
 
 #include "app/command_line.h"
 #include "app/console.h"
+#include "app/do_in_background.h"
 #include "app/event_manager.h"
 #include "app/startup_scene.h"
 #include "engine/component.h"
@@ -87,5 +88,7 @@ int main(int argc, char** argv) {
         engine.RunRealtime(kFrameRate);
     }
     engine.SendApplicationQuit();
+    // A deferred save may still be writing on its worker.
+    DoInBackground::WaitForAll(10);
     return 0;
 }

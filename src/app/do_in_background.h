@@ -26,6 +26,10 @@ public:
 
     /// The task's failure, once finished; none when it ended normally.
     std::exception_ptr failure() const { return keepWaiting() ? nullptr : state_->failure; }
+    /// Waits (without frames) until no worker runs, or the real time has passed; false then.
+    /// For the program's exit and tests: a worker must not outlive the statics it uses.
+    static bool WaitForAll(double seconds);
+
     /// "bgThread" and the worker's number.
     const std::string& threadName() const { return state_->name; }
 

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "app/application_manager.h"
+#include "app/do_in_background.h"
 #include "app/client_version.h"
 #include "app/command_line.h"
 #include "app/console.h"
@@ -51,6 +52,7 @@ protected:
         EventManager::AddEventListener(LoadingProgressEvent::ID, Events::EventHandler::Bind(this, &StartupTest::OnProgress));
     }
     ~StartupTest() override {
+        DoInBackground::WaitForAll(10);  // a save in flight must not outlive the test
         EventManager::RemoveEventListener(LoadingProgressEvent::ID, Events::EventHandler::Bind(this, &StartupTest::OnProgress));
         GlobalData::IsDebugLog = false;
         Console::Clear();

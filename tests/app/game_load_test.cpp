@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "app/application_manager.h"
+#include "app/do_in_background.h"
 #include "app/console.h"
 #include "app/event_manager.h"
 #include "app/global_data.h"
@@ -42,6 +43,7 @@ protected:
         EventManager::AddEventListener(LoadingProgressEvent::ID, Events::EventHandler::Bind(this, &GameLoadTest::OnProgress));
     }
     ~GameLoadTest() override {
+        DoInBackground::WaitForAll(10);  // a save in flight must not outlive the test
         EventManager::RemoveEventListener(LoadingProgressEvent::ID, Events::EventHandler::Bind(this, &GameLoadTest::OnProgress));
         Reset();
     }

@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/application_manager.h"
+#include "app/do_in_background.h"
 #include "app/event_manager.h"
 #include "app/global_data.h"
 #include "app/global_settings.h"
@@ -41,6 +42,7 @@ protected:
         EventManager::AddEventListener(LoadingProgressEvent::ID, Events::EventHandler::Bind(this, &OnlineLoadTest::OnProgress));
     }
     ~OnlineLoadTest() override {
+        DoInBackground::WaitForAll(10);  // a save in flight must not outlive the test
         EventManager::RemoveEventListener(LoadingProgressEvent::ID, Events::EventHandler::Bind(this, &OnlineLoadTest::OnProgress));
         ServerAddress::ClearCommandLineValue();
         Reset();
