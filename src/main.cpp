@@ -1,7 +1,6 @@
 /** @file main.cpp The nightlane program: starts the engine, loads the start-up scene and runs frames. */
 #include <iostream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "app/command_line.h"
@@ -9,7 +8,7 @@
 #include "app/event_manager.h"
 #include "app/startup_scene.h"
 #include "engine/engine.h"
-#include "engine/main_thread_queue.h"
+#include "ui/terminal/terminal_front_end.h"
 
 #ifndef NIGHTLANE_VERSION
 #define NIGHTLANE_VERSION "0.0.0"
@@ -19,25 +18,9 @@ namespace {
 
 constexpr int kFrameRate = 30;
 
+// The in-game log goes to standard error, so the screen on standard output can be read alone.
 void PrintConsoleLine(Events::Event& e) {
     std::cerr << static_cast<ConsoleLogEvent&>(e).Text << '\n';
-}
-
-// Standard input on a thread of its own, so a waiting read never holds up a frame.
-void ReadCommands(engine::Engine& engine) {
-    std::thread([&engine] {
-        std::string line;
-        while (std::getline(std::cin, line)) {
-            engine::MainThreadQueue::Post([&engine, line] {
-                if (line == "quit") {
-                    engine.Quit();
-                } else if (!line.empty()) {
-                    std::cout << "unknown command '" << line << "'; type 'quit' to leave\n" << std::flush;
-                }
-            });
-        }
-        engine::MainThreadQueue::Post([&engine] { engine.Quit(); });
-    }).detach();
 }
 
 }  // namespace
@@ -68,7 +51,7 @@ int main(int argc, char** argv) {
 
     StartupScene::Register(engine);
     engine.LoadScene(StartupScene::kName);
-    ReadCommands(engine);
+    TerminalFrontEnd::Install(std::cin, std::cout);
 
     if (options.frames > 0) {
         engine.RunFixed(static_cast<int>(options.frames), 1.0f / kFrameRate);

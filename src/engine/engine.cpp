@@ -257,6 +257,15 @@ bool Engine::IsSceneLoaded(const std::string& name) const {
     return std::any_of(scenes_.begin(), scenes_.end(), [&](const auto& s) { return s->name() == name; });
 }
 
+bool Engine::SetActiveScene(const std::string& name) {
+    for (const auto& scene : scenes_)
+        if (scene->name() == name) {
+            active_ = scene.get();
+            return true;
+        }
+    return false;
+}
+
 std::vector<Scene*> Engine::loadedScenes() const {
     std::vector<Scene*> result;
     for (const auto& scene : scenes_) result.push_back(scene.get());

@@ -63,6 +63,13 @@ void GameObject::SetParent(GameObject* newParent) {
     if (was != now) OnHierarchyActiveChanged(now);
 }
 
+void GameObject::SetAsLastSibling() {
+    GameObject* p = parent();
+    if (!p) return;
+    std::erase_if(p->children_, [this](const Handle<GameObject>& h) { return h.Get() == this || !h; });
+    p->children_.push_back(GetHandle());
+}
+
 void GameObject::Attach(std::shared_ptr<Component> component) {
     component->owner_ = this;
     components_.push_back(component);

@@ -42,6 +42,8 @@ public:
     std::vector<GameObject*> children() const;
     /// Attaches under a parent (none for the scene root), keeping local position, rotation and scale.
     void SetParent(GameObject* parent);
+    /// Moves the object to the end of its parent's children (drawn above its siblings).
+    void SetAsLastSibling();
 
     bool IsDestroyed() const { return destroyed_; }
     bool IsPendingDestroy() const { return pendingDestroy_; }

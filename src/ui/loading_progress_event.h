@@ -5,7 +5,7 @@
 
 class LoadingProgressEvent : public Events::Event {
 public:
-    static constexpr const char* ID = "LoadingProgress";
-    explicit LoadingProgressEvent(float progress) : Event(ID), Progress(progress) {}
-    float Progress;
+    static constexpr const char* ID = "LoadingProgressEvent";
+    explicit LoadingProgressEvent(int persentDone) : Event(ID), persentDone(persentDone) {}
+    int persentDone;
 };

@@ -55,7 +55,7 @@ protected:
         GlobalData::IsDebugLog = false;
         Console::Clear();
     }
-    void OnProgress(Events::Event& e) { progress.push_back(static_cast<LoadingProgressEvent&>(e).Progress); }
+    void OnProgress(Events::Event& e) { progress.push_back(static_cast<float>(static_cast<LoadingProgressEvent&>(e).persentDone)); }
 
     ApplicationManager& Start(bool showDebugMenu = true) {
         StartupScene::Register(engine());

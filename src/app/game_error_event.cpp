@@ -1,0 +1,21 @@
+/** @file game_error_event.cpp The screen line, the call stack and the log entry of a failure. */
+#include "app/game_error_event.h"
+
+#include "app/console.h"
+#include "app/localization_manager.h"
+#include "app/stack_trace.h"
+#include "ui/screen_controller.h"
+#include "ui/ui_controller.h"
+
+GameErrorEvent::GameErrorEvent(std::string text_, std::string techInfo_) : Event(ID) {
+    std::string screenLine;
+    if (UiController::IsInstantiated()) {
+        if (ScreenController* top = UiController::Instance()->GetCurrentScreen())
+            screenLine = LocalizationManager::Get("error_info_screen", {ToString(top->Type)});
+        if (techInfo_.empty()) techInfo_ = CurrentStackTrace();
+    }
+    text = std::move(text_);
+    techInfo = std::move(techInfo_);
+    Console::Error(text + (screenLine.empty() ? "" : "\n" + screenLine) + "\r\n" + techInfo,
+                   ConsoleChannelType::Default);
+}

@@ -1,0 +1,18 @@
+/** @file game_error_event.h The event by which any part reports a failure the player must see. */
+#pragma once
+
+#include <string>
+
+#include "app/event.h"
+
+/// Made by the sender with the localised message and, optionally, a technical text; making it
+/// logs the failure. The UI controller shows it in the error dialog.
+class GameErrorEvent : public Events::Event {
+public:
+    static constexpr const char* ID = "GameErrorEvent";
+
+    GameErrorEvent(std::string text, std::string techInfo = {});
+
+    std::string text;
+    std::string techInfo;
+};

@@ -1,0 +1,32 @@
+/** @file rect_transform.cpp Rectangles of controls from their anchors and offsets. */
+#include "engine/ui/rect_transform.h"
+
+#include "engine/game_object.h"
+#include "engine/ui/canvas.h"
+
+namespace engine::ui {
+namespace {
+
+Rect ParentRect(const GameObject& object) {
+    const GameObject* parent = object.parent();
+    return parent ? RectOf(*parent) : Rect{0, 0, Canvas::kDefaultSize.x, Canvas::kDefaultSize.y};
+}
+
+}  // namespace
+
+Rect RectTransform::WorldRect() const {
+    const Rect parent = ParentRect(gameObject());
+    return {parent.xMin + anchorMin.x * parent.width() + offsetMin.x,
+            parent.yMin + anchorMin.y * parent.height() + offsetMin.y,
+            parent.xMin + anchorMax.x * parent.width() + offsetMax.x,
+            parent.yMin + anchorMax.y * parent.height() + offsetMax.y};
+}
+
+Rect RectOf(const GameObject& object) {
+    if (const auto* canvas = object.GetComponent<Canvas>())
+        return {0, 0, canvas->size.x, canvas->size.y};
+    if (const auto* rect = object.GetComponent<RectTransform>()) return rect->WorldRect();
+    return ParentRect(object);
+}
+
+}  // namespace engine::ui

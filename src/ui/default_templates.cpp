@@ -1,0 +1,245 @@
+/** @file default_templates.cpp Factories of the built-in UI templates. */
+#include "ui/default_templates.h"
+
+#include <memory>
+#include <string>
+
+#include "engine/game_object.h"
+#include "engine/ui/data_binding.h"
+#include "engine/ui/ui_builder.h"
+#include "engine/ui/ui_templates.h"
+#include "ui/currency_alert_controllers.h"
+#include "ui/dialog_close_controller.h"
+#include "ui/dialog_name_constants.h"
+#include "ui/error_dialog_controller.h"
+#include "ui/loading_progress_bar_controller.h"
+#include "ui/lucky_chips_alert_controller.h"
+#include "ui/message_dialog_controller.h"
+#include "ui/screen_type.h"
+#include "ui/splash_screen_controller.h"
+#include "ui/splash_screen_data_controllers.h"
+#include "ui/stand_in_controllers.h"
+#include "ui/widgets/active_setters.h"
+#include "ui/widgets/progress_bar.h"
+
+namespace DefaultTemplates {
+namespace {
+
+using engine::GameObject;
+namespace ui = engine::ui;
+
+void Root(GameObject& root) {
+    root.AddComponent<ui::RectTransform>();
+}
+
+ui::Text& BoundLabel(GameObject& parent, const std::string& name, const std::string& path,
+                     const std::string& format = "{0}") {
+    ui::Text& label = ui::AddLabel(parent, name);
+    auto& binding = label.gameObject().AddComponent<ui::TextBinding>();
+    binding.path = path;
+    binding.format = format;
+    return label;
+}
+
+template <typename Call>
+ui::Button& ActionButton(GameObject& parent, const std::string& name, const std::string& label,
+                         Call call) {
+    ui::Button& button = ui::AddButton(parent, name, label);
+    button.onClick.AddListener(std::move(call));
+    return button;
+}
+
+// A close control: the dialog's close controller ends it with the result.
+void CloseButton(GameObject& dialog, const std::string& name, const std::string& label,
+                 bool result) {
+    auto closer = dialog.GetComponent<DialogCloseController>()->GetHandle<DialogCloseController>();
+    ActionButton(dialog, name, label, [closer, result] {
+        if (closer) closer->Close(result);
+    });
+}
+
+template <typename Controller, typename Context>
+Controller& Dialog(GameObject& root) {
+    Root(root);
+    Controller& controller = root.AddComponent<Controller>();
+    root.AddComponent<ui::DataContext>(std::make_shared<Context>());
+    root.AddComponent<DialogCloseController>();
+    ui::AddBlocker(root);
+    return controller;
+}
+
+// --- overlays --------------------------------------------------------------------------------
+
+ui::CanvasGroup& Background(GameObject& root) {
+    ui::Image& image = ui::AddImage(root, "Background");
+    image.color = {0, 0, 0, 1};
+    return image.gameObject().AddComponent<ui::CanvasGroup>();
+}
+
+template <typename Animator>
+Animator& Overlay(GameObject& root, GameObject** content, const std::string& caption) {
+    Root(root);
+    Animator& animator = root.AddComponent<Animator>();
+    animator.Bg = Background(root).template GetHandle<ui::CanvasGroup>();
+    if (content) {
+        *content = &ui::AddPanel(root, "Content");
+        if (!caption.empty()) ui::AddLabel(**content, "Caption", caption);
+    }
+    return animator;
+}
+
+void FadedOverlay(GameObject& root, const std::string& caption) {
+    GameObject* content = nullptr;
+    auto& animator = Overlay<SplashScreen1Animator>(root, &content, caption);
+    animator.Content = content->GetHandle();
+}
+
+void GameLoadOverlay(GameObject& root) {
+    GameObject* content = nullptr;
+    auto& animator = Overlay<SplashScreen1Animator>(root, &content, "Loading");
+    animator.Content = content->GetHandle();
+    GameObject& bar = ui::AddPanel(*content, "LoadingBar");
+    ui::AddImage(bar, "Track", false);
+    GameObject& fill = ui::AddImage(bar, "Fill", false).gameObject();
+    auto& simple = bar.AddComponent<ProgressBarSimple>();
+    simple.Filler = fill.GetHandle();
+    auto& loading = root.AddComponent<LoadingProgressBarController>();
+    loading.progressBar = simple.GetHandle<ProgressBar>();
+}
+
+template <typename DataController>
+void RaceOverlay(GameObject& root) {
+    GameObject* content = nullptr;
+    auto& animator = Overlay<SplashScreen3Animator>(root, &content, "");
+    animator.Content = content->GetHandle();
+    root.AddComponent<DataController>();
+    root.AddComponent<ui::DataContext>(std::make_shared<SplashScreenDataContext>());
+    BoundLabel(*content, "Title", "Title");
+    BoundLabel(*content, "Description", "Description");
+}
+
+void RegisterOverlays() {
+    ui::RegisterTemplateIfMissing("Ui/SplashScreen", [](GameObject& root) {
+        Root(root);
+        root.AddComponent<SplashScreenController>();
+    });
+    auto path = [](SplashScreenType type) { return TemplateOf(type).path; };
+    ui::RegisterTemplateIfMissing(path(SplashScreenType::DEFAULT),
+                                  [](GameObject& root) { FadedOverlay(root, "Loading"); });
+    ui::RegisterTemplateIfMissing(path(SplashScreenType::GAME_LOAD), GameLoadOverlay);
+    ui::RegisterTemplateIfMissing(path(SplashScreenType::BLACK), [](GameObject& root) {
+        Overlay<SplashScreen2Animator>(root, nullptr, "");
+    });
+    ui::RegisterTemplateIfMissing(path(SplashScreenType::RIVALS_LOAD), [](GameObject& root) {
+        FadedOverlay(root, "Looking for rivals");
+    });
+    ui::RegisterTemplateIfMissing(path(SplashScreenType::CAR_SWITCH), [](GameObject& root) {
+        Overlay<SplashScreen2Animator>(root, nullptr, "");
+    });
+    ui::RegisterTemplateIfMissing(path(SplashScreenType::RACE_DRAG_SERIES),
+                                  RaceOverlay<SplashScreenDragRacersController>);
+    ui::RegisterTemplateIfMissing(path(SplashScreenType::RACE_DRIFT_SERIES),
+                                  RaceOverlay<SplashScreenDriftTrainsController>);
+    ui::RegisterTemplateIfMissing(path(SplashScreenType::RACE_CROWD_SERIES),
+                                  RaceOverlay<SplashScreenCrowdRaceController>);
+    ui::RegisterTemplateIfMissing(path(SplashScreenType::RACE_TIMETRIALS_SERIES),
+                                  RaceOverlay<SplashScreenTimetrialsController>);
+    ui::RegisterTemplateIfMissing(path(SplashScreenType::RACE_GHOSTRACE_SERIES),
+                                  RaceOverlay<SplashScreenGhostRaceController>);
+    ui::RegisterTemplateIfMissing(path(SplashScreenType::RACE_DRAGNRACE_SERIES),
+                                  RaceOverlay<SplashScreenDragNRaceController>);
+    ui::RegisterTemplateIfMissing(path(SplashScreenType::TOUR),
+                                  RaceOverlay<SplashScreenTourController>);
+}
+
+// --- the framework's dialogs -----------------------------------------------------------------
+
+std::string DialogPath(const std::string& name) {
+    return "Ui/Dialogs/" + name;
+}
+
+void RegisterDialogs() {
+    ui::RegisterTemplateIfMissing(DialogPath(DialogNameConstants::ERROR), [](GameObject& root) {
+        auto& dialog = Dialog<ErrorDialogController, ErrorDialogContext>(root);
+        ui::AddLabel(root, "Title", "Error");
+        BoundLabel(root, "Message", "Message");
+        GameObject& details = ui::AddPanel(root, "Details");
+        BoundLabel(details, "TechInfo", "TechInfo");
+        auto& visible = root.AddComponent<ActiveSetterWithInvert>();
+        visible.path = "IsAddDataVisible";
+        visible.target = details.GetHandle();
+        auto self = dialog.GetHandle<ErrorDialogController>();
+        ActionButton(root, "Details", "Details", [self] {
+            if (self) self->SwitchView();
+        });
+        ActionButton(root, "Copy", "Copy", [self] {
+            if (self) self->CopyErrorToBuffer();
+        });
+        CloseButton(root, "Ok", "OK", true);
+    });
+    ui::RegisterTemplateIfMissing(DialogPath(DialogNameConstants::MESSAGE), [](GameObject& root) {
+        Dialog<MessageDialogController, MessageDialogContext>(root);
+        BoundLabel(root, "Text", "Text");
+        CloseButton(root, "Ok", "OK", true);
+    });
+
+    auto amountAlert = []<typename Controller>(const char* name, const char* caption) {
+        ui::RegisterTemplateIfMissing(DialogPath(name), [caption](GameObject& root) {
+            Dialog<Controller, AmountAlertContext>(root);
+            ui::AddLabel(root, "Title", caption);
+            BoundLabel(root, "Amount", "Amount", "Missing: {0}");
+            CloseButton(root, "Ok", "OK", false);
+        });
+    };
+    amountAlert.operator()<SilverAlertController>(DialogNameConstants::ALERT_SILVER,
+                                                  "Not enough silver");
+    amountAlert.operator()<GoldAlertController>(DialogNameConstants::ALERT_GOLD, "Not enough gold");
+    amountAlert.operator()<LeaguePointsAlertController>(DialogNameConstants::ALERT_LEAGUE_POINTS,
+                                                        "Not enough league points");
+    amountAlert.operator()<ChampionshipPointsAlertController>(
+        DialogNameConstants::ALERT_CHAMPIONSHIP_POINTS, "Not enough championship points");
+    ui::RegisterTemplateIfMissing(
+        DialogPath(DialogNameConstants::ALERT_LUCKY_CHIPS), [](GameObject& root) {
+            Dialog<LuckyChipsAlertController, LuckyChipsAlertContext>(root);
+            ui::AddLabel(root, "Title", "Not enough lucky chips");
+            BoundLabel(root, "NeedChips", "NeedChips", "Missing: {0}");
+            BoundLabel(root, "GoldPrice", "GoldPrice", "Gold: {0}");
+            CloseButton(root, "Ok", "OK", false);
+        });
+}
+
+// --- stand-ins -------------------------------------------------------------------------------
+
+void RegisterStandIns() {
+    for (int value = 0; value < kScreenTypeCount; ++value) {
+        const ScreenType type = static_cast<ScreenType>(value);
+        ui::RegisterTemplateIfMissing("Ui/Screens/" + ToString(type), [](GameObject& root) {
+            Root(root);
+            root.AddComponent<StandInScreenController>();
+            root.AddComponent<ui::DataContext>(std::make_shared<StandInContext>());
+            BoundLabel(root, "Title", "Title");
+            BoundLabel(root, "Data", "DataText");
+        });
+    }
+    for (const char* name : DialogNameConstants::kAll) {
+        ui::RegisterTemplateIfMissing(
+            DialogPath(name), [name = std::string(name)](GameObject& root) {
+                auto& dialog = Dialog<StandInDialogController, StandInContext>(root);
+                dialog.dialogName = name;
+                root.GetComponent<ui::DataContext>()->GetViewModelAs<StandInContext>()->Title =
+                    name + " (stand-in)";
+                BoundLabel(root, "Title", "Title");
+                CloseButton(root, "Close", "Close", true);
+            });
+    }
+}
+
+}  // namespace
+
+void Register() {
+    RegisterOverlays();
+    RegisterDialogs();
+    RegisterStandIns();
+}
+
+}  // namespace DefaultTemplates

@@ -1,0 +1,54 @@
+/** @file splash_screen_data_controllers.h The overlays that show the race being prepared. */
+#pragma once
+
+#include <any>
+#include <memory>
+#include <string>
+
+#include "engine/component.h"
+#include "engine/ui/view_model.h"
+
+class SplashScreenDataContext : public engine::ui::ViewModel {
+public:
+    engine::ui::ObservableProperty<std::string> Title{this, "Title"};
+    engine::ui::ObservableProperty<std::string> Description{this, "Description"};
+};
+
+/// Set up with the data object of the show (the race's data).
+class SplashScreenDataController : public engine::Component {
+public:
+    virtual void Initialize(const std::any& data);
+    std::any data;
+
+protected:
+    virtual std::string Title() const = 0;
+};
+
+class SplashScreenTourController : public SplashScreenDataController {
+protected:
+    std::string Title() const override { return "Tour"; }
+};
+class SplashScreenDragRacersController : public SplashScreenDataController {
+protected:
+    std::string Title() const override { return "DragRacers"; }
+};
+class SplashScreenDriftTrainsController : public SplashScreenDataController {
+protected:
+    std::string Title() const override { return "DriftTrains"; }
+};
+class SplashScreenCrowdRaceController : public SplashScreenDataController {
+protected:
+    std::string Title() const override { return "CrowdRaces"; }
+};
+class SplashScreenTimetrialsController : public SplashScreenDataController {
+protected:
+    std::string Title() const override { return "TimeTrials"; }
+};
+class SplashScreenGhostRaceController : public SplashScreenDataController {
+protected:
+    std::string Title() const override { return "GhostRace"; }
+};
+class SplashScreenDragNRaceController : public SplashScreenDataController {
+protected:
+    std::string Title() const override { return "DragNRace"; }
+};

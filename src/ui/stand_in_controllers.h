@@ -1,0 +1,28 @@
+/** @file stand_in_controllers.h Screens and dialogs of subsystems not built yet. */
+#pragma once
+
+#include <any>
+#include <string>
+
+#include "engine/ui/view_model.h"
+#include "ui/dialog_controller.h"
+#include "ui/screen_controller.h"
+
+class StandInContext : public engine::ui::ViewModel {
+public:
+    engine::ui::ObservableProperty<std::string> Title{this, "Title"};
+    engine::ui::ObservableProperty<std::string> DataText{this, "DataText"};
+};
+
+/// Shows its screen type and the data object it was given.
+class StandInScreenController : public ScreenController {
+public:
+    void Initialize(const std::any& data) override;
+    std::any data;
+};
+
+/// Shows its dialog name; its one button closes it with true.
+class StandInDialogController : public DialogController {
+public:
+    std::string dialogName;
+};

@@ -1,0 +1,155 @@
+/** @file terminal_front_end.cpp Drawing on change, reading lines, pressing controls. */
+#include "ui/terminal/terminal_front_end.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <istream>
+#include <ostream>
+
+#include "engine/engine.h"
+#include "engine/input.h"
+#include "engine/main_thread_queue.h"
+#include "engine/time.h"
+#include "engine/ui/selectable.h"
+
+namespace {
+
+std::string Trim(const std::string& s) {
+    const auto first = s.find_first_not_of(" \t\r\n");
+    if (first == std::string::npos) return {};
+    return s.substr(first, s.find_last_not_of(" \t\r\n") - first + 1);
+}
+
+std::string Lower(std::string s) {
+    std::transform(s.begin(), s.end(), s.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return s;
+}
+
+constexpr const char* kRule = "------------------------------------------------------------";
+
+}  // namespace
+
+TerminalFrontEnd& TerminalFrontEnd::Install(std::istream& in, std::ostream& out) {
+    auto& engine = engine::Engine::Current();
+    auto& object = engine.CreateObject("TerminalFrontEnd");
+    engine.DontDestroyOnLoad(object);
+    return object.AddComponent<TerminalFrontEnd>(in, out);
+}
+
+void TerminalFrontEnd::Awake() {
+    out_ << kHint << '\n' << std::flush;
+    StartReading();
+}
+
+void TerminalFrontEnd::StartReading() {
+    std::weak_ptr<Inbox> inbox = inbox_;
+    reader_ = std::thread([&in = in_, inbox, done = readerDone_] {
+        std::string line;
+        while (std::getline(in, line))
+            engine::MainThreadQueue::Post([inbox, line] {
+                if (auto box = inbox.lock()) box->lines.emplace_back(line);
+            });
+        done->store(true);
+        engine::MainThreadQueue::Post([inbox] {
+            if (auto box = inbox.lock()) box->lines.emplace_back(std::nullopt);
+        });
+    });
+}
+
+void TerminalFrontEnd::OnDestroy() {
+    // A read still blocked on the terminal cannot be interrupted; the process ends it.
+    if (!reader_.joinable()) return;
+    if (readerDone_->load()) {
+        reader_.join();
+    } else {
+        reader_.detach();
+    }
+}
+
+void TerminalFrontEnd::TakeInbox() {
+    while (!inbox_->lines.empty()) {
+        auto line = std::move(inbox_->lines.front());
+        inbox_->lines.pop_front();
+        if (line) {
+            lines_.push_back(std::move(*line));
+        } else {
+            inputEnded_ = true;
+        }
+    }
+}
+
+void TerminalFrontEnd::LateUpdate() {
+    TakeInbox();
+    UiTreeView view = UiTreeView::Capture();
+    if (!drawnOnce_ || view.text != view_.text) {
+        out_ << kRule << '\n' << view.text << std::flush;
+        drawnOnce_ = true;
+    }
+    view_ = std::move(view);
+
+    if (!lines_.empty()) {
+        if (Handle(lines_.front())) {
+            lines_.pop_front();
+            waitingSince_ = -1;
+        }
+    } else if (inputEnded_) {
+        engine::Engine::Current().Quit();
+    }
+}
+
+void TerminalFrontEnd::Hint(const std::string& text) {
+    out_ << text << '\n' << std::flush;
+}
+
+bool TerminalFrontEnd::Handle(const std::string& raw) {
+    const std::string line = Trim(raw);
+    const std::string command = Lower(line);
+    if (command == "quit") {
+        engine::Engine::Current().Quit();
+        return true;
+    }
+    bool waiting = view_.pressables.empty() && view_.blocked;
+    if (waiting) {
+        const double now = engine::Time::RealtimeSinceStartup();
+        if (waitingSince_ < 0) waitingSince_ = now;
+        waiting = now - waitingSince_ < kMaxWaitSeconds;
+    }
+    if (command == "back") {
+        if (waiting) return false;
+        engine::Input::Tap(engine::KeyCode::Escape);
+        return true;
+    }
+    if (line.empty()) {
+        Hint(kHint);
+        return true;
+    }
+    if (waiting) return false;
+
+    const PressableControl* chosen = nullptr;
+    int number = 0;
+    auto [end, ec] = std::from_chars(line.data(), line.data() + line.size(), number);
+    if (ec == std::errc() && end == line.data() + line.size()) {
+        if (number >= 1 && static_cast<std::size_t>(number) <= view_.pressables.size())
+            chosen = &view_.pressables[static_cast<std::size_t>(number) - 1];
+    } else {
+        for (const auto& control : view_.pressables) {
+            engine::GameObject* object = control.object.Get();
+            if (Lower(control.label) == command || (object && Lower(object->name()) == command)) {
+                chosen = &control;
+                break;
+            }
+        }
+    }
+    engine::GameObject* target = chosen ? chosen->object.Get() : nullptr;
+    if (!target) {
+        const std::string choices = view_.pressables.empty()
+                                        ? "nothing to press here"
+                                        : "1 to " + std::to_string(view_.pressables.size());
+        Hint("Unknown \"" + line + "\" (" + choices + "). " + kHint);
+        return true;
+    }
+    engine::ui::Pointer::Tap(*target);
+    return true;
+}

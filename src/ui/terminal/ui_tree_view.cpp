@@ -1,0 +1,211 @@
+/** @file ui_tree_view.cpp Walking the UI tree into text, generically by control kind. */
+#include "ui/terminal/ui_tree_view.h"
+
+#include <algorithm>
+#include <cmath>
+#include <sstream>
+
+#include "engine/engine.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/controls.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/graphic_raycaster.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_builder.h"
+#include "engine/ui/view_model.h"
+#include "ui/dialog_controller.h"
+#include "ui/screen_controller.h"
+#include "ui/splash_screen_animator.h"
+
+namespace {
+
+namespace ui = engine::ui;
+using engine::GameObject;
+
+constexpr int kBarWidth = 20;
+
+struct Line {
+    std::string text;
+    engine::Handle<GameObject> control;  // set for a control line: numbered when pressable
+    std::string label;
+};
+
+struct Section {
+    std::string header;
+    int depth = 0;
+    std::vector<Line> lines;
+    bool hidesBelow = false;   // an opaque graphic over the whole canvas
+    bool blocksBelow = false;  // a raycast target over the whole canvas
+};
+
+std::string HeaderOf(GameObject& object) {
+    if (object.GetComponent<ScreenController>()) return "[screen] " + object.name();
+    if (object.GetComponent<DialogController>()) return "[dialog] " + object.name();
+    if (object.GetComponent<SplashScreenAnimator>()) return "[overlay] " + object.name();
+    return {};
+}
+
+float GroupAlpha(const GameObject& object) {
+    float alpha = 1;
+    for (const GameObject* at = &object; at; at = at->parent()) {
+        const auto* group = at->GetComponent<ui::CanvasGroup>();
+        if (!group || !group->enabled()) continue;
+        alpha *= group->alpha;
+        if (group->ignoreParentGroups) break;
+    }
+    return alpha;
+}
+
+std::string Bar(float fill) {
+    const int filled = static_cast<int>(std::floor(ui::Clamp01(fill) * kBarWidth + 1e-4f));
+    const int percent = static_cast<int>(std::floor(ui::Clamp01(fill) * 100 + 1e-4f));
+    return "[" + std::string(filled, '#') + std::string(kBarWidth - filled, '-') + "] " +
+           std::to_string(percent) + "%";
+}
+
+std::string Number(float value, bool whole) {
+    return whole ? std::to_string(static_cast<long>(std::lround(value))) : ui::ValueToText(value);
+}
+
+std::string LabelOf(GameObject& object) {
+    const ui::Text* label = ui::LabelOf(object);
+    return label && !label->text.empty() ? label->text : object.name();
+}
+
+class Walker {
+public:
+    std::vector<Section> sections;
+
+    void Canvas(GameObject& root, const ui::Rect& canvasRect) {
+        canvasRect_ = canvasRect;
+        sections.push_back({});
+        Visit(root, sections.size() - 1, 0);
+    }
+
+private:
+    void Visit(GameObject& object, std::size_t section, int depth) {
+        if (!object.activeInHierarchy() || object.IsPendingDestroy()) return;
+        const bool seen = GroupAlpha(object) > 0;
+        Graphics(object, sections[section], seen);
+        if (seen && Control(object, sections[section])) return;  // a control's label is its name
+        if (seen)
+            if (const auto* text = object.GetComponent<ui::Text>();
+                text && text->IsActiveAndEnabled())
+                AddText(sections[section], text->text);
+        if (const auto* image = object.GetComponent<ui::Image>();
+            seen && image && image->IsActiveAndEnabled() && image->type == ui::Image::Type::Filled)
+            sections[section].lines.push_back({Bar(image->fillAmount()), {}, {}});
+
+        std::vector<GameObject*> nested;
+        for (GameObject* child : object.children()) {
+            if (!child->activeInHierarchy() || child->IsPendingDestroy()) continue;
+            if (HeaderOf(*child).empty()) {
+                Visit(*child, section, depth);
+            } else {
+                nested.push_back(child);
+            }
+        }
+        // What opens over a section is drawn after all of the section's own content.
+        for (GameObject* child : nested) {
+            sections.push_back({HeaderOf(*child), depth + 1, {}, false, false});
+            Visit(*child, sections.size() - 1, depth + 1);
+        }
+    }
+
+    void Graphics(GameObject& object, Section& section, bool seen) {
+        for (const auto& c : object.components()) {
+            auto* graphic = dynamic_cast<ui::Graphic*>(c.get());
+            if (!graphic || !ui::BlocksRaycasts(*graphic) ||
+                !ui::RectOf(object).Covers(canvasRect_))
+                continue;
+            section.blocksBelow = true;
+            if (seen && graphic->color.a * GroupAlpha(object) >= 0.999f) section.hidesBelow = true;
+        }
+    }
+
+    static void AddText(Section& section, const std::string& text) {
+        std::istringstream lines(text);
+        for (std::string line; std::getline(lines, line);)
+            if (!line.empty()) section.lines.push_back({line, {}, {}});
+    }
+
+    static bool Control(GameObject& object, Section& section) {
+        auto* selectable = object.GetComponent<ui::Selectable>();
+        if (!selectable || !selectable->IsActiveAndEnabled()) return false;
+        const std::string label = LabelOf(object);
+        std::string text = label;
+        if (auto* toggle = dynamic_cast<ui::Toggle*>(selectable)) {
+            text = std::string(toggle->isOn() ? "[x] " : "[ ] ") + label;
+        } else if (auto* slider = dynamic_cast<ui::Slider*>(selectable)) {
+            text = label + ": " + Number(slider->value(), slider->wholeNumbers) + " (" +
+                   Number(slider->minValue, slider->wholeNumbers) + " to " +
+                   Number(slider->maxValue, slider->wholeNumbers) + ")";
+        } else if (auto* field = dynamic_cast<ui::InputField*>(selectable)) {
+            text = label + ": \"" + field->text() + "\"";
+        }
+        engine::Handle<GameObject> control;
+        if (selectable->IsPressable()) control = object.GetHandle();
+        section.lines.push_back({text, control, label});
+        return true;
+    }
+
+    ui::Rect canvasRect_;
+};
+
+// Canvases that are not inside another canvas, in scene order.
+std::vector<GameObject*> RootCanvases() {
+    std::vector<GameObject*> roots;
+    for (GameObject* object : engine::Engine::Current().AllObjects()) {
+        if (!object->GetComponent<ui::Canvas>() || !object->activeInHierarchy() ||
+            object->IsPendingDestroy())
+            continue;
+        bool nested = false;
+        for (GameObject* at = object->parent(); at && !nested; at = at->parent())
+            nested = at->GetComponent<ui::Canvas>();
+        if (!nested) roots.push_back(object);
+    }
+    return roots;
+}
+
+}  // namespace
+
+UiTreeView UiTreeView::Capture() {
+    UiTreeView view;
+    if (!engine::Engine::Exists()) return view;
+    Walker walker;
+    for (GameObject* root : RootCanvases()) walker.Canvas(*root, ui::RectOf(*root));
+    auto& sections = walker.sections;
+
+    // From the top down: what lies under an opaque cover is not seen, under any cover not pressed.
+    std::vector<bool> hidden(sections.size(), false), covered(sections.size(), false);
+    bool hide = false, block = false;
+    for (std::size_t i = sections.size(); i-- > 0;) {
+        hidden[i] = hide;
+        covered[i] = block;
+        hide = hide || sections[i].hidesBelow;
+        block = block || sections[i].blocksBelow;
+    }
+
+    std::ostringstream out;
+    for (std::size_t i = 0; i < sections.size(); ++i) {
+        if (hidden[i]) continue;
+        const Section& section = sections[i];
+        if (section.blocksBelow) view.blocked = true;
+        if (section.header.empty() && section.lines.empty()) continue;
+        const std::string indent(static_cast<std::size_t>(std::max(0, section.depth - 1)) * 2, ' ');
+        if (!section.header.empty()) out << indent << section.header << '\n';
+        for (const Line& line : section.lines) {
+            out << indent << "    ";
+            if (line.control && !covered[i]) {
+                const int number = static_cast<int>(view.pressables.size()) + 1;
+                view.pressables.push_back({number, line.label, line.control});
+                out << '[' << number << "] ";
+            } else if (!line.label.empty()) {
+                out << "[-] ";
+            }
+            out << line.text << '\n';
+        }
+    }
+    view.text = out.str();
+    return view;
+}

@@ -1,0 +1,26 @@
+/** @file ui_sound.cpp The installed player of UI sounds. */
+#include "ui/ui_sound.h"
+
+#include "app/console.h"
+
+namespace UiSound {
+namespace {
+Player& installed() {
+    static Player player;
+    return player;
+}
+}  // namespace
+
+void SetPlayer(Player player) {
+    installed() = std::move(player);
+}
+
+void Play(const std::string& clipId) {
+    if (installed()) {
+        installed()(clipId);
+    } else {
+        Console::Log("[UiController] sound " + clipId);
+    }
+}
+
+}  // namespace UiSound

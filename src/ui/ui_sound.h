@@ -1,0 +1,17 @@
+/** @file ui_sound.h The opening sounds of dialogs, through the installed player. */
+#pragma once
+
+#include <functional>
+#include <string>
+
+/// Clips are named under the sound folder of the audio manager ("UI/4090"). Sound effects, not
+/// looped, at volume 1.
+namespace UiSound {
+
+using Player = std::function<void(const std::string& clipId)>;
+
+/// The audio manager installs itself here; without one a play is only logged.
+void SetPlayer(Player player);
+void Play(const std::string& clipId);
+
+}  // namespace UiSound

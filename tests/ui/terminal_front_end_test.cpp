@@ -1,0 +1,195 @@
+/** @file terminal_front_end_test.cpp A scripted session through the terminal front end. */
+#include "ui/terminal/terminal_front_end.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <thread>
+
+#include "engine/input.h"
+#include "ui/dialog_close_controller.h"
+#include "ui/dialog_controller.h"
+#include "ui/splash_screen_controller.h"
+#include "ui_fixture.h"
+
+namespace {
+
+using namespace ui_testing;
+namespace ui = engine::ui;
+
+class TestDialog : public DialogController {
+public:
+    using DialogController::Close;
+    static inline std::vector<bool> results;
+    void Close(const std::any& result) override {
+        if (IsOpened()) results.push_back(std::any_cast<bool>(result));
+        DialogController::Close(result);
+    }
+};
+
+class TestScreen : public ScreenController {
+public:
+    static inline int counted = 0;
+    static inline int backs = 0;
+
+protected:
+    void Update() override { backs += engine::Input::GetKeyUp(engine::KeyCode::Escape); }
+};
+
+void CloseWith(engine::GameObject& dialog, const std::string& label, bool result) {
+    auto closer = dialog.GetComponent<DialogCloseController>()->GetHandle<DialogCloseController>();
+    ui::AddButton(dialog, label, label).onClick.AddListener([closer, result] {
+        if (closer) closer->Close(result);
+    });
+}
+
+class TerminalTest : public UiTest {
+protected:
+    TerminalTest() {
+        TestDialog::results.clear();
+        TestScreen::counted = TestScreen::backs = 0;
+        ui::RegisterTemplate("Ui/Screens/Garage", [](engine::GameObject& root) {
+            root.AddComponent<ui::RectTransform>();
+            root.AddComponent<TestScreen>();
+            ui::AddLabel(root, "Heading", "Your garage");
+            ui::AddToggle(root, "Sound", "Sound", true);
+            ui::AddSlider(root, "Volume", "Volume", 0, 1, 0.5f);
+            ui::AddFilledImage(root, "Progress", 0.42f);
+            ui::AddButton(root, "Open", "Open dialog").onClick.AddListener([] {
+                UiController::Instance()->ShowDialog("TestDialog");
+            });
+            ui::AddButton(root, "Locked", "Locked").interactable = false;
+            ui::AddButton(root, "Count", "Count").onClick.AddListener([] {
+                ++TestScreen::counted;
+            });
+        });
+        ui::RegisterTemplate("Ui/Dialogs/TestDialog", [](engine::GameObject& root) {
+            root.AddComponent<ui::RectTransform>();
+            root.AddComponent<TestDialog>();
+            root.AddComponent<DialogCloseController>();
+            ui::AddBlocker(root);
+            ui::AddLabel(root, "Question", "Sure?");
+            CloseWith(root, "Yes", true);
+            CloseWith(root, "No", false);
+        });
+        ui->ShowScreen(ScreenType::Garage, {}, false);
+    }
+
+    /// Plays the lines from a file, a frame at a time, until the front end has handled them all.
+    void Play(const std::string& script) {
+        const auto path = dataFolder() / "actions.txt";
+        std::ofstream(path) << script;
+        std::ifstream in(path);
+        TerminalFrontEnd& frontEnd = TerminalFrontEnd::Install(in, out);
+        FramesUntil([&] { return engine().quitRequested(); });
+        EXPECT_TRUE(frontEnd.InputFinished());
+        EXPECT_TRUE(engine().quitRequested()) << "the end of the input ends the game";
+        engine().DestroyImmediate(frontEnd.gameObject());
+    }
+
+    /// The screens drawn, in order.
+    std::vector<std::string> Views() const {
+        std::vector<std::string> views;
+        std::istringstream lines(out.str());
+        std::string line, view;
+        bool started = false;
+        while (std::getline(lines, line)) {
+            if (line.starts_with("-----")) {
+                if (started) views.push_back(view);
+                started = true;
+                view.clear();
+            } else if (started && !line.starts_with("Unknown")) {
+                view += line + "\n";
+            }
+        }
+        if (started) views.push_back(view);
+        return views;
+    }
+    static bool Has(const std::string& text, const std::string& part) {
+        return text.find(part) != std::string::npos;
+    }
+
+    /// Lines come from the reader's thread: frames run, with short real pauses, until they did
+    /// their work.
+    void FramesUntil(const std::function<bool()>& done) {
+        for (int frame = 0; frame < 2000 && !done(); ++frame) {
+            Frames(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
+
+    std::ostringstream out;
+};
+
+TEST_F(TerminalTest, ScriptedSessionPressesWhatItNamesAndShowsWhatChanged) {
+    Play("count\n1\nOpen Dialog\n3\nlocked\nyes\nback\nbogus\n");
+
+    EXPECT_EQ(TestScreen::counted, 1) << "pressed by its label";
+    auto* screen = ui->GetCurrentScreen();
+    auto* sound = screen->gameObject().children()[1]->GetComponent<ui::Toggle>();
+    EXPECT_FALSE(sound->isOn()) << "pressed by its number";
+    EXPECT_EQ(TestDialog::results, std::vector<bool>{true});
+    EXPECT_EQ(TestScreen::backs, 1);
+
+    const auto views = Views();
+    ASSERT_GE(views.size(), 4u);
+    const std::string& first = views.front();
+    EXPECT_TRUE(Has(first, "[screen] Garage"));
+    EXPECT_TRUE(Has(first, "Your garage"));
+    EXPECT_TRUE(Has(first, "[1] [x] Sound"));
+    EXPECT_TRUE(Has(first, "Volume: 0.5 (0 to 1)"));
+    EXPECT_TRUE(Has(first, "42%"));
+    EXPECT_TRUE(Has(first, "[2] Open dialog"));
+    EXPECT_TRUE(Has(first, "[-] Locked")) << "shown, not numbered";
+    EXPECT_TRUE(Has(first, "[3] Count"));
+    EXPECT_TRUE(first.find("Your garage") < first.find("Sound")) << "in drawing order";
+
+    bool sawDialog = false;
+    for (const auto& view : views) {
+        if (!Has(view, "[dialog] TestDialog")) continue;
+        sawDialog = true;
+        EXPECT_LT(view.find("[screen] Garage"), view.find("[dialog] TestDialog"))
+            << "the dialog over its screen";
+        EXPECT_TRUE(Has(view, "Sure?"));
+        EXPECT_TRUE(Has(view, "[1] Yes"));
+        EXPECT_TRUE(Has(view, "[2] No"));
+        EXPECT_TRUE(Has(view, "[-] Count")) << "under the dialog's blocker";
+    }
+    EXPECT_TRUE(sawDialog);
+    EXPECT_TRUE(Has(views.back(), "[ ] Sound"));
+    EXPECT_FALSE(Has(views.back(), "TestDialog"));
+
+    int hints = 0;
+    std::istringstream lines(out.str());
+    for (std::string line; std::getline(lines, line);) hints += line.starts_with("Unknown");
+    EXPECT_EQ(hints, 3) << "\"3\" under the dialog, the locked button and a bogus word";
+}
+
+TEST_F(TerminalTest, PressesWaitWhileAnOverlayCoversTheScreen) {
+    SplashScreenController* splash = SplashScreenController::Instance();
+    splash->ShowGameLoad();
+    const auto path = dataFolder() / "actions.txt";
+    std::ofstream(path) << "count\n";
+    std::ifstream in(path);
+    TerminalFrontEnd& frontEnd = TerminalFrontEnd::Install(in, out);
+    FramesUntil([&] { return frontEnd.PendingLines() == 1; });
+    Frames(20);
+    EXPECT_EQ(TestScreen::counted, 0);
+    EXPECT_EQ(frontEnd.PendingLines(), 1u);
+    EXPECT_TRUE(Has(frontEnd.LastView().text, "[overlay] SplashScreenGameLoad"));
+    EXPECT_FALSE(Has(frontEnd.LastView().text, "Your garage"))
+        << "an opaque overlay hides the screen";
+    EXPECT_TRUE(Has(frontEnd.LastView().text, "%"));
+
+    splash->HideImmidiately();
+    Frames(3);
+    EXPECT_EQ(TestScreen::counted, 1);
+    FramesUntil([&] { return engine().quitRequested(); });
+    EXPECT_TRUE(engine().quitRequested());
+    engine().DestroyImmediate(frontEnd.gameObject());
+}
+
+}  // namespace
