@@ -9,6 +9,9 @@
 
 namespace engine {
 
+/// How the device reaches the internet, named as the platform names it.
+enum class NetworkReachability { NotReachable = 0, ReachableViaCarrierDataNetwork = 1, ReachableViaLocalAreaNetwork = 2 };
+
 /// Stand-in values that tests and the command line may set.
 struct Device {
     std::string operatingSystem = "Linux";
@@ -21,6 +24,7 @@ struct Device {
     int nativeDisplayWidth = 1920;
     /// Seconds before the screen dims; negative means never.
     int sleepTimeout = 30;
+    NetworkReachability internetReachability = NetworkReachability::ReachableViaLocalAreaNetwork;
 
     static constexpr int kNeverSleep = -1;
 };

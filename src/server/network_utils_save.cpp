@@ -1,0 +1,80 @@
+/** @file network_utils_save.cpp The server's save slot: the profile as Base64 JSON under "save_data". */
+#include "app/console.h"
+#include "app/global_data.h"
+#include "engine/time.h"
+#include "profile/base64.h"
+#include "profile/serialize_extensions.h"
+#include "server/network_constants.h"
+#include "server/network_utils.h"
+#include "server/network_utils_detail.h"
+
+namespace NetworkUtils {
+
+std::shared_ptr<RequestHandler> SaveToServerRequest() {
+    if (!IsOnline()) return nullptr;
+    if (!IsSignedIn()) {
+        Console::Log("[NetworkUtils] Save to server request while not authenticated ");
+        return nullptr;
+    }
+    if (!IsConnected()) {
+        Console::Log("[NetworkUtils] Save to server request while network is not connected ");
+        return nullptr;
+    }
+    if (!GlobalData::UserProfile) return nullptr;
+    const std::string text = SerializeExtensions::Serialize(UserSaveData(*GlobalData::UserProfile));
+    nlohmann::json params{{NetworkConstants::PLAYER_PARAM_SAVE, Base64::Encode(text)}};
+    return detail::Queue(std::make_shared<RequestSetPlayerParam>(std::move(params)));
+}
+
+NetworkTaskPtr<bool> SaveToServer() {
+    auto handler = SaveToServerRequest();
+    if (!handler) return NetworkTask<bool>::Completed(false);
+    auto task = std::make_shared<NetworkTask<bool>>();
+    const double start = engine::Time::RealtimeSinceStartup();
+    handler->ContinueWith([task, handler, start] {
+        Console::Log("[NetworkUtils] Save request time " + detail::Seconds(start), ConsoleChannelType::Network);
+        auto answer = handler->GetResult<Response>();
+        if (!answer) {
+            Console::Log("[NetworkUtils] Server timeout while save game", ConsoleChannelType::Network);
+            SendErrorLogAppEvent("SAVE_REQUEST", network_server_error_no_response);
+            return task->Complete(false);
+        }
+        task->Complete(detail::CheckStatus("SAVE_REQUEST", &*answer));
+    });
+    return task;
+}
+
+NetworkTaskPtr<std::pair<bool, std::shared_ptr<UserData>>> LoadFromServer(const std::string& uid) {
+    using Result = std::pair<bool, std::shared_ptr<UserData>>;
+    auto task = std::make_shared<NetworkTask<Result>>();
+    const double start = engine::Time::RealtimeSinceStartup();
+    std::optional<std::string> whose;
+    if (!uid.empty()) whose = uid;
+    auto handler = detail::Queue(std::make_shared<RequestGetPlayerParam>(
+        whose, std::vector<std::string>{NetworkConstants::PLAYER_PARAM_SAVE}));
+    handler->ContinueWith([task, handler, start] {
+        Console::Log("[NetworkUtils] Load request time " + detail::Seconds(start), ConsoleChannelType::Network);
+        auto answer = handler->GetResult<ResponseGetPlayerParam>();
+        if (!detail::CheckStatus("LOAD_SAVE_REQUEST", answer ? &*answer : nullptr))
+            return task->Complete(Result{false, nullptr});
+        auto slot = answer->params.find(NetworkConstants::PLAYER_PARAM_SAVE);
+        if (slot == answer->params.end()) return task->Complete(Result{true, nullptr});
+
+        std::optional<UserSaveData> save;
+        if (slot->second.is_string())
+            if (auto text = Base64::Decode(slot->second.get<std::string>()))
+                save = SerializeExtensions::Deserialize<UserSaveData>(*text);
+        if (!save || !save->UserProfileData) {
+            // A slot that cannot be read is a failure: reported as an empty slot, the load
+            // would drop a good local profile for a new one.
+            Console::Log("[NetworkUtils] Save from server didn't load");
+            SendErrorLogAppEvent("LOAD_SAVE_REQUEST", network_save_corrupted);
+            return task->Complete(Result{false, nullptr});
+        }
+        Console::Log("[NetworkUtils] Save from server successfully loaded");
+        task->Complete(Result{true, std::make_shared<UserData>(save->UserProfileData, save->Cars.value_or(CarList{}))});
+    });
+    return task;
+}
+
+}  // namespace NetworkUtils

@@ -1,0 +1,119 @@
+/** @file network_fixture.h Servers on free loopback ports and an engine with a network manager, for the server tests. */
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "app/console.h"
+#include "app/global_data.h"
+#include "common/engine_fixture.h"
+#include "game_server.h"
+#include "server/network_manager.h"
+
+namespace testing_support {
+
+/// Frames a server has seen, in order, safe to read while it runs.
+class FrameLog {
+public:
+    void Add(const std::string& frame) {
+        std::lock_guard lock(mutex_);
+        frames_.push_back(frame);
+    }
+    std::vector<std::string> Frames() const {
+        std::lock_guard lock(mutex_);
+        return frames_;
+    }
+    std::size_t Count() const {
+        std::lock_guard lock(mutex_);
+        return frames_.size();
+    }
+
+private:
+    mutable std::mutex mutex_;
+    std::vector<std::string> frames_;
+};
+
+/// The project's game server in this process, on a free port, with its state in `database`.
+class LocalGameServer {
+public:
+    explicit LocalGameServer(std::string database, std::uint16_t port = 0,
+                             std::map<std::string, std::string> params = {});
+    ~LocalGameServer() { server_.Stop(); }
+    std::string Url() const { return "ws://127.0.0.1:" + std::to_string(server_.Port()) + "/"; }
+    std::uint16_t Port() const { return server_.Port(); }
+    void Stop() { server_.Stop(); }
+    FrameLog& frames() { return *frames_; }
+
+private:
+    std::shared_ptr<FrameLog> frames_ = std::make_shared<FrameLog>();
+    game_server::GameServer server_;
+};
+
+/// One connection of a scripted server; every call is carried out on the server's thread.
+class ScriptedConnection {
+public:
+    virtual ~ScriptedConnection() = default;
+    virtual void Send(std::string text) = 0;
+    /// The message in two WebSocket frames, the second after a pause.
+    virtual void SendInTwoFrames(std::string text, std::chrono::milliseconds pause) = 0;
+    /// The first half of the message's frames, then the connection drops.
+    virtual void SendHalfThenDrop(std::string text) = 0;
+    virtual void Drop() = 0;
+};
+
+/// A WebSocket server whose answers the test writes: `reply` runs on the server's thread for
+/// every frame received.
+class ScriptedServer {
+public:
+    using Reply = std::function<void(const std::shared_ptr<ScriptedConnection>&, const std::string& frame)>;
+    explicit ScriptedServer(Reply reply);
+    ~ScriptedServer();
+    std::string Url() const;
+    FrameLog& frames() { return frames_; }
+    /// Runs the action on the server's thread.
+    void Post(std::function<void()> action);
+
+private:
+    struct Impl;
+    FrameLog frames_;
+    std::unique_ptr<Impl> impl_;
+};
+
+/// A loopback port where nothing listens.
+std::uint16_t ClosedPort();
+
+/// Echoes the envelope of each request as an answer with the given extra members.
+std::string AnswerTo(const std::string& request, const nlohmann::json& members = nlohmann::json::object());
+
+/// An engine with a network manager; the in-game log is on and empty.
+class NetworkTest : public EngineTest {
+protected:
+    NetworkTest();
+    ~NetworkTest() override;
+
+    /// Points the manager at a server.
+    void UseServer(const std::string& url) { manager().urlDebug = manager().urlRelease = url; }
+    NetworkManager& manager() { return *manager_; }
+
+    /// Frames until the condition holds, each as long as the real time it took, so that the
+    /// engine's time-outs keep pace with the network; false when `budget` of real time passed first.
+    bool Pump(const std::function<bool()>& condition,
+              std::chrono::milliseconds budget = std::chrono::milliseconds(5000));
+    /// Waits (without frames) for the network thread to have handed something to the main loop.
+    bool WaitForPosted(std::chrono::milliseconds budget = std::chrono::milliseconds(5000));
+    /// Log entries containing the text.
+    int LogCount(const std::string& text) const;
+
+private:
+    NetworkManager* manager_ = nullptr;
+};
+
+}  // namespace testing_support

@@ -1,0 +1,110 @@
+/** @file network_save_test.cpp The server's save slot: written by one client, read by another, refused when unreadable. */
+#include <gtest/gtest.h>
+
+#include "app/application_manager.h"
+#include "app/event_manager.h"
+#include "app/global_data.h"
+#include "network_fixture.h"
+#include "platform/social_sign_in.h"
+#include "server/network_utils.h"
+#include "services/game_social_account_utils.h"
+
+using nlohmann::json;
+using namespace testing_support;
+
+namespace {
+
+class NetworkSaveTest : public NetworkTest {
+protected:
+    NetworkSaveTest() : server((data.path() / "state.sqlite").string()) {
+        UseServer(server.Url());
+        auto& application = engine().CreateObject("ApplicationManager").AddComponent<ApplicationManager>();
+        application.SetEnabled(false);  // its start sequence is not under test
+        application.isOnline = true;
+        GameSocialAccountUtils::SetSocialPlatform(SocialNetworkType::GOOGLE_PLAY);
+        platform::SocialSignIn::Instance().SetAvailableAccount("g-1");
+        platform::SocialSignIn::Instance().SignIn(SignInInteractivity::NoPrompt, [](bool) {});
+        Frames(2);
+        GlobalData::UserProfile = std::make_shared<UserData>();
+        GlobalData::UserProfile->UserProfileData->Nickname = "Racer";
+    }
+    ~NetworkSaveTest() override {
+        GlobalData::UserProfile.reset();
+        platform::SocialSignIn::Instance().SetAvailableAccount(std::nullopt);
+        platform::SocialSignIn::Instance().SignIn(SignInInteractivity::NoPrompt, [](bool) {});
+        Frames(2);
+    }
+    template <typename T>
+    T Await(const NetworkTaskPtr<T>& task) {
+        EXPECT_TRUE(Pump([&] { return task->IsCompleted(); }));
+        return task->Result();
+    }
+    /// A new manager, as another client with its own connection would have.
+    void NewClient() {
+        engine().Destroy(manager().gameObject());
+        Frames(1);
+        auto& object = engine().CreateObject("NetworkManager");
+        object.AddComponent<NetworkManager>();
+        Frames(1);
+        UseServer(server.Url());
+    }
+    NetworkManager& manager() { return *NetworkManager::Instance(); }
+    void UseServer(const std::string& url) { manager().urlDebug = manager().urlRelease = url; }
+
+    TempFolder data;
+    LocalGameServer server;
+};
+
+}  // namespace
+
+TEST_F(NetworkSaveTest, ASaveWrittenByOneClientIsReadByAnotherWithTheSameUid) {
+    ASSERT_TRUE(Await(NetworkUtils::SaveToServer()));
+    const std::string uid = manager().AuthenticatedWithUid();
+    ASSERT_FALSE(uid.empty());
+
+    NewClient();
+    GlobalData::UserProfile = std::make_shared<UserData>();
+    GlobalData::UserProfile->UserProfileData->IdRelease = uid;
+    auto [ok, profile] = Await(NetworkUtils::LoadFromServer(""));
+    ASSERT_TRUE(ok);
+    ASSERT_TRUE(profile);
+    EXPECT_EQ(profile->UserProfileData->Nickname, "Racer");
+    EXPECT_EQ(manager().AuthenticatedWithUid(), uid);
+    EXPECT_EQ(LogCount("[NetworkUtils] Save from server successfully loaded"), 1);
+}
+
+TEST_F(NetworkSaveTest, AnEmptySlotIsSuccessWithoutAProfile) {
+    auto [ok, profile] = Await(NetworkUtils::LoadFromServer(""));
+    EXPECT_TRUE(ok);
+    EXPECT_FALSE(profile);
+}
+
+TEST_F(NetworkSaveTest, AnUnreadableSlotIsAFailureAndReportedAsCorrupted) {
+    std::vector<std::string> reports;
+    EventManager::AddEventListener(LogAppBasicEvent::ID, Events::EventHandler::Keyed(this, 0, [&](Events::Event& e) {
+        reports.push_back(static_cast<LogAppBasicEvent&>(e).Parameters["error_info"]);
+    }));
+    for (const json& bad : {json("not base64 at all!"), json("bm90IGpzb24="), json(42)}) {
+        SCOPED_TRACE(bad.dump());
+        reports.clear();
+        auto set = manager().Queue(std::make_shared<RequestSetPlayerParam>(json{{"save_data", bad}}));
+        ASSERT_TRUE(Pump([&] { return set->IsFinished(); }));
+        auto [ok, profile] = Await(NetworkUtils::LoadFromServer(""));
+        engine().Tick(0);
+        EXPECT_FALSE(ok) << "a good local profile must not be dropped for an unreadable server copy";
+        EXPECT_FALSE(profile);
+        EXPECT_EQ(reports, std::vector<std::string>{"LOAD_SAVE_REQUEST:save file is corrupted"});
+    }
+    EventManager::RemoveEventListener(LogAppBasicEvent::ID, Events::EventHandler::Keyed(this, 0, {}));
+}
+
+TEST_F(NetworkSaveTest, SavingWhileNotSignedInQueuesNothing) {
+    platform::SocialSignIn::Instance().SetAvailableAccount(std::nullopt);
+    platform::SocialSignIn::Instance().SignIn(SignInInteractivity::NoPrompt, [](bool) {});
+    Frames(2);
+    auto task = NetworkUtils::SaveToServer();
+    ASSERT_TRUE(task->IsCompleted());
+    EXPECT_FALSE(task->Result());
+    EXPECT_EQ(manager().QueuedCount(), 0u);
+    EXPECT_EQ(LogCount("[NetworkUtils] Save to server request while not authenticated "), 1);
+}
