@@ -48,6 +48,9 @@ public:
     /// becomes the backup, the new one the live file. A kill at any moment leaves the new or the
     /// previous profile readable. Any thread; the failure comes back to be localised on the main one.
     static std::optional<LocalizableText> SaveProfile(const std::shared_ptr<::UserData>& profile);
+    /// The writing half of `SaveProfile`, for a document already serialised (on the main thread,
+    /// so a worker never reads the live profile). Saves are written one at a time.
+    static std::optional<LocalizableText> SaveProfileDocument(const std::string& document, const std::string& uid);
 
     /// Deletes every entry of the data folder but the damaged saves kept aside (".corrupt"),
     /// going on past one that cannot be deleted.

@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <filesystem>
+#include <mutex>
 
 #include "app/console.h"
 #include "app/do_in_background.h"
@@ -120,14 +121,18 @@ engine::Routine GlobalData::LoadProfileRoutine(std::shared_ptr<UserData>& result
 
 std::optional<LocalizableText> GlobalData::SaveProfile(const std::shared_ptr<UserData>& profile) {
     if (!profile) return std::nullopt;
+    const auto& data = profile->UserProfileData;
+    const std::string uid = (data && data->IdRelease ? *data->IdRelease : std::string()) + " " +
+                            (data && data->IdDebug ? *data->IdDebug : std::string());
+    return SaveProfileDocument(SerializeExtensions::Serialize(UserSaveData(*profile)), uid);
+}
+
+std::optional<LocalizableText> GlobalData::SaveProfileDocument(const std::string& document, const std::string& uid) {
     if (SecurityUtils::SavePassPhrase().empty()) {
         Console::Error("Trying to save with NULL decryption key. Check the code.", ConsoleChannelType::Default);
         return std::nullopt;
     }
-    const auto& data = profile->UserProfileData;
-    Console::Log("[GlobalData] save profile for uid " + (data && data->IdRelease ? *data->IdRelease : std::string()) +
-                     " " + (data && data->IdDebug ? *data->IdDebug : std::string()),
-                 ConsoleChannelType::Default);
+    Console::Log("[GlobalData] save profile for uid " + uid, ConsoleChannelType::Default);
     if (!GlobalSettings::DataFolderError().empty()) {
         Console::Warning("[GlobalData] profile not saved: the data folder cannot be used (" +
                          GlobalSettings::DataFolderError() + ")");
@@ -136,14 +141,17 @@ std::optional<LocalizableText> GlobalData::SaveProfile(const std::shared_ptr<Use
     const auto failure = [](const std::string& detail) {
         return LocalizableText{"error_save_file", {"profile"}, "[GlobalData] " + detail};
     };
+    // A synchronous save (pause, quit) may come while a worker still writes: one at a time, or
+    // both would write the same new file and rotate each other's copies away.
+    static std::mutex writing;
+    std::lock_guard lock(writing);
     try {
         const std::string& live = GlobalSettings::PATH_SAVE_PROFILE;
         const std::string& backup = GlobalSettings::PATH_SAVE_PROFILE_BACKUP;
         const std::string fresh = live + kNewSuffix;
         // The new file is whole and on disk before any good copy moves.
         std::string error;
-        if (!SecurityUtils::EncryptSave(fresh, SerializeExtensions::Serialize(UserSaveData(*profile)), &error))
-            return failure(error);
+        if (!SecurityUtils::EncryptSave(fresh, document, &error)) return failure(error);
         std::error_code ec;
         if (Exists(live)) {
             if (liveFileDamaged) {

@@ -1,0 +1,74 @@
+/** @file series_utils.cpp Series record upkeep. */
+#include "career/series_utils.h"
+
+#include <algorithm>
+#include <array>
+
+#include "app/event_manager.h"
+#include "app/global_data.h"
+#include "profile/game_date_time.h"
+#include "profile/user_data.h"
+
+namespace SeriesUtils {
+
+namespace {
+
+DataModel::ProfileData* Profile() {
+    const auto& user = GlobalData::UserProfile;
+    return user ? user->UserProfileData.get() : nullptr;
+}
+
+std::array<DataModel::SeriesProgressData*, 8> Series(DataModel::ProfileData& p) {
+    return {&p.SeriesTimeRaces,  &p.SeriesGhostRaces, &p.SeriesCrowdRaces,  &p.SeriesDragRaces,
+            &p.SeriesDriftRaces, &p.SeriesDonuts,     &p.SeriesBrakeRaces,  &p.SeriesDragNRace};
+}
+
+}  // namespace
+
+void ResetAll() {
+    auto* p = Profile();
+    if (!p) return;
+    for (auto* s : Series(*p)) *s = DataModel::SeriesProgressData{};
+    p->SeriesPrizePoolIndex = 0;
+    p->SeriesCarRewards.clear();
+    ValidateCarPrizes();
+    ResetSeriesDonutsLastID();
+}
+
+void ResetSeriesDonutsLastID() {
+    auto* p = Profile();
+    if (!p) return;
+    p->SeriesDonutsLastID = 0;
+    EventManager::DispatchEvent("SAVE_GAME");
+}
+
+void Validate() {
+    auto* p = Profile();
+    if (!p) return;
+    ValidateCarPrizes();
+    for (auto* s : Series(*p)) {
+        s->Chapter = std::max(1, s->Chapter);
+        if (s->ResetWins) {
+            s->ResetWins = false;
+            s->Wins = 0;
+        }
+    }
+}
+
+void ValidateCarPrizes() {
+    const auto& user = GlobalData::UserProfile;
+    auto* p = Profile();
+    if (!p) return;
+    for (const auto& car : user->Cars) {
+        if (!car) continue;
+        const bool has = std::any_of(p->SeriesCarRewards.begin(), p->SeriesCarRewards.end(),
+                                     [&](const auto& r) { return r.CarModel == car->Model; });
+        if (has) continue;
+        DataModel::SeriesCarRewardData reward;
+        reward.CarModel = car->Model;
+        reward.Started = GameDateTime::UtcNow();
+        p->SeriesCarRewards.push_back(reward);
+    }
+}
+
+}  // namespace SeriesUtils

@@ -1,0 +1,16 @@
+/** @file series_utils.h The quick-race series records of the loaded profile. */
+#pragma once
+
+namespace SeriesUtils {
+
+/// Resets the eight series records, the prize pool index and the car prizes, then gives every
+/// owned car its prize record and resets the donuts series id.
+void ResetAll();
+/// Sets the donuts series id to 0 and asks for a save.
+void ResetSeriesDonutsLastID();
+/// Every series record at chapter 1 or more, pending win resets applied, car prizes checked.
+void Validate();
+/// A prize record for every owned car that has none.
+void ValidateCarPrizes();
+
+}  // namespace SeriesUtils

@@ -1,0 +1,41 @@
+/** @file boosters_utils.cpp Booster state. */
+#include "economy/boosters_utils.h"
+
+#include <algorithm>
+
+#include "app/event_manager.h"
+#include "app/global_data.h"
+#include "config/configurations.h"
+#include "profile/game_date_time.h"
+#include "profile/user_data.h"
+
+namespace BoostersUtils {
+
+bool CheckActiveBooster(std::string_view boosterId) {
+    const auto& config = GlobalData::Configurations;
+    const auto& user = GlobalData::UserProfile;
+    if (!config || !user || !user->UserProfileData) return false;
+    auto& boosters = user->UserProfileData->Boosters;
+    auto held = std::find_if(boosters.begin(), boosters.end(), [&](const auto& b) { return b.Id == boosterId; });
+    if (held == boosters.end()) return false;
+    auto record = std::find_if(config->Boosters.begin(), config->Boosters.end(),
+                               [&](const auto& b) { return b.id == boosterId; });
+    if (record == config->Boosters.end()) return false;
+    const DateTime now = GameDateTime::UtcNow();
+    if (held->Started + TimeSpan::FromSeconds(record->duration) <= now) {
+        boosters.erase(held);
+        EventManager::DispatchEvent("SAVE_GAME");
+        return false;
+    }
+    if (record->valueToDay > 0) {
+        if (held->LastUpdate < GameDateTime::GetLastDayResetTime()) {
+            held->UsedInDay = 0;
+            held->LastUpdate = now;
+            EventManager::DispatchEvent("SAVE_GAME");
+        }
+        return held->UsedInDay < record->valueToDay;
+    }
+    return true;
+}
+
+}  // namespace BoostersUtils

@@ -1,0 +1,13 @@
+/** @file boosters_utils.h Whether a booster of the player is running. */
+#pragma once
+
+#include <string_view>
+
+namespace BoostersUtils {
+
+/// True while the player holds a running booster of the id whose daily use (when it has a daily
+/// limit) is below the limit. An expired booster is deleted; a day's use is reset at the daily
+/// reset. No booster or no configuration record gives false.
+bool CheckActiveBooster(std::string_view boosterId);
+
+}  // namespace BoostersUtils

@@ -1,0 +1,16 @@
+/** @file track_data.h What the game needs to know of a track outside a race. */
+#pragma once
+
+#include <array>
+#include <string_view>
+#include <utility>
+
+#include "config/career_records.h"
+
+
+inline constexpr std::array<std::pair<TimesOfDayTypes, std::string_view>, 3> kTimesOfDayTypesNames{{
+    {TimesOfDayTypes::Day, "Day"}, {TimesOfDayTypes::Evening, "Evening"}, {TimesOfDayTypes::Night, "Night"}}};
+
+struct TrackData {
+    TimesOfDayTypes TimesOfDay = TimesOfDayTypes::Day;
+};
