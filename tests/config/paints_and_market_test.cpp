@@ -13,11 +13,11 @@ using nlohmann::json;
 
 namespace {
 
-PaintConfig Paint(std::string color, std::string spec = "") {
+PaintConfig Paint(std::string color, std::string specular = "") {
     PaintConfig p;
     p.id = "p";
     p.color = std::move(color);
-    p.specColor = std::move(spec);
+    p.specColor = std::move(specular);
     return p;
 }
 
