@@ -79,20 +79,40 @@ private:
     std::string text_;
 };
 
-/// A view over a larger content object that scrolls.
+/// A view over a larger content object that scrolls. The content moves inside the viewport; a
+/// move of the content by any means is announced in the frame's late update at the latest.
 class ScrollRect : public Component {
 public:
+    /// Unrestricted: the content goes anywhere. Elastic and clamped: it stays over the viewport
+    /// (an elastic view springs back at once, as nothing animates here).
+    enum class MovementType { Unrestricted, Elastic, Clamped };
+
     Handle<GameObject> content;
+    /// The visible window; the scroll view's own object when none is set.
+    Handle<GameObject> viewport;
     bool horizontal = false;
     bool vertical = true;
+    MovementType movementType = MovementType::Elastic;
     UiEvent<Vector2> onValueChanged;
 
     /// (0, 0) is the lower left end of the content, (1, 1) the upper right.
     Vector2 normalizedPosition() const { return position_; }
     void SetNormalizedPosition(Vector2 position);
+    /// A drag of the content by `delta` canvas pixels along the axes that scroll.
+    void ScrollBy(Vector2 delta);
+    GameObject* Viewport() const;
+
+protected:
+    void LateUpdate() override;
 
 private:
+    /// Keeps the content over the viewport unless unrestricted, reads the position back and
+    /// announces it when the content moved.
+    void Settle();
+
     Vector2 position_{0, 1};
+    Vector2 seenContent_{};
+    bool seen_ = false;
 };
 
 }  // namespace engine::ui
