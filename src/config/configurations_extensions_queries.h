@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "config/configurations.h"
-#include "config/resource_item.h"
+#include "profile/resource_item.h"
 
 namespace ConfigurationsExtensions {
 

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "config/resource_item.h"
+#include "profile/resource_item.h"
 
 class Configurations;
 

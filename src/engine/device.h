@@ -5,6 +5,8 @@
 #include <set>
 #include <string>
 
+#include "engine/system_language.h"
+
 namespace engine {
 
 /// Stand-in values that tests and the command line may set.
@@ -12,7 +14,11 @@ struct Device {
     std::string operatingSystem = "Linux";
     std::string applicationVersion = "0.1.0";
     std::string deviceUniqueIdentifier;
-    std::string systemLanguage = "English";
+    SystemLanguage systemLanguage = SystemLanguage::English;
+    /// The current resolution of the screen, and the main display's native width, in pixels.
+    int screenWidth = 1920;
+    int screenHeight = 1080;
+    int nativeDisplayWidth = 1920;
     /// Seconds before the screen dims; negative means never.
     int sleepTimeout = 30;
 

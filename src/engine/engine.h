@@ -7,10 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/audio_mixer.h"
 #include "engine/device.h"
 #include "engine/game_object.h"
 #include "engine/paths.h"
 #include "engine/preferences.h"
+#include "engine/quality_settings.h"
 #include "engine/resources.h"
 #include "engine/scene.h"
 #include "engine/time.h"
@@ -104,6 +106,8 @@ public:
     Preferences& preferences() { return preferences_; }
     Device& device() { return device_; }
     Permissions& permissions() { return permissions_; }
+    QualitySettings& quality() { return quality_; }
+    AudioMixer& audio() { return audio_; }
 
     // --- routines (used by Component) -----------------------------------------------------
     RoutineId StartRoutine(Component& owner, Routine routine);
@@ -136,6 +140,8 @@ private:
     Preferences preferences_;
     Device device_;
     Permissions permissions_;
+    QualitySettings quality_;
+    AudioMixer audio_;
     TimeState time_;
 
     std::map<std::string, SceneBuilder> sceneBuilders_;

@@ -24,6 +24,8 @@ public:
     void SetString(const std::string& key, const std::string& value);
     void DeleteKey(const std::string& key);
     void DeleteAll();
+    /// Where the preferences are kept; empty when they are not.
+    const std::filesystem::path& file() const { return file_; }
 
 private:
     void Save() const;

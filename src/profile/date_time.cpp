@@ -37,8 +37,13 @@ DateTime DateTime::FromTimePoint(system_clock::time_point utc) {
 }
 
 system_clock::time_point DateTime::ToTimePoint() const {
-    const duration<std::int64_t, std::ratio<1, TicksPerSecond>> sinceEpoch(Ticks - kUnixEpochDays * kTicksPerDay);
-    return system_clock::time_point(duration_cast<system_clock::duration>(sinceEpoch));
+    using TickDuration = duration<std::int64_t, std::ratio<1, TicksPerSecond>>;
+    // The clock's own type spans fewer years than a date (about 1678 to 2262 in nanoseconds), so
+    // dates beyond it, the unset one among them, give its first or last instant.
+    const TickDuration sinceEpoch(Ticks - kUnixEpochDays * kTicksPerDay);
+    const auto lowest = duration_cast<TickDuration>(system_clock::duration::min()) + TickDuration(1);
+    const auto highest = duration_cast<TickDuration>(system_clock::duration::max()) - TickDuration(1);
+    return system_clock::time_point(duration_cast<system_clock::duration>(std::clamp(sinceEpoch, lowest, highest)));
 }
 
 DateTime DateTime::UtcNow() { return FromTimePoint(platform::DeviceClock::UtcNow()); }

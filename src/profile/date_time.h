@@ -28,6 +28,7 @@ struct DateTime {
     static std::optional<DateTime> FromParts(int year, int month, int day, int hour, int minute, int second,
                                              DateTimeKind kind);
     static DateTime FromTimePoint(std::chrono::system_clock::time_point utc);
+    /// Dates outside the clock type's span give its first or last instant.
     std::chrono::system_clock::time_point ToTimePoint() const;
 
     /// The device's clock, in UTC and in the device's zone.

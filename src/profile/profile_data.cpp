@@ -8,6 +8,18 @@ namespace DataModel {
 ProfileData::ProfileData()
     : Created(DateTime::Now()), UtcOffset(TimeSpan::FromSeconds(platform::DeviceClock::UtcOffset().count())) {}
 
+int ProfileData::StartingAmount(std::string_view resourceId) {
+    if (resourceId == "gold") return kStartingGold;
+    if (resourceId == "silver") return kStartingSilver;
+    return 0;
+}
+
+int ProfileData::GetResource(std::string_view resourceId) {
+    auto [it, added] = Resources.try_emplace(std::string(resourceId), 0);
+    if (added) it->second = StartingAmount(resourceId);
+    return it->second;
+}
+
 template <class V>
 static void Fields(V& v, ProfileData& r) {
     v("IsAcceptPrivacyPolicy", r.IsAcceptPrivacyPolicy);

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "career/select_race_map_token_data.h"
@@ -27,6 +28,14 @@ namespace DataModel {
 struct ProfileData {
     /// Stamps `Created` with the device's local now and `UtcOffset` with the device's zone.
     ProfileData();
+
+    /// Starting amounts of the resources that begin above 0; every other id starts at 0.
+    static constexpr int kStartingGold = 100;
+    static constexpr int kStartingSilver = 1000;
+    static int StartingAmount(std::string_view resourceId);
+
+    /// The amount held; an id without an entry is first given its starting amount.
+    int GetResource(std::string_view resourceId);
 
     bool IsAcceptPrivacyPolicy = false;
     std::optional<std::string> IdRelease;

@@ -1,9 +1,8 @@
-/** @file security_utils.cpp Gzip on zlib, AES and PBKDF2 on OpenSSL EVP, and the per-pass-phrase cipher cache. */
+/** @file security_utils.cpp The save cipher: gzip, then AES and PBKDF2 on OpenSSL EVP, with the cipher cached per pass phrase. */
 #include "profile/security_utils.h"
 
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
-#include <zlib.h>
 
 #include <algorithm>
 #include <array>
@@ -13,6 +12,7 @@
 
 #include "app/console.h"
 #include "engine/file_utils.h"
+#include "profile/gzip.h"
 #include "save_secrets.h"
 
 namespace SecurityUtils {
@@ -39,89 +39,6 @@ struct ContextDeleter {
     void operator()(EVP_CIPHER_CTX* context) const { EVP_CIPHER_CTX_free(context); }
 };
 using Context = std::unique_ptr<EVP_CIPHER_CTX, ContextDeleter>;
-
-std::optional<std::string> Gzip(std::string_view plain, std::string* error) {
-    z_stream stream{};
-    if (deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, 15 + 16, 8, Z_DEFAULT_STRATEGY) != Z_OK) {
-        Fail("Cannot compress: zlib did not start", error);
-        return std::nullopt;
-    }
-    std::string out(deflateBound(&stream, static_cast<uLong>(plain.size())), '\0');
-    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(plain.data()));
-    stream.avail_in = static_cast<uInt>(plain.size());
-    stream.next_out = reinterpret_cast<Bytef*>(out.data());
-    stream.avail_out = static_cast<uInt>(out.size());
-    const int result = deflate(&stream, Z_FINISH);
-    out.resize(stream.total_out);
-    deflateEnd(&stream);
-    if (result != Z_STREAM_END) {
-        Fail("Cannot compress: zlib stopped with code " + std::to_string(result), error);
-        return std::nullopt;
-    }
-    return out;
-}
-
-bool IsGzipStart(std::string_view bytes) {
-    return bytes.size() >= 2 && static_cast<unsigned char>(bytes[0]) == 0x1F &&
-           static_cast<unsigned char>(bytes[1]) == 0x8B;
-}
-
-/// Members written one after another read as one text, as gunzip reads them.
-std::optional<std::string> Gunzip(std::string_view packed, std::string* error) {
-    if (!IsGzipStart(packed)) {
-        Fail("Cannot decipher: the deciphered bytes are not a gzip stream (wrong pass phrase or damaged bytes)",
-             error);
-        return std::nullopt;
-    }
-    z_stream stream{};
-    if (inflateInit2(&stream, 15 + 16) != Z_OK) {
-        Fail("Cannot decompress: zlib did not start", error);
-        return std::nullopt;
-    }
-    std::string out(std::min(kMaxDocumentBytes, std::max<std::size_t>(packed.size() * 4, 64 << 10)), '\0');
-    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(packed.data()));
-    stream.avail_in = static_cast<uInt>(packed.size());
-    stream.next_out = reinterpret_cast<Bytef*>(out.data());
-    stream.avail_out = static_cast<uInt>(out.size());
-    std::optional<std::string> failure;
-    while (true) {
-        if (stream.avail_out == 0) {
-            if (out.size() >= kMaxDocumentBytes) {
-                failure = "Cannot decompress: the text is longer than " + Megabytes(kMaxDocumentBytes);
-                break;
-            }
-            const std::size_t used = out.size();
-            out.resize(std::min(kMaxDocumentBytes, used * 2));
-            stream.next_out = reinterpret_cast<Bytef*>(out.data() + used);
-            stream.avail_out = static_cast<uInt>(out.size() - used);
-        }
-        const int result = inflate(&stream, Z_NO_FLUSH);
-        if (result == Z_STREAM_END) {
-            if (stream.avail_in == 0) break;
-            const std::string_view rest(reinterpret_cast<const char*>(stream.next_in), stream.avail_in);
-            if (!IsGzipStart(rest)) {
-                failure = "Cannot decompress: " + std::to_string(rest.size()) +
-                          " bytes follow the end of the gzip stream (damaged bytes)";
-                break;
-            }
-            inflateReset(&stream);
-        } else if (result == Z_BUF_ERROR && stream.avail_in == 0) {
-            failure = std::string("Cannot decompress: the gzip stream is cut short");
-            break;
-        } else if (result != Z_OK && result != Z_BUF_ERROR) {
-            failure = std::string("Cannot decompress: the gzip stream is damaged (") +
-                      (stream.msg ? stream.msg : "zlib code " + std::to_string(result)) + ")";
-            break;
-        }
-    }
-    out.resize(out.size() - stream.avail_out);
-    inflateEnd(&stream);
-    if (failure) {
-        Fail(*failure, error);
-        return std::nullopt;
-    }
-    return out;
-}
 
 template <std::size_t N, std::size_t M>
 std::string Unscramble(const std::array<char16_t, N>& text, std::int16_t shift, const std::array<char16_t, M>& mixing) {
@@ -204,8 +121,12 @@ std::optional<std::string> Encrypt(std::string_view bytes, std::string_view pass
         Fail("Cannot encipher: the text is longer than " + Megabytes(kMaxDocumentBytes), error);
         return std::nullopt;
     }
-    std::optional<std::string> packed = Gzip(bytes, error);
-    if (!packed) return std::nullopt;
+    std::string reason;
+    const std::optional<std::string> packed = Gzip::Compress(bytes, &reason);
+    if (!packed) {
+        Fail("Cannot compress: " + reason, error);
+        return std::nullopt;
+    }
     return GetEncryptor(passPhrase)->Encrypt(*packed, error);
 }
 
@@ -221,9 +142,12 @@ std::optional<std::string> Decrypt(std::string_view bytes, std::string_view pass
              error);
         return std::nullopt;
     }
-    std::optional<std::string> packed = GetEncryptor(passPhrase)->Decrypt(bytes, error);
+    const std::optional<std::string> packed = GetEncryptor(passPhrase)->Decrypt(bytes, error);
     if (!packed) return std::nullopt;
-    return Gunzip(*packed, error);
+    std::string reason;
+    std::optional<std::string> text = Gzip::Decompress(*packed, kMaxDocumentBytes, &reason);
+    if (!text) Fail("Cannot decipher: " + reason, error);
+    return text;
 }
 
 bool EncryptSave(const std::filesystem::path& path, std::string_view text, std::string* error) {

@@ -1,6 +1,5 @@
 /** @file cipher_test.cpp The enciphered save: its exact format against the OpenSSL command line, its failures and its cache. */
 #include <gtest/gtest.h>
-#include <zlib.h>
 
 #include <cstdio>
 #include <fstream>
@@ -11,6 +10,7 @@
 #include "common/console_capture.h"
 #include "common/engine_fixture.h"
 #include "engine/file_utils.h"
+#include "profile/gzip.h"
 #include "profile/security_utils.h"
 #include "profile/serialize_extensions.h"
 #include "profile/user_data.h"
@@ -21,19 +21,7 @@ namespace {
 using testing_support::ConsoleCapture;
 using testing_support::TempFolder;
 
-std::string Gzip(std::string_view text) {
-    z_stream s{};
-    deflateInit2(&s, Z_DEFAULT_COMPRESSION, Z_DEFLATED, 15 + 16, 8, Z_DEFAULT_STRATEGY);
-    std::string out(deflateBound(&s, text.size()), '\0');
-    s.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(text.data()));
-    s.avail_in = static_cast<uInt>(text.size());
-    s.next_out = reinterpret_cast<Bytef*>(out.data());
-    s.avail_out = static_cast<uInt>(out.size());
-    deflate(&s, Z_FINISH);
-    out.resize(s.total_out);
-    deflateEnd(&s);
-    return out;
-}
+std::string Packed(std::string_view text) { return *Gzip::Compress(text); }
 
 std::string Hex(std::string_view bytes) {
     static constexpr char kHex[] = "0123456789abcdef";
@@ -130,7 +118,7 @@ TEST(Cipher, BadInputFailsNamingTheFault) {
     const auto aes = SecurityUtils::GetEncryptor(pass);
     std::string text;
     for (int i = 0; i < 2000; ++i) text += std::to_string(i * 7919 % 10007) + ",";
-    const std::string packed = Gzip(text);
+    const std::string packed = Packed(text);
     std::string badCrc = packed;
     badCrc[badCrc.size() - 8] ^= 0x01;
     const std::string good = *aes->Encrypt(packed);
@@ -154,7 +142,7 @@ TEST(Cipher, BadInputFailsNamingTheFault) {
         {"not whole blocks", good.substr(0, good.size() - 1), pass, "not a whole number of 16-byte blocks"},
         {"no bytes", "", pass, "not a whole number of 16-byte blocks"},
         {"absurd size", std::string((64u << 20) + 16, '\0'), pass, "more than the 64 MiB"},
-        {"too long when unpacked", *aes->Encrypt(Gzip(std::string((64u << 20) + 1, '\0'))), pass, "longer than 64 MiB"},
+        {"too long when unpacked", *aes->Encrypt(Packed(std::string((64u << 20) + 1, '\0'))), pass, "longer than 64 MiB"},
     };
     const ConsoleCapture console;
     for (const Case& c : cases) {
@@ -166,7 +154,7 @@ TEST(Cipher, BadInputFailsNamingTheFault) {
     ASSERT_EQ(errors.size(), cases.size());
     for (const std::string& e : errors) EXPECT_EQ(e.rfind("[SecurityUtils] ", 0), 0u) << e;
     // Several gzip members read as one text, as gunzip reads them.
-    EXPECT_EQ(SecurityUtils::Decrypt(*aes->Encrypt(Gzip("ab") + Gzip("cd")), pass), "abcd");
+    EXPECT_EQ(SecurityUtils::Decrypt(*aes->Encrypt(Packed("ab") + Packed("cd")), pass), "abcd");
 }
 
 TEST(Cipher, EmptyPassPhraseLogsAndGivesNothing) {

@@ -67,6 +67,15 @@ TEST(DateTimeText, KeepsInsideTheRangeNearItsEnds) {
     EXPECT_EQ(lateLocal.ToJsonText(), "9999-12-31T23:59:59Z");
 }
 
+TEST(DateTimeClock, ClockInstantsStopAtTheClockTypesEnds) {
+    const auto moment = sys_days{2025y / 3 / 1} + 7h;
+    EXPECT_EQ(DateTime::FromTimePoint(moment).ToTimePoint(), moment);
+    // The unset date and year 9999 lie outside a nanosecond clock: they must not wrap round.
+    EXPECT_LT(DateTime::MinValue().ToTimePoint(), sys_days{1700y / 1 / 1});
+    const DateTime late = *DateTime::FromParts(9999, 12, 31, 0, 0, 0, DateTimeKind::Utc);
+    EXPECT_GT(late.ToTimePoint(), sys_days{2200y / 1 / 1});
+}
+
 TEST(TimeSpanText, ConstantFormBothWays) {
     struct Case {
         TimeSpan span;

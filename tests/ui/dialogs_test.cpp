@@ -5,7 +5,7 @@
 #include "app/game_error_event.h"
 #include "app/global_data.h"
 #include "config/configurations.h"
-#include "config/resource_item.h"
+#include "profile/resource_item.h"
 #include "app/localization_manager.h"
 #include "engine/ui/data_binding.h"
 #include "ui/currency_alert_controllers.h"

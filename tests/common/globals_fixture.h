@@ -1,0 +1,72 @@
+/** @file globals_fixture.h An engine with the localisation woken and the file paths set, and a recorder of error events. */
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "app/console.h"
+#include "app/event_manager.h"
+#include "app/game_error_event.h"
+#include "app/global_data.h"
+#include "app/global_settings.h"
+#include "app/localization_manager.h"
+#include "common/engine_fixture.h"
+
+namespace testing_support {
+
+/// Records every "GameErrorEvent" while it lives.
+class ErrorEvents {
+public:
+    ErrorEvents() { EventManager::AddEventListener(GameErrorEvent::ID, Handler()); }
+    ~ErrorEvents() { EventManager::RemoveEventListener(GameErrorEvent::ID, Handler()); }
+    ErrorEvents(const ErrorEvents&) = delete;
+    ErrorEvents& operator=(const ErrorEvents&) = delete;
+
+    struct Entry {
+        std::string text;
+        std::string techInfo;
+    };
+    std::vector<Entry> entries;
+
+private:
+    void On(Events::Event& e) {
+        auto& error = static_cast<GameErrorEvent&>(e);
+        entries.push_back({error.text, error.techInfo});
+    }
+    Events::EventHandler Handler() { return Events::EventHandler::Bind(this, &ErrorEvents::On); }
+};
+
+/// The global state starts empty for each test; the in-game log records.
+class GlobalsTest : public EngineTest {
+protected:
+    GlobalsTest() {
+        ResetGlobals();
+        GlobalData::IsDebugLog = true;
+        auto& object = engine().CreateObject("Localization");
+        engine().BeginBuild();
+        auto& localization = object.AddComponent<LocalizationManager>();
+        localization.SystemMessages =
+            engine().resources().Load<engine::TextAsset>(LocalizationManager::SYSTEM_MESSAGES_PATH);
+        engine().EndBuild();
+        GlobalSettings::Initialize();
+    }
+    ~GlobalsTest() override { ResetGlobals(); }
+
+    static void ResetGlobals() {
+        GlobalData::GameSettings.reset();
+        GlobalData::Configurations.reset();
+        GlobalData::IsDebugLog = false;
+        LocalizationManager::SetCurrentLanguage(engine::SystemLanguage::English);
+        LocalizationManager::ClearCache();
+        Console::Clear();
+    }
+    static bool Logged(const std::string& part) {
+        for (const auto& e : Console::GetFullConsoleLog())
+            if (e.Text.find(part) != std::string::npos) return true;
+        return false;
+    }
+
+    ErrorEvents errors;
+};
+
+}  // namespace testing_support
