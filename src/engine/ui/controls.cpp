@@ -20,8 +20,39 @@ void Button::Press() {
 
 void Toggle::SetIsOn(bool value) {
     if (isOn_ == value) return;
+    // The last toggle on in a group stays on unless the group allows none.
+    if (!value && group_ && !group_->allowSwitchOff) {
+        bool otherOn = false;
+        for (const auto& other : group_->toggles_)
+            if (other && other.Get() != this && other->isOn()) otherOn = true;
+        if (!otherOn) return;
+    }
     isOn_ = value;
+    if (isOn_ && group_) group_->NotifyToggleOn(*this);
     onValueChanged.Invoke(isOn_);
+}
+
+void Toggle::SetGroup(ToggleGroup* group) {
+    if (group_.Get() == group) return;
+    if (ToggleGroup* old = group_.Get())
+        std::erase_if(old->toggles_, [this](const Handle<Toggle>& t) { return !t || t.Get() == this; });
+    group_ = group ? group->GetHandle<ToggleGroup>() : Handle<ToggleGroup>{};
+    if (!group) return;
+    group->toggles_.push_back(GetHandle<Toggle>());
+    if (isOn_) group->NotifyToggleOn(*this);
+}
+
+void ToggleGroup::NotifyToggleOn(Toggle& toggle) {
+    const auto snapshot = toggles_;
+    for (const auto& other : snapshot)
+        if (other && other.Get() != &toggle && other->isOn()) {
+            other->isOn_ = false;
+            other->onValueChanged.Invoke(false);
+        }
+}
+
+bool ToggleGroup::AnyTogglesOn() const {
+    return std::any_of(toggles_.begin(), toggles_.end(), [](const Handle<Toggle>& t) { return t && t->isOn(); });
 }
 
 void Toggle::OnPointerClick(const PointerEventData& data) {

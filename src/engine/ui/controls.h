@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/handle.h"
 #include "engine/ui/selectable.h"
@@ -26,9 +27,15 @@ protected:
     virtual void Press();
 };
 
+class ToggleGroup;
+
 class Toggle : public Selectable, public PointerClickHandler, public SubmitHandler {
 public:
     UiEvent<bool> onValueChanged;
+
+    ToggleGroup* group() const { return group_.Get(); }
+    /// Joins the group (none: leaves it); a toggle that joins switched on turns the others off.
+    void SetGroup(ToggleGroup* group);
 
     bool isOn() const { return isOn_; }
     /// Announces the new state when it changes.
@@ -38,8 +45,29 @@ public:
     void OnPointerClick(const PointerEventData& data) override;
     void OnSubmit() override;
 
+protected:
+    void OnDestroy() override { SetGroup(nullptr); }
+
 private:
+    friend class ToggleGroup;
     bool isOn_ = false;
+    Handle<ToggleGroup> group_;
+};
+
+/// At most one of its toggles is on: switching one on switches the others off.
+class ToggleGroup : public Component {
+public:
+    /// Whether the toggle that is on may be switched off, leaving none on.
+    bool allowSwitchOff = false;
+
+    /// A toggle of the group was switched on: the others go off, each announcing it.
+    void NotifyToggleOn(Toggle& toggle);
+    bool AnyTogglesOn() const;
+    const std::vector<Handle<Toggle>>& toggles() const { return toggles_; }
+
+private:
+    friend class Toggle;
+    std::vector<Handle<Toggle>> toggles_;
 };
 
 class Slider : public Selectable {
@@ -81,7 +109,7 @@ private:
 
 /// A view over a larger content object that scrolls. The content moves inside the viewport; a
 /// move of the content by any means is announced in the frame's late update at the latest.
-class ScrollRect : public Component {
+class ScrollRect : public Component, public BeginDragHandler, public DragHandler, public EndDragHandler {
 public:
     /// Unrestricted: the content goes anywhere. Elastic and clamped: it stays over the viewport
     /// (an elastic view springs back at once, as nothing animates here).
@@ -101,6 +129,11 @@ public:
     /// A drag of the content by `delta` canvas pixels along the axes that scroll.
     void ScrollBy(Vector2 delta);
     GameObject* Viewport() const;
+
+    void OnBeginDrag(const PointerEventData&) override {}
+    /// The content follows the finger.
+    void OnDrag(const PointerEventData& data) override { ScrollBy(data.delta); }
+    void OnEndDrag(const PointerEventData&) override {}
 
 protected:
     void LateUpdate() override;
