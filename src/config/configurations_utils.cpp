@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <random>
+#include <regex>
 
 #include "app/console.h"
 #include "app/global_data.h"
@@ -96,6 +97,41 @@ std::vector<ResourceItem> ParsePrice(const std::vector<std::string>& prices, int
         items.emplace_back(text.substr(0, colon), static_cast<int>(cut));
     }
     return items;
+}
+
+DataModel::MarketItem ParseMarketItem(std::string_view itemConfig) {
+    static const std::regex byType(R"(([A-z]*)\(([0-9]*)\)\(([A-z]*)\):([A-z]*)\(([0-9]*)\))");
+    static const std::regex byId(R"(([A-z0-9]*)\(([0-9]*)\):([A-z]*)\(([0-9]*)\))");
+    const std::string text(itemConfig);
+    DataModel::MarketItem item;
+    std::smatch m;
+    const bool typed = std::regex_search(text, m, byType);
+    if (!typed && !std::regex_search(text, m, byId)) return item;
+    const std::size_t price = typed ? 4 : 3;
+    const auto amount = ConfigText::ParseInt(m[2].str());
+    const auto priceAmount = ConfigText::ParseInt(m[price + 1].str());
+    if (!amount || !priceAmount) {
+        Console::Error("[ParseMarketItem] the amounts must be whole numbers of 32 bits: " + text);
+        return item;
+    }
+    if (typed) {
+        std::vector<const ResourceConfig*> candidates;
+        for (const auto& r : Current().Resources)
+            if (r.type == m[1].str() && r.rarity == m[3].str()) candidates.push_back(&r);
+        if (candidates.empty()) {
+            Console::Error("[ParseMarketItem] error no valid resources for config: " + text);
+            item.ResourceId = "silver";
+            return item;
+        }
+        std::uniform_int_distribution<std::size_t> pick(0, candidates.size() - 1);
+        item.ResourceId = candidates[pick(Random())]->id;
+    } else {
+        item.ResourceId = m[1].str();
+    }
+    item.ResourceAmount = *amount;
+    item.PriceId = m[price].str();
+    item.PriceAmount = *priceAmount;
+    return item;
 }
 
 ResourceItem GetRandomPrize(const std::vector<std::string>& prizes) {

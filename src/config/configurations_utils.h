@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "profile/market_data.h"
 #include "profile/resource_item.h"
 #include "config/styling_records.h"
 
@@ -22,6 +23,12 @@ std::vector<ResourceItem> ParseResources(const std::vector<std::string>& desc);
 /// "id:amount" (amount 1 without a colon), the amount cut by `discount` percent and rounded
 /// half to even. A text whose amount is no integer is logged and left out.
 std::vector<ResourceItem> ParsePrice(const std::vector<std::string>& prices, int discount);
+
+/// "type(amount)(rarity):priceId(priceAmount)" sells one resource of that type and rarity, picked
+/// at random (none: an error and an item of "silver" alone); "id(amount):priceId(priceAmount)"
+/// sells the id as written. Anything else, or an amount that is empty or beyond 32 bits, gives
+/// an empty item (the latter with an error). Blanks are kept.
+DataModel::MarketItem ParseMarketItem(std::string_view itemConfig);
 
 /// One item by the `chance` of its resource. From texts: a single item is returned as it is;
 /// none logs an error and gives ("silver", 100).

@@ -39,6 +39,7 @@ Engine::Engine(Paths paths)
     assert(!current && "Only one engine may exist at a time.");
     current = this;
     MainThreadQueue::SetMainThread();
+    if (!paths_.generatedResourcesPath.empty()) resources_.AddRoot(paths_.generatedResourcesPath);
 }
 
 Engine::~Engine() {

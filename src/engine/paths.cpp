@@ -6,6 +6,9 @@
 #ifndef NIGHTLANE_DEFAULT_ASSETS
 #define NIGHTLANE_DEFAULT_ASSETS "assets"
 #endif
+#ifndef NIGHTLANE_DEFAULT_GENERATED_RESOURCES
+#define NIGHTLANE_DEFAULT_GENERATED_RESOURCES ""
+#endif
 
 namespace engine {
 namespace {
@@ -29,5 +32,7 @@ Paths Paths::Defaults() {
     paths.resourcesPath = env("NIGHTLANE_ASSETS") ? env("NIGHTLANE_ASSETS") : NIGHTLANE_DEFAULT_ASSETS;
     return paths;
 }
+
+std::filesystem::path Paths::DefaultGeneratedResourcesPath() { return NIGHTLANE_DEFAULT_GENERATED_RESOURCES; }
 
 }  // namespace engine

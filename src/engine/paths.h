@@ -10,8 +10,12 @@ namespace engine {
 struct Paths {
     std::filesystem::path persistentDataPath;
     std::filesystem::path resourcesPath;
+    /// Resources that the build makes rather than keeps in assets/, searched after
+    /// `resourcesPath`; the build's own folder of them unless set otherwise (empty: none).
+    std::filesystem::path generatedResourcesPath = DefaultGeneratedResourcesPath();
 
     static Paths Defaults();
+    static std::filesystem::path DefaultGeneratedResourcesPath();
 };
 
 }  // namespace engine

@@ -14,13 +14,15 @@
 namespace engine {
 
 /// Paths are relative to the resources folder and written without extension ("Ui/Screens/Map").
-/// A path that is absolute or climbs out with ".." is refused with a warning.
+/// A path that is absolute or climbs out with ".." is refused with a warning. Files are looked
+/// for under the root first, then under each further root in the order they were added.
 class Resources {
 public:
     explicit Resources(std::filesystem::path root = {}) : root_(std::move(root)) {}
 
     const std::filesystem::path& root() const { return root_; }
     void SetRoot(std::filesystem::path root) { root_ = std::move(root); }
+    void AddRoot(std::filesystem::path root) { extraRoots_.push_back(std::move(root)); }
 
     static bool IsSafePath(std::string_view path);
 
@@ -37,12 +39,15 @@ public:
         if (auto it = registered_.find(std::string(path)); it != registered_.end())
             return std::dynamic_pointer_cast<T>(it->second);
         if constexpr (requires { T::Extensions(); }) {
-            for (const char* ext : T::Extensions()) {
-                auto file = root_ / (std::string(path) + ext);
-                if (std::filesystem::is_regular_file(file)) {
-                    auto asset = T::FromFile(file);
-                    if (asset) asset->name = std::filesystem::path(path).filename().string();
-                    return asset;
+            for (std::size_t r = 0; r <= extraRoots_.size(); ++r) {
+                const auto& root = r == 0 ? root_ : extraRoots_[r - 1];
+                for (const char* ext : T::Extensions()) {
+                    auto file = root / (std::string(path) + ext);
+                    if (std::filesystem::is_regular_file(file)) {
+                        auto asset = T::FromFile(file);
+                        if (asset) asset->name = std::filesystem::path(path).filename().string();
+                        return asset;
+                    }
                 }
             }
         }
@@ -52,6 +57,7 @@ public:
 private:
     static void RefusePath(std::string_view path);
     std::filesystem::path root_;
+    std::vector<std::filesystem::path> extraRoots_;
     std::map<std::string, std::shared_ptr<Asset>, std::less<>> registered_;
 };
 

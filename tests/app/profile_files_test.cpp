@@ -202,6 +202,13 @@ TEST_F(ProfileFilesTest, TheBuiltInConfigurationIsDecipheredAndAFailedLoadKeepsT
     EXPECT_EQ(GlobalData::Configurations, first);
 }
 
+TEST_F(ProfileFilesTest, TheBuildsOwnConfigurationLoads) {
+    ASSERT_TRUE(GlobalData::LoadConfigurations(false, true));
+    ASSERT_TRUE(GlobalData::Configurations);
+    EXPECT_FALSE(GlobalData::Configurations->Cars.empty());
+    EXPECT_TRUE(Logged("Load config from <color=#228822><b>RESOURCES FOLDER</b></color>..."));
+}
+
 // A child writes the settings and the profile over and over and is killed at random moments;
 // after every kill the next load must find the last finished write or the one in flight. Every
 // third round starts from a damaged live file, as after a load from the backup.

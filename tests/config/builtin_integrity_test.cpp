@@ -3,6 +3,8 @@
 #include <regex>
 #include <set>
 
+#include "common/engine_fixture.h"
+#include "config/configurations_extensions_cars.h"
 #include "config/configurations_extensions_constants.h"
 #include "config/configurations_extensions_queries.h"
 #include "config/configurations_extensions_schedule.h"
@@ -11,7 +13,7 @@
 #include "config/resource_constants.h"
 #include "config/resource_string.h"
 #include "config_test_support.h"
-#include "engine/file_utils.h"
+#include "garage/car_data_extensions.h"
 
 namespace {
 
@@ -26,10 +28,20 @@ class BuiltinConfigTest : public ConfigTest {
 protected:
     void SetUp() override {
         ConfigTest::SetUp();
-        auto text = engine::ReadFile(NIGHTLANE_BUILTIN_CONFIG_JSON);
-        ASSERT_TRUE(text) << "the joined built-in configuration is missing: " << NIGHTLANE_BUILTIN_CONFIG_JSON;
+        engine::Log::SetSink(nullptr);
+        // The program's own settings, but a data folder of the test's.
+        engine::Paths paths = engine::Paths::Defaults();
+        paths.persistentDataPath = data_.path();
+        engine_ = std::make_unique<engine::Engine>(paths);
+        std::string error;
+        auto text = LoadBuiltinConfiguration(engine_->resources(), &error);
+        ASSERT_TRUE(text) << error;
         GlobalData::Configurations = Configurations::Load(*text);
         c = GlobalData::Configurations.get();
+    }
+    void TearDown() override {
+        engine_.reset();
+        ConfigTest::TearDown();
     }
 
     template <typename T, typename Key>
@@ -46,6 +58,8 @@ protected:
     }
 
     const Configurations* c = nullptr;
+    testing_support::TempFolder data_;
+    std::unique_ptr<engine::Engine> engine_;
 };
 
 }  // namespace
@@ -258,6 +272,37 @@ TEST_F(BuiltinConfigTest, ShownTextsExistInBothLanguages) {
         EXPECT_FALSE(it->second->rus.empty()) << key;
         EXPECT_EQ(placeholders(it->second->eng), placeholders(it->second->rus)) << key;
     }
+}
+
+TEST_F(BuiltinConfigTest, BotsAndShowcaseCarsHaveTheirLooks) {
+    const auto now = std::chrono::sys_days{std::chrono::year{2025} / 1 / 1};
+    for (const auto& bot : c->Bots) {
+        auto car = ConfigurationsExtensions::ToCarData(bot, now);
+        ASSERT_TRUE(car) << bot.id;
+        EXPECT_EQ(car->Id, bot.id);
+        EXPECT_FALSE(car->Nickname.value_or("").empty()) << bot.id << ": the name leaves no plate text";
+        EXPECT_EQ(car->ExternalParts.size(), 15u) << bot.id;
+        EXPECT_EQ(car->Materials.size(), 6u) << bot.id;
+        EXPECT_TRUE(std::any_of(c->Stance.begin(), c->Stance.end(), [&](const StanceConfig& s) {
+            return s.modelId == car->Model && s.id == car->StanceId;
+        })) << bot.id;
+    }
+    for (const auto& model : c->Cars) {
+        if (model.unclaimedSkin.empty()) continue;
+        auto plain = ConfigurationsExtensions::ToCarData(model, now);
+        auto showcase = ConfigurationsExtensions::ToShowcaseCarData(model, now);
+        EXPECT_EQ(showcase->Model, model.id) << "the skin of " << model.id << " names another model";
+        EXPECT_NE(showcase->Materials, plain->Materials) << model.id << " has no skin file of its own";
+        for (const auto& part : showcase->ExternalParts) {
+            if (part.PartId) {
+                EXPECT_TRUE(HasId(c->ExternalParts, *part.PartId)) << model.id << " " << *part.PartId;
+            }
+        }
+        for (const auto& vinyl : showcase->Vinyls) EXPECT_TRUE(HasId(c->Vinyls, vinyl.Id.value_or(""))) << model.id;
+        for (const auto& m : showcase->Materials)
+            for (const auto& paint : m.Paints) EXPECT_TRUE(HasId(c->Paints, paint)) << model.id << " " << paint;
+    }
+    EXPECT_TRUE(Lines(ConsoleLogType::Error).empty()) << ::testing::PrintToString(Lines(ConsoleLogType::Error));
 }
 
 TEST_F(BuiltinConfigTest, QueriesAnswerFromIt) {

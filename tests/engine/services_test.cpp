@@ -42,6 +42,26 @@ TEST(ResourcesTest, LoadsFilesAndRegisteredAssetsByPath) {
     EXPECT_FALSE(resources.Load<engine::TextAsset>("Ui/Screens/Test"));  // registered as another type
 }
 
+TEST(ResourcesTest, FurtherRootsAreSearchedAfterTheFirst) {
+    testing_support::TempFolder first, second;
+    for (const auto* root : {&first, &second}) std::filesystem::create_directories(root->path() / "Configs");
+    std::ofstream(first.path() / "Configs" / "Both.txt") << "first";
+    std::ofstream(second.path() / "Configs" / "Both.txt") << "second";
+    std::ofstream(second.path() / "Configs" / "Made.txt") << "made";
+    engine::Resources resources(first.path());
+    resources.AddRoot(second.path());
+    EXPECT_EQ(resources.Load<engine::TextAsset>("Configs/Both")->text, "first");
+    EXPECT_EQ(resources.Load<engine::TextAsset>("Configs/Made")->text, "made");
+    EXPECT_FALSE(resources.Load<engine::TextAsset>("../Configs/Made"));
+
+    // An engine searches the folder the build makes its resources in unless told otherwise.
+    engine::Paths paths{first.path(), first.path()};
+    EXPECT_EQ(paths.generatedResourcesPath, engine::Paths::DefaultGeneratedResourcesPath());
+    paths.generatedResourcesPath = second.path();
+    engine::Engine engine(paths);
+    EXPECT_EQ(engine.resources().Load<engine::TextAsset>("Configs/Made")->text, "made");
+}
+
 TEST_F(EngineTest, PreferencesSurviveARestart) {
     engine().preferences().SetInt("StorageWriteAsked", 1);
     engine().preferences().SetString("name", "x");

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Writes the built-in game configuration, one readable JSON file per table, into
-assets/Configs/Tables/. Run it by hand after changing a number here; its output is committed
+assets/Configs/Tables/, and the built-in car looks of bots and unclaimed skins beside it. Run it by hand after changing a number here; its output is committed
 and the build joins the tables into one document. Every number of the offline game lives here."""
 
 import json
@@ -572,10 +572,69 @@ def tidy(v):
     return v
 
 
+# ---------------------------------------------------------------- built-in car looks
+# Car records (as the save writes them) that lend their look to bots' cars and to the showcase of
+# cars not yet owned. Each names its model; only the look is taken from it.
+PART_NUMBERS = {"pillar": 1, "bumperF": 6, "bumperR": 7, "lightF": 14, "lightR": 15, "interior": 16, "mirrors": 17,
+                "glass": 19, "exhaust": 20, "board": 22, "disk": 23, "tyre": 24, "brakeF": 25, "brakeR": 26, "frame": 27}
+MATERIAL_NUMBERS = {"body": 0, "brakes": 1, "decor": 2, "glass": 4, "interior": 5, "rim": 9}
+PAINT_TYPE_NUMBERS = {"Undefined": 0, "Metallic": 1, "Matted": 2, "Chrome": 3}
+LOOKS = {}  # resource path under assets/Configs -> car record
+
+
+def look(car, variant, body, body_type, stance, vinyl=None):
+    disk, inner, spoke, _, size = car["wheels"]
+    tyre = next(s["tyre"] for s in T["Stance"] if s["modelId"] == car["id"] and s["id"] == stance)
+    parts = []
+    for pt in PART_TYPES:
+        part = {"PartId": None, "PartType": PART_NUMBERS[pt], "AdditionalParams": {}}
+        if pt == "glass":
+            part["AdditionalParams"] = {"alpha": "0.6"}
+        elif pt == "disk":
+            part["PartId"], part["AdditionalParams"] = disk, {"rimSize": size}
+        elif pt == "tyre":
+            part["PartId"] = tyre
+        elif variant % 2 and pt in ("bumperF", "bumperR", "mirrors"):
+            part["PartId"] = f"{pt}_001"
+        parts.append(part)
+    materials = [{"Type": MATERIAL_NUMBERS[t], "PaintType": PAINT_TYPE_NUMBERS[pt], "Paints": paints}
+                 for t, pt, paints in [("body", body_type, [body]), ("decor", "Chrome", ["Chrome"]),
+                                       ("interior", "Undefined", ["Black"]), ("glass", "Undefined", ["Grey500"]),
+                                       ("brakes", "Undefined", ["Red" if variant % 3 == 0 else "Grey500"]),
+                                       ("rim", "Undefined", [inner, spoke])]]
+    vinyls = []
+    if vinyl:
+        vinyls.append({"Id": vinyl, "SideType": 0, "TargetType": 0, "X": 0.0, "Y": 0.1, "Scale": 1.0, "Angle": 0.0,
+                       "ColorPaint": {"r": 255, "g": 255, "b": 255, "a": 255}, "Locked": False, "Flip": False, "WrapMode": 1})
+    return {"Model": car["id"], "ExternalParts": parts, "Materials": materials, "Vinyls": vinyls, "StanceId": stance}
+
+
+BODY_COLORS = [p[0] for p in PAINTS[:9]]
+for i, bot in enumerate(T["Bots"]):
+    car = cars[i % len(cars)]
+    LOOKS[f"Bots/{bot['filename']}"] = look(car, i, BODY_COLORS[(3 * i + 2) % len(BODY_COLORS)], "Metallic",
+                                             "sport" if i % 2 else "default", ["vinyl_flame", "vinyl_stripes", None][i % 3])
+for i, car in enumerate(cars):
+    LOOKS[f"CarsUnclaimedSkins/{car['unclaimedSkin']}"] = look(car, i, "GoldChrome" if i % 2 else "Carbon",
+                                                                "Chrome" if i % 2 else "Matted", "sport", "vinyl_tribal")
+
 os.makedirs(OUT, exist_ok=True)
 for name in ORDER:
     with open(os.path.join(OUT, f"{name}.json"), "w", encoding="utf-8") as f:
         f.write("[\n" + ",\n".join("  " + json.dumps(tidy(r), ensure_ascii=False) for r in T[name]) + "\n]\n")
 with open(os.path.join(OUT, "ORDER"), "w") as f:
     f.write("\n".join(ORDER) + "\n")
-print(f"wrote {len(ORDER)} tables, {sum(len(T[n]) for n in ORDER)} records, {len(TEXT)} texts", file=sys.stderr)
+for path, record in LOOKS.items():
+    target = os.path.join(OUT, "..", path + ".json")
+    os.makedirs(os.path.dirname(target), exist_ok=True)
+    with open(target, "w", encoding="utf-8") as f:
+        fields = []
+        for key, value in record.items():
+            if isinstance(value, list) and value:
+                items = ",\n".join("    " + json.dumps(v, ensure_ascii=False) for v in value)
+                fields.append(f'  "{key}": [\n{items}\n  ]')
+            else:
+                fields.append(f'  "{key}": {json.dumps(value, ensure_ascii=False)}')
+        f.write("{\n" + ",\n".join(fields) + "\n}\n")
+print(f"wrote {len(ORDER)} tables, {sum(len(T[n]) for n in ORDER)} records, {len(TEXT)} texts, {len(LOOKS)} car looks",
+      file=sys.stderr)

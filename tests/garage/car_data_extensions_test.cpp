@@ -1,0 +1,93 @@
+/** @file car_data_extensions_test.cpp A car's cached rating, its look taken from another car, its plate text and tuning points. */
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "app/global_data.h"
+#include "config/configurations.h"
+#include "garage/car_data_extensions.h"
+#include "garage/tuning_utils.h"
+
+using namespace CarDataExtensions;
+using DataModel::CarData;
+using DataModel::ExternalPartType;
+
+namespace {
+
+class CarRating : public ::testing::Test {
+protected:
+    void SetUp() override {
+        GlobalData::Configurations = Configurations::Load(
+            nlohmann::json{{"Cars", {{{"id", "hatch"}, {"power", {100.4, 120.6, 141}}}}}}.dump());
+    }
+    void TearDown() override { GlobalData::Configurations.reset(); }
+};
+
+TEST_F(CarRating, CachedUntilAFreshOneIsAskedFor) {
+    EXPECT_EQ(GetCog(nullptr, false, true), 0);
+    CarData car;
+    car.Model = "hatch";
+    EXPECT_EQ(GetCog(&car, false, true), 100);  // computed and cached
+    car.Skills = {{"skill_power", 2}};
+    EXPECT_EQ(GetCog(&car, false, true), 100);  // the cache answers until refreshed
+    EXPECT_EQ(GetCog(&car, true, true), 121);
+    EXPECT_EQ(GetCog(&car, false, true), 121);
+    car.Skills = {{"skill_power", 9}};  // past the list: its last value
+    EXPECT_EQ(GetCog(&car, true, true), 141);
+
+    CarData unknown;
+    unknown.Model = "ghost";
+    EXPECT_EQ(GetCog(&unknown, false, true), 0);
+}
+
+TEST(CarLook, CopyTakesTheLookAndDropsPartsOfNoKnownType) {
+    CarData source;
+    source.Model = "coupe";
+    source.StanceId = "sport";
+    source.ExternalParts = {{"glass_001", ExternalPartType::glass}, {"x", static_cast<ExternalPartType>(2)},
+                            {"frame_000", ExternalPartType::frame}};
+    source.Materials = {{DataModel::MaterialType::body, DataModel::PaintType::Chrome, {"GoldChrome"}}};
+    source.Vinyls.resize(2);
+    CarData target;
+    target.Model = "hatch";
+    target.Nickname = "KEEP1";
+    target.Stars = 3;
+    const std::string id = target.Id;
+    CopyVisuals(target, source);
+    EXPECT_EQ(target.Model, "coupe");
+    EXPECT_EQ(target.StanceId, "sport");
+    ASSERT_EQ(target.ExternalParts.size(), 2u);
+    EXPECT_EQ(target.ExternalParts[1].PartId, "frame_000");
+    EXPECT_EQ(target.Materials, source.Materials);
+    EXPECT_EQ(target.Vinyls.size(), 2u);
+    EXPECT_EQ(target.Id, id);
+    EXPECT_EQ(target.Nickname, "KEEP1");
+    EXPECT_EQ(target.Stars, 3);
+    EXPECT_EQ(source.ExternalParts.size(), 3u);  // the source keeps its own lists
+    target.ExternalParts.clear();
+    EXPECT_EQ(source.ExternalParts.size(), 3u);
+}
+
+TEST(CarLook, PlateTextKeepsConsonantsAndDigits) {
+    struct Case {
+        std::optional<std::string> nickname;
+        std::string plate;
+    };
+    for (const Case& c : {Case{"Viper", "pr"}, Case{"AEIOUVY aeiouvy", ""}, Case{"bcdfghjklmnpqrstwxz", "bcdfghjkl"},
+                          Case{"R4z0r_X!", "R4z0rX"}, Case{"1234567890", "123456789"}, Case{"", ""},
+                          Case{std::nullopt, ""}, Case{"Ж9б", "9"}}) {
+        CarData car;
+        car.Nickname = c.nickname;
+        FixNickname(car);
+        EXPECT_EQ(car.Nickname, c.plate) << c.nickname.value_or("(none)");
+    }
+}
+
+TEST(Tuning, PointsRecordedForTheModel) {
+    DataModel::ProfileData profile;
+    EXPECT_EQ(TuningUtils::GetTuningPoints(profile, "hatch"), 0);
+    profile.CarTunings = {{"coupe", 4}, {"hatch", 17}, {"hatch", 99}};
+    EXPECT_EQ(TuningUtils::GetTuningPoints(profile, "hatch"), 17);
+}
+
+}  // namespace
