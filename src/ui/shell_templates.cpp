@@ -10,6 +10,8 @@
 #include "engine/engine.h"
 #include "engine/ui/data_binding.h"
 #include "engine/ui/ui_templates.h"
+#include "profile/change_time_zone_controller.h"
+#include "server/syncronization_dialog_controller.h"
 #include "services/user_profile_controller.h"
 #include "ui/bars/navigation_panel_controller.h"
 #include "ui/bars/top_panel_controller.h"
@@ -153,9 +155,62 @@ void MarketDialog(GameObject& root) {
     });
 }
 
+void SyncronizationDialog(GameObject& root) {
+    Root(root);
+    root.AddComponent<ui::DataContext>(std::make_shared<SyncronizationDialogContext>());
+    auto& dialog = root.AddComponent<SyncronizationDialogController>();
+    const auto self = dialog.GetHandle<SyncronizationDialogController>();
+    ui::AddBlocker(root);
+    sb::BoundLabel(root, "Left", "LeftText");
+    sb::BoundLabel(root, "Right", "RightText");
+    ui::AddButton(root, "Local", "Keep local").onClick.AddListener(Call(self, &SyncronizationDialogController::LeftButtonHandler));
+    ui::AddButton(root, "Server", "Take server").onClick.AddListener(Call(self, &SyncronizationDialogController::RightButtonHandler));
+}
+
+void ChangeTimeZoneDialog(GameObject& root) {
+    Root(root);
+    root.AddComponent<ui::DataContext>(std::make_shared<ChangeTimeZoneContext>());
+    auto& dialog = root.AddComponent<ChangeTimeZoneController>();
+    for (int hours = ChangeTimeZoneController::kMinOffsetHours; hours <= ChangeTimeZoneController::kMaxOffsetHours; ++hours)
+        dialog.dropdown.options.push_back((hours > 0 ? "+" : "") + std::to_string(hours));
+    dialog.dropdown.value = -ChangeTimeZoneController::kMinOffsetHours;  // UTC until the profile's is found
+    const auto self = dialog.GetHandle<ChangeTimeZoneController>();
+    root.AddComponent<DialogCloseController>();
+    ui::AddBlocker(root);
+    sb::LocalizedLabel(root, "Title", "change_gmt_title");
+    sb::BoundLabel(root, "Description", "Description");
+    sb::BoundLabel(root, "Selected", "Selected", "UTC {0}");
+    ui::AddButton(root, "West", "-1 h").onClick.AddListener([self] {
+        if (self) self->Step(-1);
+    });
+    ui::AddButton(root, "East", "+1 h").onClick.AddListener([self] {
+        if (self) self->Step(1);
+    });
+    sb::Button(root, "Apply", "change_gmt_apply", Call(self, &ChangeTimeZoneController::OnApplyGMTBtnHandler));
+    auto closer = root.GetComponent<DialogCloseController>()->GetHandle<DialogCloseController>();
+    sb::Button(root, "Close", "close", [closer] {
+        if (closer) closer->Close(false);
+    });
+}
+
+void ChangeTimeZoneAlert(GameObject& root) {
+    Root(root);
+    auto& alert = root.AddComponent<ChangeTimeZoneAlertController>();
+    root.AddComponent<DialogCloseController>();
+    ui::AddBlocker(root);
+    alert.message = ui::AddLabel(root, "Message").GetHandle<ui::Text>();
+    auto closer = root.GetComponent<DialogCloseController>()->GetHandle<DialogCloseController>();
+    sb::Button(root, "Ok", "ok", [closer] {
+        if (closer) closer->Close(true);
+    });
+}
+
 }  // namespace
 
 void Register() {
+    ui::RegisterTemplateIfMissing("Ui/Dialogs/Syncronization", SyncronizationDialog);
+    ui::RegisterTemplateIfMissing("Ui/Dialogs/ChangeTimeZone", ChangeTimeZoneDialog);
+    ui::RegisterTemplateIfMissing("Ui/Dialogs/Alerts/ChangeTimeZoneAlert", ChangeTimeZoneAlert);
     GameSettingsView::Register();
     ui::RegisterTemplateIfMissing("Ui/Panels/NavigationPanel", NavigationPanel);
     ui::RegisterTemplateIfMissing("Ui/Panels/TopPanel", TopPanel);
