@@ -9,6 +9,7 @@
 #include "app/startup_scene.h"
 #include "engine/engine.h"
 #include "ui/terminal/terminal_front_end.h"
+#include "ui/terminal/ui_tree_picture.h"
 
 #ifndef NIGHTLANE_VERSION
 #define NIGHTLANE_VERSION "0.0.0"
@@ -52,6 +53,7 @@ int main(int argc, char** argv) {
     StartupScene::Register(engine);
     engine.LoadScene(StartupScene::kName);
     TerminalFrontEnd::Install(std::cin, std::cout);
+    UiTreePicture::Install();
 
     if (options.frames > 0) {
         engine.RunFixed(static_cast<int>(options.frames), 1.0f / kFrameRate);
