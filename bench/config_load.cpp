@@ -1,27 +1,37 @@
 /** @file config_load.cpp The game's whole load of the built-in configuration beside a bare parse of the same text. */
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
+#include <memory>
 #include <stdexcept>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
+#include "app/global_data.h"
 #include "config/configurations.h"
-#include "engine/asset.h"
-#include "engine/paths.h"
-#include "engine/resources.h"
+#include "engine/engine.h"
+#include "engine/log.h"
 #include "profile/base64.h"
 #include "profile/security_utils.h"
 
 namespace {
 
-/// The text resource "Configs/Config" as the program's default settings find it.
+/// An engine on the program's default settings, so the resources are found where the game finds
+/// them; its data folder is a scratch one.
+engine::Engine& Engine() {
+    static std::unique_ptr<engine::Engine> engine = [] {
+        engine::Log::SetSink(nullptr);
+        engine::Paths paths = engine::Paths::Defaults();
+        paths.persistentDataPath = std::filesystem::temp_directory_path() / "nightlane-bench-config-load";
+        return std::make_unique<engine::Engine>(paths);
+    }();
+    return *engine;
+}
+
 const std::string& Resource() {
     static const std::string text = [] {
-        const engine::Paths paths = engine::Paths::Defaults();
-        engine::Resources resources(paths.resourcesPath);
-        resources.AddRoot(paths.generatedResourcesPath);
-        auto asset = resources.Load<engine::TextAsset>("Configs/Config");
+        auto asset = Engine().resources().Load<engine::TextAsset>("Configs/Config");
         if (!asset) throw std::runtime_error("the built-in configuration resource Configs/Config is missing");
         return asset->text;
     }();
@@ -58,11 +68,12 @@ void BM_DecipherOnly(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * PlainText().size()));
 }
 
+/// The game's own path, resource read included: `GlobalData::LoadConfigurations`.
 void BM_WholeLoad(benchmark::State& state) {
-    const auto& resource = Resource();
+    Engine();
     for (auto _ : state) {
-        auto c = Configurations::Load(Decipher(resource));
-        benchmark::DoNotOptimize(c);
+        if (!GlobalData::LoadConfigurations(true, true)) throw std::runtime_error("the built-in configuration does not load");
+        benchmark::DoNotOptimize(GlobalData::Configurations);
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * PlainText().size()));
 }

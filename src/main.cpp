@@ -12,6 +12,7 @@
 #include "engine/component.h"
 #include "engine/engine.h"
 #include "ui/terminal/terminal_front_end.h"
+#include "ui/terminal/ui_tree_picture.h"
 
 #ifndef NIGHTLANE_VERSION
 #define NIGHTLANE_VERSION "0.0.0"
@@ -77,6 +78,7 @@ int main(int argc, char** argv) {
     StartupScene::Register(engine);
     engine.LoadScene(StartupScene::kName);
     TerminalFrontEnd::Install(std::cin, std::cout);
+    UiTreePicture::Install();
     auto& watcher = engine.CreateObject("QuitSignalWatcher");
     engine.DontDestroyOnLoad(watcher);
     watcher.AddComponent<QuitSignalWatcher>();

@@ -164,14 +164,17 @@ template <typename T>
 void InvokeRepeating(T& object, void (T::*method)(), float delay, float period) {
     const std::string key = detail::KeyOf(object, method);
     auto id = std::make_shared<engine::RoutineId>();
-    auto routine = [](T* self, void (T::*m)(), float first, float every) -> engine::Routine {
+    // The routine holds its own id, which keeps the entry live for `CancelInvoke`.
+    auto routine = [](T* self, void (T::*m)(), float first, float every,
+                      std::shared_ptr<engine::RoutineId> own) -> engine::Routine {
+        (void)own;
         co_yield engine::WaitForSeconds{first};
         for (;;) {
             (self->*m)();
             co_yield engine::WaitForSeconds{every};
         }
     };
-    *id = object.StartRoutine(routine(&object, method, delay, period));
+    *id = object.StartRoutine(routine(&object, method, delay, period, id));
     detail::Remember(key, id);
 }
 

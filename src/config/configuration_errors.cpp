@@ -1,20 +1,26 @@
-/** @file configuration_errors.cpp Configuration errors go to the in-game log. */
+/** @file configuration_errors.cpp Configuration errors reach the player as game error events. */
 #include "config/configuration_errors.h"
 
 #include <string>
 
-#include "app/console.h"
+#include "app/event_manager.h"
+#include "app/game_error_event.h"
+#include "app/localization_manager.h"
 
 namespace ConfigurationErrors {
 
+// The technical text names the entry even where the message has no text to show it in.
 void ReportNotFound(std::string_view what) {
-    Console::Error("[ConfigurationsUtils] error_config_not_found: " + std::string(what));
+    GameErrorEvent error(LocalizationManager::Get("error_config_not_found", {std::string(what)}),
+                         "[ConfigurationsUtils] error_config_not_found: " + std::string(what));
+    EventManager::DispatchEvent(error);
 }
 
 void ReportInvalidPrize(std::string_view text, std::string_view why) {
-    std::string line = "[ConfigurationsUtils] Invalid prize description: " + std::string(text);
-    if (!why.empty()) line += " (" + std::string(why) + ")";
-    Console::Error(line);
+    std::string tech = "[ConfigurationsUtils] Invalid prize description: " + std::string(text);
+    if (!why.empty()) tech += " (" + std::string(why) + ")";
+    GameErrorEvent error(LocalizationManager::Get("Invalid prize description: " + std::string(text)), tech);
+    EventManager::DispatchEvent(error);
 }
 
 }  // namespace ConfigurationErrors

@@ -1,4 +1,4 @@
-/** @file configuration_errors.h How the configuration queries report an entry the configuration lacks. */
+/** @file configuration_errors.h How the configuration queries report, to the player, an entry the configuration lacks. */
 #pragma once
 
 #include <string_view>

@@ -16,6 +16,7 @@
 #include "engine/log.h"
 #include "garage/car_data_extensions.h"
 #include "garage/tuning_utils.h"
+#include "profile/game_date_time.h"
 #include "profile/serialize_extensions.h"
 #include "profile/user_profile_extensions_resources.h"
 #include "styling/external_part_data_extensions.h"
@@ -90,6 +91,13 @@ std::optional<CarData> ReadCarResource(std::string_view pattern, const std::stri
     return car;
 }
 
+std::chrono::system_clock::time_point ClockNow() { return GameDateTime::UtcNow().ToTimePoint(); }
+
+const UserData& LoadedProfile() {
+    static const UserData none(nullptr, {});
+    return GlobalData::UserProfile ? *GlobalData::UserProfile : none;
+}
+
 std::vector<int> Ratings(const UserData& profile, bool activeOnly) {
     std::vector<int> ratings;
     for (const auto& car : profile.Cars)
@@ -119,6 +127,10 @@ const CarTuningRewardsConfig* GetTuningLevelConfig(const UserData& profile, cons
     int points = 0;
     if (profile.UserProfileData && car.Model) points = TuningUtils::GetTuningPoints(*profile.UserProfileData, *car.Model);
     return GetTuningLevelConfig(points);
+}
+
+const CarTuningRewardsConfig* GetTuningLevelConfig(const CarData& car) {
+    return GetTuningLevelConfig(LoadedProfile(), car);
 }
 
 const BotConfig* GetBotConfiguration(const CarData& car) {
@@ -231,6 +243,12 @@ std::shared_ptr<CarData> ToCarData(const CarConfig& config, std::chrono::system_
     return car;
 }
 
+std::shared_ptr<CarData> ToCarData(const CarConfig& config) { return ToCarData(config, ClockNow()); }
+
+std::shared_ptr<CarData> ToShowcaseCarData(const CarConfig& config) { return ToShowcaseCarData(config, ClockNow()); }
+
+std::shared_ptr<CarData> ToCarData(const BotConfig& bot) { return ToCarData(bot, ClockNow()); }
+
 std::shared_ptr<CarData> ToShowcaseCarData(const CarConfig& config, std::chrono::system_clock::time_point nowUtc) {
     auto car = ToCarData(config, nowUtc);
     if (config.unclaimedSkin.empty()) return car;
@@ -313,5 +331,9 @@ std::vector<std::string> GetSlots(const TimeSlotsTasksConfig& task, const UserDa
     const auto active = std::count_if(profile.Cars.begin(), profile.Cars.end(), [](const auto& c) { return c && c->IsActive; });
     return GetSlots(task, static_cast<int>(active));
 }
+
+int GetComplexity(const TimeTasksConfig& task) { return GetComplexity(task, LoadedProfile()); }
+int GetReward(const TimeTasksConfig& task) { return GetReward(task, LoadedProfile()); }
+std::vector<std::string> GetSlots(const TimeSlotsTasksConfig& task) { return GetSlots(task, LoadedProfile()); }
 
 }  // namespace ConfigurationsExtensions

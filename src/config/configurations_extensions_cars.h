@@ -17,8 +17,10 @@ const CarConfig* GetStockConfiguration(const DataModel::CarData& car);
 const CarClassConfig* GetClassConfiguration(const DataModel::CarData& car);
 /// The tech level of the car's rating (its cached rating unless one is given).
 const CarTechLevelsConfig* GetTechLevelConfig(DataModel::CarData& car, std::optional<int> rating = std::nullopt);
-/// The tuning step of the tuning points the player has earned with the car's model.
+/// The tuning step of the tuning points the player has earned with the car's model (of the
+/// loaded profile when none is given).
 const CarTuningRewardsConfig* GetTuningLevelConfig(const UserData& profile, const DataModel::CarData& car);
+const CarTuningRewardsConfig* GetTuningLevelConfig(const DataModel::CarData& car);
 const BotConfig* GetBotConfiguration(const DataModel::CarData& car);
 const ExternalPartConfig* GetConfiguration(const DataModel::ExternalPartData& part);
 const VinylConfig* GetConfiguration(const DataModel::VinylItem& vinyl);
@@ -29,15 +31,19 @@ std::vector<DataModel::MaterialData> GetAllDefaultMaterialData(const CarConfig& 
 std::optional<DataModel::MaterialData> GetDefaultMaterialData(const CarConfig& car, DataModel::MaterialType type);
 
 /// A new car of the model: condition, one body part of every type, default materials, stance,
-/// glass and wheel parts, the five skills and the default stars. Fuel is stamped `nowUtc`.
+/// glass and wheel parts, the five skills and the default stars. Fuel is stamped `nowUtc`, or
+/// the game clock's now.
 std::shared_ptr<DataModel::CarData> ToCarData(const CarConfig& car, std::chrono::system_clock::time_point nowUtc);
+std::shared_ptr<DataModel::CarData> ToCarData(const CarConfig& car);
 /// A new car of the model with the look of its unclaimed skin ("Configs/CarsUnclaimedSkins/"),
 /// when the model names one that exists.
 std::shared_ptr<DataModel::CarData> ToShowcaseCarData(const CarConfig& car,
                                                       std::chrono::system_clock::time_point nowUtc);
+std::shared_ptr<DataModel::CarData> ToShowcaseCarData(const CarConfig& car);
 /// The bot's car from its built-in file ("Configs/Bots/"), with the bot's id and plate text.
 /// Null, with an error entry, when the file is missing or unreadable or names an unknown model.
 std::shared_ptr<DataModel::CarData> ToCarData(const BotConfig& bot, std::chrono::system_clock::time_point nowUtc);
+std::shared_ptr<DataModel::CarData> ToCarData(const BotConfig& bot);
 
 /// Forgets the rivals' colours and remembers the body colour of the car (the active car when
 /// none is given), so that rivals are painted otherwise. Nothing is remembered without a car.
@@ -53,9 +59,13 @@ const CarLevelConfig* GetLevelMax(UserData& profile, const DataModel::CarData& c
 /// The next car level, held back to `GetLevelMax`.
 const CarLevelConfig* GetLevelNext(UserData& profile, const DataModel::CarData& car);
 
-/// Time tasks over the profile's cars and their cached ratings.
+/// Time tasks over the profile's cars and their cached ratings (the loaded profile's when none is
+/// given; no profile counts as one without cars).
 int GetComplexity(const TimeTasksConfig& task, const UserData& profile);
 int GetReward(const TimeTasksConfig& task, const UserData& profile);
 std::vector<std::string> GetSlots(const TimeSlotsTasksConfig& task, const UserData& profile);
+int GetComplexity(const TimeTasksConfig& task);
+int GetReward(const TimeTasksConfig& task);
+std::vector<std::string> GetSlots(const TimeSlotsTasksConfig& task);
 
 }  // namespace ConfigurationsExtensions

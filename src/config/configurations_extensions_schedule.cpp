@@ -10,6 +10,7 @@
 #include "config/configurations_extensions_constants.h"
 #include "config/configurations_extensions_queries.h"
 #include "config/constant_config_type.h"
+#include "profile/game_date_time.h"
 
 using namespace std::chrono;
 
@@ -33,6 +34,9 @@ int HourOf(TimePoint t) {
 }
 
 double RoundHalfEven(double v) { return std::nearbyint(v); }
+
+TimePoint ClockNow() { return GameDateTime::UtcNow().ToTimePoint(); }
+seconds PlayerOffset() { return seconds(GameDateTime::GMToffset().Ticks / TimeSpan::TicksPerSecond); }
 
 }  // namespace
 
@@ -79,6 +83,14 @@ TimePoint GetResourceCooldownTimer(const ResourceRechargeConfig& recharge, int a
     }
     if (amount > 0) return timer ? *timer + seconds(recharge.cooldown) : nowUtc - seconds(recharge.cooldown + 1);
     return restoreRule();
+}
+
+std::pair<TimePoint, TimePoint> GetResourceRestoreInterval(const ResourceRechargeConfig& recharge) {
+    return GetResourceRestoreInterval(recharge, ClockNow(), PlayerOffset());
+}
+
+TimePoint GetResourceCooldownTimer(const ResourceRechargeConfig& recharge, int amount, std::optional<TimePoint> timer) {
+    return GetResourceCooldownTimer(recharge, amount, timer, ClockNow(), PlayerOffset());
 }
 
 int GetComplexity(const TimeTasksConfig& task, const std::vector<int>& activeRatings,
@@ -151,6 +163,20 @@ std::vector<const ChampionshipConfig*> GetChampionshipsAtRotation(TimePoint t, T
         return all;
     }
     return GetRecordsAtRotation(table, t, nextChampionshipReset, "Championship");
+}
+
+std::vector<const ChallengeConfig*> GetChallengesAtDeltaDay(int days) {
+    return GetChallengesAtRotation(ClockNow() + std::chrono::days(days), GameDateTime::GetNextDayResetTime().ToTimePoint());
+}
+
+std::vector<const TournamentConfig*> GetTournamentsAtDeltaDay(int days) {
+    return GetTournamentsAtRotation(ClockNow() + std::chrono::days(days), GameDateTime::GetNextDayResetTime().ToTimePoint());
+}
+
+std::vector<const TournamentConfig*> GetCurrentTournaments() { return GetTournamentsAtDeltaDay(0); }
+
+std::vector<const ChampionshipConfig*> GetCurrentChampionships() {
+    return GetChampionshipsAtRotation(ClockNow(), GameDateTime::GetNextDayChampionshipResetTime().ToTimePoint());
 }
 
 }  // namespace ConfigurationsExtensions

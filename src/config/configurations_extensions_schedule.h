@@ -20,10 +20,16 @@ using TimePoint = std::chrono::system_clock::time_point;
 std::pair<TimePoint, TimePoint> GetResourceRestoreInterval(const ResourceRechargeConfig& recharge, TimePoint nowUtc,
                                                            std::chrono::seconds utcOffset);
 
+/// The same at the game clock's now in the player's zone.
+std::pair<TimePoint, TimePoint> GetResourceRestoreInterval(const ResourceRechargeConfig& recharge);
+
 /// When the resource is next due, from the amount held and the profile's timer of it.
 TimePoint GetResourceCooldownTimer(const ResourceRechargeConfig& recharge, int amount,
                                    std::optional<TimePoint> timer, TimePoint nowUtc,
                                    std::chrono::seconds utcOffset);
+/// The same at the game clock's now in the player's zone.
+TimePoint GetResourceCooldownTimer(const ResourceRechargeConfig& recharge, int amount,
+                                   std::optional<TimePoint> timer);
 
 /// A random requirement between the scaled rating sums, in tens. `activeRatings` are the ratings
 /// of the active cars, `allRatings` of every car.
@@ -63,5 +69,11 @@ std::vector<const ChallengeConfig*> GetChallengesAtRotation(TimePoint t, TimePoi
 std::vector<const TournamentConfig*> GetTournamentsAtRotation(TimePoint t, TimePoint nextReset);
 /// The whole table when it is empty or any record has a day below 1.
 std::vector<const ChampionshipConfig*> GetChampionshipsAtRotation(TimePoint t, TimePoint nextChampionshipReset);
+
+/// The rotations on the game clock: `days` from now, against the next daily (or championship) reset.
+std::vector<const ChallengeConfig*> GetChallengesAtDeltaDay(int days);
+std::vector<const TournamentConfig*> GetTournamentsAtDeltaDay(int days);
+std::vector<const TournamentConfig*> GetCurrentTournaments();
+std::vector<const ChampionshipConfig*> GetCurrentChampionships();
 
 }  // namespace ConfigurationsExtensions

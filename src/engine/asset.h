@@ -7,6 +7,9 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
+
+#include "engine/color32.h"
 
 namespace engine {
 
@@ -26,12 +29,20 @@ public:
     static std::shared_ptr<TextAsset> FromFile(const std::filesystem::path& file);
 };
 
-/// A picture; only its file is known, since nothing is drawn on this machine.
+/// A picture: one loaded from a file is known by its file only, since nothing is drawn on this
+/// machine; one made in code holds its pixels.
 class Texture2D : public Asset {
 public:
     std::filesystem::path file;
     int width = 0;
     int height = 0;
+    /// Row by row from the top; width x height entries, or empty for a picture known by its file.
+    std::vector<Color32> pixels;
+    bool mipChain = false;
+    bool linear = false;
+
+    /// A picture of the size, fully transparent.
+    static std::shared_ptr<Texture2D> Create(int width, int height, bool mipChain = false, bool linear = false);
     static std::span<const char* const> Extensions();
     static std::shared_ptr<Texture2D> FromFile(const std::filesystem::path& file);
 };

@@ -1,6 +1,7 @@
 /** @file resources.cpp Path checks and file-backed assets. */
 #include "engine/resources.h"
 
+#include <algorithm>
 #include <array>
 
 #include "engine/file_utils.h"
@@ -68,6 +69,16 @@ void ReadPngSize(const std::filesystem::path& file, int& width, int& height) {
     height = be32(20);
 }
 }  // namespace
+
+std::shared_ptr<Texture2D> Texture2D::Create(int width, int height, bool mipChain, bool linear) {
+    auto asset = std::make_shared<Texture2D>();
+    asset->width = std::max(0, width);
+    asset->height = std::max(0, height);
+    asset->pixels.assign(static_cast<std::size_t>(asset->width) * static_cast<std::size_t>(asset->height), Color32{});
+    asset->mipChain = mipChain;
+    asset->linear = linear;
+    return asset;
+}
 
 std::shared_ptr<Texture2D> Texture2D::FromFile(const std::filesystem::path& file) {
     auto asset = std::make_shared<Texture2D>();

@@ -7,7 +7,9 @@
 
 namespace TuningUtils {
 
-/// The points recorded for the model; 0 when it has no record.
+/// The points recorded for the model (in the loaded profile when none is given); 0 when it has
+/// no record.
 int GetTuningPoints(const DataModel::ProfileData& profile, std::string_view carModel);
+int GetTuningPoints(std::string_view carModel);
 
 }  // namespace TuningUtils

@@ -11,6 +11,7 @@
 #include "config/configurations.h"
 #include "config/configurations_extensions_schedule.h"
 #include "economy/profile_resources_changed_event.h"
+#include "profile/game_date_time.h"
 
 namespace UserProfileExtensions {
 
@@ -135,6 +136,11 @@ std::optional<std::chrono::system_clock::time_point> GetResourceCooldownTimer(
     const auto utcOffset = std::chrono::seconds(data->UtcOffset.Ticks / TimeSpan::TicksPerSecond);
     return ConfigurationsExtensions::GetResourceCooldownTimer(*recharge, data->GetResource(resourceId), timer, nowUtc,
                                                               utcOffset);
+}
+
+std::optional<std::chrono::system_clock::time_point> GetResourceCooldownTimer(UserData& profile,
+                                                                               std::string_view resourceId) {
+    return GetResourceCooldownTimer(profile, resourceId, GameDateTime::UtcNow().ToTimePoint());
 }
 
 std::shared_ptr<DataModel::CarData> GetActiveCar(const UserData& profile) {

@@ -61,6 +61,9 @@ int GetRechargableResourceMax(const UserData& profile, std::string_view resource
 /// the profile's timer of it and the player's zone; none when the resource does not recharge.
 std::optional<std::chrono::system_clock::time_point> GetResourceCooldownTimer(
     UserData& profile, std::string_view resourceId, std::chrono::system_clock::time_point nowUtc);
+/// The same at the game clock's now.
+std::optional<std::chrono::system_clock::time_point> GetResourceCooldownTimer(UserData& profile,
+                                                                               std::string_view resourceId);
 
 /// The owned car whose model is the active one: the cached car when it still matches, else the
 /// first such car of the list; null when there is none.

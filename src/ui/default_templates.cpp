@@ -16,6 +16,7 @@
 #include "ui/lucky_chips_alert_controller.h"
 #include "ui/message_dialog_controller.h"
 #include "ui/screen_type.h"
+#include "ui/shell_templates.h"
 #include "ui/splash_screen_controller.h"
 #include "ui/splash_screen_data_controllers.h"
 #include "ui/stand_in_controllers.h"
@@ -239,6 +240,7 @@ void RegisterStandIns() {
 void Register() {
     RegisterOverlays();
     RegisterDialogs();
+    ShellTemplates::Register();
     RegisterStandIns();
 }
 

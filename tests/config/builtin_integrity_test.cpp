@@ -33,10 +33,8 @@ protected:
         engine::Paths paths = engine::Paths::Defaults();
         paths.persistentDataPath = data_.path();
         engine_ = std::make_unique<engine::Engine>(paths);
-        std::string error;
-        auto text = LoadBuiltinConfiguration(engine_->resources(), &error);
-        ASSERT_TRUE(text) << error;
-        GlobalData::Configurations = Configurations::Load(*text);
+        // The game's own load: text resource, Base64, cipher, `Load`.
+        ASSERT_TRUE(GlobalData::LoadConfigurations(true, true)) << ::testing::PrintToString(Lines(ConsoleLogType::Error));
         c = GlobalData::Configurations.get();
     }
     void TearDown() override {

@@ -1,4 +1,4 @@
-/** @file config_test_support.h Loading small documents as the configuration in use, the built-in one as the game does, and reading the log. */
+/** @file config_test_support.h Loading small documents as the configuration in use, and reading the log. */
 #pragma once
 
 #include <string>
@@ -10,26 +10,6 @@
 #include "app/console.h"
 #include "app/global_data.h"
 #include "config/configurations.h"
-#include "engine/asset.h"
-#include "engine/resources.h"
-#include "profile/base64.h"
-#include "profile/security_utils.h"
-
-/// The text of the built-in configuration the way the game takes it: the text resource
-/// "Configs/Config", Base64-decoded and deciphered under the build's configuration pass phrase.
-inline std::optional<std::string> LoadBuiltinConfiguration(const engine::Resources& resources, std::string* error) {
-    auto asset = resources.Load<engine::TextAsset>("Configs/Config");
-    if (!asset) {
-        *error = "no text resource Configs/Config";
-        return std::nullopt;
-    }
-    auto bytes = Base64::Decode(asset->text);
-    if (!bytes) {
-        *error = "Configs/Config is not Base64 text";
-        return std::nullopt;
-    }
-    return SecurityUtils::Decrypt(*bytes, SecurityUtils::ConfigPassPhrase(), error);
-}
 
 /// Each test starts with an empty log and no configuration, and gets its log entries back.
 class ConfigTest : public ::testing::Test {

@@ -1,6 +1,8 @@
 /** @file paints_and_market_test.cpp Paint colours and finishes, rarity colours, and market item texts. */
 #include <set>
 
+#include "app/event_manager.h"
+#include "app/game_error_event.h"
 #include "config/configurations_extensions_paints.h"
 #include "config/configurations_utils.h"
 #include "config/rarity_utils.h"
@@ -11,11 +13,11 @@ using nlohmann::json;
 
 namespace {
 
-PaintConfig Paint(std::string color, std::string spec = "") {
+PaintConfig Paint(std::string color, std::string specular = "") {
     PaintConfig p;
     p.id = "p";
     p.color = std::move(color);
-    p.specColor = std::move(spec);
+    p.specColor = std::move(specular);
     return p;
 }
 
@@ -50,9 +52,18 @@ TEST_F(ConfigTest, PaintColours) {
 }
 
 TEST_F(ConfigTest, PaintColourById) {
-    Use(json{{"Paints", {{{"id", "Red"}, {"color", "C62828"}}, {{"id", "Red"}, {"color", "000000"}}}}});
+    Use(json{{"Paints", {{{"id", "Red"}, {"color", "C62828"}}, {{"id", "Red"}, {"color", "000000"}}}},
+             {"Localization", {{{"id", "error_config_not_found"}, {"eng", "Not found: {0}"}, {"rus", "Нет: {0}"}}}}});
+    std::vector<std::string> shown;
+    const auto listener = Events::EventHandler::Keyed(&shown, 0, [&](Events::Event& e) {
+        shown.push_back(static_cast<GameErrorEvent&>(e).text);
+    });
+    EventManager::AddEventListener(GameErrorEvent::ID, listener);
     EXPECT_EQ(ConfigurationsUtils::GetColorByPaintId("Red"), (Color32{0xC6, 0x28, 0x28, 255}));
+    EXPECT_TRUE(shown.empty());
     EXPECT_EQ(ConfigurationsUtils::GetColorByPaintId("Teal"), ConfigurationsUtils::kMissingPaintColor);
+    EventManager::RemoveEventListener(GameErrorEvent::ID, listener);
+    EXPECT_EQ(shown, std::vector<std::string>{"Not found: color Teal"});  // the player sees it
     EXPECT_EQ(Count(ConsoleLogType::Error, "error_config_not_found: color Teal"), 1);
 }
 

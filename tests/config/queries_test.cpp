@@ -2,6 +2,7 @@
 #include "config/configurations_extensions_queries.h"
 #include "config/configurations_extensions_schedule.h"
 #include "config_test_support.h"
+#include "profile/game_date_time.h"
 
 using namespace ConfigurationsExtensions;
 using namespace std::chrono;
@@ -176,4 +177,30 @@ TEST_F(ConfigTest, DailyRotation) {
 TEST_F(ConfigTest, ChampionshipsWithoutDaysAreAlwaysCurrent) {
     Use(json{{"Championship", {{{"id", 1}, {"day", 0}}, {{"id", 2}, {"day", 3}}}}});
     EXPECT_EQ(GetChampionshipsAtRotation(At(2024, 1, 8, 12), At(2024, 1, 9, 0)).size(), 2u);
+}
+
+TEST_F(ConfigTest, RotationsAndRestoreTimesOnTheGameClock) {
+    json tournaments = json::array();
+    for (int day = 1; day <= 3; ++day) tournaments.push_back({{"id", day}, {"day", day}});
+    Use(json{{"Tournament", tournaments},
+             {"Challenge", {{{"id", 1}, {"day", 1}}, {{"id", 2}, {"day", 2}}}},
+             {"Championship", {{{"id", 1}, {"day", 1}}, {{"id", 2}, {"day", 2}}}},
+             {"Constants", {{{"id", "dayStartHour"}, {"value", "4"}}, {{"id", "championship_refresh_time"}, {"value", "10"}},
+                            {{"id", "h6"}, {"value", "6"}}, {{"id", "h18"}, {"value", "18"}}}}});
+    GameDateTime::Reset();
+    // 9 January 08:00 UTC: day 9 of the year, the day's reset (04:00) passed, the championship's (10:00) not.
+    GameDateTime::Initialize(*DateTime::FromParts(2024, 1, 9, 8, 0, 0, DateTimeKind::Utc));
+    EXPECT_EQ(GetCurrentTournaments()[0]->id, 3);     // 9 mod 3 is 0: day 3
+    EXPECT_EQ(GetTournamentsAtDeltaDay(1)[0]->id, 1);  // 10 mod 3
+    EXPECT_EQ(GetChallengesAtDeltaDay(0)[0]->id, 1);   // 9 mod 2
+    EXPECT_EQ(GetCurrentChampionships()[0]->id, 2);    // before 10:00 still 8 January: 8 mod 2 is 0, day 2
+
+    ResourceRechargeConfig r;
+    r.restore = {"h6", "h18"};
+    auto [start, end] = GetResourceRestoreInterval(r);
+    EXPECT_EQ(start, At(2024, 1, 9, 6));
+    EXPECT_EQ(end, At(2024, 1, 9, 18));
+    r.maxAmount = 1;
+    EXPECT_EQ(GetResourceCooldownTimer(r, 0, At(2024, 1, 9, 7)), At(2024, 1, 9, 18));
+    GameDateTime::Reset();
 }

@@ -46,7 +46,7 @@ TEST_F(UiControlsTest, ButtonClicksOnlyWhenActiveAndInteractable) {
     EXPECT_EQ(clicks, 1);
 
     button.gameObject().SetActive(true);
-    Pointer::Click(button.gameObject(), {PointerEventData::Button::Right, {}});
+    Pointer::Click(button.gameObject(), {PointerEventData::Button::Right, {}, {}});
     EXPECT_EQ(clicks, 1) << "only the primary button presses";
     Pointer::Submit(button.gameObject());
     EXPECT_EQ(clicks, 2);

@@ -549,6 +549,45 @@ for key, en, ru in [
     ("ok", "OK", "ОК"), ("cancel", "Cancel", "Отмена"), ("loading", "Loading...", "Загрузка..."),
 ]:
     text(key, en, ru)
+# The shell's bars, settings and time words.
+for key, en, ru in [
+    ("day", "d", "д"), ("hour", "h", "ч"), ("minute", "m", "м"), ("second", "s", "с"),
+    ("series_season_timer", "Season ends in {0}d {1}h", "Сезон закончится через {0}д {1}ч"),
+    ("series_season_timer2", "Season ends in {0:00}:{1:00}", "Сезон закончится через {0:00}:{1:00}"),
+    ("nav_races", "Races", "Гонки"), ("nav_cars", "Cars", "Машины"), ("nav_market", "Market", "Магазин"),
+    ("nav_missions", "Missions", "Задания"), ("nav_profile", "Profile", "Профиль"),
+    ("top_return", "Back", "Назад"), ("top_home", "Home", "Домой"), ("top_leaders", "Leaders", "Лидеры"),
+    ("top_cards", "Cards", "Карты"), ("top_path_to_glory", "Path to glory", "Путь к славе"),
+    ("close", "Close", "Закрыть"),
+    ("settings_title", "Settings", "Настройки"), ("settings_music", "Music", "Музыка"),
+    ("settings_sounds", "Sounds", "Звуки"), ("settings_vibration", "Vibration", "Вибрация"),
+    ("settings_30fps", "30 FPS", "30 кадров/с"), ("settings_language", "Language", "Язык"),
+    ("settings_graphics", "Graphics", "Графика"), ("settings_quality_low", "Low", "Низкое"),
+    ("settings_quality_mid", "Medium", "Среднее"), ("settings_quality_high", "High", "Высокое"),
+    ("settings_quality_max", "Maximum", "Максимальное"), ("settings_quality_custom", "Custom", "Своё"),
+    ("settings_car_quality", "Detailed cars", "Детальные машины"), ("settings_clouds", "Clouds", "Облака"),
+    ("settings_car_shadow", "Car shadows", "Тени машин"), ("settings_car_lights", "Car lights", "Фары машин"),
+    ("settings_fog_menu", "Fog in menus", "Туман в меню"), ("settings_fog_race", "Fog in races", "Туман в гонке"),
+    ("settings_skidmarks", "Tyre marks", "Следы шин"), ("settings_smoke", "Smoke", "Дым"),
+    ("settings_nitro", "Exhaust flames", "Пламя выхлопа"), ("settings_post_processing", "Post-processing", "Постобработка"),
+    ("settings_resolution", "Resolution", "Разрешение"), ("settings_antialiasing", "Antialiasing", "Сглаживание"),
+    ("settings_shadows", "Shadows", "Тени"), ("settings_shadows_off", "Off", "Выкл."),
+    ("settings_shadows_hard", "Hard", "Жёсткие"), ("settings_shadows_soft", "Soft", "Мягкие"),
+    ("settings_shadow_resolution", "Shadow detail", "Детали теней"), ("settings_shadow_distance", "Shadow distance", "Дальность теней"),
+    ("settings_lod_bias", "Detail distance", "Дальность деталей"), ("settings_texture_quality", "Textures", "Текстуры"),
+    ("settings_controls", "Controls", "Управление"), ("settings_choose_controls", "Change controls", "Сменить управление"),
+    ("language_english", "English", "English"), ("language_russian", "Русский", "Русский"),
+    ("car_control_touch_title", "Touch", "Касания"), ("car_control_buttons_title", "Buttons", "Кнопки"),
+    ("car_control_accel_touch_title", "Tilt and touch", "Наклон и касания"),
+    ("car_control_accel_buttons_title", "Tilt and buttons", "Наклон и кнопки"),
+    ("car_control_joy_title", "Joystick", "Джойстик"), ("car_control_keyboard_title", "Keyboard", "Клавиатура"),
+    ("change_gmt_title", "Time zone", "Часовой пояс"), ("change_gmt_apply", "Apply", "Применить"),
+    ("change_gmt_description", "The time zone decides when your day turns. It can be changed once every {0} days.",
+     "Часовой пояс определяет, когда начинается ваш день. Его можно менять раз в {0} дней."),
+    ("change_gmt_alert", "The time zone can be changed once every {0} days. Last change: {1}.",
+     "Часовой пояс можно менять раз в {0} дней. Последнее изменение: {1}."),
+]:
+    text(key, en, ru)
 T["Localization"] = [{"id": k, "rus": ru, "eng": en} for k, (en, ru) in sorted(TEXT.items())]
 
 ORDER = ["Cars", "CarClasses", "CarUpgrade", "CarUpgradeStages", "CarLevels", "ExternalParts", "Paints", "Vinyls",

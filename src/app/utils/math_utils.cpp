@@ -5,6 +5,7 @@
 #include <cmath>
 #include <numeric>
 
+#include "app/global_settings.h"
 #include "engine/random.h"
 
 namespace Utils::MathUtils {
@@ -96,7 +97,8 @@ engine::Vector3 TransformPoint(const engine::Vector3& position, const engine::Qu
     return position + rotation * engine::Vector3::Scale(offset, scale);
 }
 
-float AdjustCameraFovToScreenRatio(float fov, float screenAspect) {
+float AdjustCameraFovToScreenRatio(float fov) {
+    const float screenAspect = GlobalSettings::GetScreenRatio();
     return screenAspect > 0 ? fov * 1.776199f / screenAspect : fov;
 }
 

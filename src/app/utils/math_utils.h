@@ -26,7 +26,7 @@ float Gaussian(float x, float mu, float sigma);
 float LerpTimeToCosLerpTime(float t);
 engine::Vector3 TransformPoint(const engine::Vector3& position, const engine::Quaternion& rotation,
                                const engine::Vector3& scale, const engine::Vector3& offset);
-/// Keeps the look of a 16:9 field of view on a screen of the given aspect ratio (width / height).
-float AdjustCameraFovToScreenRatio(float fov, float screenAspect);
+/// Keeps the look of a 16:9 field of view on the screen's aspect ratio (width / height).
+float AdjustCameraFovToScreenRatio(float fov);
 
 }  // namespace Utils::MathUtils

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/handle.h"
 #include "engine/ui/selectable.h"
@@ -26,9 +27,15 @@ protected:
     virtual void Press();
 };
 
+class ToggleGroup;
+
 class Toggle : public Selectable, public PointerClickHandler, public SubmitHandler {
 public:
     UiEvent<bool> onValueChanged;
+
+    ToggleGroup* group() const { return group_.Get(); }
+    /// Joins the group (none: leaves it); a toggle that joins switched on turns the others off.
+    void SetGroup(ToggleGroup* group);
 
     bool isOn() const { return isOn_; }
     /// Announces the new state when it changes.
@@ -38,8 +45,29 @@ public:
     void OnPointerClick(const PointerEventData& data) override;
     void OnSubmit() override;
 
+protected:
+    void OnDestroy() override { SetGroup(nullptr); }
+
 private:
+    friend class ToggleGroup;
     bool isOn_ = false;
+    Handle<ToggleGroup> group_;
+};
+
+/// At most one of its toggles is on: switching one on switches the others off.
+class ToggleGroup : public Component {
+public:
+    /// Whether the toggle that is on may be switched off, leaving none on.
+    bool allowSwitchOff = false;
+
+    /// A toggle of the group was switched on: the others go off, each announcing it.
+    void NotifyToggleOn(Toggle& toggle);
+    bool AnyTogglesOn() const;
+    const std::vector<Handle<Toggle>>& toggles() const { return toggles_; }
+
+private:
+    friend class Toggle;
+    std::vector<Handle<Toggle>> toggles_;
 };
 
 class Slider : public Selectable {
@@ -79,20 +107,45 @@ private:
     std::string text_;
 };
 
-/// A view over a larger content object that scrolls.
-class ScrollRect : public Component {
+/// A view over a larger content object that scrolls. The content moves inside the viewport; a
+/// move of the content by any means is announced in the frame's late update at the latest.
+class ScrollRect : public Component, public BeginDragHandler, public DragHandler, public EndDragHandler {
 public:
+    /// Unrestricted: the content goes anywhere. Elastic and clamped: it stays over the viewport
+    /// (an elastic view springs back at once, as nothing animates here).
+    enum class MovementType { Unrestricted, Elastic, Clamped };
+
     Handle<GameObject> content;
+    /// The visible window; the scroll view's own object when none is set.
+    Handle<GameObject> viewport;
     bool horizontal = false;
     bool vertical = true;
+    MovementType movementType = MovementType::Elastic;
     UiEvent<Vector2> onValueChanged;
 
     /// (0, 0) is the lower left end of the content, (1, 1) the upper right.
     Vector2 normalizedPosition() const { return position_; }
     void SetNormalizedPosition(Vector2 position);
+    /// A drag of the content by `delta` canvas pixels along the axes that scroll.
+    void ScrollBy(Vector2 delta);
+    GameObject* Viewport() const;
+
+    void OnBeginDrag(const PointerEventData&) override {}
+    /// The content follows the finger.
+    void OnDrag(const PointerEventData& data) override { ScrollBy(data.delta); }
+    void OnEndDrag(const PointerEventData&) override {}
+
+protected:
+    void LateUpdate() override;
 
 private:
+    /// Keeps the content over the viewport unless unrestricted, reads the position back and
+    /// announces it when the content moved.
+    void Settle();
+
     Vector2 position_{0, 1};
+    Vector2 seenContent_{};
+    bool seen_ = false;
 };
 
 }  // namespace engine::ui

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine::ui {
 
@@ -11,6 +12,9 @@ struct Vector2 {
     Vector2 operator+(const Vector2& o) const { return {x + o.x, y + o.y}; }
     Vector2 operator-(const Vector2& o) const { return {x - o.x, y - o.y}; }
     Vector2 operator*(float k) const { return {x * k, y * k}; }
+    /// Component by component.
+    static Vector2 Scale(const Vector2& a, const Vector2& b) { return {a.x * b.x, a.y * b.y}; }
+    static float Distance(const Vector2& a, const Vector2& b) { return std::hypot(a.x - b.x, a.y - b.y); }
 };
 
 /// Canvas pixels, origin at the lower left.

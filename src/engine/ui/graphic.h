@@ -1,4 +1,4 @@
-/** @file graphic.h Drawn controls: the graphic base, text labels and images with a fill amount. */
+/** @file graphic.h Drawn controls: the graphic base, text labels and images with a fill amount, raw textures. */
 #pragma once
 
 #include <memory>
@@ -40,6 +40,12 @@ public:
 
 private:
     float fillAmount_ = 1;
+};
+
+/// Shows a texture as it is, for pictures made or fetched at run time.
+class RawImage : public Graphic {
+public:
+    std::shared_ptr<Texture2D> texture;
 };
 
 }  // namespace engine::ui

@@ -22,6 +22,23 @@ Rect RectTransform::WorldRect() const {
             parent.yMin + anchorMax.y * parent.height() + offsetMax.y};
 }
 
+void RectTransform::SetAnchoredPosition(Vector2 position) {
+    const Vector2 delta = position - anchoredPosition();
+    offsetMin = offsetMin + delta;
+    offsetMax = offsetMax + delta;
+}
+
+void RectTransform::SetSizeDelta(Vector2 size) {
+    const Vector2 position = anchoredPosition();
+    offsetMin = position - Vector2::Scale(size, pivot);
+    offsetMax = position + Vector2::Scale(size, Vector2{1 - pivot.x, 1 - pivot.y});
+}
+
+Vector2 RectTransform::size() const {
+    const Rect rect = WorldRect();
+    return {rect.width(), rect.height()};
+}
+
 Rect RectOf(const GameObject& object) {
     if (const auto* canvas = object.GetComponent<Canvas>())
         return {0, 0, canvas->size.x, canvas->size.y};

@@ -18,9 +18,22 @@ public:
     Vector2 anchorMax{1, 1};
     Vector2 offsetMin{0, 0};
     Vector2 offsetMax{0, 0};
+    /// The point of the control that its anchored position places, as a fraction of its own
+    /// rectangle. Changing it keeps the rectangle where it is.
+    Vector2 pivot{0.5f, 0.5f};
 
     /// The control's rectangle in canvas pixels.
     Rect WorldRect() const;
+    /// The pivot's place relative to the anchors' reference point (the anchors taken at the pivot).
+    Vector2 anchoredPosition() const { return offsetMin + Vector2::Scale(sizeDelta(), pivot); }
+    /// Moves the rectangle, keeping its size.
+    void SetAnchoredPosition(Vector2 position);
+    /// How much larger the rectangle is than the anchors' span.
+    Vector2 sizeDelta() const { return offsetMax - offsetMin; }
+    /// Resizes around the pivot, keeping the anchored position.
+    void SetSizeDelta(Vector2 size);
+    /// Width and height of the rectangle.
+    Vector2 size() const;
 };
 
 /// The rectangle of any object: a canvas spans its own size, an object without a rect transform

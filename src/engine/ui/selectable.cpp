@@ -37,6 +37,29 @@ void Tap(GameObject& target, const PointerEventData& data) {
     Up(target, data);
     Click(target, data);
 }
+void PotentialDrag(GameObject& target, const PointerEventData& data) {
+    Send<InitializePotentialDragHandler>(
+        target, [&](InitializePotentialDragHandler& h) { h.OnInitializePotentialDrag(data); });
+}
+void BeginDrag(GameObject& target, const PointerEventData& data) {
+    Send<BeginDragHandler>(target, [&](BeginDragHandler& h) { h.OnBeginDrag(data); });
+}
+void DragMove(GameObject& target, const PointerEventData& data) {
+    Send<DragHandler>(target, [&](DragHandler& h) { h.OnDrag(data); });
+}
+void EndDrag(GameObject& target, const PointerEventData& data) {
+    Send<EndDragHandler>(target, [&](EndDragHandler& h) { h.OnEndDrag(data); });
+}
+void Drag(GameObject& target, Vector2 delta) {
+    auto keep = target.shared_from_this();
+    PointerEventData data;
+    PotentialDrag(target, data);
+    BeginDrag(target, data);
+    data.delta = delta;
+    DragMove(target, data);
+    data.delta = {};
+    EndDrag(target, data);
+}
 void Submit(GameObject& target) {
     Send<SubmitHandler>(target, [](SubmitHandler& h) { h.OnSubmit(); });
 }

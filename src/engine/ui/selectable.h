@@ -14,6 +14,8 @@ struct PointerEventData {
     enum class Button { Left, Right, Middle };
     Button button = Button::Left;
     Vector2 position;
+    /// How far the pointer moved since the last drag event.
+    Vector2 delta;
 };
 
 // Components implement the events they care about; every enabled handler on the target object hears
@@ -39,6 +41,28 @@ public:
     virtual void OnSubmit() = 0;
 };
 
+/// The four steps of a drag: the press that may start one, its start, each move and its end.
+class InitializePotentialDragHandler {
+public:
+    virtual ~InitializePotentialDragHandler() = default;
+    virtual void OnInitializePotentialDrag(const PointerEventData& data) = 0;
+};
+class BeginDragHandler {
+public:
+    virtual ~BeginDragHandler() = default;
+    virtual void OnBeginDrag(const PointerEventData& data) = 0;
+};
+class DragHandler {
+public:
+    virtual ~DragHandler() = default;
+    virtual void OnDrag(const PointerEventData& data) = 0;
+};
+class EndDragHandler {
+public:
+    virtual ~EndDragHandler() = default;
+    virtual void OnEndDrag(const PointerEventData& data) = 0;
+};
+
 /// Sends pointer and submit events to the handlers on an object, as a touch or a key would.
 namespace Pointer {
 void Down(GameObject& target, const PointerEventData& data = {});
@@ -47,6 +71,12 @@ void Click(GameObject& target, const PointerEventData& data = {});
 /// Down, up and click in a row: one tap.
 void Tap(GameObject& target, const PointerEventData& data = {});
 void Submit(GameObject& target);
+void PotentialDrag(GameObject& target, const PointerEventData& data);
+void BeginDrag(GameObject& target, const PointerEventData& data);
+void DragMove(GameObject& target, const PointerEventData& data);
+void EndDrag(GameObject& target, const PointerEventData& data);
+/// A whole drag of `delta` on the target: potential drag, begin, one move, end.
+void Drag(GameObject& target, Vector2 delta);
 }  // namespace Pointer
 
 /// A control with an interactable flag and the visual state that follows the pointer.

@@ -77,6 +77,7 @@ ScrollRect& AddScrollView(GameObject& parent, const std::string& name) {
     GameObject& object = AddPanel(parent, name);
     ScrollRect& scroll = object.AddComponent<ScrollRect>();
     GameObject& viewport = AddPanel(object, "Viewport");
+    scroll.viewport = viewport.GetHandle();
     scroll.content = AddPanel(viewport, "Content").GetHandle();
     return scroll;
 }

@@ -1,0 +1,407 @@
+/** @file navigation_panel_controller.cpp The navigation bar's toggles, markers and timer. */
+#include "ui/bars/navigation_panel_controller.h"
+
+#include <algorithm>
+
+#include "app/event_manager.h"
+#include "app/global_data.h"
+#include "app/localization_manager.h"
+#include "app/resources_manager.h"
+#include "config/configurations.h"
+#include "config/configurations_extensions_cars.h"
+#include "config/configurations_extensions_queries.h"
+#include "economy/profile_resources_changed_event.h"
+#include "engine/engine.h"
+#include "engine/ui/data_binding.h"
+#include "profile/game_date_time.h"
+#include "profile/user_data.h"
+#include "profile/user_profile_extensions_resources.h"
+#include "ui/bars/level_progress.h"
+#include "ui/splash_screen_controller.h"
+#include "ui/ui_controller.h"
+
+namespace {
+
+constexpr const char* kCarList = "CarList";
+constexpr const char* kMarket = "Market";
+constexpr const char* kQuestMissions = "QuestMissions";
+constexpr const char* kUserProfile = "UserProfile";
+
+UserData* Profile() {
+    return GlobalData::UserProfile.get();
+}
+
+std::string TwoDigits(long long value) {
+    const std::string digits = std::to_string(std::max(0LL, value));
+    return digits.size() < 2 ? "0" + digits : digits;
+}
+
+}  // namespace
+
+void NavigationPanelController::Awake() {
+    if (auto* holder = engine::ui::FindDataContext(gameObject())) context = holder->GetViewModelAs<NavigationPanelContext>();
+    if (!context) context = std::make_shared<NavigationPanelContext>();
+}
+
+template <typename F>
+void NavigationPanelController::ForEachListener(F&& f) {
+    using Self = NavigationPanelController;
+    f("AVATAR_CHANGED", Events::EventHandler::Bind(this, &Self::OnAvatarChanged));
+    f("NICKNAME_CHANGED", Events::EventHandler::Bind(this, &Self::OnNicknameChanged));
+    f(ProfileResourcesChangedEvent::ID, Events::EventHandler::Bind(this, &Self::OnResourcesChanged));
+    f("ACHIEVEMENT_UPDATED", Events::EventHandler::Bind(this, &Self::OnAchievementUpdated));
+    f("MARKET_REFRESHED", Events::EventHandler::Bind(this, &Self::OnMarketsChanged));
+    f("CAR_TECH_UPDATED", Events::EventHandler::Bind(this, &Self::OnMarketsChanged));
+    f("ACTIVE_CAR_MODEL_CHANGED", Events::EventHandler::Bind(this, &Self::OnActiveCarChanged));
+    f(NavigationPanelMarketEvent::ID, Events::EventHandler::Bind(this, &Self::OnMarketEvent));
+    f("NAVIGATION_PANEL_CARS", Events::EventHandler::Bind(this, &Self::OnCarsEvent));
+    f("NAVIGATION_PANEL_RACES_NEED", Events::EventHandler::Bind(this, &Self::OnRacesNeedEvent));
+    f("NAVIGATION_PANEL_CLOSE_CURRENT", Events::EventHandler::Bind(this, &Self::OnCloseCurrentEvent));
+}
+
+void NavigationPanelController::OnEnable() {
+    ForEachListener([](const char* name, Events::EventHandler handler) { EventManager::AddEventListener(name, handler); });
+    if (UserData* profile = Profile()) levelConfig = ConfigurationsExtensions::GetLevelCurrent(*profile);
+    UpdateVipStatus();
+    UpdateNickname();
+    UpdateExperience();
+    UpdateAvatar();
+    UpdateUpgradeMarker();
+    UpdateMissionsMarker();
+    UpdateMarketsMarker();
+    UpdateRacesMarker();
+    UpdateUserProfileMarker();
+    if (engine::GameObject* parent = gameObject().parent()) parent->SetAsLastSibling();
+    timer_ = StartRoutine(TimerRoutine());
+}
+
+void NavigationPanelController::Start() {
+    InvalidateSelections();
+}
+
+void NavigationPanelController::OnDisable() {
+    ForEachListener(
+        [](const char* name, Events::EventHandler handler) { EventManager::RemoveEventListener(name, handler); });
+    CloseCurrentDialog();
+    StopAllRoutines();
+    timer_ = {};
+}
+
+engine::Routine NavigationPanelController::TimerRoutine() {
+    for (;;) {
+        UpdateTimers();
+        co_yield engine::WaitForSeconds{1};
+    }
+}
+
+// --- selection images ------------------------------------------------------------------------
+
+void NavigationPanelController::Show(const engine::Handle<engine::GameObject>& image, bool shown) {
+    if (engine::GameObject* object = image.Get()) object->SetActive(shown);
+}
+
+bool NavigationPanelController::Shown(const engine::Handle<engine::GameObject>& image) {
+    return image && image->activeSelf();
+}
+
+void NavigationPanelController::InvalidateSelections() {
+    if (!dialog) {
+        ScreenController* screen = UiController::IsInstantiated() ? UiController::Instance()->GetCurrentScreen() : nullptr;
+        const ScreenType type = screen ? screen->Type : ScreenType::Map;
+        Show(racesButton, type == ScreenType::Map);
+        Show(carListButton, type == ScreenType::CarUpgradeCards);
+    } else {
+        Show(racesButton, false);
+        Show(carListButton, false);
+    }
+    if (dialogName == kCarList) Show(carListButton, true);
+    Show(dailyMissionButton, dialogName == kQuestMissions);
+    Show(marketButton, dialogName == kMarket);
+    Show(profileButton, dialogName == kUserProfile);
+    UpdateRacesMarker();
+}
+
+void NavigationPanelController::CloseCurrentDialog() {
+    for (const auto* image : {&racesButton, &carListButton, &dailyMissionButton, &marketButton, &profileButton})
+        Show(*image, false);
+    if (DialogController* open = dialog.Get()) open->Close(false);
+    dialog = {};
+    dialogName.clear();
+}
+
+// --- buttons ---------------------------------------------------------------------------------
+
+void NavigationPanelController::AfterOpen(engine::GameObject& selection) {
+    if (engine::GameObject* parent = gameObject().parent()) parent->SetAsLastSibling();
+    selection.SetActive(true);
+}
+
+void NavigationPanelController::Toggle(const std::string& name, bool racesButtonPressed) {
+    if (dialog) {
+        const bool same = dialogName == name;
+        CloseCurrentDialog();
+        if (same) {
+            InvalidateSelections();
+            return;
+        }
+    } else {
+        CloseCurrentDialog();
+    }
+    if (!UiController::IsInstantiated()) return;
+    DialogController* opened = UiController::Instance()->ShowDialog(name);
+    if (!opened) return;
+    dialog = opened->GetHandle<DialogController>();
+    dialogName = name;
+    const engine::Handle<engine::GameObject>& selection =
+        racesButtonPressed           ? racesButton
+        : name == kCarList           ? carListButton
+        : name == kQuestMissions     ? dailyMissionButton
+                                     : profileButton;
+    if (engine::GameObject* image = selection.Get()) AfterOpen(*image);
+    else if (engine::GameObject* parent = gameObject().parent()) parent->SetAsLastSibling();
+    context->RacesMarker = racesButtonPressed ? false : racesMarker;
+}
+
+void NavigationPanelController::MapButtonHandler() {
+    // Announced before the toggle, so listeners see the press even when it closes the list.
+    EventManager::DispatchEvent("NAVIGATION_PANEL_RACES");
+    Toggle(kCarList, true);
+}
+
+void NavigationPanelController::SelectCarButtonHandler() {
+    Toggle(kCarList, false);
+}
+
+void NavigationPanelController::MarketButtonHandler() {
+    if (dialog) {
+        const bool same = dialogName == kMarket;
+        CloseCurrentDialog();
+        if (same) {
+            InvalidateSelections();
+            return;
+        }
+    }
+    OpenMarketAt(MarketControllerTab::Crates);
+}
+
+void NavigationPanelController::DailyMissionsButtonHandler() {
+    Toggle(kQuestMissions, false);
+}
+
+void NavigationPanelController::ProfileInfoButtonHandler() {
+    Toggle(kUserProfile, false);
+}
+
+void NavigationPanelController::OpenMarketAt(MarketControllerTab tab) {
+    if (dialog && dialogName == kMarket) {
+        if (auto* market = dynamic_cast<MarketController*>(dialog.Get())) market->Initialize(tab);
+    } else if (UiController::IsInstantiated()) {
+        if (DialogController* opened = UiController::Instance()->ShowDialog(kMarket)) {
+            dialog = opened->GetHandle<DialogController>();
+            dialogName = kMarket;
+            if (auto* market = dynamic_cast<MarketController*>(opened)) market->Initialize(tab);
+            if (engine::GameObject* parent = gameObject().parent()) parent->SetAsLastSibling();
+            Show(marketButton, true);
+            InvalidateSelections();
+        }
+    }
+    context->RacesMarker = racesMarker;
+}
+
+engine::Routine NavigationPanelController::ShowMap() {
+    UiController* ui = UiController::IsInstantiated() ? UiController::Instance() : nullptr;
+    ScreenController* screen = ui ? ui->GetCurrentScreen() : nullptr;
+    if (ui && (!screen || screen->Type != ScreenType::Map)) {
+        if (SplashScreenController::IsInstantiated())
+            co_yield SplashScreenController::Instance()->ShowByType(SplashScreenType::BLACK);
+        ui->ShowScreen(ScreenType::Map, {}, true);
+    }
+    CloseCurrentDialog();
+    Show(racesButton, true);
+    EventManager::DispatchEvent("NAVIGATION_PANEL_RACES");
+}
+
+// --- markers ---------------------------------------------------------------------------------
+
+void NavigationPanelController::UpdateExperience() {
+    UserData* profile = Profile();
+    if (!profile || !GlobalData::Configurations) return;
+    const LevelProgress level = PlayerLevelProgress(*profile);
+    context->Experience = levelConfig ? levelConfig->index : level.level;
+    context->ExperienceProgress = level.progress;
+}
+
+void NavigationPanelController::UpdateNickname() {
+    if (UserData* profile = Profile(); profile && profile->UserProfileData) context->Name = profile->UserProfileData->Nickname;
+}
+
+void NavigationPanelController::UpdateVipStatus() {
+    context->IsVip = true;
+}
+
+void NavigationPanelController::UpdateAvatar() {
+    UserData* profile = Profile();
+    if (!profile || !profile->UserProfileData) return;
+    const std::string flag = profile->UserProfileData->Flag.value_or("");
+    context->Avatar = ResourcesManager::Load<engine::Sprite>("Sprites/Avatars/{0}", {flag});
+    bool isDefault = false;
+    if (const auto& config = GlobalData::Configurations)
+        for (const auto& avatar : config->Avatars)
+            if (avatar.group == "flag") {
+                isDefault = avatar.name == flag;
+                break;
+            }
+    context->PlayerAvatarChangeMarker = isDefault;
+}
+
+void NavigationPanelController::UpdateUpgradeMarker() {
+    UserData* profile = Profile();
+    const auto& config = GlobalData::Configurations;
+    // Whether a car can be improved is the garage's rule, not built yet: no marker until then.
+    context->CanUpgrade = false;
+    if (profile && config)
+        context->CarsCount = std::to_string(profile->Cars.size()) + "/" + std::to_string(config->Cars.size());
+}
+
+void NavigationPanelController::UpdateMissionsMarker() {
+    context->DailyMissionsMarker = false;
+    context->DailyCount = "0/0";
+    UserData* profile = Profile();
+    const auto& config = GlobalData::Configurations;
+    if (!profile || !profile->UserProfileData || !config) return;
+    for (const auto& record : config->Achievements) {
+        const auto& entries = profile->UserProfileData->Achievements;
+        const auto entry = std::find_if(entries.begin(), entries.end(),
+                                        [&](const auto& item) { return item.Id == record.id; });
+        if (entry == entries.end() || record.index != entry->PrizesReceived + 1) continue;
+        if (record.counterMax > 0 && entry->Progress / record.counterMax >= 1) {
+            context->DailyMissionsMarker = true;
+            return;
+        }
+    }
+}
+
+void NavigationPanelController::UpdateMarketsMarker() {
+    UserData* profile = Profile();
+    const auto& config = GlobalData::Configurations;
+    if (!profile || !config) return;
+    auto colored = [&](const char* id) {
+        const int amount = UserProfileExtensions::GetResource(*profile, id);
+        const auto it = config->Resources_dic.find(id);
+        return it != config->Resources_dic.end() ? ConfigurationsExtensions::GetColorAmount(*it->second, amount)
+                                                 : std::to_string(amount);
+    };
+    context->SilverAmount = colored("silver");
+    context->GoldAmount = colored("gold");
+    bool mark = UserProfileExtensions::GetResource(*profile, "crate_blueprint_free") > 0 ||
+                UserProfileExtensions::GetResource(*profile, "crate_part_free") > 0;
+    if (!mark && profile->UserProfileData)
+        mark = profile->UserProfileData->Bank.SubscriptionClaimed.ToUniversalTime() < GameDateTime::GetLastDayResetTime();
+    context->MarketMark = mark;
+}
+
+void NavigationPanelController::UpdateRacesMarker() {
+    racesMarker = false;
+    context->RatingSeries = 0;
+    UserData* profile = Profile();
+    const auto& config = GlobalData::Configurations;
+    if (profile && profile->UserProfileData && config) {
+        const auto& p = *profile->UserProfileData;
+        const int n = static_cast<int>(config->SeriesBots.size());
+        for (const auto* series : {&p.SeriesDriftRaces, &p.SeriesCrowdRaces, &p.SeriesDragRaces, &p.SeriesTimeRaces})
+            if (n - series->Wins > 0) racesMarker = true;
+        if (!racesMarker && n - p.SeriesDonuts.Wins > 0) racesMarker = true;
+        if (!racesMarker)
+            for (const auto& record : config->CarRacingRewards) {
+                const auto entry = std::find_if(p.SeriesCarRewards.begin(), p.SeriesCarRewards.end(),
+                                                [&](const auto& r) { return r.FinishCounter >= record.racingPointsMin; });
+                if (entry != p.SeriesCarRewards.end() &&
+                    std::find(entry->ClaimedRewards.begin(), entry->ClaimedRewards.end(), record.index) ==
+                        entry->ClaimedRewards.end()) {
+                    racesMarker = true;
+                    break;
+                }
+            }
+    }
+    context->RacesMarker = Shown(racesButton) ? false : racesMarker;
+}
+
+void NavigationPanelController::UpdateUserProfileMarker() {
+    context->PlayerProfileMarker = false;
+}
+
+void NavigationPanelController::UpdateEventsMarker() {
+    context->EventsMarker = false;
+}
+
+void NavigationPanelController::UpdateTimers() {
+    const DateTime now = GameDateTime::UtcNow();
+    if (now > seriesEndDateTime) {
+        // The series season ends with the game clock's season.
+        seriesEndDateTime = GameDateTime::GetSeasonEndTime(true);
+        return;
+    }
+    const long long seconds = (seriesEndDateTime - now).Ticks / TimeSpan::TicksPerSecond;
+    const long long days = seconds / 86400;
+    const long long hours = (seconds / 3600) % 24;
+    // Days and hours while any hour is left; minutes and seconds only for the last hour.
+    context->ProfileTimer = seconds >= 3600
+                                ? LocalizationManager::Get("series_season_timer", {std::to_string(days), std::to_string(hours)})
+                                : LocalizationManager::Get("series_season_timer2",
+                                                           {TwoDigits(seconds / 60), TwoDigits(seconds % 60)});
+}
+
+// --- events ----------------------------------------------------------------------------------
+
+void NavigationPanelController::OnAvatarChanged(Events::Event&) {
+    UpdateAvatar();
+}
+
+void NavigationPanelController::OnNicknameChanged(Events::Event&) {
+    UpdateNickname();
+}
+
+void NavigationPanelController::OnResourcesChanged(Events::Event& e) {
+    const auto* changed = dynamic_cast<ProfileResourcesChangedEvent*>(&e);
+    if ((changed && changed->ResourceId() == "xp") || !levelConfig)
+        if (UserData* profile = Profile()) levelConfig = ConfigurationsExtensions::GetLevelCurrent(*profile);
+    UpdateExperience();
+    UpdateRacesMarker();
+    UpdateUpgradeMarker();
+    UpdateMarketsMarker();
+    UpdateUserProfileMarker();
+}
+
+void NavigationPanelController::OnAchievementUpdated(Events::Event&) {
+    UpdateMissionsMarker();
+}
+
+void NavigationPanelController::OnMarketsChanged(Events::Event&) {
+    UpdateMarketsMarker();
+    UpdateUpgradeMarker();
+}
+
+void NavigationPanelController::OnActiveCarChanged(Events::Event&) {
+    UpdateUpgradeMarker();
+    UpdateRacesMarker();
+}
+
+void NavigationPanelController::OnMarketEvent(Events::Event& e) {
+    const auto* market = dynamic_cast<NavigationPanelMarketEvent*>(&e);
+    if (!market) return;
+    if (dialog && dialogName != kMarket) CloseCurrentDialog();
+    OpenMarketAt(market->Tab);
+}
+
+void NavigationPanelController::OnCarsEvent(Events::Event&) {
+    SelectCarButtonHandler();
+}
+
+void NavigationPanelController::OnRacesNeedEvent(Events::Event&) {
+    MapButtonHandler();
+}
+
+void NavigationPanelController::OnCloseCurrentEvent(Events::Event&) {
+    CloseCurrentDialog();
+    InvalidateSelections();
+}

@@ -1,0 +1,11 @@
+/** @file game_settings_race_controller.cpp Making the settings view inside the race settings dialog. */
+#include "ui/settings/game_settings_race_controller.h"
+
+#include "app/console.h"
+#include "app/resources_manager.h"
+
+void GameSettingsRaceController::Awake() {
+    engine::GameObject* parent = contentParent ? contentParent.Get() : &gameObject();
+    if (!ResourcesManager::InstantiateTemplate(parent, settingsViewTemplate))
+        Console::Error("[GameSettingsRaceController] the settings view cannot be made: " + settingsViewTemplate);
+}

@@ -1,0 +1,30 @@
+/** @file shell_builder.h Shorthands for the shell's templates: localised labels and bound controls. */
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/ui/ui_builder.h"
+
+namespace ShellBuilder {
+
+/// A label showing the localised text of `key`, following the language.
+engine::ui::Text& LocalizedLabel(engine::GameObject& parent, const std::string& name, const std::string& key);
+/// A label showing a bound property through "{0}" of `format`.
+engine::ui::Text& BoundLabel(engine::GameObject& parent, const std::string& name, const std::string& path,
+                             const std::string& format = "{0}");
+/// A button whose label is the localised text of `key`.
+engine::ui::Button& Button(engine::GameObject& parent, const std::string& name, const std::string& key,
+                           std::function<void()> onClick);
+/// A toggle showing the bound bool `path`; a press calls `onChange` with the new state.
+engine::ui::Toggle& Switch(engine::GameObject& parent, const std::string& name, const std::string& key,
+                           const std::string& path, std::function<void(bool)> onChange);
+/// One choice of a set: shows the bound bool `path`; a press calls `onPick`, and a press on the
+/// chosen one leaves it chosen.
+engine::ui::Toggle& Option(engine::GameObject& parent, const std::string& name, const std::string& key,
+                           const std::string& path, std::function<void()> onPick);
+/// The target shown while the bound bool `path` is true (false when `inverted`); the setter sits
+/// on `host`, which stays active.
+void ShowWhile(engine::GameObject& host, engine::GameObject& target, const std::string& path, bool inverted = false);
+
+}  // namespace ShellBuilder

@@ -1,0 +1,161 @@
+/** @file shell_dialogs_test.cpp The time-zone and synchronisation dialogs, the bars' toggles and the settings handlers' bad input. */
+#include <gtest/gtest.h>
+
+#include "app/game_settings.h"
+#include "common/globals_fixture.h"
+#include "economy/market_controller.h"
+#include "profile/change_time_zone_controller.h"
+#include "profile/game_date_time.h"
+#include "profile/profile_data.h"
+#include "profile/user_data.h"
+#include "server/syncronization_dialog_controller.h"
+#include "ui/bars/navigation_panel_controller.h"
+#include "ui/bars/top_panel_controller.h"
+#include "ui/settings/game_settings_controller.h"
+#include "ui/splash_screen_controller.h"
+#include "ui/ui_controller.h"
+
+namespace {
+
+class ShellDialogsTest : public testing_support::GlobalsTest {
+protected:
+    ShellDialogsTest() {
+        GlobalData::LoadSettings();
+        GlobalData::LoadConfigurations(false, true);
+        GlobalData::UserProfile = std::make_shared<UserData>();
+        ui = &engine().CreateObject("UiController").AddComponent<UiController>();
+        Frames(1);
+        SplashScreenController::Instance()->HideImmidiately();
+        ui->ShowScreen(ScreenType::Map, {}, false);
+        Frames(2);
+    }
+    DataModel::ProfileData& Profile() { return *GlobalData::UserProfile->UserProfileData; }
+    NavigationPanelController& Bar() {
+        return *ui->GetCurrentScreen()->gameObject().GetComponentInChildren<NavigationPanelController>();
+    }
+    UiController* ui = nullptr;
+};
+
+TEST_F(ShellDialogsTest, TimeZoneChoicePreselectsTheProfilesHoursAndAppliesTheChosenOne) {
+    struct Case { long long offsetMinutes; std::string selected; };
+    for (const Case& c : std::vector<Case>{{180, "+3"}, {330, "+5"}, {-210, "-3"}, {0, "0"}}) {
+        Profile().UtcOffset = TimeSpan{c.offsetMinutes * TimeSpan::TicksPerMinute};
+        auto* dialog = ui->ShowDialog<ChangeTimeZoneController>("ChangeTimeZone");
+        ASSERT_TRUE(dialog);
+        EXPECT_EQ(dialog->context->Selected.Get(), c.selected) << c.offsetMinutes;
+        EXPECT_NE(dialog->context->Description.Get().find("20"), std::string::npos);
+        dialog->Close(false);
+        Frames(1);
+    }
+    auto* dialog = ui->ShowDialog<ChangeTimeZoneController>("ChangeTimeZone");
+    while (dialog->context->Selected.Get() != "-5") dialog->Step(-1);
+    dialog->OnApplyGMTBtnHandler();
+    EXPECT_EQ(Profile().UtcOffset, TimeSpan::FromHours(-5));
+    EXPECT_FALSE(dialog->IsOpened());
+    EXPECT_EQ(std::any_cast<bool>(dialog->Result()), true);
+    EXPECT_EQ(GameDateTime::GMToffset(), TimeSpan::FromHours(-5)) << "the day now turns in UTC-5";
+}
+
+TEST_F(ShellDialogsTest, TimeZonesOutsideTheRangeOrUnreadableAreRefused) {
+    for (const char* bad : {"+15", "-13", "three", "", "+"}) {
+        Profile().UtcOffset = TimeSpan::FromHours(2);
+        auto* dialog = ui->ShowDialog<ChangeTimeZoneController>("ChangeTimeZone");
+        dialog->dropdown.options = {bad};
+        dialog->dropdown.value = 0;
+        dialog->OnApplyGMTBtnHandler();
+        EXPECT_TRUE(dialog->IsOpened()) << bad;
+        EXPECT_EQ(Profile().UtcOffset, TimeSpan::FromHours(2)) << bad;
+        dialog->dropdown.value = 7;  // past the list
+        dialog->OnApplyGMTBtnHandler();
+        EXPECT_TRUE(dialog->IsOpened());
+        dialog->Close(false);
+        Frames(1);
+    }
+    EXPECT_EQ(ChangeTimeZoneController::ReadHours("+3"), 3);
+    EXPECT_EQ(ChangeTimeZoneController::ReadHours("-11"), -11);
+}
+
+TEST_F(ShellDialogsTest, SynchronisationShowsBothCopiesWithRussianDatesAndReturnsTheChoice) {
+    engine().device().deviceUniqueIdentifier = "device-1";
+    auto* dialog = ui->ShowDialog<SyncronizationDialogController>("Syncronization");
+    ASSERT_TRUE(dialog);
+    dialog->Initialize("server-9", *DateTime::FromParts(2024, 12, 31, 23, 59, 0, DateTimeKind::Utc),
+                       *DateTime::FromParts(2024, 3, 5, 7, 4, 9, DateTimeKind::Utc));
+    EXPECT_EQ(dialog->context->LeftText.Get(), "LOCAL\n05 марта 2024 7:04:09, deviceId device-1");
+    EXPECT_EQ(dialog->context->RightText.Get(), "SERVER\n31 декабря 2024 23:59:00, deviceId server-9");
+    dialog->RightButtonHandler();
+    EXPECT_EQ(std::any_cast<bool>(dialog->Result()), true);
+
+    auto* second = ui->ShowDialog<SyncronizationDialogController>("Syncronization");
+    second->LeftButtonHandler();
+    EXPECT_EQ(std::any_cast<bool>(second->Result()), false);
+}
+
+TEST_F(ShellDialogsTest, NavigationButtonsToggleTheirDialogsAndTheMarketScrollsInPlace) {
+    NavigationPanelController& bar = Bar();
+    EXPECT_TRUE(bar.racesButton->activeSelf()) << "on the map the races image shows";
+    EXPECT_FALSE(bar.context->RacesMarker.Get());
+
+    bar.MarketButtonHandler();
+    auto* market = dynamic_cast<MarketController*>(bar.dialog.Get());
+    ASSERT_TRUE(market);
+    EXPECT_EQ(market->CurrentTab(), MarketControllerTab::Crates);
+    NavigationPanelMarketEvent gold(MarketControllerTab::Gold);
+    EventManager::DispatchEvent(gold);
+    EXPECT_EQ(bar.dialog.Get(), market) << "no second market";
+    EXPECT_EQ(market->CurrentTab(), MarketControllerTab::Gold);
+    bar.MarketButtonHandler();
+    Frames(1);
+    EXPECT_FALSE(bar.dialog);
+    EXPECT_TRUE(bar.racesButton->activeSelf());
+    EXPECT_FALSE(bar.marketButton->activeSelf());
+
+    bar.DailyMissionsButtonHandler();
+    EXPECT_EQ(bar.dialogName, "QuestMissions");
+    NavigationPanelMarketEvent convert(MarketControllerTab::ConvertGold);
+    EventManager::DispatchEvent(convert);
+    EXPECT_EQ(bar.dialogName, "Market") << "the missions closed first";
+
+    // The resource bar's silver goes the same way.
+    auto* top = ui->GetCurrentScreen()->gameObject().GetComponentInChildren<TopPanelController>();
+    ASSERT_TRUE(top);
+    top->SilverHandler();
+    EXPECT_EQ(dynamic_cast<MarketController*>(bar.dialog.Get())->CurrentTab(), MarketControllerTab::ConvertGold);
+}
+
+TEST_F(ShellDialogsTest, ReturnOnTheOnlyScreenGoesToTheMap) {
+    ui->CloseAllScreens();
+    ui->ShowScreen(ScreenType::Garage, {}, false);
+    ASSERT_EQ(ui->Screens().size(), 1u);
+    auto& object = engine().CreateObject("TopBar");
+    auto& real = object.AddComponent<NewTopPanelController>();
+    real.OnClickReturn();
+    ASSERT_EQ(ui->Screens().size(), 1u);
+    EXPECT_EQ(ui->GetCurrentScreen()->Type, ScreenType::Map);
+    real.OnClickReturn();
+    EXPECT_EQ(ui->Screens().size(), 1u) << "the map stays";
+}
+
+TEST_F(ShellDialogsTest, SettingsIndexesOutsideTheirListsAreIgnoredAndLogged) {
+    auto& view = *ui->ShowDialog("UserProfile")->gameObject().GetComponentInChildren<GameSettingsController>();
+    const GameSettings before = *GlobalData::GameSettings;
+    for (int index : {-1, 3, 1000}) {
+        view.OnResolutionToggleChanged(index);
+        view.OnAntialiasingMenuBtnHandler(index);
+        view.OnClickTextureQuality(index);
+    }
+    view.OnClickShadowDistance(4);
+    view.OnClickLodBias(-7);
+    view.OnClickShadows(3);
+    view.OnClickShadowResolution(4);
+    EXPECT_EQ(nlohmann::ordered_json(*GlobalData::GameSettings), nlohmann::ordered_json(before));
+    EXPECT_FALSE(view.needSaveSettings);
+    EXPECT_TRUE(Logged("[GameSettingsController] OnResolutionToggleChanged: index 3"));
+
+    view.OnClickQualityPressets(4);
+    view.OnClickShadowDistance(1);
+    EXPECT_EQ(GlobalData::GameSettings->ShadowDistance, 200);
+    EXPECT_TRUE(view.context->IsShadowDistance100.Get()) << "the second entry, not the number in the name";
+}
+
+}  // namespace
