@@ -297,6 +297,8 @@ engine::Routine ApplicationManager::LoadGameRoutineOnline() {
     const std::string api = ApiVersion();
     std::shared_ptr<UserData> profile;
     std::string serverUid;
+    // A network manager made in this frame reports its connection only from its first update.
+    if (!NetworkUtils::IsConnected()) co_yield nullptr;
     for (bool first = true;; first = false) {
         if (!first) co_yield ShowErrorAndWait(DialogNameConstants::ERROR_SERVER_TIMEOUT);
         if (!NetworkUtils::IsConnected()) {
@@ -457,6 +459,8 @@ engine::Routine ApplicationManager::RestoreRoutineOnline() {
         }
     const std::string api = ApiVersion();
 
+    // A network manager made in this frame reports its connection only from its first update.
+    if (!NetworkUtils::IsConnected()) co_yield nullptr;
     for (bool first = true;; first = false) {
         if (!first) co_yield ShowErrorAndWait(DialogNameConstants::ERROR_SERVER_TIMEOUT);
         if (!NetworkUtils::IsConnected()) {

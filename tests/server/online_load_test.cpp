@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <thread>
 
@@ -20,6 +21,11 @@
 #include "profile/base64.h"
 #include "profile/security_utils.h"
 #include "profile/user_data.h"
+#include "platform/social_sign_in.h"
+#include "server/network_utils.h"
+#include "server/network_constants.h"
+#include "services/game_social_account_utils.h"
+#include "game_store.h"
 #include "server/server_address.h"
 #include "ui/dialog_controller.h"
 #include "ui/dialog_name_constants.h"
@@ -45,6 +51,7 @@ protected:
         DoInBackground::WaitForAll(10);  // a save in flight must not outlive the test
         EventManager::RemoveEventListener(LoadingProgressEvent::ID, Events::EventHandler::Bind(this, &OnlineLoadTest::OnProgress));
         ServerAddress::ClearCommandLineValue();
+        platform::SocialSignIn::Instance() = platform::SocialSignIn();  // the sign-in outlives an engine
         Reset();
     }
     static void Reset() {
@@ -73,9 +80,11 @@ protected:
                 {"config_key_1", kKey},
                 {"config_1", ServerConfig(configVersion)}};
     }
+    /// An empty address starts offline.
     ApplicationManager& Start(const std::string& url) {
         std::string error;
-        EXPECT_TRUE(ServerAddress::SetCommandLineValue(url, error)) << error;
+        if (url.empty()) ServerAddress::ClearCommandLineValue();
+        else EXPECT_TRUE(ServerAddress::SetCommandLineValue(url, error)) << error;
         StartupScene::Register(engine());
         engine().LoadScene(StartupScene::kName);
         return *engine().FindObjectOfType<ApplicationManager>();
@@ -108,6 +117,10 @@ protected:
         for (auto& e : Console::GetFullConsoleLog()) n += e.Text.rfind(prefix, 0) == 0;
         return n;
     }
+    static std::string ReadAll(const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
     std::vector<int> progress;
     TempFolder serverState;
 };
@@ -131,9 +144,7 @@ TEST_F(OnlineLoadTest, ANewPlayerDownloadsTheConfigurationAndGetsANewProfileBoun
 
 }
 
-// A second engine of the process that loads online gets no answer to its first request yet
-// (the first one's works); these wait for that to be mended.
-TEST_F(OnlineLoadTest, DISABLED_AReturningPlayerKeepsTheStoredConfigurationAndTheLocalProfile) {
+TEST_F(OnlineLoadTest, AReturningPlayerKeepsTheStoredConfigurationAndTheLocalProfile) {
     LocalGameServer server((serverState.path() / "db.sqlite").string(), 0, Params(0, 3));
     Start(server.Url());
     ASSERT_TRUE(Pump([&] { return OnScreen(ScreenType::CarClaim); }));
@@ -147,7 +158,7 @@ TEST_F(OnlineLoadTest, DISABLED_AReturningPlayerKeepsTheStoredConfigurationAndTh
     EXPECT_FALSE(GlobalData::UserProfile->isNewPlayer);
 }
 
-TEST_F(OnlineLoadTest, DISABLED_ANewerServerConfigurationIsDownloadedAgain) {
+TEST_F(OnlineLoadTest, ANewerServerConfigurationIsDownloadedAgain) {
     {
         LocalGameServer server((serverState.path() / "db.sqlite").string(), 0, Params(0, 3));
         Start(server.Url());
@@ -155,14 +166,14 @@ TEST_F(OnlineLoadTest, DISABLED_ANewerServerConfigurationIsDownloadedAgain) {
     }
     Reset();
     Restart();
-    LocalGameServer server((serverState.path() / "db2.sqlite").string(), 0, Params(0, 4));
+    LocalGameServer server((serverState.path() / "db.sqlite").string(), 0, Params(0, 4));
     auto& manager = Start(server.Url());
     ASSERT_TRUE(Pump([&] { return OnScreen(ScreenType::CarClaim); }));
     EXPECT_EQ(manager.configVersion, 4);
     EXPECT_EQ(Logged("[NetworkUtils] Request new config"), 1);
 }
 
-TEST_F(OnlineLoadTest, DISABLED_AnOutdatedClientShowsItsDialogAndQuitsWhenItCloses) {
+TEST_F(OnlineLoadTest, AnOutdatedClientShowsItsDialogAndQuitsWhenItCloses) {
     engine().device().applicationVersion = "1.12.3";
     LocalGameServer server((serverState.path() / "db.sqlite").string(), 0, Params(11204, 1));
     Start(server.Url());
@@ -177,6 +188,61 @@ TEST_F(OnlineLoadTest, DISABLED_AnOutdatedClientShowsItsDialogAndQuitsWhenItClos
     dialog->Close(true);
     ASSERT_TRUE(Pump([&] { return engine().quitRequested(); }));
     EXPECT_FALSE(std::filesystem::exists(GlobalSettings::PATH_SAVE_PROFILE)) << "nothing loaded";
+}
+
+// A player signed in to the social service on a new device gets the profile saved from the old one.
+TEST_F(OnlineLoadTest, ASignedInPlayerOnANewDeviceGetsTheSaveFromTheServer) {
+    platform::SocialSignIn::Instance().SetAvailableAccount("social-account-1");
+    LocalGameServer server((serverState.path() / "db.sqlite").string(), 0, Params(0, 3));
+    Start(server.Url());
+    ASSERT_TRUE(Pump([&] { return OnScreen(ScreenType::CarClaim); }));
+    const std::string uid = *GlobalData::UserProfile->UserProfileData->IdRelease;
+    GlobalData::UserProfile->UserProfileData->Nickname = "Old device";
+    auto saved = NetworkUtils::SaveToServer();
+    ASSERT_TRUE(Pump([&] { return saved->IsCompleted(); }));
+    ASSERT_TRUE(saved->Result());
+
+    Reset();
+    Restart();
+    std::filesystem::remove(GlobalSettings::PATH_SAVE_PROFILE);  // the new device has no profile
+    std::filesystem::remove(GlobalSettings::PATH_SAVE_PROFILE_BACKUP);
+    Start(server.Url());
+    ASSERT_TRUE(Pump([&] { return OnScreen(ScreenType::CarClaim) || OnScreen(ScreenType::Map); }));
+    EXPECT_EQ(Logged("[ApplicationManager] Save loaded from server"), 1);
+    EXPECT_EQ(GlobalData::UserProfile->UserProfileData->Nickname, "Old device");
+    EXPECT_EQ(*GlobalData::UserProfile->UserProfileData->IdRelease, uid);
+    EXPECT_FALSE(GlobalData::UserProfile->isNewPlayer);
+}
+
+// A save on the server that cannot be read is a failure to retry, not a reason to drop the
+// profile on this device.
+TEST_F(OnlineLoadTest, AnUnreadableServerSaveShowsTheRetryDialogAndKeepsTheLocalProfile) {
+    platform::SocialSignIn::Instance().SetAvailableAccount("social-account-2");
+    Start("");
+    ASSERT_TRUE(Pump([&] { return OnScreen(ScreenType::CarClaim); })) << "an offline profile without a uid";
+    ASSERT_FALSE(GlobalData::UserProfile->UserProfileData->IdRelease.value_or("").size());
+    DoInBackground::WaitForAll(10);
+    const auto local = ReadAll(GlobalSettings::PATH_SAVE_PROFILE);
+    ASSERT_FALSE(local.empty());
+
+    const std::string database = (serverState.path() / "db.sqlite").string();
+    {
+        game_server::GameStore store(database);
+        const std::string uid = store.CreatePlayer();
+        store.BindSocial(uid, static_cast<std::int64_t>(GameSocialAccountUtils::SocialPlatform()), "social-account-2");
+        store.SetSlot(uid, NetworkConstants::PLAYER_PARAM_SAVE, "\"not a save at all\"");
+    }
+    LocalGameServer server(database, 0, Params(0, 3));
+    Reset();
+    Restart();
+    Start(server.Url());
+    ASSERT_TRUE(Pump([&] {
+        for (auto* d : engine().FindObjectsOfType<StandInDialogController>())
+            if (d->dialogName == DialogNameConstants::ERROR_SERVER_TIMEOUT) return true;
+        return false;
+    }));
+    EXPECT_EQ(ReadAll(GlobalSettings::PATH_SAVE_PROFILE), local);
+    EXPECT_EQ(Logged("[ApplicationManager] Save not loaded from server"), 0);
 }
 
 }  // namespace
