@@ -8,21 +8,32 @@ logs=$(mktemp -d)
 trap 'rm -rf "$data" "$logs"' EXIT
 unset NIGHTLANE_SERVER || true
 
-(sleep 2; echo quit) | "$program" --data "$data" >"$logs/out1" 2>"$logs/err1"
+# Starts the game, waits up to a minute for its screen to show the text, then ends it with the
+# given command ("quit" from the player, or a signal name). A slow machine only waits longer.
+session() {
+    text=$1 out=$2 err=$3 how=$4
+    rm -f "$logs/in"
+    mkfifo "$logs/in"
+    "$program" --data "$data" <"$logs/in" >"$out" 2>"$err" &
+    game=$!
+    exec 3>"$logs/in"
+    for _ in $(seq 600); do
+        grep -q "$text" "$out" 2>/dev/null && break
+        sleep 0.1
+    done
+    if [ "$how" = quit ]; then echo quit >&3; else kill -"$how" "$game"; fi
+    wait "$game" || true
+    exec 3>&-
+}
+
+session "CarClaim (stand-in)" "$logs/out1" "$logs/err1" quit
 [ -f "$data/profile.save" ] || { echo "the first run saved no profile"; exit 1; }
 grep -q "CarClaim (stand-in)" "$logs/out1" || { echo "the first run did not reach the car claim"; exit 1; }
 
-(sleep 2; echo quit) | "$program" --data "$data" >"$logs/out2" 2>"$logs/err2"
+session "CarClaim (stand-in)" "$logs/out2" "$logs/err2" quit
 grep -q "CarClaim (stand-in)" "$logs/out2" || { echo "the second run did not reach the car claim"; exit 1; }
 if ls "$data" | grep -q '\.replaced$\|\.corrupt$'; then echo "the second run made a new profile"; ls "$data"; exit 1; fi
 
 # SIGTERM: the game's own quit, saving on the way out.
-mkfifo "$logs/in"
-"$program" --data "$data" <"$logs/in" >/dev/null 2>"$logs/err3" &
-game=$!
-exec 3>"$logs/in"
-sleep 2
-kill -TERM "$game"
-wait "$game" || true
-exec 3>&-
+session "CarClaim (stand-in)" "$logs/out3" "$logs/err3" TERM
 tail -n 3 "$logs/err3" | grep -q "save profile" || { echo "SIGTERM did not save:"; tail -n 5 "$logs/err3"; exit 1; }

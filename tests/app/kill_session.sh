@@ -9,7 +9,9 @@ logs=$(mktemp -d)
 trap 'rm -rf "$data" "$logs"' EXIT
 unset NIGHTLANE_SERVER || true
 
-(sleep 1.5; echo quit) | "$program" --data "$data" >/dev/null 2>&1
+# The first run quits once it has saved a profile (a slow machine only waits longer).
+(for _ in $(seq 600); do [ -f "$data/profile.save" ] && break; sleep 0.1; done; echo quit) |
+    "$program" --data "$data" >/dev/null 2>&1
 [ -f "$data/profile.save" ] || { echo "the first run saved no profile"; exit 1; }
 
 for i in $(seq "$runs"); do
