@@ -12,6 +12,7 @@
 #include "ui/dialog_close_controller.h"
 #include "ui/dialog_name_constants.h"
 #include "ui/error_dialog_controller.h"
+#include "ui/exit_dialog_controller.h"
 #include "ui/loading_progress_bar_controller.h"
 #include "ui/lucky_chips_alert_controller.h"
 #include "ui/message_dialog_controller.h"
@@ -177,6 +178,17 @@ void RegisterDialogs() {
             if (self) self->CopyErrorToBuffer();
         });
         CloseButton(root, "Ok", "OK", true);
+    });
+    ui::RegisterTemplateIfMissing(DialogPath(DialogNameConstants::EXIT), [](GameObject& root) {
+        auto& dialog = Dialog<ExitDialogController, MessageDialogContext>(root);
+        ui::AddLabel(root, "Title", "Leave the game?");
+        auto self = dialog.GetHandle<ExitDialogController>();
+        ActionButton(root, "Exit", "Exit", [self] {
+            if (self) self->OnExitBtnHandler();
+        });
+        ActionButton(root, "Cancel", "Cancel", [self] {
+            if (self) self->OnCancelBtnHandler();
+        });
     });
     ui::RegisterTemplateIfMissing(DialogPath(DialogNameConstants::MESSAGE), [](GameObject& root) {
         Dialog<MessageDialogController, MessageDialogContext>(root);
