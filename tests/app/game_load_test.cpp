@@ -186,6 +186,25 @@ TEST_F(GameLoadTest, PauseSavesStopsGameTimeAndResumeRestartsTheOfflineClock) {
     EXPECT_EQ(UserProfileExtensions::GetResource(*ReadSaved(), "silver"), silver + 5);
 }
 
+TEST_F(GameLoadTest, ASaveThatFailsOnPauseIsLoggedAndStaysPendingForTheNextOne) {
+    auto& manager = Start();
+    ASSERT_TRUE(RunUntilScreen(ScreenType::CarClaim));
+    DoInBackground::WaitForAll(10);
+    const auto blocker = dataFolder() / "profile.save.new";  // the write cannot make its new file
+    std::filesystem::create_directories(blocker / "in the way");
+    UserProfileExtensions::AddResource(*GlobalData::UserProfile, "silver", 7, "test", "na");
+    EventManager::DispatchEvent("SAVE_GAME");
+    engine().SendApplicationPause(true);
+    EXPECT_TRUE(manager.isSaveProfile) << "still to be saved";
+    EXPECT_EQ(Logged("(ApplicationManager) save on pause failed"), 1);
+
+    std::filesystem::remove_all(blocker);
+    const int silver = UserProfileExtensions::GetResource(*GlobalData::UserProfile, "silver");
+    engine().SendApplicationQuit();
+    EXPECT_FALSE(manager.isSaveProfile);
+    EXPECT_EQ(UserProfileExtensions::GetResource(*ReadSaved(), "silver"), silver);
+}
+
 TEST_F(GameLoadTest, DeferredSaveWritesAtTheFifthPendingOverlayAndManySignalsCountOnce) {
     auto& manager = Start();
     ASSERT_TRUE(RunUntilScreen(ScreenType::CarClaim));

@@ -158,6 +158,21 @@ TEST_F(OnlineLoadTest, AReturningPlayerKeepsTheStoredConfigurationAndTheLocalPro
     EXPECT_FALSE(GlobalData::UserProfile->isNewPlayer);
 }
 
+TEST_F(OnlineLoadTest, AStoredConfigurationThatDoesNotDecipherIsDownloadedAgain) {
+    LocalGameServer server((serverState.path() / "db.sqlite").string(), 0, Params(0, 3));
+    Start(server.Url());
+    ASSERT_TRUE(Pump([&] { return OnScreen(ScreenType::CarClaim); }));
+    const std::string good = ReadAll(GlobalSettings::PATH_CONFIG_LOADED);
+    Reset();
+    Restart();
+    { std::ofstream(GlobalSettings::PATH_CONFIG_LOADED, std::ios::trunc) << "bm90IGEgY29uZmlndXJhdGlvbg=="; }
+    auto& manager = Start(server.Url());
+    ASSERT_TRUE(Pump([&] { return OnScreen(ScreenType::CarClaim); }));
+    EXPECT_EQ(Logged("[NetworkUtils] Request new config"), 1);
+    EXPECT_EQ(manager.configVersion, 3);
+    EXPECT_EQ(ReadAll(GlobalSettings::PATH_CONFIG_LOADED), good) << "the damaged copy is replaced";
+}
+
 TEST_F(OnlineLoadTest, ANewerServerConfigurationIsDownloadedAgain) {
     {
         LocalGameServer server((serverState.path() / "db.sqlite").string(), 0, Params(0, 3));
