@@ -13,6 +13,9 @@ namespace engine {
 namespace {
 std::mutex queueMutex;
 std::vector<std::function<void()>> queue;
+// The queue's length, readable without the lock: a frame with nothing posted does not take it,
+// so the main loop never holds up (and then has to wake) a thread that is posting.
+std::atomic<std::size_t> queued{0};
 std::atomic<bool> mainThreadSet{false};
 std::thread::id mainThreadId;
 }  // namespace
@@ -29,13 +32,16 @@ bool MainThreadQueue::IsMainThread() {
 void MainThreadQueue::Post(std::function<void()> action) {
     std::lock_guard lock(queueMutex);
     queue.push_back(std::move(action));
+    queued.store(queue.size(), std::memory_order_release);
 }
 
 void MainThreadQueue::Drain() {
+    if (queued.load(std::memory_order_acquire) == 0) return;
     std::vector<std::function<void()>> batch;
     {
         std::lock_guard lock(queueMutex);
         batch.swap(queue);
+        queued.store(0, std::memory_order_release);
     }
     for (auto& action : batch) {
         try {
@@ -46,9 +52,6 @@ void MainThreadQueue::Drain() {
     }
 }
 
-std::size_t MainThreadQueue::Pending() {
-    std::lock_guard lock(queueMutex);
-    return queue.size();
-}
+std::size_t MainThreadQueue::Pending() { return queued.load(std::memory_order_acquire); }
 
 }  // namespace engine

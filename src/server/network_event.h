@@ -5,6 +5,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include <nlohmann/json.hpp>
 
@@ -37,6 +38,12 @@ struct NetworkEvent {
 };
 void to_json(nlohmann::json& j, const NetworkEvent& e);
 void from_json(const nlohmann::json& j, NetworkEvent& e);
+
+/// "@rid" and "@type" of a whole frame, read by the same rules as `from_json` without building
+/// the document: answers can be megabytes, and the caller parses them again as their own type.
+/// None when the frame is not a JSON object or either member has the wrong type; `errorId` then
+/// holds the JSON error's id (302 for a shape error).
+std::optional<NetworkEvent> ReadEnvelope(std::string_view frame, int* errorId = nullptr);
 
 /// Never sent or read; kept for the protocol's completeness.
 struct NetworkEventMsg : NetworkEvent {

@@ -204,7 +204,7 @@ void NetworkManager::CreateSocket() {
         onMain([message = std::move(message)](NetworkManager& m) { m.OnError(message); });
     };
     callbacks.onMessage = [onMain](std::string text) {
-        onMain([text = std::move(text)](NetworkManager& m) { m.OnMessageReceived(text); });
+        onMain([text = std::move(text)](NetworkManager& m) mutable { m.OnMessageReceived(std::move(text)); });
     };
     clientWebSocket = WebSocketClient::Create(url, std::move(callbacks), socketOptions);
     authenticatedWithUid.clear();
@@ -227,17 +227,17 @@ void NetworkManager::OnClosed(int closeCode) {
 
 void NetworkManager::OnError(const std::string& message) { Console::Warning("[NetworkManager] error:" + message); }
 
-void NetworkManager::OnMessageReceived(const std::string& text) {
-    NetworkEvent message;
-    try {
-        json::parse(text).get_to(message);
-    } catch (const json::exception& e) {
+void NetworkManager::OnMessageReceived(std::string text) {
+    int error = 0;
+    const auto envelope = ReadEnvelope(text, &error);
+    if (!envelope) {
         // The frame could carry a save: its size and the reason only, never its text.
         Console::Warning("[NetworkManager] ignored a frame of " + std::to_string(text.size()) +
-                             " bytes that is not a message (json error " + std::to_string(e.id) + ")",
+                             " bytes that is not a message (json error " + std::to_string(error) + ")",
                          ConsoleChannelType::Network);
         return;
     }
+    const NetworkEvent& message = *envelope;
     Console::Log("[NetworkManager] Socket data received " + message.type, ConsoleChannelType::Network);
 
     std::shared_ptr<RequestHandler> handler;
@@ -257,12 +257,12 @@ void NetworkManager::OnMessageReceived(const std::string& text) {
             std::make_shared<LogAppBasicEvent>(LogAppEventType::NetworkOk, std::nullopt, LogAppBasicEvent::Table{},
                                                std::move(arguments)));
     }
-    handler->Finalise(text);
-    if (request.type == "AuthRequest") OnReceiveAuthResponse(handler, text);
+    handler->Finalise(std::move(text));
+    if (request.type == "AuthRequest") OnReceiveAuthResponse(handler);
 }
 
-void NetworkManager::OnReceiveAuthResponse(const std::shared_ptr<RequestHandler>& handler, const std::string& text) {
-    Console::Log("[NetworkManager] OnReceiveAuthResponse " + text);
+void NetworkManager::OnReceiveAuthResponse(const std::shared_ptr<RequestHandler>& handler) {
+    Console::Log("[NetworkManager] OnReceiveAuthResponse " + handler->GetResult().value_or(""));
     const bool internal = handler == internalAuth_;
     if (internal) internalAuth_.reset();
     auto answer = handler->GetResult<ResponseAuth>();

@@ -72,8 +72,8 @@ private:
     void OnConnected();
     void OnClosed(int closeCode);
     void OnError(const std::string& message);
-    void OnMessageReceived(const std::string& text);
-    void OnReceiveAuthResponse(const std::shared_ptr<RequestHandler>& handler, const std::string& text);
+    void OnMessageReceived(std::string text);
+    void OnReceiveAuthResponse(const std::shared_ptr<RequestHandler>& handler);
     void OnSocialAccountChanged(Events::Event& e);
 
     bool isNetworkConnected_ = false;

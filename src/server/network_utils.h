@@ -1,10 +1,15 @@
 /** @file network_utils.h Every operation the game performs against the game server. */
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "engine/routine.h"
+#include "profile/car_data.h"
 #include "profile/user_data.h"
+#include "race/race_member.h"
 #include "server/network_responses.h"
 #include "server/network_task.h"
 #include "server/request_handler.h"
@@ -40,6 +45,39 @@ NetworkTaskPtr<bool> SaveToServer();
 /// (true, none) when the server holds none, (false, none) when the answer is missing, bad or
 /// cannot be read as a save.
 NetworkTaskPtr<std::pair<bool, std::shared_ptr<UserData>>> LoadFromServer(const std::string& uid);
+
+/// Where a routine leaves its value: none until it yields one (and none when it ends without).
+/// Shared, so that neither the routine nor its caller outlives it.
+template <typename T>
+using RoutineValue = std::shared_ptr<std::optional<T>>;
+template <typename T>
+RoutineValue<T> MakeRoutineValue() {
+    return std::make_shared<std::optional<T>>();
+}
+
+/// Sets the game clock from the server; behind the error dialogs until the server answers.
+engine::Routine UpdateTime();
+
+/// Uploads the player's time on today's board of a daily championship; not waited for.
+void UpdateTopPlayerChampTime(const std::string& championshipId, double timeSeconds,
+                              const std::shared_ptr<DataModel::CarData>& car);
+/// Uploads every season score whose flag is set; a flag is cleared once the server has taken
+/// that score, so a failed upload is sent again next time.
+void UpdateTopPlayerSeasonRanks();
+
+/// The board's best entries and the player's own. Offline: an empty answer. Entries whose list
+/// text does not read are left out. None when the server failed and the player declined to retry.
+engine::Routine GetTopPlayers(std::string boardId, int count, bool ascending, RoutineValue<ResponseTopPlayers> result);
+/// The details of one entry (T: ChampionshipDailyTopHeavyData or SeasonDefaultTopHeavyData).
+/// None offline, and when the stored details do not read.
+template <typename T>
+engine::Routine GetTopPlayerHeavyData(std::string boardId, std::string uid, RoutineValue<T> result);
+/// Rivals from the season's league board around the player's league points. None offline; a
+/// rival whose texts do not read (or hold no car) is left out.
+engine::Routine GetSeriesRivals(RoutineValue<std::vector<RaceMember>> result);
+/// Rivals picked from the season's car rating board within [minimum, maximum].
+engine::Routine GetSeriesRivalsRandom(int minimum, int maximum, int count,
+                                      RoutineValue<std::vector<RaceMember>> result);
 
 /// Whether the game runs online, the player is signed in to the platform, the manager is connected.
 bool IsOnline();

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/routine.h"
 #include "server/network_responses.h"
 #include "server/request_handler.h"
 #include "services/log_app_basic_event.h"
@@ -20,5 +21,12 @@ std::string ApiVersion();
 std::optional<std::string> ProfileServerUserId();
 /// Logs and reports a missing answer or a non-zero status; true for a good answer.
 bool CheckStatus(const std::string& label, const Response* answer, const LogAppBasicEvent::Table& noAnswerExtra = {});
+
+/// Opens the dialog above every screen and ends once it is closed, leaving whether it closed with
+/// true. With no UI to show it on it waits a second of real time and leaves false, so that a
+/// retry loop never asks the server every frame.
+engine::Routine ShowDialogAndWait(std::string name, std::shared_ptr<bool> closedWithTrue);
+/// Ends once connected, showing "ErrorInternetDisabled" (and waiting for it) while not.
+engine::Routine WaitUntilConnected();
 
 }  // namespace NetworkUtils::detail

@@ -223,10 +223,12 @@ private:
     }
 
     void ReadNext() {
-        ws_->async_read(buffer_, [self = this->shared_from_this()](beast::error_code ec, std::size_t) {
+        // Read straight into a text that is then handed over whole: no copy of the message.
+        inboxBuffer_.emplace(inbox_);
+        ws_->async_read(*inboxBuffer_, [self = this->shared_from_this()](beast::error_code ec, std::size_t) {
             if (ec) return self->Finish(ec);
-            std::string text = beast::buffers_to_string(self->buffer_.data());
-            self->buffer_.consume(self->buffer_.size());
+            std::string text = std::move(self->inbox_);
+            self->inbox_ = std::string();
             self->Notify([&](Callbacks& c) {
                 if (c.onMessage) c.onMessage(std::move(text));
             });
@@ -310,7 +312,8 @@ private:
     net::steady_timer deadline_;
     static constexpr bool kSecure = std::is_same_v<Stream, websocket::stream<beast::ssl_stream<beast::tcp_stream>>>;
     std::optional<Stream> ws_;
-    beast::flat_buffer buffer_;
+    std::string inbox_;
+    std::optional<net::dynamic_string_buffer<char, std::char_traits<char>, std::allocator<char>>> inboxBuffer_;
     std::deque<std::string> outbox_;
     bool closeAfterWrite_ = false;
     bool timedOut_ = false;

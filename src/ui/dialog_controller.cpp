@@ -30,6 +30,12 @@ engine::Routine DialogController::Wait() {
     while (state->isOpened) co_yield nullptr;
 }
 
+engine::Routine DialogController::Wait(std::shared_ptr<std::any> result) {
+    auto state = state_;
+    while (state->isOpened) co_yield nullptr;
+    *result = state->result;
+}
+
 std::shared_ptr<DialogWaitTask> DialogController::WaitAsync() {
     auto task = std::make_shared<DialogWaitTask>();
     if (!state_->isOpened) {

@@ -29,6 +29,8 @@ public:
 
     /// Ends in the first frame in which the dialog is closed; at once when it is already.
     engine::Routine Wait();
+    /// As `Wait`, then hands over the result; it outlives the dialog, which is gone by then.
+    engine::Routine Wait(std::shared_ptr<std::any> result);
     /// Polled every 100 ms of real time on the shared routine runner.
     std::shared_ptr<DialogWaitTask> WaitAsync();
 

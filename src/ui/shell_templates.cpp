@@ -16,6 +16,7 @@
 #include "ui/bars/navigation_panel_controller.h"
 #include "ui/bars/top_panel_controller.h"
 #include "ui/dialog_close_controller.h"
+#include "ui/dialog_controller.h"
 #include "ui/settings/game_settings_controller.h"
 #include "ui/settings/game_settings_race_controller.h"
 #include "ui/settings/game_settings_view.h"
@@ -205,12 +206,39 @@ void ChangeTimeZoneAlert(GameObject& root) {
     });
 }
 
+// The server's error dialogs: "ok" closes with true (go on, or ask again); the close button,
+// where there is one, closes with false (give up).
+void NetworkErrorDialog(GameObject& root, const std::string& messageKey, bool withClose) {
+    Root(root);
+    root.AddComponent<DialogController>();
+    root.AddComponent<DialogCloseController>();
+    ui::AddBlocker(root);
+    sb::LocalizedLabel(root, "Message", messageKey);
+    auto closer = root.GetComponent<DialogCloseController>()->GetHandle<DialogCloseController>();
+    sb::Button(root, "Ok", "ok", [closer] {
+        if (closer) closer->Close(true);
+    });
+    if (withClose)
+        sb::Button(root, "Close", "close", [closer] {
+            if (closer) closer->Close(false);
+        });
+}
+
 }  // namespace
 
 void Register() {
     ui::RegisterTemplateIfMissing("Ui/Dialogs/Syncronization", SyncronizationDialog);
     ui::RegisterTemplateIfMissing("Ui/Dialogs/ChangeTimeZone", ChangeTimeZoneDialog);
     ui::RegisterTemplateIfMissing("Ui/Dialogs/Alerts/ChangeTimeZoneAlert", ChangeTimeZoneAlert);
+    ui::RegisterTemplateIfMissing("Ui/Dialogs/ErrorInternetDisabled", [](GameObject& root) {
+        NetworkErrorDialog(root, "ErrorInternetDisabled", false);
+    });
+    ui::RegisterTemplateIfMissing("Ui/Dialogs/ErrorServerTimeout", [](GameObject& root) {
+        NetworkErrorDialog(root, "ErrorServerTimeout", false);
+    });
+    ui::RegisterTemplateIfMissing("Ui/Dialogs/ErrorServerTimeoutCloseButton", [](GameObject& root) {
+        NetworkErrorDialog(root, "ErrorServerTimeout", true);
+    });
     GameSettingsView::Register();
     ui::RegisterTemplateIfMissing("Ui/Panels/NavigationPanel", NavigationPanel);
     ui::RegisterTemplateIfMissing("Ui/Panels/TopPanel", TopPanel);

@@ -95,6 +95,44 @@ TEST(GameServerProtocol, AuthenticationSlotsAndBoards) {
               "H");
 }
 
+TEST(GameServerProtocol, BoardRequestsCheckTheirMembersWithTheRequestsRid) {
+    game_server::GameStore store(":memory:");
+    game_server::Connection player;
+    ASSERT_EQ(Ask(player, store, R"({"@rid":1,"@type":"AuthRequest"})")["@status"], 0);
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"@rid":20,"@type":"UpdateChampionshipRequest","value":1})", "missing params: id"},
+        {R"({"@rid":21,"@type":"UpdateChampionshipRequest","id":"b","value":"12"})", "value must be an integer"},
+        {R"({"@rid":22,"@type":"UpdateChampionshipRequest","id":"b","value":1,"light_data":5})", "light_data must be text"},
+        {R"({"@rid":23,"@type":"ChampionshipTopRequest","id":3})", "id must be text"},
+        {R"({"@rid":24,"@type":"ChampionshipTopRequest","id":"b","count":"x"})", "count must be an integer"},
+        {R"({"@rid":25,"@type":"ChampionshipTopRequest","id":"b","ascending":"yes"})", "true or false"},
+        {R"({"@rid":26,"@type":"ChampionshipHeavyDataRequest","id":"b"})", "missing params: uid"},
+        {R"({"@rid":27,"@type":"ChampionshipHeavyDataRequest","id":"b","uid":"nobody"})", "no such entry"},
+        {R"({"@rid":28,"@type":"ChampionshipMMRangeRequest","id":"b","value_max":2})", "missing params: value_min"},
+    };
+    for (const auto& [frame, error] : cases) {
+        const json answer = Ask(player, store, frame);
+        EXPECT_EQ(answer["@rid"], json::parse(frame)["@rid"]) << frame;
+        EXPECT_EQ(answer["@status"], 1) << frame;
+        EXPECT_NE(answer["@error"].get<std::string>().find(error), std::string::npos) << answer.dump();
+    }
+
+    // Board ids and texts are values, never SQL.
+    const std::string board = "b'); DROP TABLE entries; --";
+    Ask(player, store,
+        json{{"@rid", 30}, {"@type", "UpdateChampionshipRequest"}, {"id", board}, {"value", 7}, {"light_data", "'\""}}
+            .dump());
+    const json top = Ask(player, store, json{{"@rid", 31}, {"@type", "ChampionshipTopRequest"}, {"id", board}}.dump());
+    ASSERT_EQ(top["top"].size(), 1u);
+    EXPECT_EQ(top["top"][0]["light_data"], "'\"");
+    EXPECT_EQ(Ask(player, store, R"({"@rid":32,"@type":"ChampionshipTopRequest","id":"empty"})")["top"], json::array());
+
+    const json time = Ask(player, store, R"({"@rid":33,"@type":"GetGameParamsRequest","params":[]})");
+    EXPECT_EQ(time["@status"], 0);
+    EXPECT_EQ(time["params"], json::object());
+    EXPECT_EQ(time["@timestamp"], 1700000000);
+}
+
 TEST(GameServer, KeepsItsStateAcrossARestart) {
     TempFolder folder;
     const std::string database = (folder.path() / "state.sqlite").string();

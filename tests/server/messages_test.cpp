@@ -103,6 +103,45 @@ TEST(ServerMessages, AnswersKeepDefaultsForMissingMembersAndRefuseWrongTypes) {
     EXPECT_FALSE(read(R"({"@rid":1,"top":[{"uid":3}]})")->GetResult<ResponseTopPlayers>());
 }
 
+TEST(ServerMessages, TheEnvelopeReaderAgreesWithTheRecordsReadingRules) {
+    // Read without building the document, every frame must come out as the record reader has it.
+    const char* frames[] = {
+        R"({"@rid":7,"@type":"AuthResponse","uid":"x"})",
+        R"({"@type":"T","params":{"@rid":99,"@type":5},"@rid":8})",
+        R"({"@rid":18446744073709551615,"@type":"T"})",
+        R"({"@rid":null,"@type":null})",
+        R"({"@rid":1,"@rid":2})",
+        R"({})",
+        R"({"list":[1,{"@rid":"x"}],"@rid":3})",
+        R"({"@rid":1.5})",
+        R"({"@rid":"4"})",
+        R"({"@rid":{}})",
+        R"({"@type":7})",
+        R"({"@type":["a"]})",
+        R"([{"@rid":1}])",
+        R"("text")",
+        R"(12)",
+        R"({"@rid":1)",
+        R"({"@rid":1} trailing)",
+        "",
+    };
+    for (const char* frame : frames) {
+        SCOPED_TRACE(frame);
+        std::optional<NetworkEvent> expected;
+        try {
+            expected = json::parse(frame).get<NetworkEvent>();
+        } catch (const json::exception&) {
+        }
+        int error = 0;
+        const auto read = ReadEnvelope(frame, &error);
+        ASSERT_EQ(read.has_value(), expected.has_value());
+        EXPECT_EQ(error != 0, !read.has_value());
+        if (!read) continue;
+        EXPECT_EQ(read->rid, expected->rid);
+        EXPECT_EQ(read->type, expected->type);
+    }
+}
+
 TEST(RequestHandlerTest, SettlesOnceAndEmptyAnswersReadAsNone) {
     RequestHandler handler(nullptr);
     EXPECT_FALSE(handler.GetResult());

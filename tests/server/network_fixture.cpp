@@ -9,7 +9,14 @@
 #include <boost/beast/core.hpp>
 #include <boost/beast/websocket.hpp>
 
+#include "app/event_manager.h"
+#include "app/routine_utils.h"
+#include "config/configurations.h"
 #include "engine/main_thread_queue.h"
+#include "engine/ui/controls.h"
+#include "platform/social_sign_in.h"
+#include "services/game_social_account_utils.h"
+#include "ui/dialog_controller.h"
 
 namespace testing_support {
 
@@ -212,6 +219,108 @@ int NetworkTest::LogCount(const std::string& text) const {
     int count = 0;
     for (const auto& entry : Console::GetFullConsoleLog()) count += entry.Text.find(text) != std::string::npos;
     return count;
+}
+
+NetworkErrors::NetworkErrors() {
+    EventManager::AddEventListener(LogAppBasicEvent::ID, Events::EventHandler::Keyed(this, 0, [this](Events::Event& e) {
+        auto& basic = static_cast<LogAppBasicEvent&>(e);
+        if (basic.EventType == LogAppEventType::NetworkError) reports.push_back(basic);
+    }));
+}
+
+NetworkErrors::~NetworkErrors() {
+    EventManager::RemoveEventListener(LogAppBasicEvent::ID, Events::EventHandler::Keyed(this, 0, {}));
+}
+
+std::vector<std::string> NetworkErrors::Infos() const {
+    std::vector<std::string> infos;
+    for (const auto& report : reports) infos.push_back(report.Parameters.at("error_info"));
+    return infos;
+}
+
+namespace {
+void SignIn(std::optional<std::string> account) {
+    platform::SocialSignIn::Instance().SetAvailableAccount(std::move(account));
+    platform::SocialSignIn::Instance().SignIn(SignInInteractivity::NoPrompt, [](bool) {});
+}
+
+constexpr const char* kConfiguration = R"({
+    "Constants": [
+        {"id": "currentSeasonNumber", "value": "7"},
+        {"id": "season_null_day", "value": "01.01.2024"},
+        {"id": "season_start_time", "value": "0"},
+        {"id": "season_duration_weeks", "value": "1"},
+        {"id": "dayStartHour", "value": "4"},
+        {"id": "championship_refresh_time", "value": "4"}
+    ],
+    "Cars": [{"id": "m1", "carClass": "cls_a"}],
+    "CarClasses": [{"id": "cls_a"}]
+})";
+}  // namespace
+
+OnlineNetworkTest::OnlineNetworkTest() {
+    application = &engine().CreateObject("ApplicationManager").AddComponent<ApplicationManager>();
+    application->SetEnabled(false);  // its start sequence is not under test
+    application->isOnline = true;
+    ui = &engine().CreateObject("UiController").AddComponent<UiController>();
+    GameSocialAccountUtils::SetSocialPlatform(SocialNetworkType::GOOGLE_PLAY);
+    SignIn("g-1");
+    GlobalData::Configurations = Configurations::Load(kConfiguration);
+    GlobalData::UserProfile = std::make_shared<UserData>();
+    User().UserProfileData->Nickname = "Racer";
+    User().UserProfileData->Flag = "flag_se";
+    Frames(2);
+}
+
+OnlineNetworkTest::~OnlineNetworkTest() {
+    GlobalData::UserProfile.reset();
+    GlobalData::Configurations.reset();
+    SignIn(std::nullopt);
+    Frames(2);
+}
+
+std::shared_ptr<DataModel::CarData> OnlineNetworkTest::AddCar(int cog, const std::string& nickname) {
+    auto car = std::make_shared<DataModel::CarData>();
+    car->Model = "m1";
+    car->Nickname = nickname;
+    car->AddCacheValue("cog", cog);
+    User().Cars.push_back(car);
+    return car;
+}
+
+void OnlineNetworkTest::SignOut() {
+    SignIn(std::nullopt);
+    Frames(2);
+}
+
+std::shared_ptr<bool> OnlineNetworkTest::Run(engine::Routine routine) {
+    auto ended = std::make_shared<bool>(false);
+    RoutineUtils::Start(RoutineUtils::Then(std::move(routine), [ended] { *ended = true; }));
+    return ended;
+}
+
+std::vector<std::string> OnlineNetworkTest::OpenDialogs() const {
+    std::vector<std::string> names;
+    for (engine::GameObject* child : ui->AlwaysOverlayParent()->children())
+        if (auto* dialog = child->GetComponent<DialogController>(); dialog && dialog->IsOpened())
+            names.push_back(child->name());
+    return names;
+}
+
+bool OnlineNetworkTest::Press(const std::string& dialog, const std::string& button) {
+    auto children = ui->AlwaysOverlayParent()->children();
+    for (auto it = children.rbegin(); it != children.rend(); ++it) {
+        auto* controller = (*it)->GetComponent<DialogController>();
+        if ((*it)->name() != dialog || !controller || !controller->IsOpened()) continue;
+        for (engine::GameObject* child : (*it)->children())
+            if (child->name() == button)
+                if (auto* control = child->GetComponent<engine::ui::Button>()) {
+                    control->OnSubmit();
+                    return true;
+                }
+        return false;
+    }
+    return false;
 }
 
 }  // namespace testing_support

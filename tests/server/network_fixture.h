@@ -12,11 +12,17 @@
 #include <thread>
 #include <vector>
 
+#include "app/application_manager.h"
 #include "app/console.h"
 #include "app/global_data.h"
 #include "common/engine_fixture.h"
+#include "engine/routine.h"
 #include "game_server.h"
+#include "profile/car_data.h"
+#include "profile/user_data.h"
 #include "server/network_manager.h"
+#include "services/log_app_basic_event.h"
+#include "ui/ui_controller.h"
 
 namespace testing_support {
 
@@ -114,6 +120,41 @@ protected:
 
 private:
     NetworkManager* manager_ = nullptr;
+};
+
+/// Analytics reports of failed server operations, as dispatched on the bus while it lives.
+class NetworkErrors {
+public:
+    NetworkErrors();
+    ~NetworkErrors();
+    NetworkErrors(const NetworkErrors&) = delete;
+    NetworkErrors& operator=(const NetworkErrors&) = delete;
+    /// The "error_info" of each report, in order.
+    std::vector<std::string> Infos() const;
+    std::vector<LogAppBasicEvent> reports;
+};
+
+/// Online and signed in, with a UI for the error dialogs, a small configuration (season 7, one
+/// car class) and a profile without cars.
+class OnlineNetworkTest : public NetworkTest {
+protected:
+    OnlineNetworkTest();
+    ~OnlineNetworkTest() override;
+
+    UserData& User() { return *GlobalData::UserProfile; }
+    /// A car of model "m1" (class "cls_a") whose rating is cached.
+    std::shared_ptr<DataModel::CarData> AddCar(int cog, const std::string& nickname = "KX77");
+    void SignOut();
+
+    /// Runs the routine on the shared runner; the flag turns true once it has ended.
+    std::shared_ptr<bool> Run(engine::Routine routine);
+    /// Names of the dialogs open above the screens, oldest first.
+    std::vector<std::string> OpenDialogs() const;
+    /// Presses a button of the newest open dialog of that name; false when there is none.
+    bool Press(const std::string& dialog, const std::string& button);
+
+    ApplicationManager* application = nullptr;
+    UiController* ui = nullptr;
 };
 
 }  // namespace testing_support

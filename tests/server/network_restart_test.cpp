@@ -41,8 +41,12 @@ public:
         port_ = static_cast<std::uint16_t>(std::stoi(line.substr(colon + 1)));
     }
     ~ServerProcess() { Kill(); }
-    void Signal(int signal) const {
-        if (pid_ > 0) kill(pid_, signal);
+    /// Returns once the process is stopped: a stop signal takes effect some time after it is sent.
+    void Freeze() const {
+        if (pid_ <= 0) return;
+        kill(pid_, SIGSTOP);
+        int status = 0;
+        waitpid(pid_, &status, WUNTRACED);
     }
     void Kill() {
         if (pid_ <= 0) return;
@@ -73,7 +77,7 @@ TEST_F(NetworkTest, AKilledServerSettlesEverythingAndTheClientCarriesOnAfterItsR
     const std::string uid = manager().AuthenticatedWithUid();
 
     // Frozen, the server takes the next request and never answers it; then it dies.
-    server->Signal(SIGSTOP);
+    server->Freeze();
     auto inFlight = manager().Queue(std::make_shared<RequestGetParameters>("1", std::vector<std::string>{}));
     auto queued = manager().Queue(std::make_shared<RequestGetParameters>("1", std::vector<std::string>{}));
     engine().Tick(1.0f / 60);

@@ -11,19 +11,6 @@ using namespace testing_support;
 
 namespace {
 
-/// Analytics reports of failed operations, as dispatched on the bus.
-class NetworkErrors {
-public:
-    NetworkErrors() {
-        EventManager::AddEventListener(LogAppBasicEvent::ID, Events::EventHandler::Keyed(this, 0, [this](Events::Event& e) {
-            auto& basic = static_cast<LogAppBasicEvent&>(e);
-            if (basic.EventType == LogAppEventType::NetworkError) reports.push_back(basic);
-        }));
-    }
-    ~NetworkErrors() { EventManager::RemoveEventListener(LogAppBasicEvent::ID, Events::EventHandler::Keyed(this, 0, {})); }
-    std::vector<LogAppBasicEvent> reports;
-};
-
 class NetworkUtilsTest : public NetworkTest {
 protected:
     NetworkUtilsTest()
