@@ -1,0 +1,16 @@
+/** @file leaders_board_dialog_controller.h The leader-board dialog, opened at a tab. */
+#pragma once
+
+#include "ui/dialog_controller.h"
+
+enum class EnumLeadersTab { LeaguePoints = 0, Cars = 1, PlayersExp = 2, TournamentPoints = 3, GarageCarsCOG = 4, PVP = 5 };
+
+/// Stand-in until the server's top lists exist: remembers the tab and shows its name, no entries.
+class LeadersBoardDialogController : public DialogController {
+public:
+    void Initialize(EnumLeadersTab tab);
+    EnumLeadersTab CurrentTab() const { return tab_; }
+
+private:
+    EnumLeadersTab tab_ = EnumLeadersTab::LeaguePoints;
+};

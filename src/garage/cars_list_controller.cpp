@@ -1,0 +1,16 @@
+/** @file cars_list_controller.cpp Opening the car list at a model. */
+#include "garage/cars_list_controller.h"
+
+#include "app/console.h"
+#include "garage/cars_list.h"
+
+void CarsListController::Initialize(const std::string& _carModel) {
+    carModel = _carModel;
+    CarsList* list = carsList.Get();
+    if (!list) {
+        Console::Warning("CarsListController -> carsList is null");
+        return;
+    }
+    list->Initialize(*this);
+    list->Show();
+}
