@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "app/event_manager.h"
 #include "engine/game_object.h"
 #include "engine/ui/data_binding.h"
 #include "ui/stand_in_controllers.h"
@@ -20,6 +21,20 @@ const char* TabName(EnumLeadersTab tab) {
     return "unknown";
 }
 }  // namespace
+
+void LeadersBoardDialogController::OnEnable() {
+    EventManager::AddEventListener("CLOSE_ALL_DIALOGS",
+                                   Events::EventHandler::Bind(this, &LeadersBoardDialogController::OnCloseAllDialogs));
+}
+
+void LeadersBoardDialogController::OnDisable() {
+    EventManager::RemoveEventListener("CLOSE_ALL_DIALOGS",
+                                      Events::EventHandler::Bind(this, &LeadersBoardDialogController::OnCloseAllDialogs));
+}
+
+void LeadersBoardDialogController::OnCloseAllDialogs(Events::Event&) {
+    Close(false);
+}
 
 void LeadersBoardDialogController::Initialize(EnumLeadersTab tab) {
     tab_ = tab;

@@ -1,4 +1,4 @@
-/** @file navigation_panel_test.cpp The navigation bar's garage and missions markers, its screen routines, the info-panel animation and the dialogs the bars open. */
+/** @file navigation_panel_test.cpp The navigation bar's garage and missions markers, its screen routines, the info-panel animation; the dialogs the bars open and the way home. */
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -382,6 +382,66 @@ TEST_F(NavigationPanelTest, TheCarListClosingItselfMakesTheBarForgetIt) {
     EXPECT_FALSE(bar.dialog);
     EXPECT_TRUE(bar.dialogName.empty());
     EXPECT_FALSE(bar.carListButton->activeSelf());
+}
+
+TEST_F(NavigationPanelTest, HomeLeavesTheMapUncoveredAndClosesTheDialogsThatLeaveWithIt) {
+    struct Case {
+        const char* name;
+        std::vector<ScreenType> start;
+    };
+    const std::vector<Case> cases{
+        {"on the map already", {ScreenType::Map}},
+        {"no screen at all", {}},
+        {"screens over the map", {ScreenType::Map, ScreenType::Garage, ScreenType::Style}},
+    };
+    GlobalData::IsDebug = true;
+    auto& top = engine().CreateObject("TopBar").AddComponent<NewTopPanelController>();
+    for (const Case& c : cases) {
+        ui->CloseAllScreens();
+        for (ScreenType type : c.start) ui->ShowScreen(type, {}, true);
+        ScreenController* map = c.start.empty() ? nullptr : ui->Screens().front();
+        Frames(2);
+        top.OnClickCarList();
+        top.OnClickLeaders();
+        top.OnClickCards();
+        const engine::Handle<CarsListController> list = engine().FindObjectOfType<CarsListController>()->GetHandle<CarsListController>();
+        const engine::Handle<LeadersBoardDialogController> board =
+            engine().FindObjectOfType<LeadersBoardDialogController>()->GetHandle<LeadersBoardDialogController>();
+        const engine::Handle<StandInDialogController> cards =
+            engine().FindObjectOfType<StandInDialogController>()->GetHandle<StandInDialogController>();
+
+        top.OnClickHome();
+        EXPECT_TRUE(RunUntil([&] { return Stack() == std::vector<ScreenType>{ScreenType::Map} && !SplashShows(); }))
+            << c.name;
+        EXPECT_FALSE(list) << c.name;
+        EXPECT_FALSE(board) << c.name;
+        if (map) {
+            EXPECT_EQ(ui->Screens().front(), map) << c.name << ": the same map";
+        }
+        if (c.start.size() <= 1) {
+            EXPECT_TRUE(cards) << c.name << ": a dialog that does not listen stays";
+        }
+        if (cards) cards->Close(false);
+        Frames(1);
+    }
+}
+
+TEST_F(NavigationPanelTest, ThePathToGloryOpensBehindTheOverlayAndUncoversIt) {
+    ui->ShowScreen(ScreenType::Map, {}, false);
+    auto& top = engine().CreateObject("TopBar").AddComponent<NewTopPanelController>();
+    Frames(2);
+    top.OnClickPlayerPathToGlory();
+    EXPECT_TRUE(SplashShows());
+    StandInDialogController* glory = nullptr;
+    ASSERT_TRUE(RunUntil([&] {
+        glory = engine().FindObjectOfType<StandInDialogController>();
+        return glory && !SplashShows();
+    }));
+    EXPECT_EQ(glory->dialogName, "LevelPathToGlory");
+    const auto handle = glory->GetHandle<StandInDialogController>();
+    EventManager::DispatchEvent("CLOSE_ALL_DIALOGS");
+    Frames(1);
+    EXPECT_FALSE(handle) << "it leaves with the map";
 }
 
 }  // namespace

@@ -165,7 +165,14 @@ engine::Routine NewTopPanelController::OnHome() {
     if (SplashScreenController::IsInstantiated())
         co_yield SplashScreenController::Instance()->ShowByType(SplashScreenType::DEFAULT);
     EventManager::DispatchEvent("CLOSE_ALL_DIALOGS");
-    if (UiController* ui = Ui()) ui->ShowScreen(ScreenType::Map, {}, false);
+    UiController* ui = Ui();
+    if (!ui) co_return;
+    ScreenController* before = ui->GetCurrentScreen();
+    ScreenController* map = ui->ShowScreen(ScreenType::Map, {}, false);
+    // Already on the map: no screen wakes to uncover the overlay.
+    if (map && map == before && SplashScreenController::IsInstantiated() &&
+        SplashScreenController::Instance()->IsActive())
+        co_yield SplashScreenController::Instance()->Hide();
 }
 
 void NewTopPanelController::OnClickSettings() {
