@@ -4,6 +4,7 @@
 #include "app/application_manager.h"
 #include "app/localization_manager.h"
 #include "audio/audio_controller.h"
+#include "garage/car_context_manager.h"
 #include "profile/user_shedulled_updates_manager.h"
 #include "server/network_manager.h"
 #include "server/server_address.h"
@@ -27,6 +28,9 @@ void Register(engine::Engine& engine) {
         auto& updates = e.CreateObject("UserShedulledUpdatesManager");
         e.DontDestroyOnLoad(updates);
         updates.AddComponent<UserShedulledUpdatesManager>();
+        auto& cars = e.CreateObject("CarContextManager");
+        e.DontDestroyOnLoad(cars);
+        cars.AddComponent<CarContextManager>();
         auto& ui = e.CreateObject("UiController");
         ui.AddComponent<UiController>();
     });

@@ -71,4 +71,12 @@ void ValidateCarPrizes() {
     }
 }
 
+DateTime GetCurrentSeasonEndTime() {
+    // 0001-01-01, tick 0, was a Monday.
+    auto isSunday = [](DateTime t) { return (t.Ticks / TimeSpan::TicksPerDay) % 7 == 6; };
+    DateTime end = GameDateTime::GetNextDayResetTime();
+    while (!isSunday(end)) end = end + TimeSpan{TimeSpan::TicksPerDay};
+    return end;
+}
+
 }  // namespace SeriesUtils

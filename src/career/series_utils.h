@@ -1,6 +1,8 @@
 /** @file series_utils.h The quick-race series records of the loaded profile. */
 #pragma once
 
+#include "profile/date_time.h"
+
 namespace SeriesUtils {
 
 /// Resets the eight series records, the prize pool index and the car prizes, then gives every
@@ -12,5 +14,8 @@ void ResetSeriesDonutsLastID();
 void Validate();
 /// A prize record for every owned car that has none.
 void ValidateCarPrizes();
+/// End of the current series season (UTC): the game clock's next day reset, or the first reset
+/// after it that falls on a Sunday.
+DateTime GetCurrentSeasonEndTime();
 
 }  // namespace SeriesUtils

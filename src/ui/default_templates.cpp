@@ -239,6 +239,10 @@ void RegisterStandIns() {
             DialogPath(name), [name = std::string(name)](GameObject& root) {
                 auto& dialog = Dialog<StandInDialogController, StandInContext>(root);
                 dialog.dialogName = name;
+                // The path to glory uncovers the overlay its opener showed, and leaves with the map.
+                const bool pathToGlory = name == DialogNameConstants::LEVEL_PATH_TO_GLORY;
+                dialog.uncoversSplash = pathToGlory;
+                dialog.closesWithAllDialogs = pathToGlory;
                 root.GetComponent<ui::DataContext>()->GetViewModelAs<StandInContext>()->Title =
                     name + " (stand-in)";
                 BoundLabel(root, "Title", "Title");

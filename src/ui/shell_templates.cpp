@@ -1,4 +1,4 @@
-/** @file shell_templates.cpp Factories of the bars, the settings view's dialogs and the menu screen stand-ins. */
+/** @file shell_templates.cpp Factories of the bars, the dialogs they open, the settings view's dialogs and the menu screen stand-ins. */
 #include "ui/shell_templates.h"
 
 #include <memory>
@@ -6,10 +6,13 @@
 
 #include "app/event_manager.h"
 #include "app/resources_manager.h"
+#include "competition/leaders_board_dialog_controller.h"
 #include "economy/market_controller.h"
 #include "engine/engine.h"
 #include "engine/ui/data_binding.h"
 #include "engine/ui/ui_templates.h"
+#include "garage/cars_list.h"
+#include "garage/cars_list_controller.h"
 #include "profile/change_time_zone_controller.h"
 #include "server/syncronization_dialog_controller.h"
 #include "services/user_profile_controller.h"
@@ -141,6 +144,15 @@ void SettingsRaceDialog(GameObject& root) {
     });
 }
 
+// Closing itself, a dialog of the navigation bar tells the bar to forget it.
+void CloseAndTellTheBar(GameObject& root, bool result) {
+    auto closer = root.GetComponent<DialogCloseController>()->GetHandle<DialogCloseController>();
+    sb::Button(root, "Close", "close", [closer, result] {
+        if (closer) closer->Close(result);
+        EventManager::DispatchEvent("NAVIGATION_PANEL_CLOSE_CURRENT");
+    });
+}
+
 void MarketDialog(GameObject& root) {
     Root(root);
     root.AddComponent<MarketController>();
@@ -149,10 +161,33 @@ void MarketDialog(GameObject& root) {
     ui::AddBlocker(root);
     ui::AddLabel(root, "Title", "Market (stand-in)");
     sb::BoundLabel(root, "Tab", "DataText");
+    CloseAndTellTheBar(root, false);
+}
+
+void CarListDialog(GameObject& root) {
+    Root(root);
+    auto& dialog = root.AddComponent<CarsListController>();
+    root.AddComponent<DialogCloseController>();
+    ui::AddBlocker(root);
+    ui::AddLabel(root, "Title", "Cars (stand-in)");
+    GameObject& content = ui::AddPanel(root, "CarsList");
+    auto& list = content.AddComponent<CarsList>();
+    list.label = ui::AddLabel(content, "Models").GetHandle<ui::Text>();
+    dialog.carsList = list.GetHandle<CarsList>();
+    CloseAndTellTheBar(root, false);
+}
+
+void LeadersBoardDialog(GameObject& root) {
+    Root(root);
+    root.AddComponent<LeadersBoardDialogController>();
+    root.AddComponent<ui::DataContext>(std::make_shared<StandInContext>());
+    root.AddComponent<DialogCloseController>();
+    ui::AddBlocker(root);
+    ui::AddLabel(root, "Title", "Leader board (stand-in)");
+    sb::BoundLabel(root, "Tab", "DataText");
     auto closer = root.GetComponent<DialogCloseController>()->GetHandle<DialogCloseController>();
     sb::Button(root, "Close", "close", [closer] {
         if (closer) closer->Close(false);
-        EventManager::DispatchEvent("NAVIGATION_PANEL_CLOSE_CURRENT");
     });
 }
 
@@ -249,6 +284,8 @@ void Register() {
     ui::RegisterTemplateIfMissing("Ui/Dialogs/SettingsRace", SettingsRaceDialog);
     ui::RegisterTemplateIfMissing("Ui/Dialogs/SettingsRaceDialog", SettingsRaceDialog);
     ui::RegisterTemplateIfMissing("Ui/Dialogs/Market", MarketDialog);
+    ui::RegisterTemplateIfMissing("Ui/Dialogs/CarList", CarListDialog);
+    ui::RegisterTemplateIfMissing("Ui/Dialogs/LeadersBoard", LeadersBoardDialog);
 }
 
 }  // namespace ShellTemplates

@@ -4,6 +4,7 @@
 #include <any>
 #include <string>
 
+#include "app/event.h"
 #include "engine/ui/view_model.h"
 #include "ui/dialog_controller.h"
 #include "ui/screen_controller.h"
@@ -25,4 +26,16 @@ public:
 class StandInDialogController : public DialogController {
 public:
     std::string dialogName;
+    /// As the dialog it stands in for: hides a showing loading overlay once it is shown.
+    bool uncoversSplash = false;
+    /// As the dialog it stands in for: closes with false on "CLOSE_ALL_DIALOGS".
+    bool closesWithAllDialogs = false;
+
+protected:
+    void OnEnable() override;
+    void Start() override;
+    void OnDisable() override;
+
+private:
+    void OnCloseAllDialogs(Events::Event& e);
 };

@@ -1,4 +1,4 @@
-/** @file shell_dialogs_test.cpp The time-zone and synchronisation dialogs, the bars' toggles and the settings handlers' bad input. */
+/** @file shell_dialogs_test.cpp The time-zone and synchronisation dialogs, the bars' toggles, the settings handlers' bad input and the debug-only input modes. */
 #include <gtest/gtest.h>
 
 #include "app/game_settings.h"
@@ -16,6 +16,13 @@
 #include "ui/ui_controller.h"
 
 namespace {
+
+engine::GameObject* FindNamed(engine::GameObject& root, const std::string& name) {
+    if (root.name() == name) return &root;
+    for (engine::GameObject* child : root.children())
+        if (engine::GameObject* found = FindNamed(*child, name)) return found;
+    return nullptr;
+}
 
 class ShellDialogsTest : public testing_support::GlobalsTest {
 protected:
@@ -156,6 +163,29 @@ TEST_F(ShellDialogsTest, SettingsIndexesOutsideTheirListsAreIgnoredAndLogged) {
     view.OnClickShadowDistance(1);
     EXPECT_EQ(GlobalData::GameSettings->ShadowDistance, 200);
     EXPECT_TRUE(view.context->IsShadowDistance100.Get()) << "the second entry, not the number in the name";
+}
+
+TEST_F(ShellDialogsTest, InputModesWithoutATitleOfTheirOwnAreOfferedInDebugModeOnly) {
+    GlobalData::IsDebug = false;
+    auto& view = *ui->ShowDialog("UserProfile")->gameObject().GetComponentInChildren<GameSettingsController>();
+    engine::GameObject* debugModes = FindNamed(view.gameObject(), "DebugModes");
+    ASSERT_TRUE(debugModes);
+    EXPECT_FALSE(debugModes->activeSelf());
+    for (const char* mode : {"TouchSteer_SwipeOneND", "JoystickSteer_ButtonsND"})
+        EXPECT_TRUE(FindNamed(*debugModes, mode)) << mode;
+    EXPECT_FALSE(FindNamed(*debugModes, "Keyboard"));
+
+    GlobalData::IsDebug = true;
+    EventManager::DispatchEvent("DEBUG_MODE_CHANGED");
+    EXPECT_TRUE(debugModes->activeSelf());
+
+    // The highlights keep the order of the modes, whichever panel holds the button.
+    ASSERT_EQ(view.inputBgActive.size(), 9u);
+    view.OnJoystickSteer_ButtonsNDBtnHandler();
+    EXPECT_TRUE(view.inputBgActive[7]->activeSelf());
+    EXPECT_EQ(view.inputBgActive[7]->parent()->name(), "JoystickSteer_ButtonsND");
+    EXPECT_EQ(view.inputBgActive[8]->parent()->name(), "Keyboard");
+    GlobalData::IsDebug = false;
 }
 
 }  // namespace

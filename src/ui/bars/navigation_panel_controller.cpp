@@ -2,17 +2,23 @@
 #include "ui/bars/navigation_panel_controller.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "app/event_manager.h"
 #include "app/global_data.h"
 #include "app/localization_manager.h"
 #include "app/resources_manager.h"
+#include "career/series_utils.h"
 #include "config/configurations.h"
 #include "config/configurations_extensions_cars.h"
 #include "config/configurations_extensions_queries.h"
 #include "economy/profile_resources_changed_event.h"
 #include "engine/engine.h"
 #include "engine/ui/data_binding.h"
+#include "engine/ui/tween.h"
+#include "garage/car_context_manager.h"
+#include "garage/car_utils.h"
+#include "profile/data_model_utils_cards.h"
 #include "profile/game_date_time.h"
 #include "profile/user_data.h"
 #include "profile/user_profile_extensions_resources.h"
@@ -30,6 +36,36 @@ constexpr const char* kUserProfile = "UserProfile";
 UserData* Profile() {
     return GlobalData::UserProfile.get();
 }
+
+UiController* Ui() {
+    return UiController::IsInstantiated() ? UiController::Instance() : nullptr;
+}
+
+engine::Routine ShowDefaultSplash() {
+    if (SplashScreenController::IsInstantiated())
+        co_yield SplashScreenController::Instance()->ShowByType(SplashScreenType::DEFAULT);
+}
+
+// A timed task is ready once it has a car, is not consumed and its configured minutes are over.
+bool TimedTaskReady(const DataModel::TimeSlotsTasksData& task, DateTime now) {
+    if (!task.Cars || task.Cars->empty() || task.Cars->front().empty() || task.IsConsumed) return false;
+    const TimeSlotsTasksConfig* record = DataModelUtils::GetConfig(task);
+    if (!record) return false;
+    const TimeSpan duration{std::llround(static_cast<double>(record->time) * TimeSpan::TicksPerMinute)};
+    return task.Updated + duration < now;
+}
+
+void SetVerticalScale(const engine::Handle<engine::ui::RectTransform>& area, float y) {
+    if (engine::ui::RectTransform* rect = area.Get()) rect->gameObject().transform().localScale = {1, y, 1};
+}
+
+// Ends the tween when the routine waiting for it is stopped.
+struct TweenGuard {
+    engine::ui::TweenPtr tween;
+    ~TweenGuard() {
+        if (tween) tween->Kill();
+    }
+};
 
 std::string TwoDigits(long long value) {
     const std::string digits = std::to_string(std::max(0LL, value));
@@ -221,6 +257,90 @@ engine::Routine NavigationPanelController::ShowMap() {
     EventManager::DispatchEvent("NAVIGATION_PANEL_RACES");
 }
 
+engine::Routine NavigationPanelController::ShowShowcase(CarConfig car) {
+    co_yield ShowDefaultSplash();
+    UiController* ui = Ui();
+    if (!ui) co_return;
+    if (ScreenController* screen = ui->GetCurrentScreen(); screen && screen->Type == ScreenType::Showcase)
+        ui->CloseScreen(screen, false);
+    ui->ShowScreen(ScreenType::Showcase, car.id, false);
+}
+
+engine::Routine NavigationPanelController::ShowCarUpgrade(CarConfig car, bool _canClaim) {
+    co_yield ShowDefaultSplash();
+    UiController* ui = Ui();
+    if (!ui) co_return;
+    if (_canClaim) {
+        ui->ShowScreen(ScreenType::CarClaim, car.id + ":free", false);
+        co_return;
+    }
+    ScreenController* screen = ui->GetCurrentScreen();
+    if (!screen || screen->Type != ScreenType::CarUpgradeCards) {
+        ui->ShowScreen(ScreenType::CarUpgradeCards, {}, false);
+        co_return;
+    }
+    if (DialogController* open = dialog.Get()) open->Close(false);
+    dialog = {};
+    dialogName.clear();
+    InvalidateSelections();
+    // No screen opens to uncover the overlay: the upgrade screen is already showing.
+    if (SplashScreenController::IsInstantiated() && SplashScreenController::Instance()->IsActive())
+        co_yield SplashScreenController::Instance()->Hide();
+}
+
+// --- info panels -----------------------------------------------------------------------------
+
+void NavigationPanelController::ShowNextPanel(const std::vector<engine::Handle<engine::ui::RectTransform>>& panels,
+                                              int& index) {
+    if (panels.empty()) return;
+    if (index < 0 || static_cast<std::size_t>(index) >= panels.size()) index = 0;
+    for (std::size_t i = 0; i < panels.size(); ++i)
+        if (engine::ui::RectTransform* panel = panels[i].Get()) panel->gameObject().SetActive(i == static_cast<std::size_t>(index));
+    ++index;
+}
+
+engine::Routine NavigationPanelController::ScaleInfoArea(engine::Handle<engine::ui::RectTransform> area, float from,
+                                                         float to) {
+    engine::ui::RectTransform* rect = area.Get();
+    if (!rect) co_return;
+    // A speed of zero or less would never arrive: the step is then made at once.
+    const float duration = speedInfoPanels > 0 ? std::abs(to - from) / speedInfoPanels : 0;
+    TweenGuard guard{engine::ui::Tweens::To<float>([area](const float& y) { SetVerticalScale(area, y); }, from, to,
+                                                   duration)};
+    guard.tween->SetTarget(rect->gameObject().GetHandle());
+    const engine::ui::TweenPtr tween = guard.tween;
+    co_yield engine::WaitWhile([tween] { return tween->IsActive(); });
+}
+
+engine::Routine NavigationPanelController::StartAnimationInfoPanels() {
+    for (const auto* area : {&garageInfoTrans, &dailyInfoTrans, &marketInfoTrans, &playerInfoTrans})
+        SetVerticalScale(*area, 1);
+    ShowNextPanel(garagePanelsInfo, garageCurIndex);
+    ShowNextPanel(dailyPanelsInfo, dailyCurIndex);
+    ShowNextPanel(marketPanelsInfo, marketCurIndex);
+    co_yield engine::WaitForSeconds{pauseInfoPanels};
+    for (;;) {
+        co_yield ScaleInfoArea(garageInfoTrans, 1, 0);
+        ShowNextPanel(garagePanelsInfo, garageCurIndex);
+        co_yield ScaleInfoArea(garageInfoTrans, 0, 1);
+
+        co_yield ScaleInfoArea(dailyInfoTrans, 1, 0);
+        ShowNextPanel(dailyPanelsInfo, dailyCurIndex);
+        co_yield ScaleInfoArea(dailyInfoTrans, 0, 1);
+
+        co_yield ScaleInfoArea(marketInfoTrans, 1, 0);
+        ShowNextPanel(marketPanelsInfo, marketCurIndex);
+        co_yield nullptr;
+        // Off and on again, so that the area's content starts over.
+        if (engine::ui::RectTransform* market = marketInfoTrans.Get()) {
+            market->gameObject().SetActive(false);
+            market->gameObject().SetActive(true);
+        }
+        co_yield ScaleInfoArea(marketInfoTrans, 0, 1);
+        co_yield engine::WaitForSeconds{pauseInfoPanels};
+    }
+}
+
 // --- markers ---------------------------------------------------------------------------------
 
 void NavigationPanelController::UpdateExperience() {
@@ -255,12 +375,11 @@ void NavigationPanelController::UpdateAvatar() {
 }
 
 void NavigationPanelController::UpdateUpgradeMarker() {
+    context->CanUpgrade = CarUtils::GetGarageMarker();
     UserData* profile = Profile();
-    const auto& config = GlobalData::Configurations;
-    // Whether a car can be improved is the garage's rule, not built yet: no marker until then.
-    context->CanUpgrade = false;
-    if (profile && config)
-        context->CarsCount = std::to_string(profile->Cars.size()) + "/" + std::to_string(config->Cars.size());
+    if (!profile) return;
+    const std::size_t known = CarContextManager::IsInstantiated() ? CarContextManager::Instance()->cars.size() : 0;
+    context->CarsCount = std::to_string(profile->Cars.size()) + "/" + std::to_string(known);
 }
 
 void NavigationPanelController::UpdateMissionsMarker() {
@@ -279,6 +398,10 @@ void NavigationPanelController::UpdateMissionsMarker() {
             return;
         }
     }
+    const DateTime now = GameDateTime::UtcNow();
+    const auto& tasks = profile->UserProfileData->TimeSlotsTasks;
+    context->DailyMissionsMarker =
+        std::any_of(tasks.begin(), tasks.end(), [&](const auto& task) { return TimedTaskReady(task, now); });
 }
 
 void NavigationPanelController::UpdateMarketsMarker() {
@@ -337,8 +460,7 @@ void NavigationPanelController::UpdateEventsMarker() {
 void NavigationPanelController::UpdateTimers() {
     const DateTime now = GameDateTime::UtcNow();
     if (now > seriesEndDateTime) {
-        // The series season ends with the game clock's season.
-        seriesEndDateTime = GameDateTime::GetSeasonEndTime(true);
+        seriesEndDateTime = SeriesUtils::GetCurrentSeasonEndTime();
         return;
     }
     const long long seconds = (seriesEndDateTime - now).Ticks / TimeSpan::TicksPerSecond;

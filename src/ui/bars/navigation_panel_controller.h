@@ -3,11 +3,14 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/event.h"
+#include "config/car_records.h"
 #include "economy/market_controller.h"
 #include "engine/component.h"
 #include "engine/handle.h"
+#include "engine/ui/rect_transform.h"
 #include "profile/date_time.h"
 #include "ui/bars/navigation_panel_context.h"
 
@@ -23,6 +26,14 @@ public:
     engine::Handle<engine::GameObject> racesButton, eventsButton, carListButton, dailyMissionButton, marketButton,
         profileButton;
     const PlayerLevelConfig* levelConfig = nullptr;
+    /// The info areas' scale speed, per second, and their pause in seconds.
+    float speedInfoPanels = 1;
+    float pauseInfoPanels = 0.5f;
+    engine::Handle<engine::ui::RectTransform> garageInfoTrans, dailyInfoTrans, marketInfoTrans, playerInfoTrans;
+    /// The panels each info area cycles through, and the next one to show.
+    std::vector<engine::Handle<engine::ui::RectTransform>> garagePanelsInfo, dailyPanelsInfo, marketPanelsInfo,
+        playerPanelsInfo;
+    int garageCurIndex = 0, dailyCurIndex = 0, marketCurIndex = 0, playerCurIndex = 0;
     engine::Handle<DialogController> dialog;
     std::shared_ptr<NavigationPanelContext> context;
     std::string dialogName;
@@ -52,6 +63,13 @@ public:
     void UpdateTimers();
 
     engine::Routine ShowMap();
+    /// Behind the default overlay: the car's showcase, replacing one already open.
+    engine::Routine ShowShowcase(CarConfig car);
+    /// Behind the default overlay: the claim of the car, or its upgrade screen. On the upgrade
+    /// screen already, only the bar's dialog closes.
+    engine::Routine ShowCarUpgrade(CarConfig car, bool _canClaim);
+    /// Endless: the garage, daily and market areas fold away in turn and unfold on their next panel.
+    engine::Routine StartAnimationInfoPanels();
 
 protected:
     void Awake() override;
@@ -65,6 +83,9 @@ private:
     static void Show(const engine::Handle<engine::GameObject>& image, bool shown);
     static bool Shown(const engine::Handle<engine::GameObject>& image);
     engine::Routine TimerRoutine();
+    /// Scales the area's height from one value to the other at `speedInfoPanels` per second.
+    engine::Routine ScaleInfoArea(engine::Handle<engine::ui::RectTransform> area, float from, float to);
+    static void ShowNextPanel(const std::vector<engine::Handle<engine::ui::RectTransform>>& panels, int& index);
 
     void OnAvatarChanged(Events::Event& e);
     void OnNicknameChanged(Events::Event& e);

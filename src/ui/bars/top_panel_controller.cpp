@@ -7,12 +7,14 @@
 #include "app/event_manager.h"
 #include "app/global_data.h"
 #include "app/resources_manager.h"
+#include "competition/leaders_board_dialog_controller.h"
 #include "config/configurations.h"
 #include "config/configurations_extensions_queries.h"
 #include "economy/market_controller.h"
 #include "economy/profile_resources_changed_event.h"
 #include "engine/game_object.h"
 #include "engine/ui/data_binding.h"
+#include "garage/cars_list_controller.h"
 #include "profile/user_data.h"
 #include "profile/user_profile_extensions_resources.h"
 #include "services/game_social_account_utils.h"
@@ -163,7 +165,14 @@ engine::Routine NewTopPanelController::OnHome() {
     if (SplashScreenController::IsInstantiated())
         co_yield SplashScreenController::Instance()->ShowByType(SplashScreenType::DEFAULT);
     EventManager::DispatchEvent("CLOSE_ALL_DIALOGS");
-    if (UiController* ui = Ui()) ui->ShowScreen(ScreenType::Map, {}, false);
+    UiController* ui = Ui();
+    if (!ui) co_return;
+    ScreenController* before = ui->GetCurrentScreen();
+    ScreenController* map = ui->ShowScreen(ScreenType::Map, {}, false);
+    // Already on the map: no screen wakes to uncover the overlay.
+    if (map && map == before && SplashScreenController::IsInstantiated() &&
+        SplashScreenController::Instance()->IsActive())
+        co_yield SplashScreenController::Instance()->Hide();
 }
 
 void NewTopPanelController::OnClickSettings() {
@@ -178,12 +187,17 @@ void NewTopPanelController::OnClickLeaders() {
         ui->ShowDialog("Alerts/SocialLogInAlert");
         return;
     }
-    // The leader board opens at its league points tab (0) once it is built.
-    ui->ShowDialog("LeadersBoard");
+    if (auto* board = ui->ShowDialog<LeadersBoardDialogController>("LeadersBoard"))
+        board->Initialize(EnumLeadersTab::LeaguePoints);
 }
 
 void NewTopPanelController::OnClickCarList() {
-    if (UiController* ui = Ui()) ui->ShowDialog("CarList");
+    UiController* ui = Ui();
+    if (!ui) return;
+    auto* list = ui->ShowDialog<CarsListController>("CarList");
+    if (!list) return;
+    const auto& profile = GlobalData::UserProfile;
+    list->Initialize(profile && profile->UserProfileData ? profile->UserProfileData->ActiveCarModel.value_or("") : "");
 }
 
 void NewTopPanelController::OnClickCards() {

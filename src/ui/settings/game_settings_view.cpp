@@ -133,24 +133,32 @@ void Build(GameObject& root) {
 
     GameObject& choice = ui::AddPanel(root, "InputChoice");
     sb::ShowWhile(root, choice, "IsShowInputDialog");
+    // The two modes without a title or a picture of their own are offered in debug mode only.
+    GameObject& debugModes = ui::AddPanel(choice, "DebugModes");
+    sb::ShowWhile(root, debugModes, "IsDebug");
     struct Mode {
         const char* name;
         const char* key;
         void (GameSettingsController::*handler)();
+        bool debugOnly;
     };
     const Mode modes[] = {
-        {"TouchFull", "car_control_touch_title", &GameSettingsController::OnTouchInputBtnHandler},
-        {"ButtonsFull2", "car_control_buttons_title", &GameSettingsController::OnTouchSteer_ButtonsNDBtnHandler},
-        {"TouchSteer_SwipeOneND", "3", &GameSettingsController::OnTouchSteer_SwipeOneNDBtnHandler},
-        {"ButtonsFull", "car_control_buttons_title", &GameSettingsController::OnButtonsInputBtnHandler},
-        {"AccelSteer_SwipeOneND", "car_control_accel_touch_title", &GameSettingsController::OnAccSwipeInputBtnHandler},
-        {"AccelSteer_ButtonsND", "car_control_accel_buttons_title", &GameSettingsController::OnAccButtonsInputBtnHandler},
-        {"JoystickSteer_SwipeOneND", "car_control_joy_title", &GameSettingsController::OnJoystickSteer_SwipeOneNDBtnHandler},
-        {"JoystickSteer_ButtonsND", "8", &GameSettingsController::OnJoystickSteer_ButtonsNDBtnHandler},
-        {"Keyboard", "car_control_keyboard_title", &GameSettingsController::OnKeyboard_BtnHandler},
+        {"TouchFull", "car_control_touch_title", &GameSettingsController::OnTouchInputBtnHandler, false},
+        {"ButtonsFull2", "car_control_buttons_title", &GameSettingsController::OnTouchSteer_ButtonsNDBtnHandler, false},
+        {"TouchSteer_SwipeOneND", "3", &GameSettingsController::OnTouchSteer_SwipeOneNDBtnHandler, true},
+        {"ButtonsFull", "car_control_buttons_title", &GameSettingsController::OnButtonsInputBtnHandler, false},
+        {"AccelSteer_SwipeOneND", "car_control_accel_touch_title", &GameSettingsController::OnAccSwipeInputBtnHandler,
+         false},
+        {"AccelSteer_ButtonsND", "car_control_accel_buttons_title", &GameSettingsController::OnAccButtonsInputBtnHandler,
+         false},
+        {"JoystickSteer_SwipeOneND", "car_control_joy_title",
+         &GameSettingsController::OnJoystickSteer_SwipeOneNDBtnHandler, false},
+        {"JoystickSteer_ButtonsND", "8", &GameSettingsController::OnJoystickSteer_ButtonsNDBtnHandler, true},
+        {"Keyboard", "car_control_keyboard_title", &GameSettingsController::OnKeyboard_BtnHandler, false},
     };
+    // The highlights stay in the order of the modes, whichever panel holds their button.
     for (const Mode& mode : modes) {
-        ui::Button& button = sb::Button(choice, mode.name, mode.key, Call(self, mode.handler));
+        ui::Button& button = sb::Button(mode.debugOnly ? debugModes : choice, mode.name, mode.key, Call(self, mode.handler));
         GameObject& highlight = ui::AddPanel(button.gameObject(), "Selected");
         controller.inputBgActive.push_back(highlight.GetHandle());
     }
