@@ -117,6 +117,18 @@ protected:
         for (auto& e : Console::GetFullConsoleLog()) n += e.Text.rfind(prefix, 0) == 0;
         return n;
     }
+    /// A dialog of that name is open (its template's object carries the name).
+    bool DialogOpen(const std::string& name) {
+        for (auto* d : engine().FindObjectsOfType<DialogController>()) {
+            auto* standIn = dynamic_cast<StandInDialogController*>(d);
+            const std::string& objectName = d->gameObject().name();
+            if (d->IsOpened() && ((standIn && standIn->dialogName == name) ||
+                                  (objectName.size() >= name.size() &&
+                                   objectName.compare(objectName.size() - name.size(), name.size(), name) == 0)))
+                return true;
+        }
+        return false;
+    }
     static std::string ReadAll(const std::string& path) {
         std::ifstream in(path, std::ios::binary);
         return {std::istreambuf_iterator<char>(in), {}};
@@ -251,11 +263,7 @@ TEST_F(OnlineLoadTest, AnUnreadableServerSaveShowsTheRetryDialogAndKeepsTheLocal
     Reset();
     Restart();
     Start(server.Url());
-    ASSERT_TRUE(Pump([&] {
-        for (auto* d : engine().FindObjectsOfType<StandInDialogController>())
-            if (d->dialogName == DialogNameConstants::ERROR_SERVER_TIMEOUT) return true;
-        return false;
-    }));
+    ASSERT_TRUE(Pump([&] { return DialogOpen(DialogNameConstants::ERROR_SERVER_TIMEOUT); }));
     EXPECT_EQ(ReadAll(GlobalSettings::PATH_SAVE_PROFILE), local);
     EXPECT_EQ(Logged("[ApplicationManager] Save not loaded from server"), 0);
 }
