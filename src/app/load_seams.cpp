@@ -4,6 +4,7 @@
 #include "app/console.h"
 #include "competition/league_utils.h"
 #include "config/league_records.h"
+#include "garage/car_context_manager.h"
 #include "profile/user_data.h"
 #include "profile/user_profile_extensions_progress.h"
 #include "profile/user_profile_extensions_save.h"
@@ -37,7 +38,9 @@ int CurrentLeagueIndex() {
 }
 void UpdateSocialAccounts(UserData&) {}
 void OpenGameStorePage() { Console::Info("[GameSocialAccountUtils] open the game's store page"); }
-void ClearCarContexts() {}
+void ClearCarContexts() {
+    if (CarContextManager::IsInstantiated()) CarContextManager::Instance()->ClearCars();
+}
 void ResetInterstitialCounter() {}
 void SetAnalyticsUserData(bool) {}
 void PauseRunningRace() {}

@@ -9,7 +9,7 @@
 
 struct UserData;
 
-/// The load's calls into its neighbours, in one place. The first six forward to the real
+/// The load's calls into its neighbours, in one place. Those not marked SEAM forward to the real
 /// operations; every one marked SEAM stands in for an operation that another subsystem will
 /// provide under the name in its comment, and the real one replaces it here.
 namespace LoadSeams {
@@ -36,7 +36,7 @@ int CurrentLeagueIndex();
 void UpdateSocialAccounts(UserData& profile);
 /// SEAM: GameSocialAccountUtils::OpenGameStorePage.
 void OpenGameStorePage();
-/// SEAM: CarContextManager::ClearCars, when the manager exists.
+/// CarContextManager::ClearCars, when the manager exists.
 void ClearCarContexts();
 /// SEAM: InterstitialAdsManager::ScreenCounter = 0.
 void ResetInterstitialCounter();
