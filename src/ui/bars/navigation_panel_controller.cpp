@@ -305,11 +305,14 @@ engine::Routine NavigationPanelController::ScaleInfoArea(engine::Handle<engine::
     if (!rect) co_return;
     // A speed of zero or less would never arrive: the step is then made at once.
     const float duration = speedInfoPanels > 0 ? std::abs(to - from) / speedInfoPanels : 0;
-    TweenGuard guard{engine::ui::Tweens::To<float>([area](const float& y) { SetVerticalScale(area, y); }, from, to,
-                                                   duration)};
-    guard.tween->SetTarget(rect->gameObject().GetHandle());
-    const engine::ui::TweenPtr tween = guard.tween;
-    co_yield engine::WaitWhile([tween] { return tween->IsActive(); });
+    // Every object that owns something is named: GCC 12 destroys such temporaries twice inside
+    // a coroutine (in an aggregate initialiser or a co_yield operand).
+    const engine::ui::TweenPtr tween =
+        engine::ui::Tweens::To<float>([area](const float& y) { SetVerticalScale(area, y); }, from, to, duration);
+    tween->SetTarget(rect->gameObject().GetHandle());
+    TweenGuard guard{tween};
+    engine::WaitWhile running([tween] { return tween->IsActive(); });
+    co_yield std::move(running);
 }
 
 engine::Routine NavigationPanelController::StartAnimationInfoPanels() {
