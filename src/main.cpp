@@ -20,6 +20,7 @@
 
 namespace {
 
+// The frame length of `--frames N`; the real-time loop follows the settings instead.
 constexpr int kFrameRate = 30;
 
 volatile std::sig_atomic_t quitSignal = 0;
@@ -87,7 +88,7 @@ int main(int argc, char** argv) {
     if (options.frames > 0) {
         engine.RunFixed(static_cast<int>(options.frames), 1.0f / kFrameRate);
     } else {
-        engine.RunRealtime(kFrameRate);
+        engine.RunRealtime();
     }
     engine.SendApplicationQuit();
     // A deferred save may still be writing on its worker.

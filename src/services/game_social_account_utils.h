@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "profile/social_accounts_data.h"
 #include "services/social_network_type.h"
 
 namespace GameSocialAccountUtils {
@@ -20,5 +21,18 @@ void AuthenticateOnLoad(std::function<void(bool)> callback, SignInInteractivity 
 bool IsAuthenticated();
 /// The signed-in account of the platform's own network, or none.
 std::optional<std::string> GetPrimarySocialId();
+
+/// Starts a sign-in on that service; its result goes to `OnAuthenticated`.
+void Authenticate(SocialNetworkType network);
+/// Keeps the outcome in the settings, announces "SOCIAL_ACCOUNT_AUTHENTICATED" and has the
+/// game restored against the server.
+void OnAuthenticated(bool success);
+/// False while a sign-in that the player started on the platform's service runs.
+bool IsReady();
+
+/// The account the player is known by besides the platform: FACEBOOK when the accounts hold
+/// both the platform's id and a Facebook id and the player is signed in to Facebook, else the
+/// platform's own network; NONE when not signed in or on a platform without a service.
+SocialNetworkType GetSecondarySocialType(const DataModel::SocialAccountsData& accounts);
 
 }  // namespace GameSocialAccountUtils
