@@ -11,6 +11,7 @@
 #include "profile/user_data.h"
 #include "server/network_responses.h"
 #include "server/network_utils.h"
+#include "services/game_social_account_utils.h"
 #include "services/tarvo_notification_manager.h"
 #include "ui/dialog_controller.h"
 #include "ui/dialog_name_constants.h"
@@ -48,6 +49,7 @@ engine::Routine ApplicationManager::RestoreRoutineOnline() {
             screen = current->GetHandle<ScreenController>();
             current->gameObject().SetActive(false);
         }
+    while (!GameSocialAccountUtils::IsReady()) co_yield nullptr;
 
     Attempt outcome = Attempt::Failed;
     co_yield RetryOnline([this](Attempt& result) { return RestoreAttemptOnline(result); }, outcome);
