@@ -1,9 +1,9 @@
 /** @file application_manager_load_online.cpp The online game load: parameters, configuration, authentication and the choice of save. */
 #include "app/application_manager.h"
 #include "app/application_manager_load_steps.h"
-#include "app/console.h"
-#include "app/do_in_background.h"
-#include "app/event_manager.h"
+#include "core/console.h"
+#include "core/do_in_background.h"
+#include "core/event_manager.h"
 #include "app/global_data.h"
 #include "app/global_settings.h"
 #include "app/load_seams.h"

@@ -6,8 +6,8 @@
 #include <filesystem>
 
 #include "app/application_manager.h"
-#include "app/console.h"
-#include "app/event_manager.h"
+#include "core/console.h"
+#include "core/event_manager.h"
 #include "app/global_data.h"
 #include "app/global_settings.h"
 #include "app/game_settings.h"

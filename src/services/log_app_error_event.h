@@ -4,7 +4,7 @@
 #include <map>
 #include <string>
 
-#include "app/event.h"
+#include "core/event.h"
 #include "services/log_app_event_type.h"
 
 class LogAppErrorEvent : public Events::Event {

@@ -1,7 +1,7 @@
 /** @file log_app_init_event.h The analytics report that the online load has set the player's profile. */
 #pragma once
 
-#include "app/event.h"
+#include "core/event.h"
 
 class LogAppInitEvent : public Events::Event {
 public:

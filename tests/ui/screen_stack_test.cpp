@@ -1,8 +1,8 @@
 /** @file screen_stack_test.cpp The stack rules of showing, closing and re-activating screens. */
 #include <gtest/gtest.h>
 
-#include "app/cache_manager.h"
-#include "app/event_manager.h"
+#include "core/cache_manager.h"
+#include "core/event_manager.h"
 #include "app/game_settings.h"
 #include "app/global_data.h"
 #include "platform/social_sign_in.h"
