@@ -29,6 +29,7 @@
 #include "server/network_constants.h"
 #include "server/server_address.h"
 #include "services/game_social_account_utils.h"
+#include "services/log_app_init_event.h"
 #include "ui/dialog_controller.h"
 #include "ui/dialog_name_constants.h"
 #include "ui/loading_progress_event.h"
@@ -54,6 +55,7 @@ protected:
         EventManager::RemoveEventListener(LoadingProgressEvent::ID, Events::EventHandler::Bind(this, &OnlineLoadTest::OnProgress));
         ServerAddress::ClearCommandLineValue();
         platform::SocialSignIn::Instance() = platform::SocialSignIn();  // the sign-in outlives an engine
+        GameSocialAccountUtils::SetSocialPlatform(SocialNetworkType::GOOGLE_PLAY);
         Reset();
     }
     static void Reset() {
@@ -271,6 +273,40 @@ TEST_F(OnlineLoadTest, ASignedInPlayerOnANewDeviceGetsTheSaveFromTheServer) {
     EXPECT_FALSE(GlobalData::UserProfile->isNewPlayer);
 }
 
+// A profile linked to Facebook signs in there again during the load, and on the store's platform
+// with Sign in with Apple when that is linked too; their answers, which come while the load still
+// saves, do not stop it. The load reports the init under its own name.
+TEST_F(OnlineLoadTest, AProfileLinkedToOtherServicesSignsInToThemAgainWithoutStoppingTheLoad) {
+    int inits = 0;
+    EventManager::AddEventListener(LogAppInitEvent::ID, Events::EventHandler::Keyed(this, 7, [&](Events::Event&) { ++inits; }));
+    auto& signIn = platform::SocialSignIn::Instance();
+    LocalGameServer server((serverState.path() / "db.sqlite").string(), 0, Params(0, 3));
+    Start(server.Url());
+    ASSERT_TRUE(Pump([&] { return OnScreen(ScreenType::CarClaim); }));
+    EXPECT_EQ(inits, 1);
+    EXPECT_EQ(signIn.SignInCount(SocialNetworkType::FACEBOOK), 0) << "no Facebook id: the platform account is copied";
+    auto& accounts = GlobalData::UserProfile->UserProfileData->SocialAccounts;
+    accounts.FacebookId = "fb-1";
+    accounts.SingInWithApple = "siwa-1";
+    engine().SendApplicationPause(true);
+
+    for (const auto platform : {SocialNetworkType::GOOGLE_PLAY, SocialNetworkType::APPLE}) {
+        SCOPED_TRACE(ToString(platform));
+        Reset();
+        Restart();
+        signIn = platform::SocialSignIn();
+        Start(server.Url()).socialPlatform = platform;
+        ASSERT_TRUE(Pump([&] { return OnScreen(ScreenType::CarClaim); }));
+        Frames(3);
+        EXPECT_TRUE(OnScreen(ScreenType::CarClaim));
+        EXPECT_EQ(signIn.SignInCount(SocialNetworkType::FACEBOOK), 1);
+        EXPECT_EQ(signIn.SignInCount(SocialNetworkType::SIGN_IN_WITH_APPLE), platform == SocialNetworkType::APPLE ? 1 : 0);
+        EXPECT_EQ(Logged("(ApplicationManager) RestoreOnline"), 0) << "no restore in the middle of the load";
+    }
+    EXPECT_EQ(inits, 3);
+    EventManager::RemoveEventListener(LogAppInitEvent::ID, Events::EventHandler::Keyed(this, 7, {}));
+}
+
 // A damaged slot on the server counts as none: the player starts on this device's profile, and
 // the next save to the server makes the slot readable again.
 TEST_F(OnlineLoadTest, AnUnreadableServerSaveCountsAsNoneSoTheLocalProfileIsKeptAndBound) {
@@ -357,6 +393,20 @@ TEST_F(OnlineLoadTest, AConnectionLostDuringTheLoadShowsNoConnectionAloneAndTheR
     EXPECT_EQ(progress, (std::vector<int>{5, 15, 30, 60, 30, 60, 80, 100}));
     for (const auto& frame : server->frames().Frames())
         EXPECT_EQ(frame.find("\"config_1\""), std::string::npos) << "the configuration stored by the first try is used";
+}
+
+// A server that takes the connection and answers nothing is not a lost connection: the load
+// times out behind "ErrorServerTimeout", alone, and goes on once the server answers again.
+TEST_F(OnlineLoadTest, AStalledServerIsATimeOutAndTheLoadGoesOnWhenItAnswersAgain) {
+    testing_support::ServerProcess server((serverState.path() / "db.sqlite").string(), 0, Params(0, 3));
+    server.Freeze();
+    Start(server.Url());
+    DialogController* dialog = nullptr;
+    ASSERT_TRUE(RunFast([&] { return (dialog = OpenDialog(DialogNameConstants::ERROR_SERVER_TIMEOUT)) != nullptr; }));
+    server.Thaw();
+    dialog->Close(true);
+    ASSERT_TRUE(RunFast([&] { return OnScreen(ScreenType::CarClaim); }));
+    EXPECT_EQ(seenDialogs, std::set<std::string>{DialogNameConstants::ERROR_SERVER_TIMEOUT});
 }
 
 // An answer without a parameter the load reads, or with one that is not a number, is a failed
