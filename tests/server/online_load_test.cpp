@@ -395,6 +395,29 @@ TEST_F(OnlineLoadTest, AConnectionLostDuringTheLoadShowsNoConnectionAloneAndTheR
         EXPECT_EQ(frame.find("\"config_1\""), std::string::npos) << "the configuration stored by the first try is used";
 }
 
+// The restore after the background shares the load's retry: the server gone while the game was
+// away shows "ErrorInternetDisabled" alone, and the game comes back once the server does.
+TEST_F(OnlineLoadTest, TheRestoreWithTheServerDownShowsNoConnectionAloneAndResumesOnceItIsBack) {
+    const std::string database = (serverState.path() / "db.sqlite").string();
+    auto server = std::make_unique<LocalGameServer>(database, 0, Params(0, 3));
+    const std::uint16_t port = server->Port();
+    Start(server->Url());
+    ASSERT_TRUE(Pump([&] { return OnScreen(ScreenType::CarClaim); }));
+    auto* screen = UiController::Instance()->GetCurrentScreen();
+    engine().SendApplicationPause(true);
+    server.reset();
+    engine().SendApplicationPause(false);
+    DialogController* dialog = nullptr;
+    ASSERT_TRUE(RunFast([&] { return (dialog = OpenDialog(DialogNameConstants::ERROR_INTERNET_DISABLED)) != nullptr; }));
+    EXPECT_FALSE(screen->gameObject().activeSelf()) << "the screen waits behind the restore";
+
+    server = std::make_unique<LocalGameServer>(database, port, Params(0, 3));
+    ASSERT_TRUE(RunFast([&] { return NetworkUtils::IsConnected(); }));
+    dialog->Close(true);
+    ASSERT_TRUE(RunFast([&] { return screen->gameObject().activeSelf(); }));
+    EXPECT_EQ(seenDialogs, std::set<std::string>{DialogNameConstants::ERROR_INTERNET_DISABLED});
+}
+
 // A server that takes the connection and answers nothing is not a lost connection: the load
 // times out behind "ErrorServerTimeout", alone, and goes on once the server answers again.
 TEST_F(OnlineLoadTest, AStalledServerIsATimeOutAndTheLoadGoesOnWhenItAnswersAgain) {
