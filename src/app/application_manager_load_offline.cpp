@@ -1,11 +1,11 @@
 /** @file application_manager_load_offline.cpp The offline game load: the built-in configuration and the local profile only. */
 #include "app/application_manager.h"
 #include "app/application_manager_load_steps.h"
-#include "core/event_manager.h"
 #include "app/global_data.h"
 #include "app/load_seams.h"
 #include "app/localization_manager.h"
 #include "config/configurations.h"
+#include "core/event_manager.h"
 #include "profile/user_data.h"
 #include "services/log_app_basic_event.h"
 #include "services/log_app_error_event.h"

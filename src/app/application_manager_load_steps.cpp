@@ -6,15 +6,15 @@
 #include <filesystem>
 
 #include "app/application_manager.h"
-#include "core/console.h"
-#include "core/event_manager.h"
+#include "app/game_settings.h"
 #include "app/global_data.h"
 #include "app/global_settings.h"
-#include "app/game_settings.h"
 #include "app/load_seams.h"
 #include "config/configurations.h"
 #include "config/configurations_extensions_queries.h"
 #include "config/text_parse.h"
+#include "core/console.h"
+#include "core/event_manager.h"
 #include "engine/file_utils.h"
 #include "profile/user_data.h"
 #include "profile/user_profile_extensions_resources.h"

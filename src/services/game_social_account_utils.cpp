@@ -4,10 +4,10 @@
 #include <memory>
 
 #include "app/application_manager.h"
-#include "core/console.h"
-#include "core/event_manager.h"
 #include "app/game_settings.h"
 #include "app/global_data.h"
+#include "core/console.h"
+#include "core/event_manager.h"
 #include "platform/social_sign_in.h"
 
 namespace GameSocialAccountUtils {

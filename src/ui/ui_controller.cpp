@@ -4,6 +4,8 @@
 #include <algorithm>
 
 #include "app/game_error_event.h"
+#include "app/game_settings.h"
+#include "app/global_data.h"
 #include "app/localization_manager.h"
 #include "core/cache_manager.h"
 #include "core/console.h"
@@ -12,8 +14,6 @@
 #include "core/stack_trace.h"
 #include "engine/engine.h"
 #include "engine/ui/rect_transform.h"
-#include "app/game_settings.h"
-#include "app/global_data.h"
 #include "profile/user_data.h"
 #include "services/game_social_account_utils.h"
 #include "services/log_app_basic_event.h"

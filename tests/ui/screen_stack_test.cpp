@@ -1,10 +1,10 @@
 /** @file screen_stack_test.cpp The stack rules of showing, closing and re-activating screens. */
 #include <gtest/gtest.h>
 
-#include "core/cache_manager.h"
-#include "core/event_manager.h"
 #include "app/game_settings.h"
 #include "app/global_data.h"
+#include "core/cache_manager.h"
+#include "core/event_manager.h"
 #include "platform/social_sign_in.h"
 #include "profile/user_data.h"
 #include "services/log_app_basic_event.h"
