@@ -220,6 +220,7 @@ protected:
 };
 
 TEST_F(SceneTest, TheMenuReportTellsHowThePlayerIsKnownAndPlays) {
+    GlobalData::UserProfile.reset();  // another test's may still be loaded
     EXPECT_EQ(MenuArguments(), LogAppBasicEvent::Table{}) << "no profile, no arguments";
 
     GlobalData::UserProfile = std::make_shared<UserData>();
