@@ -554,7 +554,8 @@ std::shared_ptr<RaceData> Read(std::string_view text, const std::string& fileNam
             if (depth > kMaxDepth) throw Fault{"", "nested deeper than " + std::to_string(kMaxDepth) + " levels"};
             return true;
         });
-    } catch (const Json::parse_error& e) {
+    } catch (const Json::exception& e) {
+        // A number beyond a double ("1e999") is refused here too.
         throw fail("", std::string("not JSON: ") + e.what());
     } catch (const Fault& f) {
         throw fail(f.path, f.reason);
@@ -563,6 +564,8 @@ std::shared_ptr<RaceData> Read(std::string_view text, const std::string& fileNam
         return ReadRace(document);
     } catch (const Fault& f) {
         throw fail(f.path, f.reason);
+    } catch (const Json::exception& e) {
+        throw fail("", e.what());
     }
 }
 
