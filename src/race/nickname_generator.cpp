@@ -3,7 +3,7 @@
 
 #include <cctype>
 
-#include "app/markov_name_generator.h"
+#include "core/markov_name_generator.h"
 #include "engine/random.h"
 
 namespace NicknameGenerator {

@@ -5,8 +5,8 @@
 #include <cmath>
 #include <string>
 
-#include "app/console.h"
-#include "app/convert_utils.h"
+#include "core/console.h"
+#include "race/convert_utils_race.h"
 
 namespace {
 

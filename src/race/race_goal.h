@@ -8,6 +8,8 @@
 #include <utility>
 #include <variant>
 
+#include "core/convert_utils.h"
+
 enum class RaceGoalType {
     FinishFirst = 0,
     TimeLimit = 1,
@@ -39,6 +41,11 @@ inline constexpr std::array<std::pair<RaceGoalType, std::string_view>, 13> kRace
     {RaceGoalType::DriftMetersTotal, "DriftMetersTotal"},
     {RaceGoalType::Autorace, "Autorace"},
 }};
+
+template <>
+struct EnumNames<RaceGoalType> {
+    static constexpr const auto& names = kRaceGoalTypeNames;
+};
 
 /// One goal parameter keeps the kind it was stored as: the goal parser stores integers and
 /// texts, the time trial and the time prize store floats.

@@ -3,9 +3,9 @@
 
 #include <algorithm>
 
-#include "app/extensions.h"
+#include "core/extensions.h"
 #include "app/global_data.h"
-#include "app/resources_manager.h"
+#include "core/resources_manager.h"
 #include "config/configurations.h"
 #include "profile/user_data.h"
 #include "services/game_social_account_utils.h"

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "app/texture2d_source_awaitable.h"
+#include "core/texture2d_source_awaitable.h"
 #include "car/look/car_visual_mode.h"
 #include "profile/car_data.h"
 #include "race/race_member_info.h"

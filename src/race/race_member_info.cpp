@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/extensions.h"
+#include "core/extensions.h"
 #include "app/global_data.h"
 #include "config/configurations.h"
 #include "config/configurations_extensions_cars.h"

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "app/event_manager.h"
+#include "core/event_manager.h"
 #include "common/globals_fixture.h"
 #include "config/configurations.h"
 #include "engine/random.h"

@@ -5,10 +5,10 @@
 #include <string>
 #include <string_view>
 
-#include "app/console.h"
+#include "core/console.h"
 #include "app/global_data.h"
-#include "app/resources_manager.h"
-#include "app/service_locator.h"
+#include "core/resources_manager.h"
+#include "core/service_locator.h"
 #include "config/configurations.h"
 #include "engine/engine.h"
 #include "race/race_data.h"

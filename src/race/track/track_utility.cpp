@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
-#include "app/console.h"
-#include "app/event_manager.h"
+#include "core/console.h"
+#include "core/event_manager.h"
 #include "app/global_data.h"
 #include "config/configurations.h"
 #include "profile/user_data.h"

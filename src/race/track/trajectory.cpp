@@ -5,7 +5,7 @@
 #include <cmath>
 #include <limits>
 
-#include "app/resources_manager.h"
+#include "core/resources_manager.h"
 #include "race/track/trajectory_serializer.h"
 
 namespace Trajectories {

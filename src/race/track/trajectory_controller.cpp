@@ -1,7 +1,7 @@
 /** @file trajectory_controller.cpp Loading the race's lines on demand and mapping times between them. */
 #include "race/track/trajectory_controller.h"
 
-#include "app/console.h"
+#include "core/console.h"
 #include "engine/engine.h"
 #include "race/race_data.h"
 #include "race/track/trajectory_serializer.h"

@@ -4,7 +4,7 @@
 #include "race/race_data.h"
 #include "race/track/track_decor_controller.h"
 #include "race/track/track_utility.h"
-#include "app/service_locator.h"
+#include "core/service_locator.h"
 #include "race/race_fixture.h"
 
 using namespace race_test;
