@@ -83,10 +83,9 @@ void TerminalFrontEnd::TakeInbox() {
 void TerminalFrontEnd::LateUpdate() {
     TakeInbox();
     UiTreeView view = UiTreeView::Capture();
-    // A frame with nothing seen (between a finished overlay and the next screen) is not drawn.
-    if (!view.text.empty() && view.text != drawn_) {
+    if (!drawnOnce_ || view.text != view_.text) {
         out_ << kRule << '\n' << RichTextRenderer::Render(view.text, style_) << std::flush;
-        drawn_ = view.text;
+        drawnOnce_ = true;
     }
     view_ = std::move(view);
 

@@ -68,7 +68,7 @@ private:
     std::shared_ptr<std::atomic<bool>> readerDone_ = std::make_shared<std::atomic<bool>>(false);
     std::deque<std::string> lines_;
     bool inputEnded_ = false;
-    std::string drawn_;  // the view last drawn
+    bool drawnOnce_ = false;
     double waitingSince_ = -1;
     UiTreeView view_;
 };
