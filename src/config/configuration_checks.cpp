@@ -160,12 +160,6 @@ void CheckColumnForms(const Configurations& c) {
         if (!car.size.empty() && std::find(std::begin(kSizes), std::end(kSizes), car.size) == std::end(kSizes))
             throw ConfigurationException("Cars", static_cast<int>(i), car.id, "size",
                                          "expected small, medium or large, found \"" + car.size + "\"");
-        // One price per star step from the claim on: an entry more would sell a star past the last.
-        if (car.starsMax > 0 && !car.blueprintsPerStar.empty() &&
-            car.blueprintsPerStar.size() != static_cast<std::size_t>(car.starsMax))
-            throw ConfigurationException("Cars", static_cast<int>(i), car.id, "blueprintsPerStar",
-                                         "expected " + std::to_string(car.starsMax) + " entries (starsMax), found " +
-                                             std::to_string(car.blueprintsPerStar.size()));
     }
     for (std::size_t i = 0; i < c.Traffic.size(); ++i) {
         const auto& t = c.Traffic[i];

@@ -14,8 +14,8 @@ void CheckConstantValues(const Configurations& c);
 /// checked once the indexes are built; throws naming the constant, its value and the form.
 void CheckConstantReferences(const Configurations& c);
 
-/// The columns whose form their readers give: car sizes, blueprint prices per star, traffic
-/// templates, combo entries and parameter ids; throws naming the table, record and key.
+/// The columns whose form their readers give: car sizes, traffic templates, combo entries and
+/// parameter ids; throws naming the table, record and key.
 void CheckColumnForms(const Configurations& c);
 
 /// Every prize, price and loot text must be a resource string naming known resources (a

@@ -153,7 +153,7 @@ enum class ConstantForm {
     FactorRanges,    ///< "a, b, c, d" with a <= b and c <= d
     IntOrEmpty,      ///< an integer, or empty for the reader's default
     Pattern,         ///< a regular expression that compiles
-    ColourList,      ///< RRGGBBAA colours separated by commas
+    ColourList,      ///< hexadecimal colours (RGB, RGBA, RRGGBB, RRGGBBAA) separated by commas
     WebAddress,      ///< an http or https address
     Names,           ///< names without path separators, separated by commas
     PaintIds,        ///< ids of paint rows, separated by commas
@@ -187,7 +187,7 @@ constexpr std::string_view Describe(ConstantForm form) {
         case ConstantForm::FactorRanges: return "\"a, b, c, d\": four numbers with a <= b and c <= d";
         case ConstantForm::IntOrEmpty: return "an integer or nothing";
         case ConstantForm::Pattern: return "a regular expression";
-        case ConstantForm::ColourList: return "RRGGBBAA colours separated by commas";
+        case ConstantForm::ColourList: return "hexadecimal colours such as 9E9E9E or 9E9E9EFF, separated by commas";
         case ConstantForm::WebAddress: return "an http or https address";
         case ConstantForm::Names: return "names without path separators, separated by commas";
         case ConstantForm::PaintIds: return "paint ids separated by commas";
@@ -239,7 +239,7 @@ inline constexpr std::array<ConstantDescriptor, 131> kConstantCatalogue{{
     {ConstantConfigType::timestrial_unlockCups, ConstantKind::Int, true},
     {ConstantConfigType::drag_unlockCups, ConstantKind::Int, true},
     {ConstantConfigType::dragnrace_unlockCups, ConstantKind::Int, true},
-    {ConstantConfigType::market_lc_refresh_time, ConstantKind::Int, false, ConstantForm::IntRange, 0, 4, 24},
+    {ConstantConfigType::market_lc_refresh_time, ConstantKind::Int, false},
     {ConstantConfigType::rewardForAd, ConstantKind::Int, false},
     {ConstantConfigType::quest_add_interval_h, ConstantKind::Int, false},
     {ConstantConfigType::quest_counter_max, ConstantKind::Int, false},

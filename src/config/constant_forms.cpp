@@ -57,8 +57,9 @@ bool IsDayMonthYear(std::string_view text) {
         .ok();
 }
 
+// The forms the colour parser of its reader takes.
 bool IsHexColour(std::string_view s) {
-    return s.size() == 8 && std::all_of(s.begin(), s.end(), [](char ch) { return std::isxdigit(static_cast<unsigned char>(ch)); });
+    return (s.size() == 3 || s.size() == 4 || s.size() == 6 || s.size() == 8) && std::all_of(s.begin(), s.end(), [](char ch) { return std::isxdigit(static_cast<unsigned char>(ch)); });
 }
 
 bool IsAmountOf(const Configurations& c, std::string_view entry) {

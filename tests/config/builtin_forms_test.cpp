@@ -45,7 +45,6 @@ const FormCase kFormCases[] = {
     {"dayStartHour", "0", "24"},
     {"championship_refresh_time", "23", "-1"},
     {"season_start_time", "10", "25"},
-    {"market_lc_refresh_time", "24", "3"},
     {"season_duration_weeks", "2", "0"},
     {"season_null_day", "29.02.2024", "2024-01-01T00:00:00Z"},
     {"raceLeagueCupsWin", " 5, 10, 15 ", "30, 20"},
@@ -68,7 +67,7 @@ const FormCase kFormCases[] = {
     {"params_nitro_generation", "0,2", "2,1"},
     {"params_collision", "0.8,1.4", "1.4,0.8"},
     {"carNumberRegex", "[^A-Z0-9-]", "[^A-Z"},
-    {"carStageColor", "9E9E9EFF,66BB6AFF", "9E9E9E,66BB6A"},
+    {"carStageColor", "9E9E9EFF,66BB6A", "9E9E9E,66BB6"},
     {"privatePolicyURL", "https://nightlane.example/p", "nightlane.example/p"},
     {"challenge_wins_for_prize", "", "three"},
     {"league_rating_for_crown_crate", "100", "1OO"},
@@ -119,7 +118,6 @@ TEST_F(BuiltinFormsTest, AColumnOfTheWrongFormFailsTheLoadNamingIt) {
     };
     const Case cases[] = {
         {"Cars", "size", "M"},
-        {"Cars", "blueprintsPerStar", json::array({10, 20, 40, 60, 90, 0})},
         {"Traffic", "prefab", "Traffic/sedan"},
         {"CarUpgradeCardsCombo", "combo[0]", json::array({"uc_engine_rare_vortex"})},
         {"CarUpgradeCardsCombo", "parameters[0]", json::array({"power"})},

@@ -541,7 +541,7 @@ C = {
     "silver_for_gold1": "1000,10", "silver_for_gold2": "5500,50", "silver_for_gold3": "12000,100",
     "pvpGoldRate": "5,50,1000", "pvpSilverRate": "100,50,10000", "pvpWinLoosePoints": "30,10",
     "privatePolicyURL": "https://nightlane.example/privacy", "carNumberRegex": "[^A-Z0-9-]",
-    "raceRegularRivalStats": "0.9, 1.05, 0.95, 1.05", "carStageColor": "9E9E9EFF,66BB6AFF,42A5F5FF,AB47BCFF,FFCA28FF",
+    "raceRegularRivalStats": "0.9, 1.05, 0.95, 1.05", "carStageColor": "9E9E9E,66BB6A,42A5F5,AB47BC,FFCA28",
     "autorace_chances": "7,10", "challenge_prize": "crate-silver", "challenge_wins_for_prize": "3",
     "league_rating_for_crown_crate": "100", "tutorial_wheels": "disk_001-Grey500-Chrome-default-17,disk_002-Black-Chrome-sport-18,disk_003-White-GoldChrome-sport-19",
     "tutorial_vinyls_packs": ",".join(VINYL_PACKS), "tutorial_body_colors": "Red,Blue,Yellow",
