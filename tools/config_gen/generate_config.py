@@ -247,13 +247,14 @@ T["Boosters"] = [{"id": "booster_silver", "duration": 3600, "value": 2.0, "value
                  {"id": "booster_crate_cards", "duration": 7200, "value": 1.5, "valueToDay": 3, "desc": text("booster_crate_cards_desc", "More cards in crates", "Больше карт в ящиках")}]
 
 # ---------------------------------------------------------------- tasks and rewards
+# A contract pays its loot amount per cog point of each assigned car per hour, for durationTime seconds.
 T["Contracts"] = [{"id": i + 1, "icon": f"contract_{i + 1}", "title": text(f"contract_{i + 1}_title", t_en, t_ru),
                    "description": text(f"contract_{i + 1}_desc", d_en, d_ru), "lootPerHour": loot, "durationTime": dur}
                   for i, (t_en, t_ru, d_en, d_ru, loot, dur) in enumerate([
-                      ("Courier run", "Курьер", "Deliver parcels across the city", "Доставьте посылки по городу", "silver:300", 3600),
-                      ("Night patrol", "Ночной патруль", "Keep the streets busy at night", "Катайтесь по ночным улицам", "silver:500", 7200),
-                      ("Showroom", "Автосалон", "Lend your car to a showroom", "Отдайте машину в автосалон", "gold:2", 14400),
-                      ("Test track", "Тестовый трек", "Run tests for a workshop", "Тестируйте детали для мастерской", "carXP:50", 10800)])]
+                      ("Courier run", "Курьер", "Deliver parcels across the city", "Доставьте посылки по городу", "silver:1", 3600),
+                      ("Night patrol", "Ночной патруль", "Keep the streets busy at night", "Катайтесь по ночным улицам", "silver:2", 7200),
+                      ("Showroom", "Автосалон", "Lend your car to a showroom", "Отдайте машину в автосалон", "silver:3", 14400),
+                      ("Test track", "Тестовый трек", "Run tests for a workshop", "Тестируйте детали для мастерской", "carXP:1", 10800)])]
 T["DailyReward"] = [{"id": d, "prizes": p} for d, p in enumerate(
     [["silver:500"], ["fuel:5"], ["silver:1000"], ["key_for_crate:1"], ["gold:10"], ["crate_silver"], ["crate_gold", "gold:20"]], 1)]
 QUESTS = [("win_total", 3, "silver:800", "Win {0} races", "Выиграйте {0} гонок"),
@@ -508,14 +509,14 @@ VINYL_PACKS = {"pack_flame": ["vinyl_flame"], "pack_stripes": ["vinyl_stripes", 
 C = {
     "configurationVersion": 1, "nitroSkillStageUnlock": 2, "weightSkillStageUnlock": 3, "gripSkillStageUnlock": 2,
     "gearboxTimeStageUnlock": 4, "dayStartHour": 4, "championship_refresh_time": 0, "daily_crate_interval_h": 24,
-    "goldForSilver": 100, "goldForCups": 2, "retry_race_price": 5, "advtAutopilotPerView": 1,
+    "goldForSilver": 100, "goldForCups": 10, "retry_race_price": 5, "advtAutopilotPerView": 1,
     "resourcesPackForAlertDialog": 3, "discountPackForAlertDialog": 10, "timeTasksAllCarsMaxCog": 5000,
     "skillLevelMax": 10, "common_card_first_time_max": 3, "rare_card_first_time_max": 2, "epic_card_first_time_max": 1,
     "legend_card_first_time_max": 1, "free_daily_crate_time": 24,
     "race_unlockLevel": 1, "ghostrun_unlockLevel": 3, "timestrial_unlockLevel": 2, "dragnrace_unlockLevel": 6,
     "drag_unlockLevel": 4, "drift_unlockLevel": 8, "startstop_unlockLevel": 5, "donut_unlockLevel": 7,
     "tournament_unlockLevel": 5, "race_unlockCups": 0, "ghostrun_unlockCups": 100, "timestrial_unlockCups": 50,
-    "drag_unlockCups": 150, "dragnrace_unlockCups": 300, "market_lc_refresh_time": 6, "rewardForAd": 50,
+    "drag_unlockCups": 150, "dragnrace_unlockCups": 300, "market_lc_refresh_time": 6, "rewardForAd": 5,
     "quest_add_interval_h": 4, "quest_counter_max": 3, "event_lucky_chips_max_count": 12, "newCarsFromCratesPerDay": 1,
     "lockCardsUpgradeByUserXPlevel": 1, "unlockOnlineMatchMakingFromCups": 600, "hideControlHelpersFromCups": 300,
     "season_start_time": 0, "season_duration_weeks": 4, "crateStaticDiscountPersent": 30, "crateStaticDiscountTimeH": 2,
@@ -524,8 +525,8 @@ C = {
     "ads_per_day": 10, "currentSeasonNumber": 1, "maxVinylsCount": 20, "premiumDurationDays": 30,
     "healthPointRestorePrice": 2, "appSessionPauseTimeout": 300, "freeMarketItemTimeout": 24,
     "maxNumReplacementsCrateMissions": 3, "maxDoubleRewardLeaguePointsPerDay": 5, "raceLeagueCupsRecoveryTime": 30,
-    "raceLeagueCupsRecoveryCount": 1, "raceLeagueCupsMaxAmount": 10, "extraCardsNum": 3, "extraCardsCommon": 70,
-    "extraCardsRare": 25, "extraCardsEpic": 5, "extraCardMaxSum": 100, "interstitialAdsScreenNum": 4,
+    "raceLeagueCupsRecoveryCount": 1, "raceLeagueCupsMaxAmount": 10, "extraCardsNum": 3, "extraCardsCommon": 3,
+    "extraCardsRare": 2, "extraCardsEpic": 1, "extraCardMaxSum": 100, "interstitialAdsScreenNum": 4,
     "interstitialAdsRewardNumMinutes": 5, "interstitialAdsPaidNumMinutes": 15,
     "wheelWidthDefault": 1.0, "wheelRadiusDefault": 0.33, "glassAlphaDefault": 0.6, "rewardNitroRate": 1.5,
     "rewardDriftRate": 0.1, "carStartSlipMax": 0.25, "slalomNitroBonus": 0.2, "sponsoredRewardPerHour": 120.0,
@@ -549,7 +550,7 @@ C = {
     "tutorialCratePathToGloryPlayer": "silver:300,uc_engine_common_vortex:1,uc_nitro_common_vortex:1,uc_steering_common_kinetic:1",
     "tutorialCratePathToGloryCar": "silver:300,uc_engine_common_vortex:1,uc_nitro_common_vortex:1,uc_steering_rare_vortex:1",
     "ads_rewarded_video_reward": "gold:5", "crateMissionsType": "silver",
-    "adsQuestRewards": ",".join(f"ads_quest_{i}" for i in range(1, len(ADS_QUEST) + 1)), "raceLeagueCupsWin": "10, 20, 30", "raceLeagueCupsLoose": "5, 10, 15",
+    "adsQuestRewards": ",".join(f"ads_quest_{i}" for i in range(1, len(ADS_QUEST) + 1)), "raceLeagueCupsWin": "10, 20, 30", "raceLeagueCupsLoose": "1, 3, 5",
     "restoreHourMorning": 6, "restoreHourEvening": 18,
 }
 T["Constants"] = [{"id": k, "value": str(v) if not isinstance(v, float) else repr(v)} for k, v in C.items()]
