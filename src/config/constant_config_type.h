@@ -152,7 +152,7 @@ enum class ConstantForm {
     BarRange,        ///< at least two numbers, the first below the second
     FactorRanges,    ///< "a, b, c, d" with a <= b and c <= d
     IntOrEmpty,      ///< an integer, or empty for the reader's default
-    Pattern,         ///< a regular expression that compiles
+    Pattern,         ///< a regular expression of at most 256 characters that compiles
     ColourList,      ///< hexadecimal colours (RGB, RGBA, RRGGBB, RRGGBBAA) separated by commas
     WebAddress,      ///< an http or https address
     Names,           ///< names without path separators, separated by commas
@@ -186,7 +186,7 @@ constexpr std::string_view Describe(ConstantForm form) {
         case ConstantForm::BarRange: return "\"min,max\": two numbers with min below max";
         case ConstantForm::FactorRanges: return "\"a, b, c, d\": four numbers with a <= b and c <= d";
         case ConstantForm::IntOrEmpty: return "an integer or nothing";
-        case ConstantForm::Pattern: return "a regular expression";
+        case ConstantForm::Pattern: return "a regular expression of at most 256 characters";
         case ConstantForm::ColourList: return "hexadecimal colours such as 9E9E9E or 9E9E9EFF, separated by commas";
         case ConstantForm::WebAddress: return "an http or https address";
         case ConstantForm::Names: return "names without path separators, separated by commas";

@@ -18,6 +18,8 @@ namespace ConstantForms {
 
 namespace {
 
+constexpr std::size_t kLongestPattern = 256;
+
 std::string WithoutBlanks(std::string_view s) {
     std::string out;
     for (char ch : s)
@@ -130,6 +132,8 @@ bool Fits(const Configurations& c, const ConstantDescriptor& d, std::string_view
         case ConstantForm::IntOrEmpty:
             return trimmed.empty() || ConfigText::ParseInt(trimmed).has_value();
         case ConstantForm::Pattern:
+            // The pattern compiler recurses with the text; a plate filter is short.
+            if (value.size() > kLongestPattern) return false;
             try {
                 std::regex pattern{std::string(value)};
                 return true;
