@@ -2,9 +2,11 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
+#include "engine/asset.h"
 #include "profile/social_accounts_data.h"
 #include "services/social_network_type.h"
 
@@ -34,5 +36,16 @@ bool IsReady();
 /// both the platform's id and a Facebook id and the player is signed in to Facebook, else the
 /// platform's own network; NONE when not signed in or on a platform without a service.
 SocialNetworkType GetSecondarySocialType(const DataModel::SocialAccountsData& accounts);
+
+/// The id shown for an account: the linked Facebook id, else the platform's own id. None while
+/// the player is not signed in, and so always without a social service.
+std::optional<std::string> GetSecondarySocialId(const DataModel::SocialAccountsData& accounts);
+/// Name and picture of the secondary account. No social service answers here: the name is the
+/// one stored with the account, the picture none, both at once.
+void RequestPublicUserDetails(const DataModel::SocialAccountsData& accounts,
+                              std::function<void(const std::string&)> onName,
+                              std::function<void(std::shared_ptr<engine::Texture2D>)> onPicture);
+/// The player's own picture: none, at once.
+void RequestPublicUserPicture(std::function<void(std::shared_ptr<engine::Texture2D>)> onPicture);
 
 }  // namespace GameSocialAccountUtils
