@@ -37,11 +37,17 @@ TEST_F(SocialAccountsTest, TheSecondaryTypeIsFacebookOnlyWithBothIdsAndAFacebook
         DataModel::SocialAccountsData accounts;
         SocialNetworkType expected;
     };
-    const DataModel::SocialAccountsData google{.GPGsId = "g1", .FacebookId = "f1"};
-    const DataModel::SocialAccountsData apple{.FacebookId = "f1", .AppleStoreId = "a1"};
-    const DataModel::SocialAccountsData googleOnly{.GPGsId = "g1"};
-    const DataModel::SocialAccountsData facebookOnly{.FacebookId = "f1"};
-    const DataModel::SocialAccountsData emptyIds{.GPGsId = "", .FacebookId = ""};
+    auto ids = [](std::optional<std::string> platformId, std::optional<std::string> facebookId, bool store = false) {
+        DataModel::SocialAccountsData accounts;
+        (store ? accounts.AppleStoreId : accounts.GPGsId) = std::move(platformId);
+        accounts.FacebookId = std::move(facebookId);
+        return accounts;
+    };
+    const auto google = ids("g1", "f1");
+    const auto apple = ids("a1", "f1", true);
+    const auto googleOnly = ids("g1", std::nullopt);
+    const auto facebookOnly = ids(std::nullopt, "f1");
+    const auto emptyIds = ids("", "");
     for (const auto& c : {
              Case{"not signed in", SocialNetworkType::GOOGLE_PLAY, false, true, google, SocialNetworkType::NONE},
              Case{"both ids and Facebook", SocialNetworkType::GOOGLE_PLAY, true, true, google, SocialNetworkType::FACEBOOK},
