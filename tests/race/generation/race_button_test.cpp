@@ -139,6 +139,18 @@ TEST_F(RaceButton, AStoredIndexOutsideTheRoundRobinStartsItOver) {
     }
 }
 
+TEST_F(RaceButton, ThePreviewCountsTheStartItIsShownBefore) {
+    // One start counted, the round robin at its last kind: the next start is the second and begins
+    // a round, so it climbs; the preview must say so although the counter still reads 1.
+    profile().TutorialProgress = TutorialStage::COMPLETED;
+    profile().SettingsRaceButtonStartCounter = 1;
+    profile().SettingsAutoLastRaceOriginIndex = 4;
+    profile().SettingsAutoLastComplexityIndex = 0;
+    const Start start = Press();
+    EXPECT_EQ(start.complexity, N);
+    EXPECT_EQ(start.preview, N);
+}
+
 TEST_F(RaceButton, WithoutAProfileTheFirstKindAndDifficulty) {
     GlobalData::UserProfile.reset();
     EXPECT_EQ(GetSettingsRaceOrigin(), RaceOrigin::CrowdRaces);
