@@ -151,6 +151,24 @@ TEST_F(Members, AvatarsRepeatOnlyAfterAllWereShown) {
     EXPECT_EQ(user->rivalAvatars.size(), 1u);
 }
 
+TEST_F(Members, AvatarPicturesComeFromTheirResourcePathOnly) {
+    auto picture = engine::Texture2D::Create(2, 2);
+    engine().resources().Register("Sprites/Avatars/avatar_default", picture);
+    RaceMember player(Car(), RaceMemberType::Player);
+    EXPECT_EQ(player.Avatar->Source, picture);
+
+    // A signed-out account shows the default avatar too.
+    auto info = std::make_shared<RaceMemberInfo>();
+    info->sn_accounts = DataModel::SocialAccountsData{};
+    info->sn_accounts->FacebookId = "fb";
+    RaceMember rival(Car(), RaceMemberType::Bot, info);
+    EXPECT_EQ(rival.Avatar->Source, picture);
+
+    config->Avatars = {{"../avatar_default", "avatar", {}}};
+    RaceMember bot(Car(), RaceMemberType::Bot);
+    EXPECT_EQ(bot.Avatar->Source, nullptr) << "a name with a separator loads nothing";
+}
+
 TEST_F(Members, ReplaceTakesCarCardParametersAndAvatarOnly) {
     RaceMember a(Car(), RaceMemberType::Bot);
     a.TrajectoryId = "lane_2";

@@ -6,6 +6,7 @@
 #include "common/engine_fixture.h"
 #include "race/race_data.h"
 #include "race/track/trajectory_controller.h"
+#include "race/track/trajectory_projector.h"
 #include "race/track/trajectory_serializer.h"
 
 using namespace Trajectories;
@@ -103,6 +104,21 @@ TEST_F(Controller, TimesMapToTheNearestPointOfTheOtherLine) {
     EXPECT_NEAR(controller->CentralToTrajectoryTime(0.44f, *lane), 0.4f, 0.0002f);
     EXPECT_NEAR(controller->TrajectoryToCentralTime(0.4f, *lane), 0.44f, 0.0002f);
     EXPECT_EQ(controller->CentralToTrajectoryTime(0.5f, *controller->GetLaneTrajectory("far")), 0);
+}
+
+TEST_F(Controller, TheProjectorLoadsWhatItLists) {
+    auto& projector = engine().CreateObject("Projector").AddComponent<TrajectoryProjector>();
+    auto info = std::make_shared<TrajectoryInfo>();
+    info->scene = "TestScene";
+    info->track = "road";
+    info->id = "lane_3";
+    projector.trajectoryInfos = {info, nullptr};
+    projector.LoadTrajectories();
+    ASSERT_EQ(projector.Trajectories().size(), 1u);
+    EXPECT_EQ(projector.Trajectories()[0]->Count, 100);
+    EXPECT_EQ(projector.Trajectories()[0]->trajectoryInfo, info) << "shared, not copied";
+    projector.Clear();
+    EXPECT_TRUE(projector.Trajectories().empty());
 }
 
 }  // namespace
