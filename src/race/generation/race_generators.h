@@ -67,9 +67,10 @@ FreeRideData GetFreeRideData();
 
 // --- street races --------------------------------------------------------------------------------
 
-/// Each takes its bots from `rivals` by index (the members themselves, not copies) and gives
-/// none, with an error naming the factory and the difficulty, for `AUTO` or a rivals list too
-/// short for the difficulty; none also for an unknown track id (reported as above). A non-empty
+/// Each takes its bots from `rivals` by index (the members themselves, not copies; at most the
+/// first three) and gives none, with an error naming the factory and the difficulty, for `AUTO`
+/// or a rivals list too short for the difficulty; none also for an unknown track id (reported as
+/// above). A non-empty
 /// `track` picks the track; otherwise an automatic race runs on the first `Tracks` row and any
 /// other on the next of the kind's rotation.
 std::shared_ptr<RaceData> GenerateRaceCrowdRaces(std::shared_ptr<DataModel::CarData> player, const Rivals& rivals,
