@@ -5,10 +5,10 @@
 #include <cmath>
 #include <filesystem>
 
-#include "app/console.h"
+#include "core/console.h"
 #include "app/game_settings.h"
 #include "app/global_data.h"
-#include "app/shader_constants.h"
+#include "core/shader_constants.h"
 #include "car/look/car_events.h"
 #include "car/look/car_materials.h"
 #include "car/look/car_number.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/event_dispatcher.h"
+#include "core/event_dispatcher.h"
 #include "car/look/car_layout.h"
 #include "car/look/car_material_type.h"
 #include "car/look/car_visual_settings.h"

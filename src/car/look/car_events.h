@@ -1,7 +1,7 @@
 /** @file car_events.h The events a built car hears on its own dispatcher. */
 #pragma once
 
-#include "app/event.h"
+#include "core/event.h"
 
 /// A switch of one of the car's light groups or of its idle smoke.
 class CarSwitchEvent : public Events::Event {

@@ -3,8 +3,8 @@
 
 #include <cmath>
 
-#include "app/console.h"
-#include "app/resources_manager.h"
+#include "core/console.h"
+#include "core/resources_manager.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 /** @file car_materials.cpp Paint colours and finishes of the car material family. */
 #include "car/look/car_materials.h"
 
-#include "app/console.h"
+#include "core/console.h"
 #include "app/global_data.h"
-#include "app/shader_constants.h"
+#include "core/shader_constants.h"
 #include "config/configurations.h"
 #include "config/configurations_extensions_paints.h"
 

@@ -10,7 +10,7 @@
 #include <cctype>
 #include <memory>
 
-#include "app/console.h"
+#include "core/console.h"
 #include "config/constant_config_type.h"
 #include "config/configurations_extensions_constants.h"
 #include "ui/terminal/ui_tree_picture.h"

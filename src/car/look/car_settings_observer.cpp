@@ -1,7 +1,7 @@
 /** @file car_settings_observer.cpp The car's listener of "GAME_SETTINGS_CHANGED". */
 #include "car/look/car_settings_observer.h"
 
-#include "app/event_manager.h"
+#include "core/event_manager.h"
 #include "app/game_settings.h"
 #include "app/global_data.h"
 #include "car/look/car.h"

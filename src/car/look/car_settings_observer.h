@@ -1,7 +1,7 @@
 /** @file car_settings_observer.h Re-reads the user settings for one car when it starts and when they change. */
 #pragma once
 
-#include "app/event.h"
+#include "core/event.h"
 #include "engine/component.h"
 
 class Car;

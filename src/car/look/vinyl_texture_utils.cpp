@@ -6,11 +6,11 @@
 #include <map>
 #include <sstream>
 
-#include "app/console.h"
+#include "core/console.h"
 #include "app/global_data.h"
 #include "app/global_settings.h"
-#include "app/hash_md5.h"
-#include "app/resources_manager.h"
+#include "core/hash_md5.h"
+#include "core/resources_manager.h"
 #include "config/configurations.h"
 #include "config/configurations_extensions_constants.h"
 #include "config/constant_config_type.h"

@@ -4,9 +4,9 @@
 #include <functional>
 #include <map>
 
-#include "app/event_manager.h"
+#include "core/event_manager.h"
 #include "app/game_settings.h"
-#include "app/shader_constants.h"
+#include "core/shader_constants.h"
 #include "car/look/car.h"
 #include "car/look/car_events.h"
 #include "car/look/car_materials.h"
