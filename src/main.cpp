@@ -6,6 +6,7 @@
 
 #include "app/command_line.h"
 #include "app/startup_scene.h"
+#include "car/look/places/menu_scene.h"
 #include "core/console.h"
 #include "core/do_in_background.h"
 #include "core/event_manager.h"
@@ -76,6 +77,7 @@ int main(int argc, char** argv) {
     EventManager::AddEventListener(ConsoleLogEvent::ID, Events::EventHandler::Function(&PrintConsoleLine));
 
     StartupScene::Register(engine);
+    MenuScene::Register(engine);
     engine.LoadScene(StartupScene::kName);
     TerminalFrontEnd::Install(std::cin, std::cout);
     UiTreePicture::Install();

@@ -21,10 +21,20 @@ inline void Over(Color32& d, Color32 s) {
         return;
     }
     const unsigned ia = 255 - a;
-    d.r = static_cast<std::uint8_t>((s.r * a + d.r * ia + 127) / 255);
-    d.g = static_cast<std::uint8_t>((s.g * a + d.g * ia + 127) / 255);
-    d.b = static_cast<std::uint8_t>((s.b * a + d.b * ia + 127) / 255);
-    d.a = static_cast<std::uint8_t>(a + (d.a * ia + 127) / 255);
+    if (d.a == 255) {
+        d.r = static_cast<std::uint8_t>((s.r * a + d.r * ia + 127) / 255);
+        d.g = static_cast<std::uint8_t>((s.g * a + d.g * ia + 127) / 255);
+        d.b = static_cast<std::uint8_t>((s.b * a + d.b * ia + 127) / 255);
+        return;
+    }
+    // over a see-through picture (the layers above a live edit): colours stay unpremultiplied
+    const unsigned under = d.a * ia;  // in 255ths squared
+    const unsigned out = a * 255 + under;
+    if (out == 0) return;
+    d.r = static_cast<std::uint8_t>((s.r * a * 255 + d.r * under + out / 2) / out);
+    d.g = static_cast<std::uint8_t>((s.g * a * 255 + d.g * under + out / 2) / out);
+    d.b = static_cast<std::uint8_t>((s.b * a * 255 + d.b * under + out / 2) / out);
+    d.a = static_cast<std::uint8_t>((out + 127) / 255);
 }
 
 // Folds a texel coordinate into the image by the wrap mode; false when it falls outside.
