@@ -15,16 +15,17 @@ inline std::uint8_t Mul(unsigned a, unsigned b) { return static_cast<std::uint8_
 
 inline void Over(Color32& d, Color32 s) {
     const unsigned a = s.a;
-    if (a == 0) return;
-    if (a == 255) {
-        d = s;
-        return;
-    }
     const unsigned ia = 255 - a;
     if (d.a == 255) {
+        // exact at a = 0 and a = 255 too, so no branch on the texel's alpha
         d.r = static_cast<std::uint8_t>((s.r * a + d.r * ia + 127) / 255);
         d.g = static_cast<std::uint8_t>((s.g * a + d.g * ia + 127) / 255);
         d.b = static_cast<std::uint8_t>((s.b * a + d.b * ia + 127) / 255);
+        return;
+    }
+    if (a == 0) return;
+    if (a == 255) {
+        d = s;
         return;
     }
     // over a see-through picture (the layers above a live edit): colours stay unpremultiplied
@@ -96,8 +97,25 @@ void DrawLayer(engine::Texture2D& target, const engine::Texture2D& image, const 
     const auto stepU = static_cast<std::int64_t>(std::llround(c / scale * kOne));
     const auto stepT = static_cast<std::int64_t>(std::llround(-s / scale * kOne));
     const std::int64_t iw = image.width, ih = image.height;
+    const std::int64_t spanU = iw << 16, spanT = ih << 16;
     const Color32 tint = v.ColorPaint;
     const bool plainTint = tint == Color32{255, 255, 255, 255};
+    // a repeat whose step stays under one image can wrap by one add or subtract a pixel
+    const bool stepWrap = v.WrapMode == TextureWrapMode::Repeat && std::abs(stepU) < spanU && std::abs(stepT) < spanT;
+    // tint and mirror the image once, not once a covered pixel
+    std::vector<Color32> prepared;
+    const Color32* texels = image.pixels.data();
+    if (!plainTint || v.Flip) {
+        prepared.resize(static_cast<std::size_t>(iw * ih));
+        for (std::int64_t row = 0; row < ih; ++row)
+            for (std::int64_t col = 0; col < iw; ++col) {
+                Color32 texel = texels[static_cast<std::size_t>(row * iw + (v.Flip ? iw - 1 - col : col))];
+                if (!plainTint) texel = {Mul(texel.r, tint.r), Mul(texel.g, tint.g), Mul(texel.b, tint.b), Mul(texel.a, tint.a)};
+                prepared[static_cast<std::size_t>(row * iw + col)] = texel;
+            }
+        texels = prepared.data();
+    }
+    auto draw = [texels, iw](Color32& pixel, std::int64_t iu, std::int64_t it) { Over(pixel, texels[static_cast<std::size_t>(it * iw + iu)]); };
     for (int y = y0; y < y1; ++y) {
         double u, t;
         toImage(x0 + 0.5 - cx, y + 0.5 - cy, u, t);
@@ -105,13 +123,26 @@ void DrawLayer(engine::Texture2D& target, const engine::Texture2D& image, const 
         auto fu = static_cast<std::int64_t>(std::floor(u * kOne));
         auto ft = static_cast<std::int64_t>(std::floor(t * kOne));
         Color32* row = target.pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(n);
+        if (stepWrap) {
+            fu %= spanU;
+            if (fu < 0) fu += spanU;
+            ft %= spanT;
+            if (ft < 0) ft += spanT;
+            for (int x = x0; x < x1; ++x) {
+                draw(row[x], fu >> 16, ft >> 16);
+                fu += stepU;
+                if (fu >= spanU) fu -= spanU;
+                else if (fu < 0) fu += spanU;
+                ft += stepT;
+                if (ft >= spanT) ft -= spanT;
+                else if (ft < 0) ft += spanT;
+            }
+            continue;
+        }
         for (int x = x0; x < x1; ++x, fu += stepU, ft += stepT) {
             std::int64_t iu = fu >> 16, it = ft >> 16;
             if (!Wrap(iu, iw, v.WrapMode) || !Wrap(it, ih, v.WrapMode)) continue;
-            if (v.Flip) iu = iw - 1 - iu;
-            Color32 texel = image.pixels[static_cast<std::size_t>(it * iw + iu)];
-            if (!plainTint) texel = {Mul(texel.r, tint.r), Mul(texel.g, tint.g), Mul(texel.b, tint.b), Mul(texel.a, tint.a)};
-            Over(row[x], texel);
+            draw(row[x], iu, it);
         }
     }
 }
