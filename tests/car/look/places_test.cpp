@@ -20,12 +20,15 @@
 #include "car/look/places/map_menu_car_place_controller.h"
 #include "car/look/places/menu_scene.h"
 #include "car/look/places/prerender_car_place_controller.h"
+#include "car/look/places/prerender_race_car_place_controller.h"
+#include "core/cache_manager.h"
 #include "car/look/places/series_races_car_place_controller.h"
 #include "car/look/places/test_drive_car_place_controller.h"
 #include "car/look/post_processing_changed_event.h"
 #include "car_look_fixture.h"
 #include "core/event_manager.h"
 #include "core/hash_md5.h"
+#include "core/shader_constants.h"
 #include "engine/image_conversion.h"
 #include "engine/render_settings.h"
 #include "engine/world_pose.h"
@@ -35,6 +38,14 @@
 namespace {
 
 using car_look_testing::CarLookTest;
+
+engine::Color32 MaterialColorOf(const DataModel::CarData& record) {
+    CarVisualSettings settings;
+    settings.isCreateVinylCache = false;
+    Car car(record, settings);
+    car.Compile();
+    return car.GetMaterial(DataModel::MaterialType::body)->GetColor(ShaderConstants::COLOR_PROP_ID).ToColor32();
+}
 
 class PlacesTest : public CarLookTest {
 protected:
@@ -232,6 +243,46 @@ TEST_F(PictureTest, WithoutCameraOrLightThereIsNoPicture) {
     Frames(1);
     EXPECT_FALSE(place.CreateCarRender(Record("hatch_gt"), 64)) << "no placeholder that a cache could keep for good";
     EXPECT_FALSE(place.CreateCarRender(Record("hatch_gt"), 0));
+}
+
+TEST_F(PlacesTest, TheShotStagesTheRaceCarsAndKeepsThePictureAfterATenthOfASecond) {
+    const auto* source = engine().resources().Load<engine::Template>("Prefabs/PrerenderSpawners/Prerender").get();
+    ASSERT_TRUE(source);
+    engine::GameObject* spawner = engine().Instantiate(*source);
+    auto* place = spawner->GetComponent<PrerenderRaceCarPlaceController>();
+    ASSERT_TRUE(place);
+    int cleared = 0;
+    PrerenderRaceCarPlaceController::hooks = {[&] { ++cleared; }, [] { return 4.5f; }};
+    CacheManager::RemoveObject(PrerenderRaceCarPlaceController::kCacheKey);
+    auto player = std::make_shared<DataModel::CarData>(Record("hatch_gt"));
+    std::vector<std::shared_ptr<DataModel::CarData>> rivals;
+    for (const char* model : {"compact_rs", "coupe_84", "wagon_r", "muscle_v8"})
+        rivals.push_back(std::make_shared<DataModel::CarData>(Record(model)));
+    const auto id = place->StartRoutine(place->Shot(player, rivals, "CrowdRaces4"));
+    EXPECT_TRUE(id);
+    EXPECT_EQ(cleared, 1);
+    EXPECT_FLOAT_EQ(place->startTime, 4.5f);
+    EXPECT_EQ(place->stagedCars.size(), 4u) << "the player and the three rivals the preset has slots for";
+    Frames(2, 0.03f);
+    EXPECT_FALSE(CacheManager::ContainsKey(PrerenderRaceCarPlaceController::kCacheKey)) << "not before 0.1 s";
+    Frames(3, 0.03f);
+    const auto picture = CacheManager::GetObject<engine::Texture2D>(PrerenderRaceCarPlaceController::kCacheKey);
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->width, PrerenderRaceCarPlaceController::kPictureSize);
+    EXPECT_TRUE(place->stagedCars.empty());
+    const auto blue = MaterialColorOf(*player);
+    int playerPixels = 0;
+    for (const auto& p : picture->pixels) playerPixels += p == blue;
+    EXPECT_GT(playerPixels, 500) << "the player's car shows in its paint";
+
+    for (const char* preset : {"CrowdRaces2", "CrowdRaces3", "CrowdRaces5", "TimeTrials2", "TimeLimit", "DragRacers2", "DragRacers3",
+                               "DragRacers4", "DriftTrains2", "DriftTrains3", "DragNrace", "DriftTrains2F", "DriftTrains3F",
+                               "DriftTrains4F", "DragNRace"})
+        EXPECT_EQ(PrerenderRaceCarPlaceController::FindPreset(preset).name, preset);
+    EXPECT_EQ(Joined(Warnings()).find("no staging preset"), std::string::npos);
+    PrerenderRaceCarPlaceController::FindPreset("Nonsense");
+    EXPECT_NE(Joined(Warnings()).find("no staging preset \"Nonsense\""), std::string::npos);
+    PrerenderRaceCarPlaceController::hooks = {};
 }
 
 class SceneEffectsTest : public CarLookTest {};

@@ -10,12 +10,14 @@
 #include "car/look/places/car_place_showcase_controller.h"
 #include "car/look/places/claim_place_controller.h"
 #include "car/look/places/map_menu_car_place_controller.h"
+#include "car/look/places/prerender_race_car_place_controller.h"
 #include "car/look/places/series_races_car_place_controller.h"
 #include "car/look/places/test_drive_car_place_controller.h"
 
 namespace MenuScene {
 
 void Register(engine::Engine& engine) {
+    PrerenderRaceCarPlaceController::RegisterTemplate(engine);
     engine.RegisterScene(kName, [](engine::Engine& e, engine::Scene&) {
         auto& effects = e.CreateObject("SceneEffects");
         effects.AddComponent<FogSettingsObserver>();
