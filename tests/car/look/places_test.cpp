@@ -11,6 +11,7 @@
 #include "car/look/effects/clouds_settings_observer.h"
 #include "car/look/effects/color_grading_effect.h"
 #include "car/look/effects/fog_settings_observer.h"
+#include "car/look/effects/reflection_probes_controller.h"
 #include "car/look/effects/shader_details_observer.h"
 #include "car/look/places/car_place_controller.h"
 #include "car/look/places/car_place_level_up_controller.h"
@@ -28,6 +29,7 @@
 #include "car_look_fixture.h"
 #include "core/event_manager.h"
 #include "core/hash_md5.h"
+#include "core/service_locator.h"
 #include "core/shader_constants.h"
 #include "engine/image_conversion.h"
 #include "engine/render_settings.h"
@@ -325,6 +327,13 @@ TEST_F(SceneEffectsTest, EachSwitchChangesExactlyItsObjects) {
     EventManager::DispatchEvent(on);
     EXPECT_TRUE(grading.active);
     EXPECT_EQ(object.AddComponent<BlurVig>().BlurSize, 1);
+    auto& probes = object.AddComponent<ReflectionProbesController>();
+    ASSERT_EQ(ServiceLocator::Resolve<ReflectionProbesController>(), &probes);
+    EXPECT_FALSE(probes.timesOfDay);
+    TrackData night;
+    night.TimesOfDay = TimesOfDayTypes::Night;
+    ServiceLocator::Resolve<ReflectionProbesController>()->Init(night);
+    EXPECT_EQ(probes.timesOfDay, TimesOfDayTypes::Night);
     engine::RenderSettings::Reset();
 }
 
