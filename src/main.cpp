@@ -1,4 +1,6 @@
 /** @file main.cpp The nightlane program: starts the engine, loads the start-up scene and runs frames. */
+#include <unistd.h>
+
 #include <csignal>
 #include <iostream>
 #include <string>
@@ -12,6 +14,8 @@
 #include "core/event_manager.h"
 #include "engine/component.h"
 #include "engine/engine.h"
+#include "engine/log.h"
+#include "ui/terminal/rich_text_renderer.h"
 #include "ui/terminal/terminal_front_end.h"
 #include "ui/terminal/ui_tree_picture.h"
 
@@ -47,7 +51,15 @@ protected:
 
 // The in-game log goes to standard error, so the screen on standard output can be read alone.
 void PrintConsoleLine(Events::Event& e) {
-    std::cerr << static_cast<ConsoleLogEvent&>(e).Text << '\n';
+    static const TerminalStyle style = RichTextRenderer::StyleFor(STDERR_FILENO);
+    std::cerr << RichTextRenderer::Render(static_cast<ConsoleLogEvent&>(e).Text, style) << '\n';
+}
+
+// The engine's own log shares standard error, and the game's markup with it.
+void PrintEngineLogEntries() {
+    engine::Log::SetSink([style = RichTextRenderer::StyleFor(STDERR_FILENO)](engine::LogType type, const std::string& text) {
+        std::cerr << engine::ToString(type) << ": " << RichTextRenderer::Render(text, style) << '\n';
+    });
 }
 
 }  // namespace
@@ -72,6 +84,7 @@ int main(int argc, char** argv) {
     if (options.dataFolder) paths.persistentDataPath = *options.dataFolder;
     if (options.assetsFolder) paths.resourcesPath = *options.assetsFolder;
 
+    PrintEngineLogEntries();
     engine::Engine engine(paths);
     engine.device().applicationVersion = NIGHTLANE_VERSION;
     EventManager::AddEventListener(ConsoleLogEvent::ID, Events::EventHandler::Function(&PrintConsoleLine));
@@ -79,7 +92,7 @@ int main(int argc, char** argv) {
     StartupScene::Register(engine);
     MenuScene::Register(engine);
     engine.LoadScene(StartupScene::kName);
-    TerminalFrontEnd::Install(std::cin, std::cout);
+    TerminalFrontEnd::Install(std::cin, std::cout, RichTextRenderer::StyleFor(STDOUT_FILENO));
     UiTreePicture::Install();
     auto& watcher = engine.CreateObject("QuitSignalWatcher");
     engine.DontDestroyOnLoad(watcher);
