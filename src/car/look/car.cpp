@@ -105,6 +105,7 @@ void Car::Compile() {
     BuildEffects();
     root.AddComponent<CarSettingsObserver>().car = this;
     engine.EndBuild();
+    ApplyVisualMode();
     ListenToOwnEvents();
     RecreateVinyls(carDefaultSettings.isCreateVinylCache);
     SetSteerAngle(carDefaultSettings.defaultSteerAngle);
@@ -346,6 +347,31 @@ void Car::BuildEffects() {
     }
 }
 
+void Car::ApplyVisualMode() {
+    const CarVisualMode mode = carDefaultSettings.visualMode;
+    if (mode == CarVisualMode::DEFAULT) return;
+    for (auto& [type, material] : materials_) {
+        material->EnableKeyword(kGhostKeyword);
+        material->renderQueue = 3000;  // drawn with the see-through objects
+        engine::Color color = mode == CarVisualMode::WHITE_GHOST ? engine::Color::White()
+                                                                 : material->GetColor(ShaderConstants::COLOR_PROP_ID);
+        color.a = kGhostAlpha;
+        material->SetColor(ShaderConstants::COLOR_PROP_ID, color);
+    }
+    // a ghost casts no shadow; an invisible one shows nothing at all
+    std::vector<engine::GameObject*> pending{root_.Get()};
+    while (!pending.empty()) {
+        engine::GameObject* object = pending.back();
+        pending.pop_back();
+        if (object->name() == "Shadows") object->SetActive(false);
+        if (mode == CarVisualMode::INVISIBLE_GHOTS) {
+            if (auto* renderer = object->GetComponent<engine::MeshRenderer>()) renderer->SetEnabled(false);
+            if (object->name() == "Lights" || object->name() == "Exhaust" || object->name() == "Effects") object->SetActive(false);
+        }
+        for (engine::GameObject* child : object->children()) pending.push_back(child);
+    }
+}
+
 // --- rebuilds ---------------------------------------------------------------------------------
 
 void Car::ApplyColor(CarMaterialType type) {
@@ -550,6 +576,7 @@ void Car::RefreshSwitches() {
                 }
             }
         } else if (child->name() == "Shadows") {
+            if (carDefaultSettings.visualMode != CarVisualMode::DEFAULT) continue;
             for (engine::GameObject* object : child->children())
                 if (auto* shadow = object->GetComponent<CarShadow>()) object->SetActive(shadow->mode == settings.CarShadowMode);
         } else if (child->name() == "Exhaust") {

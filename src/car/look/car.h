@@ -23,6 +23,9 @@ class CarControl;
 /// nitro events switch its objects. Destroying the car frees everything it made.
 class Car : public Events::EventDispatcher {
 public:
+    static constexpr const char* kGhostKeyword = "GHOST";
+    static constexpr float kGhostAlpha = 0.35f;
+
     /// Keeps a copy of the record.
     Car(const DataModel::CarData& data, const CarVisualSettings& settings = {});
     Car(const Car&) = delete;
@@ -103,6 +106,7 @@ private:
     void BuildShadows();
     void BuildEffects();
     void ListenToOwnEvents();
+    void ApplyVisualMode();
     std::string PartIdOf(DataModel::ExternalPartType type) const;
     std::shared_ptr<engine::Material> ElementMaterial(DataModel::ExternalPartType type) const;
     std::shared_ptr<engine::Texture2D> MergeVinyls(DataModel::VinylTargetType target, bool useCache);

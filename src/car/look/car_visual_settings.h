@@ -1,6 +1,8 @@
 /** @file car_visual_settings.h How a car is to be built: lights, shadow, textures and vinyl cache. */
 #pragma once
 
+#include "car/look/car_visual_mode.h"
+
 namespace CarLook {
 inline constexpr int kGlassTextureResolution = 512;
 }
@@ -22,6 +24,7 @@ struct CarVisualSettings {
     float multiplerLightR = 1;
     float shadowTransparent = 0.3f;
     bool disableCollisionCollider = false;
+    CarVisualMode visualMode = CarVisualMode::DEFAULT;
     int bodyTextureResolution = 1024;
     int glassTextureResolution = CarLook::kGlassTextureResolution;
     bool isCreateVinylCache = true;

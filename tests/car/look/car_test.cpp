@@ -341,6 +341,33 @@ TEST_F(CarLookTest, AGearShiftPopsForARandomTimeBetweenItsBounds) {
     EXPECT_FALSE(pop->isPlaying());
 }
 
+TEST_F(CarLookTest, GhostLooksByVisualMode) {
+    struct Case {
+        CarVisualMode mode;
+        bool ghostKeyword;
+        bool white;
+        bool bodyDrawn;
+        bool lights;
+    };
+    for (const Case& c : {Case{CarVisualMode::DEFAULT, false, false, true, true}, Case{CarVisualMode::WHITE_GHOST, true, true, true, true},
+                          Case{CarVisualMode::COLORED_GHOST, true, false, true, true},
+                          Case{CarVisualMode::INVISIBLE_GHOTS, true, false, false, false}}) {
+        SCOPED_TRACE(static_cast<int>(c.mode));
+        CarVisualSettings settings;
+        settings.visualMode = c.mode;
+        Car car(Record("hatch_gt"), settings);  // a blue body
+        car.Compile();
+        const auto body = car.GetMaterial(MaterialType::body);
+        EXPECT_EQ(body->IsKeywordEnabled(Car::kGhostKeyword), c.ghostKeyword);
+        const auto color = body->GetColor(ShaderConstants::COLOR_PROP_ID);
+        EXPECT_EQ(color.r == 1 && color.g == 1 && color.b == 1, c.white);
+        if (c.ghostKeyword) EXPECT_FLOAT_EQ(color.a, Car::kGhostAlpha);
+        EXPECT_EQ(car.body()->GetComponent<engine::MeshRenderer>()->enabled(), c.bodyDrawn);
+        EXPECT_EQ(Find(car.gameObject(), "Shadows")->activeSelf(), c.mode == CarVisualMode::DEFAULT);
+        EXPECT_EQ(Find(car.gameObject(), "Lights")->activeSelf(), c.lights);
+    }
+}
+
 TEST_F(CarLookTest, WheelsTakeTheStanceAndTheSteerAngle) {
     auto record = Record("hatch_gt");
     record.StanceId = "sport";

@@ -260,7 +260,11 @@ TEST_F(PlacesTest, TheShotStagesTheRaceCarsAndKeepsThePictureAfterATenthOfASecon
     std::vector<std::shared_ptr<DataModel::CarData>> rivals;
     for (const char* model : {"compact_rs", "coupe_84", "wagon_r", "muscle_v8"})
         rivals.push_back(std::make_shared<DataModel::CarData>(Record(model)));
-    const auto id = place->StartRoutine(place->Shot(player, rivals, "CrowdRaces4"));
+    RaceData race;
+    race.PlayerMember = std::make_shared<RaceMember>(player, RaceMemberType::Player, nullptr);
+    for (const auto& rival : rivals) race.BotMembers.push_back(std::make_shared<RaceMember>(rival, RaceMemberType::Bot, nullptr));
+    race.BotMembers.front()->IsGhost = CarVisualMode::WHITE_GHOST;  // a ghost takes no slot
+    const auto id = place->StartRoutine(place->Shot(race, "CrowdRaces4"));
     EXPECT_TRUE(id);
     EXPECT_EQ(cleared, 1);
     EXPECT_FLOAT_EQ(place->startTime, 4.5f);

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "engine/component.h"
+#include "race/race_data.h"
 #include "race/track_data.h"
 
 /// Registers itself as the scene's service when it wakes; the race controller finds it through
@@ -13,6 +14,10 @@ public:
     /// The time of day the probes were set up for; none before `Init`.
     std::optional<TimesOfDayTypes> timesOfDay;
     void Init(const TrackData& track) { timesOfDay = track.TimesOfDay; }
+    /// The race's track; a race without one leaves the probes as they are.
+    void Init(const RaceData& race) {
+        if (race.Track) Init(*race.Track);
+    }
 
 protected:
     void Awake() override;

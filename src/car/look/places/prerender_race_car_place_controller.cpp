@@ -120,3 +120,11 @@ engine::Routine PrerenderRaceCarPlaceController::Shot(std::shared_ptr<DataModel:
     }
     Clear();
 }
+
+engine::Routine PrerenderRaceCarPlaceController::Shot(const RaceData& race, std::string preset) {
+    std::vector<std::shared_ptr<DataModel::CarData>> rivals;
+    for (const auto& bot : race.BotMembers)
+        if (bot && bot->CarData() && bot->IsGhost == CarVisualMode::DEFAULT) rivals.push_back(bot->CarData());
+    std::shared_ptr<DataModel::CarData> player = race.PlayerMember ? race.PlayerMember->CarData() : nullptr;
+    return Shot(std::move(player), std::move(rivals), std::move(preset));
+}

@@ -10,6 +10,7 @@
 #include "engine/camera.h"
 #include "engine/component.h"
 #include "engine/engine.h"
+#include "race/race_data.h"
 
 /// Lives on the spawner template "Prefabs/PrerenderSpawners/Prerender".
 class PrerenderRaceCarPlaceController : public engine::Component {
@@ -52,6 +53,9 @@ public:
     /// kCacheKey and removes them.
     engine::Routine Shot(std::shared_ptr<DataModel::CarData> player, std::vector<std::shared_ptr<DataModel::CarData>> rivals,
                          std::string preset);
+
+    /// The race's player and rivals (its bots in order; ghosts get no place) at the preset.
+    engine::Routine Shot(const RaceData& race, std::string preset);
 
     /// Registers the spawner template.
     static void RegisterTemplate(engine::Engine& engine);
