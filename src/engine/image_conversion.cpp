@@ -81,14 +81,15 @@ void Read(png_structp png, png_bytep data, png_size_t length) {
     reader->offset += length;
 }
 
-// Decoding errors come back through longjmp; keep libpng from printing them.
-void Quiet(png_structp, png_const_charp) {}
+// Bytes from files are often damaged: fail through the jump without printing.
+[[noreturn]] void QuietError(png_structp png, png_const_charp) { png_longjmp(png, 1); }
+void QuietWarning(png_structp, png_const_charp) {}
 
 }  // namespace
 
 bool LoadImage(Texture2D& texture, std::string_view bytes, std::map<std::string, std::string>* text) {
     if (bytes.size() < 8 || png_sig_cmp(reinterpret_cast<png_const_bytep>(bytes.data()), 0, 8) != 0) return false;
-    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, Quiet);
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, QuietError, QuietWarning);
     if (!png) return false;
     png_infop info = png_create_info_struct(png);
     if (!info) {

@@ -22,12 +22,14 @@ def r(v):
 
 
 def layout(model, size, index):
-    big = size == "L"
-    length = 4.6 if big else 4.2
-    width = 1.95 if big else 1.8
-    height = 1.25 + 0.03 * (index % 4) if big else 1.35 + 0.03 * (index % 3)
+    # the table's size classes; the older one-letter names read the same
+    big = size in ("L", "large")
+    medium = size == "medium"
+    length = 4.6 if big else 4.4 if medium else 4.2
+    width = 1.95 if big else 1.85 if medium else 1.8
+    height = 1.25 + 0.03 * (index % 4) if big else 1.3 + 0.03 * (index % 3) if medium else 1.35 + 0.03 * (index % 3)
     half = length / 2
-    wheel_r = 0.36 if big else 0.33
+    wheel_r = 0.36 if big else 0.345 if medium else 0.33
     roof_front = 0.55 + 0.05 * (index % 3)
     roof_back = -0.75 - 0.05 * (index % 2)
     side = [[-half, 0.25], [-half, 0.82], [-half + 0.5, 0.95], [roof_back, height], [roof_front, height],
