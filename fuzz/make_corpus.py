@@ -11,6 +11,7 @@ import gzip
 import json
 import random
 import struct
+import zlib
 from pathlib import Path
 
 FUZZ = Path(__file__).resolve().parent
@@ -210,11 +211,51 @@ def trajectory():
     write("trajectory", "compact_points", bytes([4]) + bytes(rng.randrange(256) for _ in range(30)))
 
 
+def car_layout():
+    """A built-in model layout and damaged forms of it."""
+    base = (ROOT / "assets" / "Cars" / "hatch_gt.json").read_text()
+    layout = json.loads(base)
+    clear("car_layout")
+    write("car_layout", "hatch_gt.json", base)
+    write("car_layout", "cut_half", base[: len(base) // 2])
+    write("car_layout", "three_wheels", dumps(dict(layout, wheels=layout["wheels"][:3])))
+    write("car_layout", "huge_numbers", dumps(dict(layout, length=1e30, plate=[1e300, 0, 0])))
+    write("car_layout", "wrong_types", dumps(dict(layout, wheels="four", sideOutline=[[1], [2, 3, 4]])))
+    write("car_layout", "negative_radius", dumps(dict(layout, wheels=[dict(w, radius=-5) for w in layout["wheels"]])))
+    write("car_layout", "empty_object", "{}")
+    write("car_layout", "empty", "")
+    write("car_layout", "flipped_bytes", flipped(base.encode(), 12))
+
+
+def png_chunk(kind, data):
+    return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
+
+
+def png_decode():
+    """A vinyl image, a small merge with its digest in a text chunk, and damaged forms of them."""
+    base = (ROOT / "assets" / "Textures" / "Vinyls" / "Preview" / "vinyl_star.png").read_bytes()
+    header = png_chunk(b"IHDR", struct.pack(">IIBBBBB", 4, 4, 8, 6, 0, 0, 0))
+    pixels = b"".join(b"\x00" + bytes(rng.randrange(256) for _ in range(16)) for _ in range(4))
+    merge = (b"\x89PNG\r\n\x1a\n" + header + png_chunk(b"tEXt", b"vinyl-digest\x00" + b"0" * 32) +
+             png_chunk(b"IDAT", zlib.compress(pixels)) + png_chunk(b"IEND", b""))
+    clear("png_decode")
+    write("png_decode", "vinyl_star.png", base)
+    write("png_decode", "merge_with_digest.png", merge)
+    write("png_decode", "cut_half", base[: len(base) // 2])
+    write("png_decode", "signature_only", base[:8])
+    write("png_decode", "flipped_bytes", flipped(base, 16))
+    write("png_decode", "huge_size", merge[:16] + struct.pack(">II", 1 << 30, 1 << 30) + merge[24:])
+    write("png_decode", "bad_crc", merge[:29] + b"\x00\x00\x00\x00" + merge[33:])
+    write("png_decode", "empty", b"")
+
+
 if __name__ == "__main__":
     client_version()
     config_load()
     save_decrypt()
     race_record()
     trajectory()
+    car_layout()
+    png_decode()
     for folder in sorted(CORPUS.iterdir()):
         print(folder.name, len(list(folder.iterdir())), "files")

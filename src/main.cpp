@@ -9,6 +9,7 @@
 #include "app/command_line.h"
 #include "app/generate_race_command.h"
 #include "app/startup_scene.h"
+#include "car/look/places/menu_scene.h"
 #include "core/console.h"
 #include "core/do_in_background.h"
 #include "core/event_manager.h"
@@ -95,6 +96,7 @@ int main(int argc, char** argv) {
     }
 
     StartupScene::Register(engine);
+    MenuScene::Register(engine);
     engine.LoadScene(StartupScene::kName);
     TerminalFrontEnd::Install(std::cin, std::cout, RichTextRenderer::StyleFor(STDOUT_FILENO));
     UiTreePicture::Install();

@@ -4,6 +4,7 @@
 #include "app/application_manager.h"
 #include "app/localization_manager.h"
 #include "audio/audio_controller.h"
+#include "car/look/places/prerender_car_place_controller.h"
 #include "garage/car_context_manager.h"
 #include "profile/user_shedulled_updates_manager.h"
 #include "server/network_manager.h"
@@ -31,6 +32,7 @@ void Register(engine::Engine& engine) {
         auto& cars = e.CreateObject("CarContextManager");
         e.DontDestroyOnLoad(cars);
         cars.AddComponent<CarContextManager>();
+        PrerenderCarPlaceController::Create(e);
         auto& ui = e.CreateObject("UiController");
         ui.AddComponent<UiController>();
     });

@@ -8,9 +8,15 @@
 namespace engine {
 namespace {
 
-Camera::Renderer& InstalledRenderer() {
-    static Camera::Renderer renderer;
-    return renderer;
+struct InstalledRenderer {
+    int id;
+    int layerMask;
+    Camera::Renderer draw;
+};
+
+std::vector<InstalledRenderer>& Renderers() {
+    static std::vector<InstalledRenderer> renderers;
+    return renderers;
 }
 
 }  // namespace
@@ -38,13 +44,27 @@ void Camera::Awake() {
     pixelHeight = device.screenHeight;
 }
 
+int Camera::AddRenderer(int layerMask, Renderer renderer) {
+    static int nextId = 0;
+    Renderers().push_back({++nextId, layerMask, std::move(renderer)});
+    return nextId;
+}
+
+void Camera::RemoveRenderer(int id) {
+    std::erase_if(Renderers(), [id](const InstalledRenderer& r) { return r.id == id; });
+}
+
 void Camera::SetRenderer(Renderer renderer) {
-    InstalledRenderer() = std::move(renderer);
+    Renderers().clear();
+    if (renderer) AddRenderer(~0, std::move(renderer));
 }
 
 void Camera::Render() {
     if (!targetTexture || !targetTexture->IsCreated()) return;
-    if (const Renderer& renderer = InstalledRenderer()) renderer(*this, *targetTexture);
+    // a renderer may add or remove renderers while drawing: walk a copy
+    const std::vector<InstalledRenderer> renderers = Renderers();
+    for (const InstalledRenderer& r : renderers)
+        if ((r.layerMask & cullingMask) != 0 && r.draw) r.draw(*this, *targetTexture);
 }
 
 bool ReadPixels(Texture2D& texture, int x, int y, int width, int height, int destX, int destY) {

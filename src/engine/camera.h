@@ -63,7 +63,11 @@ public:
     /// Renders one frame into the target.
     void Render();
 
-    /// The one renderer of the process; none draws nothing.
+    /// Renderers draw in the order they were added; a camera runs those whose layer mask
+    /// meets its culling mask.
+    static int AddRenderer(int layerMask, Renderer renderer);
+    static void RemoveRenderer(int id);
+    /// Replaces every renderer by this one, which sees every layer; none draws nothing.
     static void SetRenderer(Renderer renderer);
 
 protected:

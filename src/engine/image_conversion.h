@@ -1,8 +1,10 @@
-/** @file image_conversion.h Pictures to image file bytes. */
+/** @file image_conversion.h Pictures to and from PNG file bytes. */
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/asset.h"
 
@@ -11,5 +13,15 @@ namespace engine::ImageConversion {
 /// The picture as PNG bytes (8-bit RGBA); none for a picture without pixels or when the encoder
 /// fails.
 std::optional<std::string> EncodeToPNG(const Texture2D& texture);
+/// The same, with text chunks (keyword to text; keywords of 1 to 79 Latin-1 characters).
+std::optional<std::string> EncodeToPNG(const Texture2D& texture, const std::map<std::string, std::string>& text);
+
+/// Pictures larger than this on either side are refused rather than decoded.
+inline constexpr int kMaxDecodedSide = 8192;
+
+/// Decodes PNG bytes into the picture's pixels (8-bit RGBA, rows from the top), replacing its
+/// size and pixels; the text chunks go to `text` when given. False, the picture untouched, for
+/// bytes that are not a whole PNG or a picture larger than kMaxDecodedSide.
+bool LoadImage(Texture2D& texture, std::string_view bytes, std::map<std::string, std::string>* text = nullptr);
 
 }  // namespace engine::ImageConversion

@@ -97,9 +97,10 @@ bool Draw(const std::string& text, engine::RenderTexture& target) {
 }
 
 void Install() {
-    engine::Camera::SetRenderer([](const engine::Camera& camera, engine::RenderTexture& target) {
-        const int ui = engine::LayerMask::NameToLayer("UI");
-        if (ui < 0 || (camera.cullingMask & (1 << ui)) == 0) return;
+    static int installed = 0;
+    const int ui = engine::LayerMask::NameToLayer("UI");
+    if (installed) engine::Camera::RemoveRenderer(installed);
+    installed = ui < 0 ? 0 : engine::Camera::AddRenderer(1 << ui, [](const engine::Camera&, engine::RenderTexture& target) {
         Draw(UiTreeView::Capture().text, target);
     });
 }

@@ -1,0 +1,28 @@
+/** @file color_grading_effect.cpp The colour grading switch. */
+#include "car/look/effects/color_grading_effect.h"
+
+#include "app/game_settings.h"
+#include "app/global_data.h"
+#include "car/look/post_processing_changed_event.h"
+#include "core/event_manager.h"
+
+void ColorGradingEffect::Awake() {
+    SettingsObserver::Awake();
+    EventManager::AddEventListener(PostProcessingChangedEvent::ID,
+                                   Events::EventHandler::Bind(this, &ColorGradingEffect::OnPostProcessingChanged));
+}
+
+void ColorGradingEffect::OnDestroy() {
+    EventManager::RemoveEventListener(PostProcessingChangedEvent::ID,
+                                      Events::EventHandler::Bind(this, &ColorGradingEffect::OnPostProcessingChanged));
+    SettingsObserver::OnDestroy();
+}
+
+void ColorGradingEffect::Apply(const GameSettings& settings) {
+    // on unless settings exist that switch it off
+    active = !GlobalData::GameSettings || settings.PostProcess;
+}
+
+void ColorGradingEffect::OnPostProcessingChanged(Events::Event& e) {
+    active = static_cast<PostProcessingChangedEvent&>(e).Enabled;
+}
