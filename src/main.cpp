@@ -11,6 +11,8 @@
 #include "app/startup_scene.h"
 #include "engine/component.h"
 #include "engine/engine.h"
+#include "engine/log.h"
+#include "engine/random.h"
 #include "ui/terminal/terminal_front_end.h"
 #include "ui/terminal/ui_tree_picture.h"
 
@@ -72,6 +74,10 @@ int main(int argc, char** argv) {
     if (options.assetsFolder) paths.resourcesPath = *options.assetsFolder;
 
     engine::Engine engine(paths);
+    // The seed in use is always logged, so any session can be played again with --seed.
+    const std::uint64_t seed = options.seed ? *options.seed : std::random_device{}();
+    engine::Random::Seed(seed);
+    engine::Log::Info("[Random] seed " + std::to_string(seed));
     engine.device().applicationVersion = NIGHTLANE_VERSION;
     EventManager::AddEventListener(ConsoleLogEvent::ID, Events::EventHandler::Function(&PrintConsoleLine));
 
