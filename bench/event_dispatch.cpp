@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "app/event_dispatcher.h"
+#include "core/event_dispatcher.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "app/command_line.h"
-#include "app/console.h"
-#include "app/do_in_background.h"
-#include "app/event_manager.h"
 #include "app/startup_scene.h"
+#include "core/console.h"
+#include "core/do_in_background.h"
+#include "core/event_manager.h"
 #include "engine/component.h"
 #include "engine/engine.h"
 #include "engine/log.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/singleton.h"
+#include "core/singleton.h"
 #include "engine/handle.h"
 #include "engine/log.h"
 #include "platform/promo.h"

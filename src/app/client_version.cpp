@@ -4,7 +4,7 @@
 #include <charconv>
 #include <string>
 
-#include "app/console.h"
+#include "core/console.h"
 
 int ParseClientVersion(std::string_view version) {
     int parts[3] = {0, 0, 0};

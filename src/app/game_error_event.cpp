@@ -1,9 +1,10 @@
 /** @file game_error_event.cpp The screen line, the call stack and the log entry of a failure. */
 #include "app/game_error_event.h"
 
-#include "app/console.h"
 #include "app/localization_manager.h"
-#include "app/stack_trace.h"
+#include "core/console.h"
+#include "core/event_manager.h"
+#include "core/stack_trace.h"
 #include "ui/screen_controller.h"
 #include "ui/ui_controller.h"
 
@@ -18,4 +19,10 @@ GameErrorEvent::GameErrorEvent(std::string text_, std::string techInfo_) : Event
     techInfo = std::move(techInfo_);
     Console::Error(text + (screenLine.empty() ? "" : "\n" + screenLine) + "\r\n" + techInfo,
                    ConsoleChannelType::Default);
+}
+
+void RaiseFileWriteError(const std::filesystem::path& file, std::string_view source) {
+    GameErrorEvent error(LocalizationManager::Get("error_save_file", {file.filename().string()}),
+                         std::string(source) + " " + file.string() + " cannot be written");
+    EventManager::DispatchEvent(error);
 }

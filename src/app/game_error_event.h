@@ -1,9 +1,11 @@
 /** @file game_error_event.h The event by which any part reports a failure the player must see. */
 #pragma once
 
+#include <filesystem>
 #include <string>
+#include <string_view>
 
-#include "app/event.h"
+#include "core/event.h"
 
 /// Made by the sender with the localised message and, optionally, a technical text; making it
 /// logs the failure. The UI controller shows it in the error dialog.
@@ -16,3 +18,7 @@ public:
     std::string text;
     std::string techInfo;
 };
+
+/// Raises "error_save_file" for a file that could not be written; `source` names the writer
+/// ("[ScreenshotUtils]") in the technical text.
+void RaiseFileWriteError(const std::filesystem::path& file, std::string_view source);

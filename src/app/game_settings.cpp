@@ -8,10 +8,10 @@
 #include <limits>
 #include <stdexcept>
 
-#include "app/console.h"
-#include "app/event_manager.h"
 #include "app/localization_manager.h"
 #include "audio/audio_controller.h"
+#include "core/console.h"
+#include "core/event_manager.h"
 #include "engine/engine.h"
 
 const char* ToString(GameGraphicsQuality quality) {

@@ -5,9 +5,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/event.h"
 #include "app/game_graphics_settings.h"
 #include "app/game_settings_types.h"
+#include "core/event.h"
 #include "engine/quality_settings.h"
 #include "engine/system_language.h"
 

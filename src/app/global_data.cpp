@@ -3,12 +3,12 @@
 
 #include <filesystem>
 
-#include "app/console.h"
-#include "app/event_manager.h"
 #include "app/game_error_event.h"
 #include "app/game_settings.h"
 #include "app/global_settings.h"
 #include "app/localization_manager.h"
+#include "core/console.h"
+#include "core/event_manager.h"
 #include "engine/engine.h"
 #include "engine/file_utils.h"
 

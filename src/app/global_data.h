@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/localizable_text.h"
+#include "core/console.h"
 #include "engine/routine.h"
 
 class Configurations;
@@ -16,8 +17,8 @@ struct UserData;
 class GlobalData {
 public:
     static inline bool ShowDebugMenu = false;
-    /// Read by the in-game log from any thread.
-    static inline std::atomic<bool> IsDebugLog{false};
+    /// The in-game log's own flag, read from any thread.
+    static inline std::atomic<bool>& IsDebugLog = Console::IsDebugLog;
     static inline bool IsDebug = false;
 
     /// The loaded profile; none until a load made one.

@@ -8,11 +8,11 @@
 #include <filesystem>
 #include <mutex>
 
-#include "app/console.h"
-#include "app/do_in_background.h"
 #include "app/global_settings.h"
-#include "app/resources_manager.h"
 #include "config/configurations.h"
+#include "core/console.h"
+#include "core/do_in_background.h"
+#include "core/resources_manager.h"
 #include "profile/base64.h"
 #include "profile/security_utils.h"
 #include "profile/serialize_extensions.h"

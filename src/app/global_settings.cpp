@@ -8,10 +8,10 @@
 #include <filesystem>
 #include <system_error>
 
-#include "app/console.h"
-#include "app/event_manager.h"
 #include "app/game_error_event.h"
 #include "app/localization_manager.h"
+#include "core/console.h"
+#include "core/event_manager.h"
 #include "engine/engine.h"
 #include "engine/log.h"
 

@@ -3,11 +3,11 @@
 
 #include <algorithm>
 
-#include "app/composite_format.h"
-#include "app/console.h"
-#include "app/event_manager.h"
 #include "app/global_data.h"
 #include "config/configurations.h"
+#include "core/composite_format.h"
+#include "core/console.h"
+#include "core/event_manager.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "app/event.h"
+#include "core/event.h"
 #include "engine/component.h"
 
 /// Needs the label's text component on its object (added when missing).

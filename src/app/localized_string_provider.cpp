@@ -1,8 +1,8 @@
 /** @file localized_string_provider.cpp The phrase's text and its refresh on a change of language. */
 #include "app/localized_string_provider.h"
 
-#include "app/event_manager.h"
 #include "app/localization_manager.h"
+#include "core/event_manager.h"
 #include "engine/game_object.h"
 #include "engine/ui/text_formatters.h"
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "app/event.h"
+#include "core/event.h"
 #include "engine/ui/data_binding.h"
 
 /// Republishes its text to the bound controls whenever the language changes. On an object that

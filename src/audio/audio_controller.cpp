@@ -3,7 +3,7 @@
 
 #include "app/game_settings.h"
 #include "app/global_data.h"
-#include "app/resources_manager.h"
+#include "core/resources_manager.h"
 #include "ui/ui_sound.h"
 
 namespace {

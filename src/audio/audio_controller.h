@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "app/singleton.h"
+#include "core/singleton.h"
 #include "engine/audio/audio_mixer.h"
 
 /// The mute flags come from the user settings; the mixer groups "music" and "sounds" are driven

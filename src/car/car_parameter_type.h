@@ -5,6 +5,8 @@
 #include <string_view>
 #include <utility>
 
+#include "core/convert_utils.h"
+
 enum class CarParameterType {
     ENGINE_POWER = 0,
     NITRO_POWER = 1,
@@ -30,3 +32,8 @@ inline constexpr std::array<std::pair<CarParameterType, std::string_view>, 10> k
     {CarParameterType::NITRO_RESTORE, "NITRO_RESTORE"},
     {CarParameterType::COLLISION, "COLLISION"},
 }};
+
+template <>
+struct EnumNames<CarParameterType> {
+    static constexpr const auto& names = kCarParameterTypeNames;
+};

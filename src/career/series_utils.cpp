@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <array>
 
-#include "app/event_manager.h"
 #include "app/global_data.h"
+#include "core/event_manager.h"
 #include "profile/game_date_time.h"
 #include "profile/user_data.h"
 

@@ -1,7 +1,7 @@
 /** @file series_utils.h The quick-race series records of the loaded profile. */
 #pragma once
 
-#include "profile/date_time.h"
+#include "core/date_time.h"
 
 namespace SeriesUtils {
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "app/event_manager.h"
+#include "core/event_manager.h"
 #include "engine/game_object.h"
 #include "engine/ui/data_binding.h"
 #include "ui/stand_in_controllers.h"

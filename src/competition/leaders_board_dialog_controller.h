@@ -1,7 +1,7 @@
 /** @file leaders_board_dialog_controller.h The leader-board dialog, opened at a tab. */
 #pragma once
 
-#include "app/event.h"
+#include "core/event.h"
 #include "ui/dialog_controller.h"
 
 enum class EnumLeadersTab { LeaguePoints = 0, Cars = 1, PlayersExp = 2, TournamentPoints = 3, GarageCarsCOG = 4, PVP = 5 };

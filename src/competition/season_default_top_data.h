@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "core/date_time.h"
 #include "garage/car_data_best_short_info.h"
 #include "profile/car_card_data.h"
 #include "profile/car_data.h"
-#include "profile/date_time.h"
 #include "profile/json_mapping.h"
 #include "profile/social_accounts_data.h"
 

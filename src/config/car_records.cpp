@@ -3,8 +3,8 @@
 
 #include <array>
 
-#include "app/console.h"
 #include "config/text_parse.h"
+#include "core/console.h"
 
 using ConfigJson::F;
 using DataModel::Constants::CarSkillIdConstants;

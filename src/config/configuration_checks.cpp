@@ -3,11 +3,11 @@
 
 #include <algorithm>
 
-#include "app/console.h"
-#include "config/constant_config_type.h"
 #include "config/configurations.h"
+#include "config/constant_config_type.h"
 #include "config/resource_string.h"
 #include "config/text_parse.h"
+#include "core/console.h"
 
 using DataModel::Constants::ConstantKind;
 using DataModel::Constants::kConstantCatalogue;

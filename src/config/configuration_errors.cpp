@@ -3,9 +3,9 @@
 
 #include <string>
 
-#include "app/event_manager.h"
 #include "app/game_error_event.h"
 #include "app/localization_manager.h"
+#include "core/event_manager.h"
 
 namespace ConfigurationErrors {
 

@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <tuple>
 
-#include "app/console.h"
 #include "config/configuration_checks.h"
 #include "config/text_parse.h"
+#include "core/console.h"
 
 namespace {
 

@@ -5,14 +5,14 @@
 #include <regex>
 #include <string>
 
-#include "app/console.h"
 #include "app/global_data.h"
-#include "app/resources_manager.h"
 #include "config/configurations_extensions_constants.h"
 #include "config/configurations_extensions_queries.h"
 #include "config/configurations_extensions_schedule.h"
 #include "config/constant_config_type.h"
 #include "config/resource_constants.h"
+#include "core/console.h"
+#include "core/resources_manager.h"
 #include "engine/log.h"
 #include "garage/car_data_extensions.h"
 #include "garage/tuning_utils.h"

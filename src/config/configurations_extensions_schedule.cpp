@@ -5,11 +5,11 @@
 #include <cmath>
 #include <random>
 
-#include "app/console.h"
 #include "app/global_data.h"
 #include "config/configurations_extensions_constants.h"
 #include "config/configurations_extensions_queries.h"
 #include "config/constant_config_type.h"
+#include "core/console.h"
 #include "profile/game_date_time.h"
 
 using namespace std::chrono;

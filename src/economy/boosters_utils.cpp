@@ -3,9 +3,9 @@
 
 #include <algorithm>
 
-#include "app/event_manager.h"
 #include "app/global_data.h"
 #include "config/configurations.h"
+#include "core/event_manager.h"
 #include "profile/game_date_time.h"
 #include "profile/user_data.h"
 

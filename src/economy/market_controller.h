@@ -1,7 +1,7 @@
 /** @file market_controller.h The market dialog, as far as the navigation bar needs: opened at a tab. */
 #pragma once
 
-#include "app/event.h"
+#include "core/event.h"
 #include "ui/dialog_controller.h"
 
 enum class MarketControllerTab { Parts = 1, Blueprints = 2, ConvertGold = 8, Gold = 12, Cards = 13, VipSubscription = 14, Crates = 16 };

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "app/event.h"
+#include "core/event.h"
 
 /// One instance is refilled by `Modify` for every change, so listeners copy what they keep.
 class ProfileResourcesChangedEvent : public Events::Event {

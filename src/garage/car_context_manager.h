@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/singleton.h"
+#include "core/singleton.h"
 #include "garage/car_context_global.h"
 
 /// Built from the configuration's car models on first need; emptied by the game load so that a

@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
-#include "app/console.h"
 #include "config/configurations_extensions_cars.h"
+#include "core/console.h"
 #include "profile/guid.h"
 
 namespace CarDataExtensions {

@@ -1,8 +1,8 @@
 /** @file cars_list_controller.cpp Opening the car list at a model. */
 #include "garage/cars_list_controller.h"
 
-#include "app/console.h"
-#include "app/event_manager.h"
+#include "core/console.h"
+#include "core/event_manager.h"
 #include "garage/cars_list.h"
 
 void CarsListController::OnEnable() {

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "app/event.h"
+#include "core/event.h"
 #include "engine/handle.h"
 #include "ui/dialog_controller.h"
 

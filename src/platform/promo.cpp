@@ -1,7 +1,7 @@
 /** @file promo.cpp Promotion request stand-in. */
 #include "platform/promo.h"
 
-#include "app/console.h"
+#include "core/console.h"
 #include "engine/main_thread_queue.h"
 
 namespace Wendra::Promo {

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "app/object_cache.h"
+#include "core/date_time.h"
+#include "core/object_cache.h"
 #include "profile/car_look_data.h"
-#include "profile/date_time.h"
 #include "profile/json_mapping.h"
 
 namespace DataModel {

@@ -4,10 +4,10 @@
 #include <algorithm>
 #include <charconv>
 
-#include "app/console.h"
 #include "app/global_data.h"
 #include "app/global_settings.h"
 #include "app/localization_manager.h"
+#include "core/console.h"
 #include "engine/game_object.h"
 #include "engine/ui/data_binding.h"
 #include "profile/game_date_time.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "profile/date_time.h"
+#include "core/date_time.h"
 #include "profile/json_mapping.h"
 
 namespace DataModel {

@@ -4,11 +4,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/console.h"
 #include "app/global_data.h"
 #include "config/configurations_extensions_cars.h"
 #include "config/configurations_extensions_constants.h"
 #include "config/configurations_utils.h"
+#include "core/console.h"
 #include "profile/game_date_time.h"
 #include "profile/user_data.h"
 #include "profile/user_profile_extensions_resources.h"

@@ -8,9 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "app/console.h"
-#include "app/event_manager.h"
-#include "app/extensions.h"
 #include "app/global_data.h"
 #include "competition/league_utils.h"
 #include "config/configurations.h"
@@ -18,6 +15,9 @@
 #include "config/configurations_extensions_constants.h"
 #include "config/configurations_extensions_queries.h"
 #include "config/configurations_utils.h"
+#include "core/console.h"
+#include "core/event_manager.h"
+#include "core/extensions.h"
 #include "economy/boosters_utils.h"
 #include "profile/data_model_utils_cards.h"
 #include "profile/game_date_time.h"

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "app/convert_utils.h"
 #include "app/global_data.h"
 #include "config/configurations.h"
 #include "config/configurations_extensions_cars.h"
@@ -12,6 +11,7 @@
 #include "config/text_parse.h"
 #include "profile/user_data.h"
 #include "profile/user_profile_extensions_progress.h"
+#include "race/convert_utils_race.h"
 
 namespace DataModelUtils {
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "app/console.h"
 #include "config/configurations_extensions_constants.h"
 #include "config/text_parse.h"
+#include "core/console.h"
 
 namespace DataModelUtils {
 namespace {

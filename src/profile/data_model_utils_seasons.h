@@ -1,7 +1,7 @@
 /** @file data_model_utils_seasons.h The season arithmetic on the configuration's season constants. */
 #pragma once
 
-#include "profile/date_time.h"
+#include "core/date_time.h"
 
 namespace DataModelUtils {
 

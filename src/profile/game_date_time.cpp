@@ -4,9 +4,9 @@
 #include <cmath>
 #include <cstdio>
 
-#include "app/console.h"
 #include "app/global_data.h"
 #include "config/configurations_extensions_constants.h"
+#include "core/console.h"
 #include "engine/engine.h"
 #include "profile/data_model_utils_seasons.h"
 #include "profile/user_data.h"

@@ -3,8 +3,8 @@
 
 #include <cstdint>
 
-#include "profile/date_time.h"
-#include "profile/time_span.h"
+#include "core/date_time.h"
+#include "core/time_span.h"
 
 /// Set from the server's time stamp at load and restore, and from the device's UTC clock until
 /// then. Player-zone values are UTC instants shifted by the profile's offset; only their date and

@@ -14,9 +14,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/date_time.h"
+#include "core/time_span.h"
 #include "engine/color32.h"
-#include "profile/date_time.h"
-#include "profile/time_span.h"
 
 namespace SerializeExtensions {
 

@@ -1,12 +1,12 @@
 /** @file profile_data.cpp A new profile's stamps and the profile's field list. */
 #include "profile/profile_data.h"
 
-#include "platform/device_clock.h"
+#include "engine/device_clock.h"
 
 namespace DataModel {
 
 ProfileData::ProfileData()
-    : Created(DateTime::Now()), UtcOffset(TimeSpan::FromSeconds(platform::DeviceClock::UtcOffset().count())) {}
+    : Created(DateTime::Now()), UtcOffset(TimeSpan::FromSeconds(engine::DeviceClock::UtcOffset().count())) {}
 
 int ProfileData::StartingAmount(std::string_view resourceId) {
     if (resourceId == "gold") return kStartingGold;

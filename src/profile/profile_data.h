@@ -10,16 +10,16 @@
 
 #include "career/select_race_map_token_data.h"
 #include "competition/pvp_slot.h"
+#include "core/date_time.h"
+#include "core/time_span.h"
 #include "profile/car_card_data.h"
 #include "profile/crate_data.h"
-#include "profile/date_time.h"
 #include "profile/economy_data.h"
 #include "profile/json_mapping.h"
 #include "profile/market_data.h"
 #include "profile/personal_analytics.h"
 #include "profile/race_progress_data.h"
 #include "profile/social_accounts_data.h"
-#include "profile/time_span.h"
 #include "tutorial/tutorial_stage.h"
 
 namespace DataModel {

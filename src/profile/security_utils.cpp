@@ -10,7 +10,7 @@
 #include <mutex>
 #include <system_error>
 
-#include "app/console.h"
+#include "core/console.h"
 #include "engine/file_utils.h"
 #include "profile/gzip.h"
 #include "save_secrets.h"

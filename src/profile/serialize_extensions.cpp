@@ -3,8 +3,8 @@
 
 #include <cstdint>
 
-#include "app/console.h"
 #include "car/look/mesh_serializer.h"
+#include "core/console.h"
 
 namespace SerializeExtensions {
 namespace {

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "core/date_time.h"
 #include "profile/car_data.h"
-#include "profile/date_time.h"
 #include "profile/json_mapping.h"
 #include "profile/profile_data.h"
 #include "race/race_data.h"

@@ -3,9 +3,6 @@
 
 #include <algorithm>
 
-#include "app/console.h"
-#include "app/convert_utils.h"
-#include "app/event_manager.h"
 #include "app/global_data.h"
 #include "config/configurations.h"
 #include "config/configurations_extensions_constants.h"
@@ -13,10 +10,13 @@
 #include "config/configurations_utils.h"
 #include "config/resource_constants.h"
 #include "config/text_parse.h"
+#include "core/console.h"
+#include "core/event_manager.h"
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "profile/game_date_time.h"
 #include "profile/user_profile_extensions_resources.h"
+#include "race/convert_utils_race.h"
 #include "ui/dialog_controller.h"
 #include "ui/ui_controller.h"
 

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "profile/date_time.h"
+#include "core/date_time.h"
 #include "profile/profile_data.h"
 #include "profile/user_data.h"
 #include "race/race_origin.h"

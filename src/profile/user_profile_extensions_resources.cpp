@@ -5,11 +5,11 @@
 #include <cstdint>
 #include <string>
 
-#include "app/console.h"
-#include "app/event_manager.h"
 #include "app/global_data.h"
 #include "config/configurations.h"
 #include "config/configurations_extensions_schedule.h"
+#include "core/console.h"
+#include "core/event_manager.h"
 #include "economy/profile_resources_changed_event.h"
 #include "profile/game_date_time.h"
 

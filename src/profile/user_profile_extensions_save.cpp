@@ -6,8 +6,6 @@
 
 #include "app/application_manager.h"
 #include "app/client_version.h"
-#include "app/console.h"
-#include "app/event_manager.h"
 #include "app/game_error_event.h"
 #include "app/global_data.h"
 #include "career/series_utils.h"
@@ -17,6 +15,8 @@
 #include "config/configurations_extensions_queries.h"
 #include "config/resource_constants.h"
 #include "config/text_parse.h"
+#include "core/console.h"
+#include "core/event_manager.h"
 #include "engine/engine.h"
 #include "garage/car_data_extensions_validate.h"
 #include "profile/data_model_utils_cards.h"

@@ -6,8 +6,8 @@
 #include <optional>
 #include <string>
 
-#include "app/do_in_background.h"
 #include "app/localizable_text.h"
+#include "core/do_in_background.h"
 #include "engine/routine.h"
 #include "profile/user_data.h"
 

@@ -5,8 +5,6 @@
 #include <chrono>
 #include <cmath>
 
-#include "app/console.h"
-#include "app/event_manager.h"
 #include "app/global_data.h"
 #include "career/series_utils.h"
 #include "config/configurations.h"
@@ -16,6 +14,8 @@
 #include "config/configurations_extensions_schedule.h"
 #include "config/resource_constants.h"
 #include "config/text_parse.h"
+#include "core/console.h"
+#include "core/event_manager.h"
 #include "economy/profile_resources_changed_event.h"
 #include "profile/data_model_utils_cards.h"
 #include "profile/data_model_utils_market.h"

@@ -4,8 +4,8 @@
 #include <functional>
 #include <vector>
 
-#include "app/singleton.h"
-#include "profile/date_time.h"
+#include "core/date_time.h"
+#include "core/singleton.h"
 
 namespace Events {
 class Event;

@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "app/convert_utils.h"
-#include "app/console.h"
+#include "core/console.h"
+#include "race/convert_utils_race.h"
 
 float RaceGoal::GetParameter(int index) const {
     if (auto it = Parameters.find(index); it != Parameters.end()) return it->second;

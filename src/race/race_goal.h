@@ -6,6 +6,8 @@
 #include <string_view>
 #include <utility>
 
+#include "core/convert_utils.h"
+
 enum class RaceGoalType {
     FinishFirst = 0,
     TimeLimit = 1,
@@ -37,6 +39,11 @@ inline constexpr std::array<std::pair<RaceGoalType, std::string_view>, 13> kRace
     {RaceGoalType::DriftMetersTotal, "DriftMetersTotal"},
     {RaceGoalType::Autorace, "Autorace"},
 }};
+
+template <>
+struct EnumNames<RaceGoalType> {
+    static constexpr const auto& names = kRaceGoalTypeNames;
+};
 
 struct RaceGoal {
     RaceGoalType Type = RaceGoalType::FinishFirst;

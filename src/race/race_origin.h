@@ -5,6 +5,8 @@
 #include <string_view>
 #include <utility>
 
+#include "core/convert_utils.h"
+
 enum class RaceOrigin {
     auto_ = 0,
     Random = 1,
@@ -43,3 +45,8 @@ inline constexpr std::array<std::pair<RaceOrigin, std::string_view>, 21> kRaceOr
     {RaceOrigin::Donuts, "Donuts"},        {RaceOrigin::Eight, "Eight"},
     {RaceOrigin::DragNRace, "DragNRace"},
 }};
+
+template <>
+struct EnumNames<RaceOrigin> {
+    static constexpr const auto& names = kRaceOriginNames;
+};

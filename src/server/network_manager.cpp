@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/console.h"
-#include "app/event_manager.h"
+#include "core/console.h"
+#include "core/event_manager.h"
 #include "engine/log.h"
 #include "engine/main_thread_queue.h"
 #include "engine/time.h"

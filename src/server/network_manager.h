@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/singleton.h"
+#include "core/singleton.h"
 #include "server/request_handler.h"
 #include "server/web_socket_client.h"
 

@@ -1,6 +1,6 @@
 /** @file network_utils_save.cpp The server's save slot: the profile as Base64 JSON under "save_data". */
-#include "app/console.h"
 #include "app/global_data.h"
+#include "core/console.h"
 #include "engine/time.h"
 #include "profile/base64.h"
 #include "profile/serialize_extensions.h"

@@ -3,14 +3,14 @@
 #include <cmath>
 #include <functional>
 
-#include "app/console.h"
-#include "app/event_manager.h"
 #include "app/global_data.h"
 #include "competition/championship_daily_top_data.h"
 #include "competition/season_default_top_data.h"
 #include "config/car_records.h"
 #include "config/configurations_extensions_cars.h"
 #include "config/resource_constants.h"
+#include "core/console.h"
+#include "core/event_manager.h"
 #include "garage/car_data_extensions.h"
 #include "profile/data_model_utils_cards.h"
 #include "profile/data_model_utils_seasons.h"

@@ -1,8 +1,8 @@
 /** @file network_utils_time.cpp The error dialogs of the screen routines, and the server time. */
 #include <any>
 
-#include "app/console.h"
-#include "app/routine_utils.h"
+#include "core/console.h"
+#include "core/routine_utils.h"
 #include "engine/time.h"
 #include "profile/game_date_time.h"
 #include "server/network_constants.h"

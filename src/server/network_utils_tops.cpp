@@ -2,11 +2,11 @@
 #include <algorithm>
 #include <limits>
 
-#include "app/console.h"
 #include "app/global_data.h"
 #include "competition/championship_daily_top_data.h"
 #include "competition/season_default_top_data.h"
 #include "config/resource_constants.h"
+#include "core/console.h"
 #include "engine/time.h"
 #include "profile/data_model_utils_cards.h"
 #include "profile/data_model_utils_seasons.h"

@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
+#include "core/date_time.h"
 #include "engine/ui/view_model.h"
-#include "profile/date_time.h"
 #include "ui/dialog_controller.h"
 
 class SyncronizationDialogContext : public engine::ui::ViewModel {

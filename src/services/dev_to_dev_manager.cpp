@@ -1,7 +1,7 @@
 /** @file dev_to_dev_manager.cpp Currency reports. */
 #include "services/dev_to_dev_manager.h"
 
-#include "app/console.h"
+#include "core/console.h"
 
 namespace DevToDevManager {
 

@@ -7,7 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/event.h"
+#include "core/event.h"
 #include "services/log_app_event_type.h"
 
 class LogAppBasicEvent : public Events::Event {

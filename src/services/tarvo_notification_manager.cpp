@@ -1,7 +1,7 @@
 /** @file tarvo_notification_manager.cpp Local notifications. */
 #include "services/tarvo_notification_manager.h"
 
-#include "app/console.h"
+#include "core/console.h"
 #include "platform/local_notifications.h"
 
 void TarvoNotificationManager::CancelAll() {

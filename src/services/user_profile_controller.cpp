@@ -1,7 +1,7 @@
 /** @file user_profile_controller.cpp The settings tab and the close control of the profile dialog. */
 #include "services/user_profile_controller.h"
 
-#include "app/event_manager.h"
+#include "core/event_manager.h"
 #include "engine/game_object.h"
 #include "ui/settings/game_settings_controller.h"
 

@@ -1,7 +1,7 @@
 /** @file dialog_controller.cpp Closing and waiting for dialogs. */
 #include "ui/dialog_controller.h"
 
-#include "app/routine_utils.h"
+#include "core/routine_utils.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
 

@@ -1,7 +1,7 @@
 /** @file error_dialog_controller.cpp The error dialog's view. */
 #include "ui/error_dialog_controller.h"
 
-#include "app/console.h"
+#include "core/console.h"
 #include "engine/game_object.h"
 #include "engine/ui/clipboard.h"
 #include "engine/ui/data_binding.h"

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "app/event_manager.h"
+#include "core/event_manager.h"
 #include "engine/time.h"
 #include "ui/loading_progress_event.h"
 

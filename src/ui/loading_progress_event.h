@@ -1,7 +1,7 @@
 /** @file loading_progress_event.h How far the game load has come, in percent. */
 #pragma once
 
-#include "app/event.h"
+#include "core/event.h"
 
 class LoadingProgressEvent : public Events::Event {
 public:

@@ -1,7 +1,7 @@
 /** @file message_dialog_controller.cpp The message dialog's view. */
 #include "ui/message_dialog_controller.h"
 
-#include "app/console.h"
+#include "core/console.h"
 #include "engine/game_object.h"
 #include "engine/ui/data_binding.h"
 

@@ -4,9 +4,9 @@
 #include <memory>
 #include <string>
 
-#include "app/event_manager.h"
-#include "app/resources_manager.h"
 #include "competition/leaders_board_dialog_controller.h"
+#include "core/event_manager.h"
+#include "core/resources_manager.h"
 #include "economy/market_controller.h"
 #include "engine/engine.h"
 #include "engine/ui/data_binding.h"

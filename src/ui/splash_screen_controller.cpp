@@ -2,7 +2,7 @@
 #include "ui/splash_screen_controller.h"
 
 #include "app/application_manager.h"
-#include "app/resources_manager.h"
+#include "core/resources_manager.h"
 #include "engine/engine.h"
 #include "ui/splash_screen_data_controllers.h"
 

@@ -4,7 +4,7 @@
 #include <any>
 #include <functional>
 
-#include "app/singleton.h"
+#include "core/singleton.h"
 #include "engine/handle.h"
 #include "engine/routine.h"
 #include "engine/ui/ui_event.h"

@@ -1,7 +1,7 @@
 /** @file stand_in_controllers.cpp What the stand-in screens show. */
 #include "ui/stand_in_controllers.h"
 
-#include "app/event_manager.h"
+#include "core/event_manager.h"
 #include "engine/game_object.h"
 #include "engine/ui/data_binding.h"
 #include "ui/splash_screen_controller.h"

@@ -4,7 +4,7 @@
 #include <any>
 #include <string>
 
-#include "app/event.h"
+#include "core/event.h"
 #include "engine/ui/view_model.h"
 #include "ui/dialog_controller.h"
 #include "ui/screen_controller.h"

@@ -1,7 +1,7 @@
 /** @file stand_in_data.cpp Describing data objects. */
 #include "ui/stand_in_data.h"
 
-#include "app/singleton.h"
+#include "core/singleton.h"
 #include "engine/ui/view_model.h"
 
 namespace {

@@ -3,13 +3,13 @@
 
 #include <algorithm>
 
-#include "app/cache_manager.h"
-#include "app/console.h"
-#include "app/event_manager.h"
 #include "app/game_error_event.h"
 #include "app/localization_manager.h"
-#include "app/resources_manager.h"
-#include "app/stack_trace.h"
+#include "core/cache_manager.h"
+#include "core/console.h"
+#include "core/event_manager.h"
+#include "core/resources_manager.h"
+#include "core/stack_trace.h"
 #include "engine/engine.h"
 #include "engine/ui/rect_transform.h"
 #include "services/log_app_basic_event.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/singleton.h"
+#include "core/singleton.h"
 #include "engine/handle.h"
 #include "engine/routine.h"
 #include "engine/ui/canvas.h"

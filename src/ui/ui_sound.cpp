@@ -1,7 +1,7 @@
 /** @file ui_sound.cpp The installed player of UI sounds. */
 #include "ui/ui_sound.h"
 
-#include "app/console.h"
+#include "core/console.h"
 
 namespace UiSound {
 namespace {

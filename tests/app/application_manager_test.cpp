@@ -5,15 +5,15 @@
 #include <cstdio>
 
 #include "app/application_manager.h"
-#include "app/do_in_background.h"
 #include "app/client_version.h"
 #include "app/command_line.h"
-#include "app/console.h"
-#include "app/event_manager.h"
 #include "app/global_data.h"
 #include "app/startup_scene.h"
-#include "services/permissions_rationale_dialog.h"
 #include "common/engine_fixture.h"
+#include "core/console.h"
+#include "core/do_in_background.h"
+#include "core/event_manager.h"
+#include "services/permissions_rationale_dialog.h"
 #include "ui/loading_progress_event.h"
 
 namespace {

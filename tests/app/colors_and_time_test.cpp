@@ -6,12 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "app/utils/color_utils.h"
-#include "app/utils/colors.h"
-#include "app/utils/math_utils.h"
-#include "app/utils/time_utils.h"
+#include "app/global_settings.h"
 #include "common/globals_fixture.h"
 #include "config/configurations.h"
+#include "config/stage_colors.h"
+#include "core/utils/color_utils.h"
+#include "core/utils/colors.h"
+#include "core/utils/math_utils.h"
+#include "core/utils/time_utils.h"
 
 namespace {
 
@@ -135,7 +137,7 @@ TEST_F(TimeAndScreenTest, LowTextsKeepTheTwoUnitsThatMatter) {
         {span(0, 0, 3, 4), "3" + m + " 4" + s},  {span(0, 0, 3, 0), "3" + m},
         {span(0, 0, 0, 59), "59" + s},           {span(0, 0, 0, 0), "0" + s},
     };
-    for (const Case& c : cases) EXPECT_EQ(Utils::TimeUtils::ToLowString(c.span), c.text) << c.span.Ticks;
+    for (const Case& c : cases) EXPECT_EQ(Utils::TimeUtils::ToLowString(c.span, {d, h, m, s}), c.text) << c.span.Ticks;
 }
 
 TEST_F(TimeAndScreenTest, InstantsCompareInUtc) {
@@ -157,10 +159,10 @@ TEST_F(TimeAndScreenTest, FieldOfViewFollowsTheScreenShape) {
     for (const Case& c : cases) {
         engine().device().screenWidth = c.width;
         engine().device().screenHeight = c.height;
-        EXPECT_NEAR(Utils::MathUtils::AdjustCameraFovToScreenRatio(c.fov), c.expected, 1e-3);
+        EXPECT_NEAR(Utils::MathUtils::AdjustCameraFovToScreenRatio(c.fov, GlobalSettings::GetScreenRatio()), c.expected, 1e-3);
     }
     engine().device().screenHeight = 0;
-    EXPECT_NEAR(Utils::MathUtils::AdjustCameraFovToScreenRatio(60), 60 * 1.776199f / (1000.f / 563), 1e-3)
+    EXPECT_NEAR(Utils::MathUtils::AdjustCameraFovToScreenRatio(60, GlobalSettings::GetScreenRatio()), 60 * 1.776199f / (1000.f / 563), 1e-3)
         << "no screen height: the default shape";
 }
 

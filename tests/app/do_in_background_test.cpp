@@ -4,9 +4,9 @@
 #include <numeric>
 #include <thread>
 
-#include "app/do_in_background.h"
-#include "app/routine_utils.h"
 #include "common/globals_fixture.h"
+#include "core/do_in_background.h"
+#include "core/routine_utils.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 /** @file game_error_event_test.cpp The error event's log entry, and the two small scene components. */
 #include <gtest/gtest.h>
 
-#include "app/destroy_self_on_load.h"
-#include "app/self_disabled.h"
 #include "common/globals_fixture.h"
+#include "core/destroy_self_on_load.h"
+#include "core/self_disabled.h"
 #include "ui/ui_controller.h"
 
 namespace {

@@ -9,15 +9,15 @@
 #include <thread>
 
 #include "app/application_manager.h"
-#include "app/do_in_background.h"
-#include "app/console.h"
-#include "app/event_manager.h"
 #include "app/global_data.h"
 #include "app/global_settings.h"
 #include "app/startup_scene.h"
 #include "common/engine_fixture.h"
 #include "config/configurations.h"
 #include "config/configurations_extensions_queries.h"
+#include "core/console.h"
+#include "core/do_in_background.h"
+#include "core/event_manager.h"
 #include "engine/time.h"
 #include "profile/car_data.h"
 #include "profile/security_utils.h"

@@ -10,14 +10,14 @@
 #include <random>
 #include <thread>
 
-#include "app/do_in_background.h"
 #include "app/game_settings.h"
-#include "app/routine_utils.h"
 #include "common/globals_fixture.h"
-#include "engine/file_utils.h"
-#include "profile/sample_profile.h"
 #include "config/configurations.h"
+#include "core/do_in_background.h"
+#include "core/routine_utils.h"
+#include "engine/file_utils.h"
 #include "profile/base64.h"
+#include "profile/sample_profile.h"
 #include "profile/security_utils.h"
 #include "profile/serialize_extensions.h"
 

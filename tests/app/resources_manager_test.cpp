@@ -3,11 +3,11 @@
 
 #include <fstream>
 
-#include "app/cache_manager.h"
-#include "app/console.h"
 #include "app/global_data.h"
-#include "app/resources_manager.h"
 #include "common/engine_fixture.h"
+#include "core/cache_manager.h"
+#include "core/console.h"
+#include "core/resources_manager.h"
 
 namespace {
 

@@ -4,20 +4,19 @@
 #include <string>
 #include <vector>
 
-#include "app/console.h"
-#include "app/global_data.h"
+#include "core/console.h"
 
 namespace testing_support {
 
 class ConsoleCapture {
 public:
-    ConsoleCapture() : was_(GlobalData::IsDebugLog.load()) {
-        GlobalData::IsDebugLog = true;
+    ConsoleCapture() : was_(Console::IsDebugLog.load()) {
+        Console::IsDebugLog = true;
         Console::Clear();
     }
     ~ConsoleCapture() {
         Console::Clear();
-        GlobalData::IsDebugLog = was_;
+        Console::IsDebugLog = was_;
     }
     std::vector<std::string> Errors() const {
         std::vector<std::string> texts;

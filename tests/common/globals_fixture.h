@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "app/console.h"
-#include "app/event_manager.h"
 #include "app/game_error_event.h"
 #include "app/global_data.h"
 #include "app/global_settings.h"
 #include "app/localization_manager.h"
 #include "common/engine_fixture.h"
+#include "core/console.h"
+#include "core/event_manager.h"
 
 namespace testing_support {
 

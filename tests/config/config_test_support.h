@@ -7,9 +7,9 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "app/console.h"
 #include "app/global_data.h"
 #include "config/configurations.h"
+#include "core/console.h"
 
 /// Each test starts with an empty log and no configuration, and gets its log entries back.
 class ConfigTest : public ::testing::Test {

@@ -1,11 +1,11 @@
 /** @file game_date_time_test.cpp The game clock on the engine's clock, the day resets in the player's zone and the seasons. */
 #include <gtest/gtest.h>
 
-#include "app/console.h"
 #include "app/global_data.h"
 #include "common/engine_fixture.h"
 #include "config/configurations.h"
-#include "platform/device_clock.h"
+#include "core/console.h"
+#include "engine/device_clock.h"
 #include "profile/data_model_utils_seasons.h"
 #include "profile/game_date_time.h"
 #include "profile/user_data.h"
@@ -36,7 +36,7 @@ protected:
         GlobalData::UserProfile.reset();
         GlobalData::Configurations.reset();
         GlobalData::IsDebugLog = false;
-        platform::DeviceClock::Unpin();
+        engine::DeviceClock::Unpin();
     }
     static void Constants(std::map<std::string, std::string> constants) {
         auto c = std::make_shared<Configurations>();
@@ -73,7 +73,7 @@ TEST_F(GameDateTimeTest, AddsTheEnginesRealTimeToTheMillisecond) {
 }
 
 TEST_F(GameDateTimeTest, BeforeAnyServerTimeTheDevicesUtcClockIsUsed) {
-    platform::DeviceClock::Pin(Utc(2022, 7, 4, 12).ToTimePoint(), std::chrono::seconds(0));
+    engine::DeviceClock::Pin(Utc(2022, 7, 4, 12).ToTimePoint(), std::chrono::seconds(0));
     Frames(20, 0.1f);
     EXPECT_EQ(GameDateTime::UtcNow(), Utc(2022, 7, 4, 12, 0, 0));  // the first use fixes the start
     Frames(20, 0.1f);

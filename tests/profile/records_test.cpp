@@ -5,7 +5,7 @@
 #include <regex>
 #include <set>
 
-#include "platform/device_clock.h"
+#include "engine/device_clock.h"
 #include "profile/car_data.h"
 #include "profile/user_data.h"
 
@@ -15,8 +15,8 @@ using namespace std::chrono;
 using namespace DataModel;
 
 struct PinnedClock {
-    PinnedClock() { platform::DeviceClock::Pin(sys_days{2025y / 6 / 15} + 12h, hours(-4)); }
-    ~PinnedClock() { platform::DeviceClock::Unpin(); }
+    PinnedClock() { engine::DeviceClock::Pin(sys_days{2025y / 6 / 15} + 12h, hours(-4)); }
+    ~PinnedClock() { engine::DeviceClock::Unpin(); }
 };
 
 TEST(ProfileDefaults, NewProfile) {

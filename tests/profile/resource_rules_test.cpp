@@ -8,9 +8,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/event_manager.h"
 #include "app/global_data.h"
 #include "config/configurations.h"
+#include "core/event_manager.h"
 #include "economy/profile_resources_changed_event.h"
 #include "profile/user_profile_extensions_resources.h"
 

@@ -1,12 +1,13 @@
 /** @file cards_and_shared_test.cpp Card levels and readiness, board ids, the lucky-chips day, prize merging, race-result progress, random picks and conversions. */
 #include <gtest/gtest.h>
 
-#include "app/convert_utils.h"
-#include "app/extensions.h"
-#include "app/scene_object_extensions.h"
+#include "core/extensions.h"
+#include "core/scene_object_extensions.h"
 #include "profile/data_model_utils_cards.h"
 #include "profile/data_model_utils_race_quests.h"
+#include "profile/extensions_game_clock.h"
 #include "profile/user_profile_extensions_progress.h"
+#include "race/convert_utils_race.h"
 #include "rules_fixture.h"
 
 using namespace rules_test;

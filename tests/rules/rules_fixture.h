@@ -9,11 +9,11 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "app/console.h"
-#include "app/event_manager.h"
 #include "app/global_data.h"
 #include "common/engine_fixture.h"
 #include "config/configurations.h"
+#include "core/console.h"
+#include "core/event_manager.h"
 #include "engine/random.h"
 #include "profile/game_date_time.h"
 #include "profile/user_data.h"

@@ -9,9 +9,9 @@
 #include <boost/beast/core.hpp>
 #include <boost/beast/websocket.hpp>
 
-#include "app/event_manager.h"
-#include "app/routine_utils.h"
 #include "config/configurations.h"
+#include "core/event_manager.h"
+#include "core/routine_utils.h"
 #include "engine/main_thread_queue.h"
 #include "engine/ui/controls.h"
 #include "platform/social_sign_in.h"

@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "app/application_manager.h"
-#include "app/console.h"
 #include "app/global_data.h"
 #include "common/engine_fixture.h"
+#include "core/console.h"
 #include "engine/routine.h"
 #include "game_server.h"
 #include "profile/car_data.h"

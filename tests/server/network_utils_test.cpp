@@ -1,7 +1,7 @@
 /** @file network_utils_test.cpp Server operations against the project's game server, and their failure reports. */
 #include <gtest/gtest.h>
 
-#include "app/event_manager.h"
+#include "core/event_manager.h"
 #include "network_fixture.h"
 #include "server/network_constants.h"
 #include "server/network_utils.h"

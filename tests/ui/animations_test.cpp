@@ -5,7 +5,7 @@
 #include <cmath>
 #include <vector>
 
-#include "app/routine_utils.h"
+#include "core/routine_utils.h"
 #include "engine/ui/ui_builder.h"
 #include "ui/splash_screen_controller.h"
 #include "ui/widgets/bottom_panel_animation.h"

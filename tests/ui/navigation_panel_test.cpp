@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "app/event_manager.h"
 #include "career/series_utils.h"
 #include "common/globals_fixture.h"
 #include "competition/leaders_board_dialog_controller.h"
 #include "config/configurations.h"
+#include "core/event_manager.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/ui_builder.h"
 #include "garage/car_context_manager.h"

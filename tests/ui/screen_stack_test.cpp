@@ -1,8 +1,8 @@
 /** @file screen_stack_test.cpp The stack rules of showing, closing and re-activating screens. */
 #include <gtest/gtest.h>
 
-#include "app/cache_manager.h"
-#include "app/event_manager.h"
+#include "core/cache_manager.h"
+#include "core/event_manager.h"
 #include "services/log_app_basic_event.h"
 #include "ui/splash_screen_controller.h"
 #include "ui/stand_in_controllers.h"

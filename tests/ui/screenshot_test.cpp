@@ -7,8 +7,9 @@
 #include <fstream>
 #include <stdexcept>
 
-#include "app/screenshot_utils.h"
+#include "app/game_error_event.h"
 #include "common/globals_fixture.h"
+#include "core/screenshot_utils.h"
 #include "engine/layer_mask.h"
 #include "engine/ui/ui_builder.h"
 #include "ui/splash_screen_controller.h"
@@ -88,7 +89,9 @@ TEST_F(ScreenshotTest, SavingWritesARealPngAndAnUnwritableFolderIsAnErrorEvent) 
     // A "folder" that is a file cannot hold the picture.
     const auto blocker = dataFolder() / "blocker";
     std::ofstream(blocker) << "x";
-    EXPECT_FALSE(ScreenshotUtils::SaveImage(camera, blocker / "screen.png"));
+    EXPECT_FALSE(ScreenshotUtils::SaveImage(camera, blocker / "screen.png", [](const std::filesystem::path& f) {
+        RaiseFileWriteError(f, "[ScreenshotUtils]");
+    }));
     ASSERT_EQ(errors.entries.size(), 1u);
     EXPECT_NE(errors.entries[0].techInfo.find("screen.png"), std::string::npos);
     EXPECT_FALSE(ScreenshotUtils::SaveImage(nullptr, file)) << "no camera: refused, no crash";

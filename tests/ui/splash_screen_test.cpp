@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "app/application_manager.h"
-#include "app/event_manager.h"
+#include "core/event_manager.h"
 #include "engine/time.h"
 #include "ui/loading_progress_bar_controller.h"
 #include "ui/loading_progress_event.h"

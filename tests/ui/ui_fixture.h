@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "app/console.h"
 #include "app/global_data.h"
 #include "common/engine_fixture.h"
+#include "core/console.h"
 #include "engine/ui/ui_builder.h"
 #include "engine/ui/ui_templates.h"
 #include "ui/screen_controller.h"

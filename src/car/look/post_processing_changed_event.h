@@ -1,7 +1,7 @@
 /** @file post_processing_changed_event.h The switch of the screen effects, for the car and scene effects that follow it. */
 #pragma once
 
-#include "app/event.h"
+#include "core/event.h"
 
 class PostProcessingChangedEvent : public Events::Event {
 public:

@@ -4,14 +4,14 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/event_manager.h"
 #include "app/global_data.h"
 #include "app/localization_manager.h"
-#include "app/resources_manager.h"
 #include "career/series_utils.h"
 #include "config/configurations.h"
 #include "config/configurations_extensions_cars.h"
 #include "config/configurations_extensions_queries.h"
+#include "core/event_manager.h"
+#include "core/resources_manager.h"
 #include "economy/profile_resources_changed_event.h"
 #include "engine/engine.h"
 #include "engine/ui/data_binding.h"

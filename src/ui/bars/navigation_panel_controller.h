@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "app/event.h"
 #include "config/car_records.h"
+#include "core/date_time.h"
+#include "core/event.h"
 #include "economy/market_controller.h"
 #include "engine/component.h"
 #include "engine/handle.h"
 #include "engine/ui/rect_transform.h"
-#include "profile/date_time.h"
 #include "ui/bars/navigation_panel_context.h"
 
 class DialogController;

@@ -4,12 +4,12 @@
 #include <array>
 #include <string_view>
 
-#include "app/event_manager.h"
 #include "app/global_data.h"
-#include "app/resources_manager.h"
 #include "competition/leaders_board_dialog_controller.h"
 #include "config/configurations.h"
 #include "config/configurations_extensions_queries.h"
+#include "core/event_manager.h"
+#include "core/resources_manager.h"
 #include "economy/market_controller.h"
 #include "economy/profile_resources_changed_event.h"
 #include "engine/game_object.h"

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "app/event.h"
+#include "core/event.h"
 #include "engine/asset.h"
 #include "engine/component.h"
 #include "engine/handle.h"

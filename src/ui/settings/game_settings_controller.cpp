@@ -3,15 +3,15 @@
 
 #include <cmath>
 
-#include "app/console.h"
-#include "app/event_manager.h"
 #include "app/game_settings.h"
 #include "app/global_data.h"
 #include "app/localization_manager.h"
-#include "app/resources_manager.h"
 #include "car/look/post_processing_changed_event.h"
-#include "engine/system_language_names.h"
+#include "core/console.h"
+#include "core/event_manager.h"
+#include "core/resources_manager.h"
 #include "engine/game_object.h"
+#include "engine/system_language_names.h"
 #include "engine/ui/data_binding.h"
 #include "engine/ui/view_model.h"
 #include "ui/splash_screen_controller.h"

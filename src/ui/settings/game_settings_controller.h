@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "app/event.h"
 #include "app/game_settings_types.h"
+#include "core/event.h"
 #include "engine/component.h"
 #include "engine/handle.h"
 #include "engine/system_language.h"

@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <sstream>
 
-#include "app/utils/colors.h"
+#include "core/utils/colors.h"
 #include "engine/layer_mask.h"
 #include "engine/log.h"
 #include "engine/ui/color_utility.h"

@@ -1,7 +1,7 @@
 /** @file active_setters.cpp The bound active and interactable setters. */
 #include "ui/widgets/active_setters.h"
 
-#include "app/console.h"
+#include "core/console.h"
 #include "engine/game_object.h"
 
 void ActiveSetterWithInvert::OnValueChanged(engine::GameObject& target, const bool& value) {

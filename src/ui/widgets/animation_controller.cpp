@@ -1,7 +1,7 @@
 /** @file animation_controller.cpp Applying and playing curve animations. */
 #include "ui/widgets/animation_controller.h"
 
-#include "app/routine_utils.h"
+#include "core/routine_utils.h"
 #include "engine/game_object.h"
 
 const AnimationInfo* AnimationController::Info(int index) const {

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "app/utils/ease.h"
+#include "core/utils/ease.h"
 #include "engine/game_object.h"
 #include "engine/time.h"
 #include "ui/splash_screen_controller.h"

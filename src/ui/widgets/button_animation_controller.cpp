@@ -1,7 +1,7 @@
 /** @file button_animation_controller.cpp The pop-in, pulse and close routines of an animated button. */
 #include "ui/widgets/button_animation_controller.h"
 
-#include "app/routine_utils.h"
+#include "core/routine_utils.h"
 #include "engine/game_object.h"
 
 namespace {

@@ -1,7 +1,0 @@
-/** @file cache_manager.cpp The one cache of the process. */
-#include "app/cache_manager.h"
-
-CacheManager& CacheManager::Instance() {
-    static CacheManager instance_;
-    return instance_;
-}
