@@ -1,7 +1,7 @@
 /** @file nitro_active_event.h A nitro burn starting or ending, on the car's own dispatcher. */
 #pragma once
 
-#include "app/event.h"
+#include "core/event.h"
 
 class NitroActiveEvent : public Events::Event {
 public:

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/event_dispatcher.h"
+#include "core/event_dispatcher.h"
 #include "car/drive/nitro_active_event.h"
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include "engine/engine.h"
 #include "engine/physics/rigidbody.h"
-#include "engine/physics/world_pose.h"
+#include "engine/physics/pose_math.h"
 
 namespace engine {
 
@@ -20,7 +20,7 @@ Rigidbody* BoxCollider::attachedRigidbody() const {
 }
 
 BoxCollider::Oriented BoxCollider::WorldBox() const {
-    const WorldPose pose = PoseMath::Of(gameObject());
+    const PhysicsPose pose = PoseMath::Of(gameObject());
     const Vector3 half = Vector3::Scale(pose.scale, size) * 0.5f;
     return {pose.position + pose.rotation * Vector3::Scale(pose.scale, center),
             {std::fabs(half.x), std::fabs(half.y), std::fabs(half.z)},

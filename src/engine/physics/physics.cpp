@@ -11,7 +11,7 @@
 #include "engine/physics/box_collider.h"
 #include "engine/physics/contact_listener.h"
 #include "engine/physics/rigidbody.h"
-#include "engine/physics/world_pose.h"
+#include "engine/physics/pose_math.h"
 
 namespace engine {
 namespace {

@@ -8,7 +8,7 @@
 namespace engine {
 
 void Rigidbody::OnEnable() {
-    const WorldPose pose = PoseMath::Of(gameObject());
+    const PhysicsPose pose = PoseMath::Of(gameObject());
     position_ = previousPosition_ = pose.position;
     rotation_ = previousRotation_ = pose.rotation;
     written_ = pose;
@@ -45,7 +45,7 @@ void Rigidbody::Write() {
 void Rigidbody::Advance(float seconds) {
     previousPosition_ = position_;
     previousRotation_ = rotation_;
-    const WorldPose shown = PoseMath::Of(gameObject());
+    const PhysicsPose shown = PoseMath::Of(gameObject());
     if (hasWritten_ && (shown.position != written_.position || shown.rotation != written_.rotation)) {
         position_ = previousPosition_ = shown.position;
         rotation_ = previousRotation_ = shown.rotation;

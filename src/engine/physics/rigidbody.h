@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/component.h"
-#include "engine/physics/world_pose.h"
+#include "engine/physics/pose_math.h"
 
 namespace engine {
 
@@ -43,7 +43,7 @@ private:
     Quaternion rotation_;
     Vector3 previousPosition_;
     Quaternion previousRotation_;
-    WorldPose written_;
+    PhysicsPose written_;
     bool hasWritten_ = false;
     bool movePending_ = false, rotatePending_ = false, teleported_ = false;
     Vector3 moveTarget_;

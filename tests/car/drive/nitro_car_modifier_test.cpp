@@ -5,8 +5,8 @@
 
 #include <vector>
 
-#include "app/event_dispatcher.h"
-#include "app/event_handler.h"
+#include "core/event_dispatcher.h"
+#include "core/event_handler.h"
 #include "car/drive/nitro_active_event.h"
 
 namespace {

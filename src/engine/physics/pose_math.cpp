@@ -1,5 +1,5 @@
-/** @file world_pose.cpp Composition of local transforms into world poses. */
-#include "engine/physics/world_pose.h"
+/** @file pose_math.cpp Composition of local transforms into world poses. */
+#include "engine/physics/pose_math.h"
 
 #include <cmath>
 
@@ -29,9 +29,9 @@ Quaternion Nlerp(const Quaternion& a, const Quaternion& b, float t) {
 
 Vector3 Lerp(const Vector3& a, const Vector3& b, float t) { return a + (b - a) * t; }
 
-WorldPose Of(const GameObject& object) {
+PhysicsPose Of(const GameObject& object) {
     const Transform& local = const_cast<GameObject&>(object).transform();
-    WorldPose pose{local.localPosition, local.localRotation, local.localScale};
+    PhysicsPose pose{local.localPosition, local.localRotation, local.localScale};
     for (const GameObject* p = object.parent(); p; p = p->parent()) {
         const Transform& t = const_cast<GameObject*>(p)->transform();
         pose.position = t.localPosition + t.localRotation * Vector3::Scale(t.localScale, pose.position);
@@ -44,7 +44,7 @@ WorldPose Of(const GameObject& object) {
 void Place(GameObject& object, const Vector3& position, const Quaternion& rotation) {
     Transform& local = object.transform();
     if (const GameObject* p = object.parent()) {
-        const WorldPose parent = Of(*p);
+        const PhysicsPose parent = Of(*p);
         const Quaternion inverse = Inverse(parent.rotation);
         const Vector3 offset = inverse * (position - parent.position);
         auto divide = [](float v, float s) { return std::fabs(s) < 1e-12f ? 0.0f : v / s; };

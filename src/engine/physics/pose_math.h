@@ -1,4 +1,4 @@
-/** @file world_pose.h Where a transform lies in the world, composed through its parents. */
+/** @file pose_math.h Where a transform lies in the world, composed through its parents. */
 #pragma once
 
 #include "engine/quaternion.h"
@@ -9,11 +9,11 @@ namespace engine {
 class GameObject;
 
 /// A world position, rotation and (axis-wise, unrotated) scale.
-struct WorldPose {
+struct PhysicsPose {
     Vector3 position;
     Quaternion rotation;
     Vector3 scale{1, 1, 1};
-    friend bool operator==(const WorldPose&, const WorldPose&) = default;
+    friend bool operator==(const PhysicsPose&, const PhysicsPose&) = default;
 };
 
 namespace PoseMath {
@@ -25,7 +25,7 @@ Quaternion Nlerp(const Quaternion& a, const Quaternion& b, float t);
 Vector3 Lerp(const Vector3& a, const Vector3& b, float t);
 
 /// The object's pose in the world, through every parent.
-WorldPose Of(const GameObject& object);
+PhysicsPose Of(const GameObject& object);
 /// Sets the object's local position and rotation so that it lies at the world pose given.
 void Place(GameObject& object, const Vector3& position, const Quaternion& rotation);
 }  // namespace PoseMath
