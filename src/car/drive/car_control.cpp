@@ -14,8 +14,8 @@ void CarControl::SetParams(const CarParams& params) {
 
 void CarControl::ResetParams() {
     currentGearIndex = 0;
-    speed = acceleration = gearChangeTimeout = braking = runTime = 0;
-    nitroBurning = isStarted = isFinished = isFalseStart = false;
+    speed = acceleration = gearChangeTimeout = braking = runTime = metersDriven = 0;
+    nitroBurning = isStarted = isFinished = isFalseStart = isOverrunning = false;
     finishElapsedTime = kNotFinished;
     for (auto& m : carModifiers) m->Stop();
 }
@@ -80,4 +80,5 @@ void CarControl::StepDrive(float seconds) {
     // Past the gear's top the car holds it (a gear too low, nitro): it never pulls beyond.
     if (next > gear.MaxSpeed) next = std::max(gear.MaxSpeed, std::min(speed, next));
     speed = std::max(0.0f, next);
+    metersDriven += speed * seconds;
 }

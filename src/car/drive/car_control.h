@@ -71,6 +71,8 @@ public:
     bool isCalcPhysics = true;
     bool isManualTransmissionControl = false;
     bool isCanDriveLeftRight = true;
+    bool isOverrunning = false;  ///< a start modifier drives the car; the driver's input waits
+    float metersDriven = 0;     ///< since the start
     float finishElapsedTime = kNotFinished;
     std::vector<std::unique_ptr<CarModifier>> carModifiers;
 
