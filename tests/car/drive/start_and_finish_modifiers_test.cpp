@@ -1,6 +1,8 @@
 /** @file start_and_finish_modifiers_test.cpp Times, speeds and gears of the start and finish modifiers. */
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "car/drive/car_control.h"
 #include "car/drive/finish_player_first_car_modifier.h"
 #include "car/drive/start_drag_player_car_modifier.h"
@@ -20,7 +22,8 @@ protected:
         return control;
     }
     static void Run(CarModifier& m, float seconds, float step) {
-        for (float t = 0; t < seconds - step / 2; t += step) m.Tick(step);
+        const long steps = std::lround(seconds / step);
+        for (long i = 0; i < steps; ++i) m.Tick(step);
     }
 };
 
@@ -76,7 +79,7 @@ TEST_F(ModifiersTest, TheDragWheelSpinIsTheSameAtEveryFrameRate) {
     EXPECT_FLOAT_EQ(spin.EnginePitch(), 1.4f);
     EXPECT_FLOAT_EQ(spin.TireVolume(), 1);
     Run(spin, 50, 0.1f);
-    EXPECT_NEAR(spin.wheelRPM, 50, 0.1f) << "3 rpm a second";
+    EXPECT_NEAR(spin.wheelRPM, 200 - 3 * 49.7f, 0.05f) << "held at 200 through the rise, then 3 rpm a second";
     Run(spin, 50, 0.1f);
     EXPECT_FLOAT_EQ(spin.wheelRPM, 0) << "decayed, never below 0";
     EXPECT_FLOAT_EQ(spin.EnginePitch(), 0.6f);
