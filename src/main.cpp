@@ -1,4 +1,6 @@
 /** @file main.cpp The nightlane program: starts the engine, loads the start-up scene and runs frames. */
+#include <unistd.h>
+
 #include <csignal>
 #include <iostream>
 #include <string>
@@ -13,6 +15,7 @@
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/random.h"
+#include "ui/terminal/rich_text_renderer.h"
 #include "ui/terminal/terminal_front_end.h"
 #include "ui/terminal/ui_tree_picture.h"
 
@@ -48,7 +51,15 @@ protected:
 
 // The in-game log goes to standard error, so the screen on standard output can be read alone.
 void PrintConsoleLine(Events::Event& e) {
-    std::cerr << static_cast<ConsoleLogEvent&>(e).Text << '\n';
+    static const TerminalStyle style = RichTextRenderer::StyleFor(STDERR_FILENO);
+    std::cerr << RichTextRenderer::Render(static_cast<ConsoleLogEvent&>(e).Text, style) << '\n';
+}
+
+// The engine's own log shares standard error, and the game's markup with it.
+void PrintEngineLogEntries() {
+    engine::Log::SetSink([style = RichTextRenderer::StyleFor(STDERR_FILENO)](engine::LogType type, const std::string& text) {
+        std::cerr << engine::ToString(type) << ": " << RichTextRenderer::Render(text, style) << '\n';
+    });
 }
 
 }  // namespace
@@ -73,6 +84,7 @@ int main(int argc, char** argv) {
     if (options.dataFolder) paths.persistentDataPath = *options.dataFolder;
     if (options.assetsFolder) paths.resourcesPath = *options.assetsFolder;
 
+    PrintEngineLogEntries();
     engine::Engine engine(paths);
     // The seed in use is always logged, so any session can be played again with --seed.
     const std::uint64_t seed = options.seed ? *options.seed : std::random_device{}();
@@ -83,7 +95,7 @@ int main(int argc, char** argv) {
 
     StartupScene::Register(engine);
     engine.LoadScene(StartupScene::kName);
-    TerminalFrontEnd::Install(std::cin, std::cout);
+    TerminalFrontEnd::Install(std::cin, std::cout, RichTextRenderer::StyleFor(STDOUT_FILENO));
     UiTreePicture::Install();
     auto& watcher = engine.CreateObject("QuitSignalWatcher");
     engine.DontDestroyOnLoad(watcher);

@@ -5,6 +5,7 @@
 
 #include "config/configurations.h"
 #include "config/constant_config_type.h"
+#include "config/constant_forms.h"
 #include "config/resource_string.h"
 #include "config/text_parse.h"
 #include "core/console.h"
@@ -135,6 +136,60 @@ void CheckConstantValues(const Configurations& c) {
         if (!ok)
             throw ConfigurationException("Constants", static_cast<int>(i), constant.id, "value",
                                          std::string("expected ") + expected + ", found \"" + v + "\"");
+        if (ConstantForms::NeedsTables(it->form)) continue;
+        if (auto problem = ConstantForms::Check(c, *it, v))
+            throw ConfigurationException("Constants", static_cast<int>(i), constant.id, "value", *problem);
+    }
+}
+
+void CheckConstantReferences(const Configurations& c) {
+    for (const auto& d : kConstantCatalogue) {
+        if (!ConstantForms::NeedsTables(d.form)) continue;
+        auto it = c.Constants_dic.find(d.key);
+        if (it == c.Constants_dic.end()) continue;
+        if (auto problem = ConstantForms::Check(c, d, it->second))
+            throw ConfigurationException("Constants", -1, std::string(d.key), "value", *problem);
+    }
+}
+
+void CheckColumnForms(const Configurations& c) {
+    static const std::string_view kSizes[] = {"small", "medium", "large"};
+    for (std::size_t i = 0; i < c.Cars.size(); ++i) {
+        const auto& car = c.Cars[i];
+        // A key the document leaves out keeps its empty value, as everywhere in the records.
+        if (!car.size.empty() && std::find(std::begin(kSizes), std::end(kSizes), car.size) == std::end(kSizes))
+            throw ConfigurationException("Cars", static_cast<int>(i), car.id, "size",
+                                         "expected small, medium or large, found \"" + car.size + "\"");
+    }
+    for (std::size_t i = 0; i < c.Traffic.size(); ++i) {
+        const auto& t = c.Traffic[i];
+        if (t.prefab.find_first_of("/\\") != std::string::npos)
+            throw ConfigurationException("Traffic", static_cast<int>(i), t.id, "prefab",
+                                         "expected a template name without path separators, found \"" + t.prefab +
+                                             "\"");
+    }
+    static const std::string_view kComboParameters[] = {"enginePower", "traction", "nitroPower", "gearbox", "maxSpeed"};
+    for (std::size_t i = 0; i < c.CarUpgradeCardsCombo.size(); ++i) {
+        const auto& row = c.CarUpgradeCardsCombo[i];
+        for (std::size_t k = 0; k < row.combo.size(); ++k) {
+            std::string_view entry = ConfigText::Trim(row.combo[k]);
+            auto colon = entry.find(':');
+            bool brand = colon != std::string_view::npos &&
+                         std::any_of(c.Brands.begin(), c.Brands.end(),
+                                     [&](const BrandsConfig& b) { return b.id == entry.substr(0, colon); });
+            auto count = brand ? ConfigText::ParseInt(entry.substr(colon + 1)) : std::nullopt;
+            if (!count || *count < 0)
+                throw ConfigurationException("CarUpgradeCardsCombo", static_cast<int>(i), row.model,
+                                             "combo[" + std::to_string(k) + "]",
+                                             "expected a brand id, a colon and a count, found \"" + row.combo[k] + "\"");
+        }
+        for (std::size_t k = 0; k < row.parameters.size(); ++k)
+            if (std::find(std::begin(kComboParameters), std::end(kComboParameters), row.parameters[k]) ==
+                std::end(kComboParameters))
+                throw ConfigurationException("CarUpgradeCardsCombo", static_cast<int>(i), row.model,
+                                             "parameters[" + std::to_string(k) + "]",
+                                             "expected enginePower, traction, nitroPower, gearbox or maxSpeed, found \"" +
+                                                 row.parameters[k] + "\"");
     }
 }
 

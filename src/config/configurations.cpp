@@ -230,6 +230,8 @@ std::shared_ptr<Configurations> Configurations::Load(std::string_view configCont
         ConfigurationChecks::CheckConstantValues(*c);
         Optimize(*c);
         ConfigurationChecks::CheckResourceStrings(*c);
+        ConfigurationChecks::CheckConstantReferences(*c);
+        ConfigurationChecks::CheckColumnForms(*c);
         ConfigurationChecks::ReportMissingConstants(*c);
         return c;
     } catch (const ConfigurationException& e) {

@@ -142,11 +142,66 @@ struct ConstantConfigType {
 
 enum class ConstantKind { Int, Float, Bool, FloatList, TextList, Text };
 
+/// The shape its readers give a value beyond its kind; `Any` when they give none.
+enum class ConstantForm {
+    Any,
+    IntRange,        ///< an integer from `low` to `high`
+    DayMonthYear,    ///< "d.m.yyyy", a real calendar day
+    IntList,         ///< exactly `count` integers separated by commas, blanks ignored
+    OrderedIntPair,  ///< "a,b" with a <= b; further parts are ignored by the reader
+    BarRange,        ///< at least two numbers, the first below the second
+    FactorRanges,    ///< "a, b, c, d" with a <= b and c <= d
+    IntOrEmpty,      ///< an integer, or empty for the reader's default
+    Pattern,         ///< a regular expression of at most 256 characters that compiles
+    ColourList,      ///< hexadecimal colours (RGB, RGBA, RRGGBB, RRGGBBAA) separated by commas
+    WebAddress,      ///< an http or https address
+    Names,           ///< names without path separators, separated by commas
+    PaintIds,        ///< ids of paint rows, separated by commas
+    WheelSets,       ///< entries of disk-paint-paint-stance-size, separated by commas
+    CrateType,       ///< the type of a league crate, with a resource "crate_{type}"
+    CratePrize,      ///< "crate-" and the type of a league crate
+    Prize,           ///< one resource string
+    Loot,            ///< "id:amount" entries separated by commas
+    PricedResources  ///< resource ids separated by commas, each row's price a resource string
+};
+
 struct ConstantDescriptor {
     std::string_view key;
     ConstantKind kind;
     bool optional;  ///< callers test for it and bring their own default
+    ConstantForm form = ConstantForm::Any;
+    int count = 0;  ///< for `IntList`
+    int low = 0;    ///< for `IntRange`
+    int high = 0;
 };
+
+/// What a form looks like, for error texts.
+constexpr std::string_view Describe(ConstantForm form) {
+    switch (form) {
+        case ConstantForm::Any: return "any text";
+        case ConstantForm::IntRange: return "an integer in its range";
+        case ConstantForm::DayMonthYear: return "a day as day.month.year, such as 01.03.2024";
+        case ConstantForm::IntList: return "integers separated by commas";
+        case ConstantForm::OrderedIntPair: return "\"a,b\": two integers with a not above b";
+        case ConstantForm::BarRange: return "\"min,max\": two numbers with min below max";
+        case ConstantForm::FactorRanges: return "\"a, b, c, d\": four numbers with a <= b and c <= d";
+        case ConstantForm::IntOrEmpty: return "an integer or nothing";
+        case ConstantForm::Pattern: return "a regular expression of at most 256 characters";
+        case ConstantForm::ColourList: return "hexadecimal colours such as 9E9E9E or 9E9E9EFF, separated by commas";
+        case ConstantForm::WebAddress: return "an http or https address";
+        case ConstantForm::Names: return "names without path separators, separated by commas";
+        case ConstantForm::PaintIds: return "paint ids separated by commas";
+        case ConstantForm::WheelSets:
+            return "wheel sets separated by commas, each disk-paint-paint-stance-size of known parts, paints and stances";
+        case ConstantForm::CrateType: return "the type of a league crate that has a resource crate_{type}";
+        case ConstantForm::CratePrize: return "\"crate-\" and the type of a league crate";
+        case ConstantForm::Prize: return "a resource string";
+        case ConstantForm::Loot: return "\"id:amount\" entries of known resources separated by commas";
+        case ConstantForm::PricedResources:
+            return "resource ids separated by commas, each with a price that is a resource string";
+    }
+    return {};
+}
 
 inline constexpr std::array<ConstantDescriptor, 131> kConstantCatalogue{{
     {ConstantConfigType::configurationVersion, ConstantKind::Int, false},
@@ -154,8 +209,8 @@ inline constexpr std::array<ConstantDescriptor, 131> kConstantCatalogue{{
     {ConstantConfigType::weightSkillStageUnlock, ConstantKind::Int, false},
     {ConstantConfigType::gripSkillStageUnlock, ConstantKind::Int, false},
     {ConstantConfigType::gearboxTimeStageUnlock, ConstantKind::Int, false},
-    {ConstantConfigType::dayStartHour, ConstantKind::Int, false},
-    {ConstantConfigType::championshipRefreshTime, ConstantKind::Int, true},
+    {ConstantConfigType::dayStartHour, ConstantKind::Int, false, ConstantForm::IntRange, 0, 0, 23},
+    {ConstantConfigType::championshipRefreshTime, ConstantKind::Int, true, ConstantForm::IntRange, 0, 0, 23},
     {ConstantConfigType::daily_crate_interval_h, ConstantKind::Int, false},
     {ConstantConfigType::goldForSilver, ConstantKind::Int, false},
     {ConstantConfigType::goldForCups, ConstantKind::Int, false},
@@ -193,8 +248,8 @@ inline constexpr std::array<ConstantDescriptor, 131> kConstantCatalogue{{
     {ConstantConfigType::lockCardsUpgradeByUserXPlevel, ConstantKind::Int, false},
     {ConstantConfigType::unlockOnlineMatchMakingFromCups, ConstantKind::Int, false},
     {ConstantConfigType::hideControlHelpersFromCups, ConstantKind::Int, false},
-    {ConstantConfigType::season_start_time, ConstantKind::Int, false},
-    {ConstantConfigType::season_duration_weeks, ConstantKind::Int, false},
+    {ConstantConfigType::season_start_time, ConstantKind::Int, false, ConstantForm::IntRange, 0, 0, 23},
+    {ConstantConfigType::season_duration_weeks, ConstantKind::Int, false, ConstantForm::IntRange, 0, 1, 520},
     {ConstantConfigType::crateStaticDiscountPersent, ConstantKind::Int, true},
     {ConstantConfigType::crateStaticDiscountTimeH, ConstantKind::Int, true},
     {ConstantConfigType::wipeGameClientVersion, ConstantKind::Int, false},
@@ -244,42 +299,42 @@ inline constexpr std::array<ConstantDescriptor, 131> kConstantCatalogue{{
     {ConstantConfigType::promoCarTimeMinutes, ConstantKind::Float, false},
     {ConstantConfigType::interstitialAdsEnabled, ConstantKind::Bool, false},
     {ConstantConfigType::interstitialAdsPaidDowngradeGroupEnabled, ConstantKind::Bool, false},
-    {ConstantConfigType::params_acceleration, ConstantKind::FloatList, false},
-    {ConstantConfigType::params_max_speed, ConstantKind::FloatList, false},
-    {ConstantConfigType::params_nitro_acceleration, ConstantKind::FloatList, false},
-    {ConstantConfigType::params_nitro_time, ConstantKind::FloatList, false},
-    {ConstantConfigType::params_grip, ConstantKind::FloatList, false},
-    {ConstantConfigType::params_gearbox, ConstantKind::FloatList, false},
-    {ConstantConfigType::params_control, ConstantKind::FloatList, false},
-    {ConstantConfigType::params_nitro_generation, ConstantKind::FloatList, false},
-    {ConstantConfigType::params_collision, ConstantKind::FloatList, false},
-    {ConstantConfigType::silver_for_gold1, ConstantKind::TextList, false},
-    {ConstantConfigType::silver_for_gold2, ConstantKind::TextList, false},
-    {ConstantConfigType::silver_for_gold3, ConstantKind::TextList, false},
-    {ConstantConfigType::pvpGoldRate, ConstantKind::TextList, true},
-    {ConstantConfigType::pvpSilverRate, ConstantKind::TextList, true},
-    {ConstantConfigType::pvpWinLoosePoints, ConstantKind::TextList, false},
-    {ConstantConfigType::privatePolicyURL, ConstantKind::Text, false},
-    {ConstantConfigType::carNumberRegex, ConstantKind::Text, false},
-    {ConstantConfigType::raceRegularRivalStats, ConstantKind::Text, false},
-    {ConstantConfigType::carStageColor, ConstantKind::Text, false},
-    {ConstantConfigType::autorace_chances, ConstantKind::Text, false},
-    {ConstantConfigType::challenge_prize, ConstantKind::Text, false},
-    {ConstantConfigType::challenge_wins_for_prize, ConstantKind::Text, false},
-    {ConstantConfigType::league_rating_for_crown_crate, ConstantKind::Text, false},
-    {ConstantConfigType::tutorial_wheels, ConstantKind::Text, false},
-    {ConstantConfigType::tutorial_vinyls_packs, ConstantKind::Text, false},
-    {ConstantConfigType::tutorial_body_colors, ConstantKind::Text, false},
-    {ConstantConfigType::wins_to_day_for_crate, ConstantKind::Text, false},
-    {ConstantConfigType::season_null_day, ConstantKind::Text, false},
-    {ConstantConfigType::tutorialCrateLoot, ConstantKind::Text, false},
-    {ConstantConfigType::tutorialCratePathToGloryPlayer, ConstantKind::Text, false},
-    {ConstantConfigType::tutorialCratePathToGloryCar, ConstantKind::Text, false},
-    {ConstantConfigType::ads_rewarded_video_reward, ConstantKind::Text, false},
-    {ConstantConfigType::crateMissionsType, ConstantKind::Text, false},
-    {ConstantConfigType::adsQuestRewards, ConstantKind::Text, false},
-    {ConstantConfigType::raceLeagueCupsWin, ConstantKind::Text, false},
-    {ConstantConfigType::raceLeagueCupsLoose, ConstantKind::Text, false},
+    {ConstantConfigType::params_acceleration, ConstantKind::FloatList, false, ConstantForm::BarRange},
+    {ConstantConfigType::params_max_speed, ConstantKind::FloatList, false, ConstantForm::BarRange},
+    {ConstantConfigType::params_nitro_acceleration, ConstantKind::FloatList, false, ConstantForm::BarRange},
+    {ConstantConfigType::params_nitro_time, ConstantKind::FloatList, false, ConstantForm::BarRange},
+    {ConstantConfigType::params_grip, ConstantKind::FloatList, false, ConstantForm::BarRange},
+    {ConstantConfigType::params_gearbox, ConstantKind::FloatList, false, ConstantForm::BarRange},
+    {ConstantConfigType::params_control, ConstantKind::FloatList, false, ConstantForm::BarRange},
+    {ConstantConfigType::params_nitro_generation, ConstantKind::FloatList, false, ConstantForm::BarRange},
+    {ConstantConfigType::params_collision, ConstantKind::FloatList, false, ConstantForm::BarRange},
+    {ConstantConfigType::silver_for_gold1, ConstantKind::TextList, false, ConstantForm::IntList, 2},
+    {ConstantConfigType::silver_for_gold2, ConstantKind::TextList, false, ConstantForm::IntList, 2},
+    {ConstantConfigType::silver_for_gold3, ConstantKind::TextList, false, ConstantForm::IntList, 2},
+    {ConstantConfigType::pvpGoldRate, ConstantKind::TextList, true, ConstantForm::IntList, 3},
+    {ConstantConfigType::pvpSilverRate, ConstantKind::TextList, true, ConstantForm::IntList, 3},
+    {ConstantConfigType::pvpWinLoosePoints, ConstantKind::TextList, false, ConstantForm::IntList, 2},
+    {ConstantConfigType::privatePolicyURL, ConstantKind::Text, false, ConstantForm::WebAddress},
+    {ConstantConfigType::carNumberRegex, ConstantKind::Text, false, ConstantForm::Pattern},
+    {ConstantConfigType::raceRegularRivalStats, ConstantKind::Text, false, ConstantForm::FactorRanges},
+    {ConstantConfigType::carStageColor, ConstantKind::Text, false, ConstantForm::ColourList},
+    {ConstantConfigType::autorace_chances, ConstantKind::Text, false, ConstantForm::OrderedIntPair},
+    {ConstantConfigType::challenge_prize, ConstantKind::Text, false, ConstantForm::CratePrize},
+    {ConstantConfigType::challenge_wins_for_prize, ConstantKind::Text, false, ConstantForm::IntOrEmpty},
+    {ConstantConfigType::league_rating_for_crown_crate, ConstantKind::Text, false, ConstantForm::IntOrEmpty},
+    {ConstantConfigType::tutorial_wheels, ConstantKind::Text, false, ConstantForm::WheelSets},
+    {ConstantConfigType::tutorial_vinyls_packs, ConstantKind::Text, false, ConstantForm::Names},
+    {ConstantConfigType::tutorial_body_colors, ConstantKind::Text, false, ConstantForm::PaintIds},
+    {ConstantConfigType::wins_to_day_for_crate, ConstantKind::Text, false, ConstantForm::IntOrEmpty},
+    {ConstantConfigType::season_null_day, ConstantKind::Text, false, ConstantForm::DayMonthYear},
+    {ConstantConfigType::tutorialCrateLoot, ConstantKind::Text, false, ConstantForm::Loot},
+    {ConstantConfigType::tutorialCratePathToGloryPlayer, ConstantKind::Text, false, ConstantForm::Loot},
+    {ConstantConfigType::tutorialCratePathToGloryCar, ConstantKind::Text, false, ConstantForm::Loot},
+    {ConstantConfigType::ads_rewarded_video_reward, ConstantKind::Text, false, ConstantForm::Prize},
+    {ConstantConfigType::crateMissionsType, ConstantKind::Text, false, ConstantForm::CrateType},
+    {ConstantConfigType::adsQuestRewards, ConstantKind::Text, false, ConstantForm::PricedResources},
+    {ConstantConfigType::raceLeagueCupsWin, ConstantKind::Text, false, ConstantForm::IntList, 3},
+    {ConstantConfigType::raceLeagueCupsLoose, ConstantKind::Text, false, ConstantForm::IntList, 3},
 }};
 
 }  // namespace DataModel::Constants

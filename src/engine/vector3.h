@@ -12,7 +12,16 @@ struct Vector3 {
     Vector3 operator+(const Vector3& o) const { return {x + o.x, y + o.y, z + o.z}; }
     Vector3 operator-(const Vector3& o) const { return {x - o.x, y - o.y, z - o.z}; }
     Vector3 operator*(float s) const { return {x * s, y * s, z * s}; }
+    Vector3 operator/(float s) const { return {x / s, y / s, z / s}; }
     float Magnitude() const { return std::sqrt(x * x + y * y + z * z); }
+    /// The unit vector of the same direction; zero for a (nearly) zero vector.
+    Vector3 normalized() const {
+        const float m = Magnitude();
+        return m > 1e-12f ? *this / m : Vector3{};
+    }
+    static float Distance(const Vector3& a, const Vector3& b) { return (a - b).Magnitude(); }
+    /// Unclamped: t outside 0..1 extrapolates.
+    static Vector3 LerpUnclamped(const Vector3& a, const Vector3& b, float t) { return a + (b - a) * t; }
 
     static float Dot(const Vector3& a, const Vector3& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
     static Vector3 Cross(const Vector3& a, const Vector3& b) {

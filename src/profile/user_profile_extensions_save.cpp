@@ -20,6 +20,7 @@
 #include "engine/engine.h"
 #include "garage/car_data_extensions_validate.h"
 #include "profile/data_model_utils_cards.h"
+#include "profile/data_model_utils_seasons.h"
 #include "profile/game_date_time.h"
 #include "profile/serialize_extensions.h"
 #include "profile/user_profile_extensions_progress.h"
@@ -87,6 +88,22 @@ void CheckOffers(UserData& profile, const Configurations& config) {
         if ((op == ">" && *threshold < amount) || (op == "<" && amount < *threshold))
             data.Bank.SpecialOffers.push_back(DataModelUtils::CreateSpecialOfferData(offer));
     }
+}
+
+// Earlier builds misread the season null day and saved season numbers near 26,400 into the
+// records; a season the game clock has not reached is reset as a new player's.
+bool ResetUnreachedSeasons(DataModel::ProfileData& p) {
+    const int current = DataModelUtils::GetSeasonNumber(GameDateTime::UtcNow());
+    const auto& r = p.SeasonRecords;
+    int highest = r.LastUpdated;
+    for (const auto* list : {&r.GarageCogParticipated, &r.CarCogParticipated, &r.LeaguePointsParticipated,
+                             &r.ChampPointsParticipated, &r.ExperienceParticipated, &r.PvpParticipated})
+        for (int n : *list) highest = std::max(highest, n);
+    if (highest <= current) return false;
+    Console::Warning("[UserProfileExtensions] the season records name season " + std::to_string(highest) +
+                     ", beyond the current season " + std::to_string(current) + ": reset as a new player's");
+    p.SeasonRecords = DataModel::SeasonRecordsData{};
+    return true;
 }
 
 }  // namespace
@@ -200,6 +217,7 @@ void Validate(UserData& profile, int clientVersion) {
         changed = true;
     }
 
+    changed |= ResetUnreachedSeasons(*profile.UserProfileData);
     CheckOffers(profile, *config);
 
     if (FlagMissing(*profile.UserProfileData))

@@ -46,15 +46,24 @@ GoalTexts TextsOf(RaceGoalType type) {
     }
 }
 
-std::string FormatParameter(RaceGoalType type, float value) {
-    if (type == RaceGoalType::TimeLimit) return std::to_string(static_cast<long long>(std::nearbyint(value)));
-    // The other goals show their number as it stands, without trailing zeros.
+std::string FormatNumber(float value) {
+    // Shown as it stands, without trailing zeros.
     std::string text = std::to_string(value);
     if (text.find('.') != std::string::npos) {
         while (!text.empty() && text.back() == '0') text.pop_back();
         if (!text.empty() && text.back() == '.') text.pop_back();
     }
     return text;
+}
+
+std::string FormatParameter(const RaceGoal& goal) {
+    // The time limit may be stored as a float (time trial, time prize) or an integer (goal parser).
+    if (goal.Type == RaceGoalType::TimeLimit)
+        return std::to_string(static_cast<long long>(std::nearbyint(goal.GetParameterAsFloat(0))));
+    const RaceGoalParameter p = goal.GetParameter(0);
+    if (const int* i = std::get_if<int>(&p.value)) return std::to_string(*i);
+    if (const float* f = std::get_if<float>(&p.value)) return FormatNumber(*f);
+    return std::get<std::string>(p.value);
 }
 
 }  // namespace
@@ -64,7 +73,7 @@ std::string GetRaceTip() { return LocalizationManager::Get("tip_" + std::to_stri
 std::string ToLocalizationGoalType(const RaceGoal& goal) {
     const GoalTexts texts = TextsOf(goal.Type);
     if (!texts.withParameter) return LocalizationManager::Get(texts.text);
-    return LocalizationManager::Get(texts.text, {FormatParameter(goal.Type, goal.GetParameter(0))});
+    return LocalizationManager::Get(texts.text, {FormatParameter(goal)});
 }
 
 std::string ToLocalizationDescription(RaceGoalType type) {

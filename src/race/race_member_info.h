@@ -1,4 +1,4 @@
-/** @file race_member_info.h What a race shows and rates of a participant that is not the player. */
+/** @file race_member_info.h The card of a race member: nickname, flag, rating, experience and cards. */
 #pragma once
 
 #include <optional>
@@ -9,12 +9,21 @@
 #include "profile/social_accounts_data.h"
 
 struct RaceMemberInfo {
-    DataModel::SocialAccountsData sn_accounts;
+    /// None for a generated bot: it draws a built-in avatar instead of asking a social network.
+    std::optional<DataModel::SocialAccountsData> sn_accounts;
     std::optional<std::string> Flag;
     std::optional<std::string> Nickname;
     int Experience = 0;
-    /// The participant's score on the board it was matched from.
+    /// League rating points.
     int Rating = 0;
-    /// The upgrade cards installed on the participant's car.
+    /// The cards the member's car parameters are computed from.
     std::vector<DataModel::CarCardDataBase> UpgradeCards;
+
+    /// The player's own card, copied from the profile in use.
+    static RaceMemberInfo GeneratePlayer();
+    /// A rival near the player: rating just above the player's, a level within one of the
+    /// player's, a generated nickname and an allowed flag.
+    static RaceMemberInfo GenerateBot();
+
+    friend bool operator==(const RaceMemberInfo&, const RaceMemberInfo&) = default;
 };

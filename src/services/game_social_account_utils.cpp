@@ -57,4 +57,29 @@ std::optional<std::string> GetPrimarySocialId() {
     return platform::SocialSignIn::Instance().AccountId();
 }
 
+std::optional<std::string> GetSecondarySocialId(const DataModel::SocialAccountsData& accounts) {
+    if (!IsAuthenticated()) return std::nullopt;
+    if (accounts.FacebookId && !accounts.FacebookId->empty()) return accounts.FacebookId;
+    switch (socialPlatform) {
+        case SocialNetworkType::GOOGLE_PLAY: return accounts.GPGsId;
+        case SocialNetworkType::APPLE: return accounts.AppleStoreId;
+        case SocialNetworkType::SIGN_IN_WITH_APPLE: return accounts.SingInWithApple;
+        default: return std::nullopt;
+    }
+}
+
+void RequestPublicUserDetails(const DataModel::SocialAccountsData& accounts,
+                              std::function<void(const std::string&)> onName,
+                              std::function<void(std::shared_ptr<engine::Texture2D>)> onPicture) {
+    std::optional<std::string> name = accounts.FacebookId ? accounts.FacebookNickname
+                                      : socialPlatform == SocialNetworkType::APPLE ? accounts.AppleStoreNickname
+                                                                                   : accounts.GPGsNickname;
+    if (onName && name) onName(*name);
+    if (onPicture) onPicture(nullptr);
+}
+
+void RequestPublicUserPicture(std::function<void(std::shared_ptr<engine::Texture2D>)> onPicture) {
+    if (onPicture) onPicture(nullptr);
+}
+
 }  // namespace GameSocialAccountUtils

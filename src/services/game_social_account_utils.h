@@ -2,9 +2,12 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
+#include "engine/asset.h"
+#include "profile/social_accounts_data.h"
 #include "services/social_network_type.h"
 
 namespace GameSocialAccountUtils {
@@ -20,5 +23,16 @@ void AuthenticateOnLoad(std::function<void(bool)> callback, SignInInteractivity 
 bool IsAuthenticated();
 /// The signed-in account of the platform's own network, or none.
 std::optional<std::string> GetPrimarySocialId();
+
+/// The id shown for an account: the linked Facebook id, else the platform's own id. None while
+/// the player is not signed in, and so always without a social service.
+std::optional<std::string> GetSecondarySocialId(const DataModel::SocialAccountsData& accounts);
+/// Name and picture of the secondary account. No social service answers here: the name is the
+/// one stored with the account, the picture none, both at once.
+void RequestPublicUserDetails(const DataModel::SocialAccountsData& accounts,
+                              std::function<void(const std::string&)> onName,
+                              std::function<void(std::shared_ptr<engine::Texture2D>)> onPicture);
+/// The player's own picture: none, at once.
+void RequestPublicUserPicture(std::function<void(std::shared_ptr<engine::Texture2D>)> onPicture);
 
 }  // namespace GameSocialAccountUtils

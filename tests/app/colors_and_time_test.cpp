@@ -167,9 +167,10 @@ TEST_F(TimeAndScreenTest, FieldOfViewFollowsTheScreenShape) {
 }
 
 TEST_F(TimeAndScreenTest, StageColoursComeFromTheConstant) {
-    GlobalData::Configurations = Configurations::Load(
-        R"({"Constants": [{"id": "carStageColor", "value": " 9E9E9E,66BB6A,zz,FFCA28 "}]})");
-    ASSERT_TRUE(GlobalData::Configurations);
+    // The load refuses a colour that does not read, so the reader's fallback is fed directly.
+    auto config = std::make_shared<Configurations>();
+    config->Constants_dic["carStageColor"] = " 9E9E9E,66BB6A,zz,FFCA28 ";
+    GlobalData::Configurations = config;
     ExpectColor(Utils::Colors::GetStageColor(1), Bytes(0x9E, 0x9E, 0x9E), "stage 1");
     ExpectColor(Utils::Colors::GetStageColor(2), Bytes(0x66, 0xBB, 0x6A), "stage 2");
     ExpectColor(Utils::Colors::GetStageColor(3), Bytes(0, 0, 0), "a colour that does not read");

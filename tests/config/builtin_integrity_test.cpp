@@ -14,6 +14,12 @@
 #include "config/resource_string.h"
 #include "config_test_support.h"
 #include "garage/car_data_extensions.h"
+#include "profile/game_date_time.h"
+#include "profile/user_data.h"
+#include "profile/user_profile_extensions_progress.h"
+#include "profile/user_profile_extensions_resources.h"
+#include "profile/user_profile_extensions_save.h"
+#include "profile/user_shedulled_updates_manager.h"
 
 namespace {
 
@@ -68,6 +74,27 @@ TEST_F(BuiltinConfigTest, LoadsWithoutAnyError) {
     EXPECT_EQ(c->Constants_dic.size() >= DataModel::Constants::kConstantCatalogue.size(), true);
 }
 
+// What is read only after the load, the season arithmetic above all, runs once on a new player.
+TEST_F(BuiltinConfigTest, StartsTheScheduledUpdatesOnANewProfileWithoutAnErrorLine) {
+    auto profile = std::make_shared<UserData>();
+    profile->UserProfileData->LastGameClientVersion = UserProfileExtensions::RunningClientVersion();
+    for (const auto& row : c->ResourcesDefault) UserProfileExtensions::AddResource(*profile, row.id, row.amount, "new_game", "na");
+    UserProfileExtensions::ValidateQuests(*profile, 99);
+    GlobalData::UserProfile = profile;
+    GameDateTime::Initialize(*DateTime::FromParts(2026, 12, 30, 14, 0, 0, DateTimeKind::Utc));
+    auto& manager = engine_->CreateObject("Updates").AddComponent<UserShedulledUpdatesManager>();
+    manager.StartUpdating();
+    engine_->Tick(1.0f);
+    GameDateTime::GetSeasonEndTime(false);
+    EXPECT_TRUE(Lines(ConsoleLogType::Error).empty()) << ::testing::PrintToString(Lines(ConsoleLogType::Error));
+    EXPECT_TRUE(Lines(ConsoleLogType::Warning).empty()) << ::testing::PrintToString(Lines(ConsoleLogType::Warning));
+    // 1 January 2024 in four-week seasons: the 40th season is in force at the end of 2026.
+    EXPECT_EQ(profile->UserProfileData->SeasonRecords.LastUpdated, 40);
+    manager.StopUpdating();
+    GlobalData::UserProfile.reset();
+    GameDateTime::Reset();
+}
+
 TEST_F(BuiltinConfigTest, HoldsEveryConstantTheGameReads) {
     for (const auto& d : DataModel::Constants::kConstantCatalogue)
         EXPECT_TRUE(c->Constants_dic.contains(d.key)) << d.key;
@@ -116,7 +143,7 @@ TEST_F(BuiltinConfigTest, CarReferencesResolve) {
             ASSERT_TRUE(std::regex_search(p, m, std::regex("^[a-z_]+:([A-Za-z0-9_]+)"))) << p;
             EXPECT_TRUE(HasId(c->Paints, m[1].str())) << car.id << " " << p;
         }
-        EXPECT_EQ(car.blueprintsPerStar.size(), static_cast<std::size_t>(car.starsMax + 1)) << car.id;
+        EXPECT_EQ(car.blueprintsPerStar.size(), static_cast<std::size_t>(car.starsMax)) << car.id;
         EXPECT_EQ(car.costOfStar.size(), static_cast<std::size_t>(car.starsMax)) << car.id;
         EXPECT_GE(car.power.size(), 10u) << car.id;  // one value per skill level
     }
@@ -129,7 +156,7 @@ TEST_F(BuiltinConfigTest, CarReferencesResolve) {
     }
     for (const auto& combo : c->CarUpgradeCardsCombo) {
         EXPECT_TRUE(HasCar(combo.model));
-        for (const auto& id : combo.combo) EXPECT_TRUE(HasId(c->CarUpgradeCards, id)) << id;
+        for (const auto& entry : combo.combo) EXPECT_TRUE(HasId(c->Brands, entry.substr(0, entry.find(':')))) << entry;
     }
     for (const auto& l : c->LuckyCars) EXPECT_TRUE(HasCar(l.car)) << l.car;
     for (const auto& t : c->TestDrive) EXPECT_TRUE(HasCar(t.car)) << t.car;

@@ -110,6 +110,49 @@ TEST_F(ProfileRules, TheFirstValidationOfADayResetsTheNewCarCounterAndSaves) {
     EXPECT_EQ(events["SAVE_GAME"], 1) << "nothing changed, nothing saved";
 }
 
+// Null day 1 January 2024, four-week seasons, clock at 5 March 2024: season 3 is in force.
+TEST_F(ProfileRules, ASeasonTheClockCannotHaveReachedIsResetAsANewPlayersOnce) {
+    struct Case {
+        const char* name;
+        int lastUpdated;
+        std::vector<int> participated;
+        bool reset;
+    };
+    const Case cases[] = {
+        {"the season in force", 3, {1, 2, 3}, false},
+        {"an older season", 2, {2}, false},
+        {"the next season", 4, {}, true},
+        {"the number of the misread null day", 26413, {26413}, true},
+        {"only a participation list", 3, {3, 26413}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Console::Clear();
+        Own("car_c");
+        P().Flag = "RU";
+        P().Nickname = "Racer";
+        P().Resources["gold"] = 7;
+        P().SeasonRecords = {};
+        P().SeasonRecords.LastUpdated = c.lastUpdated;
+        P().SeasonRecords.PvpParticipated = c.participated;
+        P().SeasonRecords.ExperienceParticipated = c.participated;
+        auto before = *user->UserProfileData;
+        Validate(*user, P().LastGameClientVersion);
+        Validate(*user, P().LastGameClientVersion);
+        int logged = 0;
+        for (const auto& e : Console::GetFullConsoleLog()) logged += e.Text.find("season records") != std::string::npos;
+        EXPECT_EQ(logged, c.reset ? 1 : 0);
+        if (c.reset) {
+            EXPECT_EQ(P().SeasonRecords, DataModel::SeasonRecordsData{});
+            before.SeasonRecords = {};
+        }
+        EXPECT_EQ(P().SeasonRecords, before.SeasonRecords);
+        EXPECT_EQ(P().Nickname, "Racer");
+        EXPECT_EQ(Held("gold"), 7);
+        user->Cars.clear();
+    }
+}
+
 TEST_F(ProfileRules, TheAsynchronousSaveWritesTheProfileAsItWasWhenCalled) {
     GlobalSettings::Initialize();
     P().Nickname = "Before";

@@ -136,15 +136,15 @@ TEST_F(NetworkBoardsTest, RivalsAroundThePlayersLeaguePointsWithoutThePlayerOrUn
     ASSERT_TRUE(rivals);
     ASSERT_EQ(rivals->size(), 1u) << "the three nearest are r1, r2 and r4; two do not read";
     const RaceMember& rival = (*rivals)[0];
-    EXPECT_EQ(rival.Type(), RaceMemberType::Bot);
+    EXPECT_EQ(rival.MemberType, RaceMemberType::Bot);
     ASSERT_TRUE(rival.CarData());
     EXPECT_EQ(rival.CarData()->Model, "m2");
-    EXPECT_EQ(rival.Info()->Nickname, "Ann");
-    EXPECT_EQ(rival.Info()->Flag, "flag_Ann");
-    EXPECT_EQ(rival.Info()->Experience, 120);
-    EXPECT_EQ(rival.Info()->Rating, 500);
-    ASSERT_EQ(rival.Info()->UpgradeCards.size(), 2u);
-    EXPECT_EQ(rival.Info()->UpgradeCards[1], (DataModel::CarCardDataBase{"uc_y", 3}));
+    EXPECT_EQ(rival.Info->Nickname, "Ann");
+    EXPECT_EQ(rival.Info->Flag, "flag_Ann");
+    EXPECT_EQ(rival.Info->Experience, 120);
+    EXPECT_EQ(rival.Info->Rating, 500);
+    ASSERT_EQ(rival.Info->UpgradeCards.size(), 2u);
+    EXPECT_EQ(rival.Info->UpgradeCards[1], (DataModel::CarCardDataBase{"uc_y", 3}));
     EXPECT_EQ(LogCount("Skipped the entry of r2"), 1);
     EXPECT_EQ(LogCount("Skipped the entry of r4"), 1);
 
@@ -167,7 +167,7 @@ TEST_F(NetworkBoardsTest, RivalsInARangeAndNoRivalsAtAll) {
     auto rivals = RunFor(NetworkUtils::GetSeriesRivalsRandom(150, 350, 5, value), value);
     ASSERT_TRUE(rivals);
     ASSERT_EQ(rivals->size(), 2u);
-    for (const auto& rival : *rivals) EXPECT_GE(rival.Info()->Rating, 150);
+    for (const auto& rival : *rivals) EXPECT_GE(rival.Info->Rating, 150);
 
     auto none = RunFor(NetworkUtils::GetSeriesRivalsRandom(1000, 2000, 5, value), value);
     ASSERT_TRUE(none) << "no opponents is an empty list, not a failure";

@@ -187,9 +187,50 @@ TEST_F(TerminalTest, PressesWaitWhileAnOverlayCoversTheScreen) {
     splash->HideImmidiately();
     Frames(3);
     EXPECT_EQ(TestScreen::counted, 1);
+    EXPECT_FALSE(Has(frontEnd.LastView().text, "SplashScreenGameLoad")) << "a finished overlay shows nothing";
+    EXPECT_TRUE(Has(frontEnd.LastView().text, "[screen] Garage"));
     FramesUntil([&] { return engine().quitRequested(); });
     EXPECT_TRUE(engine().quitRequested());
     engine().DestroyImmediate(frontEnd.gameObject());
+}
+
+TEST_F(TerminalTest, AnOverlayOnItsWayOutShowsNoEmptySection) {
+    SplashScreenController* splash = SplashScreenController::Instance();
+    splash->ShowGameLoad();
+    std::istringstream in("");
+    TerminalFrontEnd& frontEnd = TerminalFrontEnd::Install(in, out);
+    Frames(1);
+    ASSERT_TRUE(Has(frontEnd.LastView().text, "[overlay] SplashScreenGameLoad"));
+
+    runner->StartRoutine(splash->Hide());
+    Frames(2);
+    ASSERT_TRUE(splash->IsActive()) << "still fading out";
+    EXPECT_TRUE(Has(frontEnd.LastView().text, "[screen] Garage"));
+    EXPECT_FALSE(Has(frontEnd.LastView().text, "SplashScreenGameLoad")) << "nothing of it is seen";
+    FramesUntil([&] { return frontEnd.InputFinished(); });  // the reader is done with the stream
+    engine().DestroyImmediate(frontEnd.gameObject());
+}
+
+TEST_F(TerminalTest, MarkupIsRenderedAndNamesMatchWithoutIt) {
+    ui::RegisterTemplate("Ui/Dialogs/MarkupDialog", [](engine::GameObject& root) {
+        root.AddComponent<ui::RectTransform>();
+        root.AddComponent<TestDialog>();
+        auto closer = root.AddComponent<DialogCloseController>().GetHandle<DialogCloseController>();
+        ui::AddLabel(root, "Price", "Costs <color=#228822><b>500</b></color> silver");
+        ui::AddButton(root, "Take", "<uppercase><b>accept</b></uppercase>").onClick.AddListener([closer] {
+            if (closer) closer->Close(true);
+        });
+    });
+    ui->ShowDialog("MarkupDialog");
+
+    Play("accept\n");
+    EXPECT_EQ(TestDialog::results, std::vector<bool>{true}) << "pressed by its label as the player reads it";
+    const auto views = Views();
+    ASSERT_FALSE(views.empty());
+    EXPECT_TRUE(Has(views.front(), "Costs 500 silver"));
+    EXPECT_TRUE(Has(views.front(), "] ACCEPT"));
+    EXPECT_FALSE(Has(out.str(), "<b>")) << "output that is no terminal gets no markup";
+    EXPECT_FALSE(Has(out.str(), "\x1b[")) << "nor escape sequences";
 }
 
 /// Notes each change of the input the lines drive, as a driving screen would read it.

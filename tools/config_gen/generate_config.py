@@ -61,7 +61,7 @@ for ci, (cls, eng, rus, rarity, base) in enumerate(CLASSES):
         stars_max = 5
         car = {
             "n": n, "id": cid, "carClass": cls, "active": 1, "block": 0, "resource": f"Cars/{cid}",
-            "size": "M" if ci < 3 else "L", "health": 100, "fuel": 10,
+            "size": ["small", "small", "medium", "medium", "large"][ci], "health": 100, "fuel": 10,
             "soundIdle": f"engine_{ci}_idle", "soundLaunch": f"engine_{ci}_launch", "soundGear": "gear_shift",
             "leagueLock": ci + 1, "cupsLock": [0, 300, 900, 1800, 3000][ci], "baseStyle": 0,
             "enginePower": [power + 20 * i for i in range(stars_max + 1)],
@@ -82,7 +82,7 @@ for ci, (cls, eng, rus, rarity, base) in enumerate(CLASSES):
             "paints": [f"body:{PAINTS[3 + (n % 6)][0]}(Metallic)", "decor:Chrome(Chrome)", "interior:Black", "glass:Grey500"],
             "bodyPaints": [p[0] for p in PAINTS[:9]], "blueprintId": bp,
             "skillsMultPerStar": [100 + 10 * i for i in range(stars_max + 1)],
-            "blueprintsPerStar": [10 + 10 * ci, 20 + 10 * ci, 40 + 15 * ci, 60 + 20 * ci, 90 + 25 * ci, 0],
+            "blueprintsPerStar": [10 + 10 * ci, 20 + 10 * ci, 40 + 15 * ci, 60 + 20 * ci, 90 + 25 * ci],
             "costOfStar": [f"silver:{(1000 + 1500 * ci) * (i + 1)}" for i in range(stars_max)],
             "starsDefault": 1, "starsMax": stars_max, "xpPerStar": [100 * (i + 1) * (ci + 1) for i in range(stars_max)],
             "cogUpgradePrizes": [f"silver:{500 * (ci + 1)}", f"gold:{5 * (ci + 1)}", "key_for_crate:1"],
@@ -122,7 +122,7 @@ for slot in SLOTS:
             cid = f"uc_{slot}_{rarity}_{b}"
             cards.append({
                 "id": cid, "brand": b, "type": slot, "rarity": rarity,
-                "cardsPerLevel": [0, 2, 4, 10, 20, 50, 100, 200][: 5 + ri],
+                "cardsPerLevel": [2, 4, 10, 20, 50, 100, 200, 400][: 5 + ri],
                 "multPerLevel": [round(1 + 0.1 * i, 2) for i in range(5 + ri)],
                 "pricePerLevel": [f"silver:{(100 + 150 * ri) * (i + 1)}" for i in range(5 + ri)],
                 "xpPerLevel": [10 * (ri + 1) * (i + 1) for i in range(5 + ri)],
@@ -137,9 +137,13 @@ for slot in SLOTS:
                               "steering": "Рулевое", "special": "Особая деталь"}[slot] + f" ({['обычная', 'редкая', 'эпическая', 'легендарная'][ri]})"),
                 "imgObject": f"card_{slot}", "imgBrand": f"brand_{b}", "imgFeature": f"feature_{slot}"})
 T["CarUpgradeCards"] = cards
-T["CarUpgradeCardsCombo"] = [{"model": c["id"], "stars": 3, "effect": 5,
-                              "parameters": ["power", "grip"],
-                              "combo": [f"uc_engine_rare_vortex", f"uc_tyre_rare_vortex"]} for c in cars[::3]]
+# A combo names brands and how many installed cards of each it needs, and the parameter ids it boosts.
+T["CarUpgradeCardsCombo"] = [{"model": c["id"], "stars": stars, "effect": 5 + 5 * (stars - 1),
+                              "parameters": params, "combo": combo}
+                             for c in cars for stars, params, combo in [
+                                 (1, ["enginePower", "traction"], ["vortex:2"]),
+                                 (3, ["enginePower", "maxSpeed", "nitroPower"], ["vortex:2", "kinetic:2"]),
+                                 (5, ["enginePower", "traction", "gearbox", "maxSpeed", "nitroPower"], ["vortex:3", "kinetic:3"])]]
 T["CarTechLevels"] = [{"index": i + 1, "cogMin": m, "racingPointsPerWin": 10 + 5 * i, "cogImg": f"cog_{i + 1}",
                        "color1": c1, "color2": c2}
                       for i, (m, c1, c2) in enumerate([(0, "9E9E9E", "616161"), (150, "66BB6A", "2E7D32"),
@@ -206,15 +210,23 @@ for rid, rarity in [("crate_tutorial", "common"), ("crate_daily", "common"), ("c
                     ("crate_tournament", "rare"), ("crate_questPrize", "rare")]:
     resource(rid, "crate", 2, rarity, color="FFCC80")
 resource("card", "card", 0, "", color="FFFFFF")
+# One blueprint card is bought in gold by its rarity (market new car, car screens).
+BLUEPRINT_PRICE = {"common": "gold:3", "rare": "gold:6", "epic": "gold:12", "legend": "gold:25"}
 for kind in ["card", "card_blueprint", "card_part"]:
     for r in RARITIES:
-        resource(f"{kind}_{r}", "card", 6 - RARITIES.index(r), r, color="FFFFFF")
+        resource(f"{kind}_{r}", "card", 6 - RARITIES.index(r), r, BLUEPRINT_PRICE[r] if kind == "card_blueprint" else "",
+                 color="FFFFFF")
 resource("card_blueprint", "card", 0, "", color="FFFFFF")
 resource("card_part", "card", 0, "", color="FFFFFF")
 for bp, rarity in blueprints:
-    resource(bp, "blueprint", {"common": 12, "rare": 6, "epic": 3, "legend": 1}[rarity], rarity, color="80DEEA")
+    resource(bp, "blueprint", {"common": 12, "rare": 6, "epic": 3, "legend": 1}[rarity], rarity, BLUEPRINT_PRICE[rarity],
+             color="80DEEA")
 for c in cards:
     resource(c["id"], "ucard", {"common": 12, "rare": 6, "epic": 3, "legend": 1}[c["rarity"]], c["rarity"], color="FFFFFF")
+# The steps of the daily ads quest: each row's picture is the step's, its price what the step pays.
+ADS_QUEST = ["silver:500", "key_for_crate:1", "gold:10", "silver:1500", "crate_silver"]
+for i, pay in enumerate(ADS_QUEST, 1):
+    resource(f"ads_quest_{i}", "currency", 0, "common", pay, color="FFE082")
 T["Resources"] = res
 
 T["ResourcesRecharge"] = [
@@ -224,22 +236,25 @@ T["ResourcesRecharge"] = [
     {"resource": "free_ride_ticket", "regen": 0, "cooldown": 3600, "restore": ["restoreHourMorning"],
      "firstTimeRestore": True, "maxAmount": 1},
     {"resource": "tournament_ticket", "regen": 1800, "cooldown": 0, "restore": [], "firstTimeRestore": False, "maxAmount": 3},
+    {"resource": "testdrive_ticket", "regen": 4 * 3600, "cooldown": 0, "restore": [], "firstTimeRestore": False,
+     "maxAmount": 1},
 ]
 T["ResourcesDefault"] = [{"id": i, "amount": a} for i, a in [("silver", 3000), ("gold", 50), ("fuel", 10),
-                                                              ("key_for_crate", 1), ("pvp_ticket", 5),
+                                                              ("key_for_crate", 1), ("pvp_ticket", 5), ("testdrive_ticket", 1),
                                                               ("tournament_ticket", 3), ("free_ride_ticket", 1)]]
 T["Boosters"] = [{"id": "booster_silver", "duration": 3600, "value": 2.0, "valueToDay": 0, "desc": text("booster_silver_desc", "Double silver for an hour", "Двойное серебро на час")},
                  {"id": "booster_crate_time", "duration": 7200, "value": 0.5, "valueToDay": 3, "desc": text("booster_crate_time_desc", "Crates open twice as fast", "Ящики открываются вдвое быстрее")},
                  {"id": "booster_crate_cards", "duration": 7200, "value": 1.5, "valueToDay": 3, "desc": text("booster_crate_cards_desc", "More cards in crates", "Больше карт в ящиках")}]
 
 # ---------------------------------------------------------------- tasks and rewards
+# A contract pays its loot amount per cog point of each assigned car per hour, for durationTime seconds.
 T["Contracts"] = [{"id": i + 1, "icon": f"contract_{i + 1}", "title": text(f"contract_{i + 1}_title", t_en, t_ru),
                    "description": text(f"contract_{i + 1}_desc", d_en, d_ru), "lootPerHour": loot, "durationTime": dur}
                   for i, (t_en, t_ru, d_en, d_ru, loot, dur) in enumerate([
-                      ("Courier run", "Курьер", "Deliver parcels across the city", "Доставьте посылки по городу", "silver:300", 3600),
-                      ("Night patrol", "Ночной патруль", "Keep the streets busy at night", "Катайтесь по ночным улицам", "silver:500", 7200),
-                      ("Showroom", "Автосалон", "Lend your car to a showroom", "Отдайте машину в автосалон", "gold:2", 14400),
-                      ("Test track", "Тестовый трек", "Run tests for a workshop", "Тестируйте детали для мастерской", "carXP:50", 10800)])]
+                      ("Courier run", "Курьер", "Deliver parcels across the city", "Доставьте посылки по городу", "silver:1", 3600),
+                      ("Night patrol", "Ночной патруль", "Keep the streets busy at night", "Катайтесь по ночным улицам", "silver:2", 7200),
+                      ("Showroom", "Автосалон", "Lend your car to a showroom", "Отдайте машину в автосалон", "silver:3", 14400),
+                      ("Test track", "Тестовый трек", "Run tests for a workshop", "Тестируйте детали для мастерской", "carXP:1", 10800)])]
 T["DailyReward"] = [{"id": d, "prizes": p} for d, p in enumerate(
     [["silver:500"], ["fuel:5"], ["silver:1000"], ["key_for_crate:1"], ["gold:10"], ["crate_silver"], ["crate_gold", "gold:20"]], 1)]
 QUESTS = [("win_total", 3, "silver:800", "Win {0} races", "Выиграйте {0} гонок"),
@@ -272,15 +287,15 @@ T["MissionsSponsored"] = [{"id": f"sponsor_{rt}", "raceType": rt, "action": act,
                                           ("drag", "win_in_a_row"), ("dragnrace", "nitro")]]
 T["TimeTasks"] = [{"resource": r, "min": lo, "max": hi, "coefMin": 0.6, "coefMax": 0.9, "time": t,
                    "description": text(f"time_task_{r}", en, ru)}
-                  for r, lo, hi, t, en, ru in [("silver", 500, 5000, 3600, "Earn silver with your cars", "Заработайте серебро машинами"),
-                                                ("gold", 5, 40, 7200, "Earn gold with your cars", "Заработайте золото машинами"),
-                                                ("carXP", 50, 600, 5400, "Train your cars", "Тренируйте машины")]]
+                  for r, lo, hi, t, en, ru in [("silver", 500, 5000, 1, "Earn silver with your cars", "Заработайте серебро машинами"),
+                                                ("gold", 5, 40, 4, "Earn gold with your cars", "Заработайте золото машинами"),
+                                                ("carXP", 50, 600, 2, "Train your cars", "Тренируйте машины")]]
 T["TimeSlotsTasks"] = [{"id": f"slots_{i}", "image": f"slots_{i}", "slotsPercent": p, "maxSlots": m,
                         "prize": pr, "time": t, "description": text(f"slots_task_{i}", en, ru)}
                        for i, (p, m, pr, t, en, ru) in enumerate([
-                           (30.0, 3, ["silver:1500"], 3600, "Send cars on a city job", "Отправьте машины на задание"),
-                           (50.0, 4, ["carXP:200", "silver:500"], 7200, "Send cars to the workshop", "Отправьте машины в мастерскую"),
-                           (20.0, 2, ["gold:15"], 14400, "Send cars to a show", "Отправьте машины на выставку")], 1)]
+                           (30.0, 3, ["silver:1500"], 60, "Send cars on a city job", "Отправьте машины на задание"),
+                           (50.0, 4, ["carXP:200", "silver:500"], 120, "Send cars to the workshop", "Отправьте машины в мастерскую"),
+                           (20.0, 2, ["gold:15"], 240, "Send cars to a show", "Отправьте машины на выставку")], 1)]
 
 # ---------------------------------------------------------------- shop
 BANK = [("vip_subscription", "4.99", "gold:300", ["crate_gold", "booster_silver:1"], False, True),
@@ -383,7 +398,7 @@ T["Tracks"] = [{"id": tid, "scene": f"Track_{tid}", "road": f"road_{tid}", "refl
                for tid, en, ru, f, lo, hi, lt, rt in TRACKS]
 for tid, en, ru, *_ in TRACKS:
     text(f"track_{tid}", en, ru)
-T["Traffic"] = [{"id": f"traffic_{t}", "prefab": f"Traffic/{t}"} for t in ["sedan", "van", "truck", "bus", "taxi", "pickup"]]
+T["Traffic"] = [{"id": f"traffic_{t}", "prefab": t} for t in ["sedan", "van", "truck", "bus", "taxi", "pickup"]]
 BOT_NAMES = ["Viper", "Ghost", "Blaze", "Razor", "Nitro", "Shadow", "Storm", "Falcon", "Cobra", "Rocket", "Frost", "Drift"]
 T["Bots"] = [{"id": f"bot_{i + 1:02d}", "name": n, "icon": f"avatar_{i % 8 + 1:02d}", "filename": f"bot_{i + 1:02d}"}
              for i, n in enumerate(BOT_NAMES)]
@@ -487,49 +502,55 @@ for ch in range(1, 4):
 T["Interview"] = [{"Id": "rate_game", "Active": 1, "LocalizationKey": text("interview_rate_game", "Do you enjoy the game?", "Вам нравится игра?")},
                   {"Id": "favourite_mode", "Active": 0, "LocalizationKey": text("interview_favourite_mode", "Which race kind do you like most?", "Какой вид гонок вам нравится больше всего?")}]
 
+# Vinyl packs the first-car screen offers: each a list of vinyl items, read from Configs/Vinyls/{name}.
+VINYL_PACKS = {"pack_flame": ["vinyl_flame"], "pack_stripes": ["vinyl_stripes", "vinyl_star"]}
+
 # ---------------------------------------------------------------- named constants
 C = {
     "configurationVersion": 1, "nitroSkillStageUnlock": 2, "weightSkillStageUnlock": 3, "gripSkillStageUnlock": 2,
     "gearboxTimeStageUnlock": 4, "dayStartHour": 4, "championship_refresh_time": 0, "daily_crate_interval_h": 24,
-    "goldForSilver": 100, "goldForCups": 2, "retry_race_price": 5, "advtAutopilotPerView": 1,
+    "goldForSilver": 100, "goldForCups": 10, "retry_race_price": 5, "advtAutopilotPerView": 1,
     "resourcesPackForAlertDialog": 3, "discountPackForAlertDialog": 10, "timeTasksAllCarsMaxCog": 5000,
     "skillLevelMax": 10, "common_card_first_time_max": 3, "rare_card_first_time_max": 2, "epic_card_first_time_max": 1,
-    "legend_card_first_time_max": 1, "free_daily_crate_time": 14400,
+    "legend_card_first_time_max": 1, "free_daily_crate_time": 24,
     "race_unlockLevel": 1, "ghostrun_unlockLevel": 3, "timestrial_unlockLevel": 2, "dragnrace_unlockLevel": 6,
     "drag_unlockLevel": 4, "drift_unlockLevel": 8, "startstop_unlockLevel": 5, "donut_unlockLevel": 7,
     "tournament_unlockLevel": 5, "race_unlockCups": 0, "ghostrun_unlockCups": 100, "timestrial_unlockCups": 50,
-    "drag_unlockCups": 150, "dragnrace_unlockCups": 300, "market_lc_refresh_time": 6, "rewardForAd": 50,
+    "drag_unlockCups": 150, "dragnrace_unlockCups": 300, "market_lc_refresh_time": 6, "rewardForAd": 5,
     "quest_add_interval_h": 4, "quest_counter_max": 3, "event_lucky_chips_max_count": 12, "newCarsFromCratesPerDay": 1,
     "lockCardsUpgradeByUserXPlevel": 1, "unlockOnlineMatchMakingFromCups": 600, "hideControlHelpersFromCups": 300,
     "season_start_time": 0, "season_duration_weeks": 4, "crateStaticDiscountPersent": 30, "crateStaticDiscountTimeH": 2,
-    "wipeGameClientVersion": 0, "premiumCupsMult": 2, "rivalsCogMaxPercent": 110, "rivalsCogMinPercent": 85,
+    "wipeGameClientVersion": 0, "premiumCupsMult": 2, "rivalsCogMaxPercent": 10, "rivalsCogMinPercent": 15,
     "bonusPrizeGold": 1, "bonusPrizeSilver": 10, "bonusPrizeChip": 1, "bonusPrizeCups": 5, "bonusPrizeXp": 3,
     "ads_per_day": 10, "currentSeasonNumber": 1, "maxVinylsCount": 20, "premiumDurationDays": 30,
-    "healthPointRestorePrice": 2, "appSessionPauseTimeout": 300, "freeMarketItemTimeout": 14400,
-    "maxNumReplacementsCrateMissions": 3, "maxDoubleRewardLeaguePointsPerDay": 5, "raceLeagueCupsRecoveryTime": 1800,
-    "raceLeagueCupsRecoveryCount": 1, "raceLeagueCupsMaxAmount": 10, "extraCardsNum": 3, "extraCardsCommon": 70,
-    "extraCardsRare": 25, "extraCardsEpic": 5, "extraCardMaxSum": 100, "interstitialAdsScreenNum": 4,
+    "healthPointRestorePrice": 2, "appSessionPauseTimeout": 300, "freeMarketItemTimeout": 24,
+    "maxNumReplacementsCrateMissions": 3, "maxDoubleRewardLeaguePointsPerDay": 5, "raceLeagueCupsRecoveryTime": 30,
+    "raceLeagueCupsRecoveryCount": 1, "raceLeagueCupsMaxAmount": 10, "extraCardsNum": 3, "extraCardsCommon": 3,
+    "extraCardsRare": 2, "extraCardsEpic": 1, "extraCardMaxSum": 100, "interstitialAdsScreenNum": 4,
     "interstitialAdsRewardNumMinutes": 5, "interstitialAdsPaidNumMinutes": 15,
     "wheelWidthDefault": 1.0, "wheelRadiusDefault": 0.33, "glassAlphaDefault": 0.6, "rewardNitroRate": 1.5,
     "rewardDriftRate": 0.1, "carStartSlipMax": 0.25, "slalomNitroBonus": 0.2, "sponsoredRewardPerHour": 120.0,
     "dragMinigameAddon": 0.15, "carDriftRestoreNitroSpeedMax": 0.8, "gold_for_opening_per_min": 0.1,
     "cupsMultEasy": 0.5, "cupsMultNormal": 1.0, "cupsMultHard": 1.5, "fuelRegenTime": 600.0, "promoCarTimeMinutes": 30.0,
     "interstitialAdsEnabled": "true", "interstitialAdsPaidDowngradeGroupEnabled": "false",
-    "params_acceleration": "0,150,300,450,600", "params_max_speed": "0,180,240,300,360",
-    "params_nitro_acceleration": "0,40,80,120,160", "params_nitro_time": "0,3,5,7,9", "params_grip": "0,0.7,0.9,1.1,1.3",
-    "params_gearbox": "0.6,0.45,0.3,0.2,0.1", "params_control": "0,0.6,0.8,1.0,1.2",
-    "params_nitro_generation": "0,1,1.5,2,2.5", "params_collision": "0,0.8,1,1.2,1.4",
+    # Bar ranges "min,max" in the unit each bar draws: m/s for speed, milliseconds for the
+    # gearbox and nitro times, the parameter's own factor otherwise.
+    "params_acceleration": "0,20", "params_max_speed": "40,95",
+    "params_nitro_acceleration": "0,30", "params_nitro_time": "2000,9000", "params_grip": "0.6,1.4",
+    "params_gearbox": "150,600", "params_control": "0.5,1.3",
+    "params_nitro_generation": "0,2", "params_collision": "0.8,1.4",
     "silver_for_gold1": "1000,10", "silver_for_gold2": "5500,50", "silver_for_gold3": "12000,100",
     "pvpGoldRate": "5,50,1000", "pvpSilverRate": "100,50,10000", "pvpWinLoosePoints": "30,10",
-    "privatePolicyURL": "https://nightlane.example/privacy", "carNumberRegex": "^[A-Z0-9]{1,9}$",
-    "raceRegularRivalStats": "0.9,0.95,1.0", "carStageColor": "9E9E9E,66BB6A,42A5F5,AB47BC,FFCA28",
-    "autorace_chances": "60,30,10", "challenge_prize": "crate_silver", "challenge_wins_for_prize": "3",
-    "league_rating_for_crown_crate": "100", "tutorial_wheels": "disk_001,disk_002,disk_003",
-    "tutorial_vinyls_packs": "vinyl_flame,vinyl_stripes", "tutorial_body_colors": "Red,Blue,Yellow",
-    "wins_to_day_for_crate": "5", "season_null_day": "2024-01-01T00:00:00Z", "tutorialCrateLoot": "bp_hatch_gt:10,silver:500",
-    "tutorialCratePathToGloryPlayer": "crate_silver", "tutorialCratePathToGloryCar": "crate_gold",
-    "ads_rewarded_video_reward": "gold:5", "crateMissionsType": "win_total,drift,nitro",
-    "adsQuestRewards": "silver:500,key_for_crate:1,gold:10", "raceLeagueCupsWin": "30, 20, 10", "raceLeagueCupsLoose": "5, 10, 15",
+    "privatePolicyURL": "https://nightlane.example/privacy", "carNumberRegex": "[^A-Z0-9-]",
+    "raceRegularRivalStats": "0.9, 1.05, 0.95, 1.05", "carStageColor": "9E9E9E,66BB6A,42A5F5,AB47BC,FFCA28",
+    "autorace_chances": "7,10", "challenge_prize": "crate-silver", "challenge_wins_for_prize": "3",
+    "league_rating_for_crown_crate": "100", "tutorial_wheels": "disk_001-Grey500-Chrome-default-17,disk_002-Black-Chrome-sport-18,disk_003-White-GoldChrome-sport-19",
+    "tutorial_vinyls_packs": ",".join(VINYL_PACKS), "tutorial_body_colors": "Red,Blue,Yellow",
+    "wins_to_day_for_crate": "5", "season_null_day": "01.01.2024", "tutorialCrateLoot": "bp_hatch_gt:10,silver:500",
+    "tutorialCratePathToGloryPlayer": "silver:300,uc_engine_common_vortex:1,uc_nitro_common_vortex:1,uc_steering_common_kinetic:1",
+    "tutorialCratePathToGloryCar": "silver:300,uc_engine_common_vortex:1,uc_nitro_common_vortex:1,uc_steering_rare_vortex:1",
+    "ads_rewarded_video_reward": "gold:5", "crateMissionsType": "silver",
+    "adsQuestRewards": ",".join(f"ads_quest_{i}" for i in range(1, len(ADS_QUEST) + 1)), "raceLeagueCupsWin": "10, 20, 30", "raceLeagueCupsLoose": "1, 3, 5",
     "restoreHourMorning": 6, "restoreHourEvening": 18,
 }
 T["Constants"] = [{"id": k, "value": str(v) if not isinstance(v, float) else repr(v)} for k, v in C.items()]
@@ -663,6 +684,14 @@ for name in ORDER:
         f.write("[\n" + ",\n".join("  " + json.dumps(tidy(r), ensure_ascii=False) for r in T[name]) + "\n]\n")
 with open(os.path.join(OUT, "ORDER"), "w") as f:
     f.write("\n".join(ORDER) + "\n")
+for name, vinyls in VINYL_PACKS.items():
+    target = os.path.join(OUT, "..", "Vinyls", name + ".json")
+    os.makedirs(os.path.dirname(target), exist_ok=True)
+    items = [{"Id": v, "SideType": 0, "TargetType": 0, "X": 0.0, "Y": 0.1 * k, "Scale": 1.0, "Angle": 0.0,
+              "ColorPaint": {"r": 255, "g": 255, "b": 255, "a": 255}, "Locked": False, "Flip": False, "WrapMode": 1}
+             for k, v in enumerate(vinyls)]
+    with open(target, "w", encoding="utf-8") as f:
+        f.write("[\n" + ",\n".join("  " + json.dumps(i, ensure_ascii=False) for i in items) + "\n]\n")
 for path, record in LOOKS.items():
     target = os.path.join(OUT, "..", path + ".json")
     os.makedirs(os.path.dirname(target), exist_ok=True)

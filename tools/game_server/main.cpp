@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "build_params.h"
 #include "game_server.h"
 
 namespace {
@@ -18,6 +19,8 @@ constexpr const char* kUsage =
     "  --port N              listen on port N (default 0: any free port)\n"
     "  --db PATH             SQLite file of the server's state (default game_server.sqlite)\n"
     "  --param NAME=VALUE    store a game parameter (game_version, config_version_1, config_key_1, ...)\n"
+    "                        in place of what this build serves by itself: game_version 0 and its\n"
+    "                        own configuration (config_1, config_version_1, config_key_1)\n"
     "  --param-file NAME=F   store the text of file F as a game parameter (config_1, ...)\n"
     "  --params F            store every member of the JSON object in file F as a game parameter\n"
     "  --help\n"
@@ -41,6 +44,11 @@ int Fail(const std::string& message) {
 
 int main(int argc, char** argv) {
     game_server::ServerOptions options;
+    // What this build's game needs to play online; each option below replaces what it names.
+    std::string buildParamsError;
+    options.params = game_server::BuildParams(buildParamsError);
+    if (!buildParamsError.empty())
+        std::cerr << "nightlane_game_server: " << buildParamsError << "; serving no configuration unless given\n";
     std::vector<std::string> args(argv + 1, argv + argc);
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];

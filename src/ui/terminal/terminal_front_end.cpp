@@ -32,11 +32,11 @@ constexpr const char* kRule = "-------------------------------------------------
 
 }  // namespace
 
-TerminalFrontEnd& TerminalFrontEnd::Install(std::istream& in, std::ostream& out) {
+TerminalFrontEnd& TerminalFrontEnd::Install(std::istream& in, std::ostream& out, TerminalStyle style) {
     auto& engine = engine::Engine::Current();
     auto& object = engine.CreateObject("TerminalFrontEnd");
     engine.DontDestroyOnLoad(object);
-    return object.AddComponent<TerminalFrontEnd>(in, out);
+    return object.AddComponent<TerminalFrontEnd>(in, out, style);
 }
 
 void TerminalFrontEnd::Awake() {
@@ -85,7 +85,7 @@ void TerminalFrontEnd::LateUpdate() {
     TakeInbox();
     UiTreeView view = UiTreeView::Capture();
     if (!drawnOnce_ || view.text != view_.text) {
-        out_ << kRule << '\n' << view.text << std::flush;
+        out_ << kRule << '\n' << RichTextRenderer::Render(view.text, style_) << std::flush;
         drawnOnce_ = true;
     }
     view_ = std::move(view);
@@ -192,7 +192,8 @@ engine::GameObject* TerminalFrontEnd::Find(const std::string& which) const {
         const std::string name = Lower(which);
         for (const auto& control : view_.pressables) {
             engine::GameObject* object = control.object.Get();
-            if (Lower(control.label) == name || (object && Lower(object->name()) == name)) {
+            if (Lower(RichTextRenderer::Render(control.label, TerminalStyle::Plain)) == name ||
+                (object && Lower(object->name()) == name)) {
                 chosen = &control;
                 break;
             }

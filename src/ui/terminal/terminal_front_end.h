@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "engine/component.h"
+#include "ui/terminal/rich_text_renderer.h"
 #include "ui/terminal/ui_tree_view.h"
 
 /// Reads lines on a thread of its own, handed to the main loop through the main-thread queue, so
@@ -22,6 +23,7 @@
 ///   "hold N" presses a control down and "release N" lets it go (a pedal);
 ///   the input lines of `InputLine` hold keys, touch the screen and tilt the device;
 ///   anything else prints a one-line hint.
+/// The texts' markup is rendered for the output (`TerminalStyle`); names are matched without it.
 /// While something covers the screens and nothing can be pressed (a loading overlay), presses and
 /// "back" wait (up to `kMaxWaitSeconds` of real time), so a file of actions plays the same way
 /// however long a load takes.
@@ -32,9 +34,10 @@ public:
         "Type a number or a button's name to press it, back for the back key, pause or resume, quit to leave.";
 
     /// Adds the front end to the running engine, in the persistent scene.
-    static TerminalFrontEnd& Install(std::istream& in, std::ostream& out);
+    static TerminalFrontEnd& Install(std::istream& in, std::ostream& out, TerminalStyle style = TerminalStyle::Plain);
 
-    TerminalFrontEnd(std::istream& in, std::ostream& out) : in_(in), out_(out) {}
+    TerminalFrontEnd(std::istream& in, std::ostream& out, TerminalStyle style = TerminalStyle::Plain)
+        : in_(in), out_(out), style_(style) {}
 
     /// A line as if typed.
     void Enqueue(std::string line) { lines_.push_back(std::move(line)); }
@@ -64,6 +67,7 @@ private:
 
     std::istream& in_;
     std::ostream& out_;
+    TerminalStyle style_;
     std::shared_ptr<Inbox> inbox_ = std::make_shared<Inbox>();
     std::thread reader_;
     std::shared_ptr<std::atomic<bool>> readerDone_ = std::make_shared<std::atomic<bool>>(false);

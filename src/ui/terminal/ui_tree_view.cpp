@@ -186,12 +186,21 @@ UiTreeView UiTreeView::Capture() {
         block = block || sections[i].blocksBelow;
     }
 
+    // A section with nothing seen in it (a finished overlay) is left out, unless it heads one
+    // opened over it that shows something.
+    std::vector<bool> shown(sections.size(), false);
+    for (std::size_t i = sections.size(); i-- > 0;) {
+        shown[i] = !hidden[i] && !sections[i].lines.empty();
+        for (std::size_t j = i + 1; !shown[i] && j < sections.size() && sections[j].depth > sections[i].depth; ++j)
+            shown[i] = !sections[i].header.empty() && shown[j];
+    }
+
     std::ostringstream out;
     for (std::size_t i = 0; i < sections.size(); ++i) {
         if (hidden[i]) continue;
         const Section& section = sections[i];
         if (section.blocksBelow) view.blocked = true;
-        if (section.header.empty() && section.lines.empty()) continue;
+        if (!shown[i]) continue;
         const std::string indent(static_cast<std::size_t>(std::max(0, section.depth - 1)) * 2, ' ');
         if (!section.header.empty()) out << indent << section.header << '\n';
         for (const Line& line : section.lines) {

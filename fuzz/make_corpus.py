@@ -1,0 +1,165 @@
+#!/usr/bin/env python3
+"""Writes the seed corpora of the fuzz targets into fuzz/corpus/<target>/.
+
+Each corpus holds valid inputs and damaged ones (cut short, wrong types, bytes flipped), a few
+dozen small files, the same on every run. save_decrypt/new_player.json (a new player's save from a
+first run) is kept as it is and is the base of the other save inputs. A file named found_* holds an
+input that once found a fault: it is never written or removed here.
+Run from anywhere: python3 fuzz/make_corpus.py
+"""
+import gzip
+import json
+import random
+import struct
+from pathlib import Path
+
+FUZZ = Path(__file__).resolve().parent
+ROOT = FUZZ.parent
+CORPUS = FUZZ / "corpus"
+rng = random.Random(20261230)
+
+
+def write(target, name, data):
+    folder = CORPUS / target
+    folder.mkdir(parents=True, exist_ok=True)
+    if isinstance(data, str):
+        data = data.encode("utf-8")
+    (folder / name).write_bytes(data)
+
+
+def clear(target, keep=()):
+    folder = CORPUS / target
+    if folder.is_dir():
+        for path in folder.iterdir():
+            if path.name not in keep and not path.name.startswith("found_"):
+                path.unlink()
+
+
+def flipped(data, count):
+    data = bytearray(data)
+    for _ in range(count):
+        data[rng.randrange(len(data))] ^= 1 << rng.randrange(8)
+    return bytes(data)
+
+
+def dumps(value):
+    return json.dumps(value, separators=(",", ":"), ensure_ascii=False)
+
+
+def client_version():
+    clear("client_version")
+    cases = {
+        "plain": "1.2.3", "zero": "0.0.0", "largest": "99999.99999.99999", "too_large": "100000.0.0",
+        "two_parts": "1.2", "one_part": "7", "empty": "", "four_parts": "1.2.3.4", "negative": "-1.2.3",
+        "plus_sign": "+1.2.3", "letters": "a.b.c", "suffix": "1.2.3-beta", "spaces": " 1.2.3 ",
+        "empty_parts": "..", "trailing_dot": "1.2.", "leading_dot": ".1.2", "overflow": "99999999999999999999.1.1",
+        "hex": "0x10.0.0", "leading_zeros": "007.008.009", "nul": "1.\x002.3", "unicode_digits": "\u0661.\u0662.\u0663",
+        "build_number": "0.1.0", "long": "1." * 200 + "1", "dots_only": ".....",
+    }
+    for name, text in cases.items():
+        write("client_version", name, text)
+
+
+def config_load():
+    clear("config_load")
+    tables_dir = ROOT / "assets" / "Configs" / "Tables"
+    order = (tables_dir / "ORDER").read_text().split()
+    tables = {name: json.loads((tables_dir / f"{name}.json").read_text()) for name in order}
+
+    # The built-in document itself, the one whole document that passes every cross-table check.
+    write("config_load", "builtin", dumps(tables))
+    # Every table with its first row: the whole schema in a few kilobytes.
+    first_rows = {name: rows[:1] for name, rows in tables.items()}
+    write("config_load", "first_rows", dumps(first_rows))
+    write("config_load", "first_rows_indented", json.dumps(first_rows, indent=1))
+    small = ["Cars", "CarClasses", "Resources", "Constants", "Localization", "Levels", "Bank", "Tracks",
+             "League", "Offers", "Quests", "Brands"]
+    for name in small:
+        write("config_load", f"table_{name}", dumps({name: tables[name][:3]}))
+    write("config_load", "empty_object", "{}")
+    write("config_load", "empty_tables", dumps({name: [] for name in order}))
+    document = dumps(first_rows)
+    write("config_load", "cut_half", document[: len(document) // 2])
+    write("config_load", "cut_one_short", document[:-1])
+    write("config_load", "flipped_bits", flipped(document.encode(), 12))
+    # Wrong shapes where a reader expects tables, rows and values.
+    write("config_load", "array_document", "[]")
+    write("config_load", "not_json", "this is not a configuration")
+    write("config_load", "table_is_object", dumps({"Cars": {"id": "x"}}))
+    write("config_load", "rows_are_numbers", dumps({"Cars": [1, 2, 3], "Constants": [None]}))
+    car = dict(tables["Cars"][0])
+    car["id"] = 5
+    car["enginePower"] = "fast"
+    write("config_load", "car_wrong_types", dumps({"Cars": [car]}))
+    write("config_load", "duplicate_ids", dumps({"Cars": tables["Cars"][:1] * 2, "Localization": tables["Localization"][:1] * 2}))
+    write("config_load", "missing_ids", dumps({name: [{}] for name in small}))
+    write("config_load", "nulls", dumps({name: [{key: None for key in rows[0]}] for name, rows in first_rows.items() if rows}))
+    write("config_load", "deep_nesting", "[" * 2000 + "]" * 2000)
+    write("config_load", "huge_numbers", dumps({"Constants": [{"id": "configurationVersion", "value": "1e999"}],
+                                                 "Cars": [dict(tables["Cars"][0], n=10 ** 30)]}))
+    write("config_load", "invalid_utf8", b'{"Localization":[{"id":"a","en":"\xff\xfe\xc3"}]}')
+    write("config_load", "unknown_table", dumps({"NoSuchTable": [{"id": "x"}]}))
+
+
+def mesh(vertices, normals, uvs, colours, indices):
+    """The binary mesh record: five counts, then each array in its packed form."""
+    out = struct.pack("<5I", vertices, normals, uvs, colours, len(indices) // 3)
+    if vertices:
+        out += struct.pack("<6f", 0, 0, 0, 1, 1, 1) + bytes(rng.randrange(256) for _ in range(6 * vertices))
+    out += bytes(rng.randrange(256) for _ in range(3 * normals))
+    if uvs:
+        out += struct.pack("<4f", 0, 0, 1, 1) + bytes(rng.randrange(256) for _ in range(4 * uvs))
+    out += bytes(rng.randrange(256) for _ in range(3 * colours))
+    out += b"".join(struct.pack("<H", i) for i in indices)
+    return out
+
+
+def save_decrypt():
+    clear("save_decrypt", keep=("new_player.json",))
+    base = (CORPUS / "save_decrypt" / "new_player.json").read_text()
+    save = json.loads(base)
+    write("save_decrypt", "new_player.gz", gzip.compress(base.encode(), mtime=0))
+    write("save_decrypt", "new_player_cut.gz", gzip.compress(base.encode(), mtime=0)[:300])
+    write("save_decrypt", "empty_object.json", "{}")
+    write("save_decrypt", "profile_only.json", dumps({"UserProfileData": save["UserProfileData"]}))
+    write("save_decrypt", "cars_only.json", dumps({"Cars": save["Cars"]}))
+    if save["Cars"]:
+        write("save_decrypt", "one_car.json", dumps(save["Cars"][0]))
+        car = dict(save["Cars"][0])
+        for key in list(car)[:4]:
+            car[key] = [] if not isinstance(car[key], list) else "x"
+        write("save_decrypt", "car_wrong_types.json", dumps(car))
+    write("save_decrypt", "cut_half.json", base[: len(base) // 2])
+    write("save_decrypt", "cut_one_short.json", base[:-1])
+    write("save_decrypt", "flipped_bits.json", flipped(base.encode(), 8))
+    profile = dict(save["UserProfileData"])
+    profile["Resources"] = {"silver": -1, "gold": 2 ** 40, "xp": "lots"}
+    profile["Created"] = "yesterday"
+    profile["UtcOffset"] = "99:99:99"
+    profile["SessionNum"] = 1.5
+    write("save_decrypt", "profile_wrong_values.json", dumps({"UserProfileData": profile, "Cars": save["Cars"]}))
+    write("save_decrypt", "nulls.json", dumps({"UserProfileData": None, "Cars": None}))
+    write("save_decrypt", "cars_not_list.json", dumps({"UserProfileData": save["UserProfileData"], "Cars": {"a": 1}}))
+    write("save_decrypt", "deep_nesting.json", '{"UserProfileData":' + "[" * 2000 + "]" * 2000 + "}")
+    write("save_decrypt", "not_json.txt", "neither a save nor a car")
+    write("save_decrypt", "empty", b"")
+    write("save_decrypt", "one_byte", b"\x00")
+    # Cipher-shaped bytes: block multiples that fail the padding, and short ones.
+    write("save_decrypt", "sixteen_bytes.bin", bytes(rng.randrange(256) for _ in range(16)))
+    write("save_decrypt", "forty_eight_bytes.bin", bytes(rng.randrange(256) for _ in range(48)))
+    write("save_decrypt", "seventeen_bytes.bin", bytes(rng.randrange(256) for _ in range(17)))
+    # Mesh records: whole, empty, with indices past the vertices, and counts larger than the bytes.
+    write("save_decrypt", "mesh_triangle.bin", mesh(3, 3, 3, 3, [0, 1, 2]))
+    write("save_decrypt", "mesh_empty.bin", mesh(0, 0, 0, 0, []))
+    write("save_decrypt", "mesh_vertices_only.bin", mesh(4, 0, 0, 0, [0, 1, 2, 2, 3, 0]))
+    write("save_decrypt", "mesh_index_past_end.bin", mesh(3, 0, 0, 0, [0, 1, 65535]))
+    write("save_decrypt", "mesh_counts_too_large.bin", struct.pack("<5I", 0xFFFFFFFF, 1, 1, 1, 0x7FFFFFFF))
+    write("save_decrypt", "mesh_cut.bin", mesh(3, 3, 3, 3, [0, 1, 2])[:-5])
+
+
+if __name__ == "__main__":
+    client_version()
+    config_load()
+    save_decrypt()
+    for folder in sorted(CORPUS.iterdir()):
+        print(folder.name, len(list(folder.iterdir())), "files")

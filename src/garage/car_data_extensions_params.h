@@ -1,0 +1,31 @@
+/** @file car_data_extensions_params.h A car's driving parameters from its model, stars and cards, and a race member's rating. */
+#pragma once
+
+#include <vector>
+
+#include "car/car_parameter_type.h"
+#include "config/car_records.h"
+#include "profile/car_card_data.h"
+#include "profile/car_data.h"
+
+class RaceMember;
+
+namespace CarDataExtensions {
+
+/// The model's range by the cards' bonus (clamped to 0..1), times the star and combo factors;
+/// 1 for an inactive model. Null cards are skipped.
+float CalculateCarParam(const CarConfig& car, int stars, const std::vector<const DataModel::CarCardData*>& cards,
+                        CarParameterType type);
+/// The cards of the list installed on the car, on the car's model and stars; 1 for an unknown model.
+float CalculateCarParam(const DataModel::CarData& car, const std::vector<DataModel::CarCardData>& cards,
+                        CarParameterType type);
+/// The same with the profile's cards.
+float CalculateCarParamPlayer(const DataModel::CarData& car, CarParameterType type);
+
+/// The rating formula of the five rated values.
+int CalculateCog(float power, float gearbox, float grip, float weight, float nitro);
+/// The player's member rates as its car; a bot by its parameters and coefficients. A member
+/// without parameters is an error (std::logic_error "GET COG RACE MEMBER").
+int GetCog(const RaceMember& member);
+
+}  // namespace CarDataExtensions
