@@ -6,6 +6,11 @@
 
 #include "car/drive/car_transmission.h"
 
+struct RaceMemberParameters;
+namespace DataModel {
+struct CarData;
+}
+
 /// What the driving values are made from: a race member's parameters (the car's values after
 /// upgrades, its configuration's gearing and steering, the rival coefficients).
 struct CarParamsSource {
@@ -30,6 +35,13 @@ public:
 
     CarParams();
     explicit CarParams(const CarParamsSource& source);
+    /// From a race member's parameters; `model` names the car in errors.
+    CarParams(const RaceMemberParameters& member, std::string model);
+    /// Through the member parameters of the car record; a model that the configuration does not
+    /// hold is logged and drives as the neutral car.
+    explicit CarParams(const DataModel::CarData& car);
+    /// The source that a member's parameters give.
+    static CarParamsSource FromMember(const RaceMemberParameters& member, std::string model);
 
     /// Recomputes from the stored values scaled by the factors (1 leaves a value as stored);
     /// factors never compound: each call starts from the stored values again.

@@ -125,3 +125,62 @@ TEST(CarParamsTest, BadValuesNameTheModelAndFallBackToTheNeutralCar) {
 }
 
 }  // namespace
+
+#include "profile/car_data.h"
+#include "race/race_member_parameters.h"
+
+namespace {
+
+TEST(CarParamsTest, MemberParametersCarryEveryValueOver) {
+    RaceMemberParameters m;
+    m.Power = 150;
+    m.Nitro = 50;
+    m.Grip = 0.9f;
+    m.Gearbox = 0.4f;
+    m.Weight = 1300;
+    m.NitroMaxTime = 4;
+    m.NitroRestoreSpeed = 1.2f;
+    m.Control = 0.75f;
+    m.Collision = 1.1f;
+    m.SpeedMax = 216;
+    m.Gears = {3.6f, 2.2f, 1.5f, 0, 0, 0, 0};
+    m.MaxSteering = 30;
+    m.MaxBraking = 1.3f;
+    m.StepBraking = 0.2f;
+    m.WheelRadius = 0.35f;
+    m.PowerCoeff = 1.1f;
+    m.WeightCoeff = 0.9f;
+    const CarParams p(m, "coupe_84");
+    EXPECT_FLOAT_EQ(p.power, 165);
+    EXPECT_FLOAT_EQ(p.weight, 1170);
+    EXPECT_FLOAT_EQ(p.nitro, 50);
+    EXPECT_FLOAT_EQ(p.grip, 0.9f);
+    EXPECT_FLOAT_EQ(p.gearboxTime, 0.4f);
+    EXPECT_FLOAT_EQ(p.nitroMaxTime, 4);
+    EXPECT_FLOAT_EQ(p.nitroRestoreSpeed, 1.2f);
+    EXPECT_FLOAT_EQ(p.control, 0.75f);
+    EXPECT_FLOAT_EQ(p.collision, 1.1f);
+    EXPECT_FLOAT_EQ(p.speedMax, 60);
+    EXPECT_FLOAT_EQ(p.wheelAngleMax, 30);
+    EXPECT_FLOAT_EQ(p.maxBraking, 1.3f);
+    EXPECT_FLOAT_EQ(p.wheelRadius, 0.35f);
+    EXPECT_EQ(p.transmission.NumOfGears(), 3);
+}
+
+TEST(CarParamsTest, AModelTheConfigurationLacksDrivesAsTheNeutralCar) {
+    std::vector<std::string> errors;
+    engine::Log::SetSink([&](engine::LogType, const std::string& text) { errors.push_back(text); });
+    DataModel::CarData car;
+    car.Id = "c1";
+    car.Model = "ghost_car";
+    const CarParams p(car);
+    engine::Log::SetSink(nullptr);
+    const CarParams neutral;
+    EXPECT_FLOAT_EQ(p.power, neutral.power);
+    EXPECT_FLOAT_EQ(p.speedMax, neutral.speedMax);
+    EXPECT_EQ(p.transmission.NumOfGears(), neutral.transmission.NumOfGears());
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("'ghost_car'"), std::string::npos);
+}
+
+}  // namespace
