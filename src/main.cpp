@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/command_line.h"
+#include "app/generate_race_command.h"
 #include "app/startup_scene.h"
 #include "core/console.h"
 #include "core/do_in_background.h"
@@ -92,6 +93,10 @@ int main(int argc, char** argv) {
     engine::Log::Info("[Random] seed " + std::to_string(seed));
     engine.device().applicationVersion = NIGHTLANE_VERSION;
     EventManager::AddEventListener(ConsoleLogEvent::ID, Events::EventHandler::Function(&PrintConsoleLine));
+    if (options.generateRace) {
+        return GenerateRaceCommand::Run({*options.generateRace, options.complexity, options.track, options.car, options.seed},
+                                        std::cout, std::cerr);
+    }
 
     StartupScene::Register(engine);
     engine.LoadScene(StartupScene::kName);

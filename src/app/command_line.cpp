@@ -63,10 +63,23 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments, std::s
                 return line;
             }
             line.server = *text;
+        } else if (name == "--generate-race" || name == "--complexity" || name == "--track" || name == "--car") {
+            auto text = take();
+            if (!text) return line;
+            if (name == "--generate-race") line.generateRace = *text;
+            else if (name == "--complexity") line.complexity = *text;
+            else if (name == "--track") line.track = *text;
+            else line.car = *text;
         } else {
             error = "unknown option '" + arg + "'";
             return line;
         }
+    }
+    // The seed also seeds a whole session, so it alone needs no race to generate.
+    if (!line.generateRace && (line.complexity || line.track || line.car)) {
+        error = std::string(line.complexity ? "--complexity" : line.track ? "--track" : "--car") +
+                " goes with --generate-race";
+        return line;
     }
     return line;
 }
@@ -84,6 +97,13 @@ const char* CommandLine::Usage() {
            "                 a seed from the device; either way the log names it)\n"
            "  --assets DIR   read the built-in resources from DIR (default: $NIGHTLANE_ASSETS,\n"
            "                 else the build's assets folder)\n"
+           "  --generate-race KIND  print the race record a quick race of KIND would have, and quit;\n"
+           "                 KIND is CrowdRaces, GhostRaces, TimeTrials, DragRacers, DragNRace,\n"
+           "                 DriftTrains, or auto for the race button's choice (which it counts)\n"
+           "    --complexity C  VERY_EASY, NORMAL (the default) or HARD\n"
+           "    --track ID      the track (default: the next of the kind's rotation)\n"
+           "    --car MODEL     the player's car (default: the active car, else the first car)\n"
+           "    --seed N        (above) a run prints the same race again\n"
            "  -h, --help     show this help and exit\n"
            "      --version  show the version and exit\n"
            "\n"
