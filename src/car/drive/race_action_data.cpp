@@ -25,12 +25,14 @@ std::vector<RaceActionData> Parse(std::string_view text, const std::string& file
             continue;
         }
         const auto code = action->get<long long>();
+        // A time beyond the range of a float is not finite once stored.
         const double at = time->get<double>();
-        if (code < 0 || code > 6 || !std::isfinite(at) || std::fabs(at) > 1e30) {
+        const float stored = std::isfinite(at) && std::fabs(at) <= 3.4e38 ? static_cast<float>(at) : NAN;
+        if (code < 0 || code > 6 || !std::isfinite(stored)) {
             ++dropped;
             continue;
         }
-        actions.push_back({static_cast<CarAction>(code), static_cast<float>(at)});
+        actions.push_back({static_cast<CarAction>(code), stored});
     }
     if (dropped > 0)
         engine::Log::Error("[RaceReplay] Replay '" + file + "': " + std::to_string(dropped) +
