@@ -249,6 +249,29 @@ def png_decode():
     write("png_decode", "empty", b"")
 
 
+def race_replay():
+    """Recorded driver actions: a run's list, edge values and damaged forms."""
+    clear("race_replay")
+    local = random.Random(7)
+    base = dumps([{"Action": a, "Time": round(0.01 + 0.07 * i, 4)} for i, a in enumerate([2, 0, 2, 1, 3, 4, 6, 5, 6, 2])])
+    write("race_replay", "recorded_run", base)
+    write("race_replay", "empty_list", "[]")
+    write("race_replay", "every_action", dumps([{"Action": a, "Time": 0.5} for a in range(7)]))
+    write("race_replay", "unknown_actions", dumps([{"Action": a, "Time": 0.1} for a in (-1, 7, 1 << 40, 2.5, "1", None)]))
+    write("race_replay", "odd_times", dumps([{"Action": 0, "Time": t} for t in (-1, 0, 1e30, 1e39, -1e39, 1e308, "0.1", None, True)]))
+    write("race_replay", "missing_fields", dumps([{"Action": 0}, {"Time": 0.2}, {}, {"action": 0, "time": 0.1}]))
+    write("race_replay", "not_objects", dumps([1, "a", [0, 0.1], None, True]))
+    write("race_replay", "object", dumps({"Action": 0, "Time": 0.1}))
+    write("race_replay", "cut_half", base[: len(base) // 2])
+    data = bytearray(base.encode())
+    for _ in range(8):
+        data[local.randrange(len(data))] ^= 1 << local.randrange(8)
+    write("race_replay", "flipped_bits", bytes(data))
+    write("race_replay", "empty", "")
+    write("race_replay", "not_json", "a replay")
+    write("race_replay", "deep_nesting", "[" * 2000 + "]" * 2000)
+
+
 if __name__ == "__main__":
     client_version()
     config_load()
@@ -257,5 +280,6 @@ if __name__ == "__main__":
     trajectory()
     car_layout()
     png_decode()
+    race_replay()
     for folder in sorted(CORPUS.iterdir()):
         print(folder.name, len(list(folder.iterdir())), "files")

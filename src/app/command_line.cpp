@@ -36,6 +36,16 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments, std::s
                 return line;
             }
             line.frames = frames;
+        } else if (name == "--seed") {
+            auto text = take();
+            if (!text) return line;
+            std::uint64_t seed = 0;
+            auto [end, ec] = std::from_chars(text->data(), text->data() + text->size(), seed);
+            if (ec != std::errc() || end != text->data() + text->size() || text->empty()) {
+                error = "--seed needs a whole number from 0 to 18446744073709551615, not '" + *text + "'";
+                return line;
+            }
+            line.seed = seed;
         } else if (name == "--data") {
             auto text = take();
             if (!text) return line;
@@ -60,23 +70,14 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments, std::s
             else if (name == "--complexity") line.complexity = *text;
             else if (name == "--track") line.track = *text;
             else line.car = *text;
-        } else if (name == "--seed") {
-            auto text = take();
-            if (!text) return line;
-            std::uint64_t seed = 0;
-            auto [end, ec] = std::from_chars(text->data(), text->data() + text->size(), seed);
-            if (ec != std::errc() || end != text->data() + text->size()) {
-                error = "--seed needs a whole number from 0, not '" + *text + "'";
-                return line;
-            }
-            line.seed = seed;
         } else {
             error = "unknown option '" + arg + "'";
             return line;
         }
     }
-    if (!line.generateRace && (line.complexity || line.track || line.car || line.seed)) {
-        error = std::string(line.complexity ? "--complexity" : line.track ? "--track" : line.car ? "--car" : "--seed") +
+    // The seed also seeds a whole session, so it alone needs no race to generate.
+    if (!line.generateRace && (line.complexity || line.track || line.car)) {
+        error = std::string(line.complexity ? "--complexity" : line.track ? "--track" : "--car") +
                 " goes with --generate-race";
         return line;
     }
@@ -92,6 +93,8 @@ const char* CommandLine::Usage() {
            "                 else $XDG_DATA_HOME/nightlane, else ~/.local/share/nightlane)\n"
            "  --server URL   play online against the game server at URL (ws://HOST:PORT/ or wss://...;\n"
            "                 default: $NIGHTLANE_SERVER, else the ServerUrl setting; none: offline)\n"
+           "  --seed N       seed the game's random source with N, so a session replays (default:\n"
+           "                 a seed from the device; either way the log names it)\n"
            "  --assets DIR   read the built-in resources from DIR (default: $NIGHTLANE_ASSETS,\n"
            "                 else the build's assets folder)\n"
            "  --generate-race KIND  print the race record a quick race of KIND would have, and quit;\n"
@@ -100,7 +103,7 @@ const char* CommandLine::Usage() {
            "    --complexity C  VERY_EASY, NORMAL (the default) or HARD\n"
            "    --track ID      the track (default: the next of the kind's rotation)\n"
            "    --car MODEL     the player's car (default: the active car, else the first car)\n"
-           "    --seed N        seed the random source, so a run prints the same race again\n"
+           "    --seed N        (above) a run prints the same race again\n"
            "  -h, --help     show this help and exit\n"
            "      --version  show the version and exit\n"
            "\n"

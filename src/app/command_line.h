@@ -18,7 +18,7 @@ struct CommandLine {
     std::optional<std::string> complexity;
     std::optional<std::string> track;
     std::optional<std::string> car;
-    std::optional<std::uint64_t> seed;
+    std::optional<std::uint64_t> seed;  ///< none: a seed from the device
 
     /// Parses the arguments after the program name; on bad input `error` says what was wrong.
     static CommandLine Parse(const std::vector<std::string>& arguments, std::string& error);
