@@ -3,10 +3,10 @@
 
 #include <algorithm>
 
-#include "core/extensions.h"
 #include "app/global_data.h"
-#include "core/resources_manager.h"
 #include "config/configurations.h"
+#include "core/extensions.h"
+#include "core/resources_manager.h"
 #include "profile/user_data.h"
 #include "services/game_social_account_utils.h"
 

@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "core/texture2d_source_awaitable.h"
 #include "car/look/car_visual_mode.h"
+#include "core/texture2d_source_awaitable.h"
 #include "profile/car_data.h"
 #include "race/race_member_info.h"
 #include "race/race_member_parameters.h"

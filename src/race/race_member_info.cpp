@@ -4,10 +4,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/extensions.h"
 #include "app/global_data.h"
 #include "config/configurations.h"
 #include "config/configurations_extensions_cars.h"
+#include "core/extensions.h"
 #include "engine/random.h"
 #include "profile/user_data.h"
 #include "profile/user_profile_extensions_resources.h"

@@ -4,9 +4,9 @@
 #include <memory>
 #include <string>
 
-#include "core/event_manager.h"
 #include "common/globals_fixture.h"
 #include "config/configurations.h"
+#include "core/event_manager.h"
 #include "engine/random.h"
 #include "profile/user_data.h"
 

@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/event_dispatcher.h"
 #include "car/drive/nitro_active_event.h"
+#include "core/event_dispatcher.h"
 
 namespace {
 float NonNegative(float v) { return std::isfinite(v) && v > 0 ? v : 0; }

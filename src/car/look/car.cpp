@@ -5,10 +5,9 @@
 #include <cmath>
 #include <filesystem>
 
-#include "core/console.h"
 #include "app/game_settings.h"
 #include "app/global_data.h"
-#include "core/shader_constants.h"
+#include "car/drive/nitro_active_event.h"
 #include "car/look/car_events.h"
 #include "car/look/car_materials.h"
 #include "car/look/car_number.h"
@@ -17,6 +16,8 @@
 #include "car/look/vinyl_texture_utils.h"
 #include "config/configurations.h"
 #include "config/configurations_extensions_cars.h"
+#include "core/console.h"
+#include "core/shader_constants.h"
 #include "engine/engine.h"
 #include "engine/light.h"
 #include "engine/mesh_renderer.h"
@@ -612,6 +613,7 @@ void Car::ListenToOwnEvents() {
     AddListener(IdleSmokeActiveEvent::ID, Events::EventHandler::Bind(this, &Car::OnIdleSmoke));
     AddListener(SmokePlayEvent::ID, Events::EventHandler::Bind(this, &Car::OnSmokePlay));
     AddListener(GearShiftPlayEvent::ID, Events::EventHandler::Bind(this, &Car::OnGearShift));
+    AddListener(NitroActiveEvent::ID, Events::EventHandler::Bind(this, &Car::OnNitroActive));
 }
 
 void Car::OnBrakeLight(Events::Event& e) {
@@ -631,6 +633,11 @@ void Car::OnParkingLight(Events::Event& e) {
 
 void Car::OnIdleSmoke(Events::Event& e) {
     idleSmokeOn_ = static_cast<CarSwitchEvent&>(e).Active;
+    RefreshSwitches();
+}
+
+void Car::OnNitroActive(Events::Event& e) {
+    nitroOn_ = static_cast<NitroActiveEvent&>(e).Active;
     RefreshSwitches();
 }
 

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "core/event_dispatcher.h"
 #include "car/look/car_layout.h"
 #include "car/look/car_material_type.h"
 #include "car/look/car_visual_settings.h"
+#include "core/event_dispatcher.h"
 #include "engine/game_object.h"
 #include "engine/material.h"
 #include "profile/car_data.h"
@@ -117,6 +117,7 @@ private:
     void OnParkingLight(Events::Event& e);
     void OnIdleSmoke(Events::Event& e);
     void OnSmokePlay(Events::Event& e);
+    void OnNitroActive(Events::Event& e);
     void OnGearShift(Events::Event& e);
 
     CarLayout layout_;

@@ -10,9 +10,9 @@
 #include <cctype>
 #include <memory>
 
-#include "core/console.h"
-#include "config/constant_config_type.h"
 #include "config/configurations_extensions_constants.h"
+#include "config/constant_config_type.h"
+#include "core/console.h"
 #include "ui/terminal/ui_tree_picture.h"
 
 namespace CarNumber {

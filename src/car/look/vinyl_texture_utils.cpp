@@ -6,14 +6,14 @@
 #include <map>
 #include <sstream>
 
-#include "core/console.h"
 #include "app/global_data.h"
 #include "app/global_settings.h"
-#include "core/hash_md5.h"
-#include "core/resources_manager.h"
 #include "config/configurations.h"
 #include "config/configurations_extensions_constants.h"
 #include "config/constant_config_type.h"
+#include "core/console.h"
+#include "core/hash_md5.h"
+#include "core/resources_manager.h"
 #include "engine/image_conversion.h"
 
 namespace VinylTextureUtils {

@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "engine/engine.h"
-#include "engine/physics/rigidbody.h"
 #include "engine/physics/pose_math.h"
+#include "engine/physics/rigidbody.h"
 
 namespace engine {
 

@@ -10,8 +10,8 @@
 #include "engine/log.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/contact_listener.h"
-#include "engine/physics/rigidbody.h"
 #include "engine/physics/pose_math.h"
+#include "engine/physics/rigidbody.h"
 
 namespace engine {
 namespace {

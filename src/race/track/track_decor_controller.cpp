@@ -5,11 +5,11 @@
 #include <string>
 #include <string_view>
 
-#include "core/console.h"
 #include "app/global_data.h"
+#include "config/configurations.h"
+#include "core/console.h"
 #include "core/resources_manager.h"
 #include "core/service_locator.h"
-#include "config/configurations.h"
 #include "engine/engine.h"
 #include "race/race_data.h"
 

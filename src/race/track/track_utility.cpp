@@ -3,10 +3,10 @@
 
 #include <algorithm>
 
-#include "core/console.h"
-#include "core/event_manager.h"
 #include "app/global_data.h"
 #include "config/configurations.h"
+#include "core/console.h"
+#include "core/event_manager.h"
 #include "profile/user_data.h"
 
 namespace TrackUtility {

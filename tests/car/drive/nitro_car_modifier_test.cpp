@@ -5,9 +5,9 @@
 
 #include <vector>
 
+#include "car/drive/nitro_active_event.h"
 #include "core/event_dispatcher.h"
 #include "core/event_handler.h"
-#include "car/drive/nitro_active_event.h"
 
 namespace {
 

@@ -4,9 +4,8 @@
 #include <functional>
 #include <map>
 
-#include "core/event_manager.h"
 #include "app/game_settings.h"
-#include "core/shader_constants.h"
+#include "car/drive/nitro_active_event.h"
 #include "car/look/car.h"
 #include "car/look/car_events.h"
 #include "car/look/car_materials.h"
@@ -15,6 +14,8 @@
 #include "car/look/garage_car.h"
 #include "car/look/garage_edit_car.h"
 #include "car_look_fixture.h"
+#include "core/event_manager.h"
+#include "core/shader_constants.h"
 #include "engine/engine.h"
 #include "engine/light.h"
 #include "engine/mesh_renderer.h"
@@ -321,6 +322,25 @@ TEST_F(CarLookTest, LightsByTimeOfDayAndTheirEvents) {
     IdleSmokeActiveEvent noSmoke(false);
     car.Dispatch(noSmoke);
     EXPECT_FALSE(Find(car.gameObject(), "Exhaust/Exhaust0/IdleSmoke")->GetComponent<engine::ParticleSystem>()->isPlaying());
+}
+
+TEST_F(CarLookTest, TheNitroFlameBurnsWhileTheCarsNitroDoesAndExhaustsAreOn) {
+    GlobalData::GameSettings = std::make_shared<GameSettings>();
+    Car car(Record("hatch_gt"));
+    car.Compile();
+    auto flame = [&] { return Find(car.gameObject(), "Exhaust/Exhaust0/NitroFlame")->activeSelf(); };
+    EXPECT_FALSE(flame()) << "no burn yet";
+    NitroActiveEvent burn(true, true);
+    car.Dispatch(burn);
+    EXPECT_TRUE(flame());
+    NitroActiveEvent end(false, true);
+    car.Dispatch(end);
+    EXPECT_FALSE(flame());
+
+    GlobalData::GameSettings->ExhaustEnabled = false;
+    EventManager::DispatchEvent(GameSettings::CHANGED_EVENT);
+    car.Dispatch(burn);
+    EXPECT_FALSE(flame()) << "exhaust effects switched off in the settings";
 }
 
 TEST_F(CarLookTest, AGearShiftPopsForARandomTimeBetweenItsBounds) {

@@ -10,10 +10,10 @@
 #include "car/look/vinyl_compositor.h"
 #include "car/look/vinyl_texture_utils.h"
 #include "car_look_fixture.h"
-#include "core/cache_manager.h"
-#include "core/shader_constants.h"
 #include "config/configurations_extensions_constants.h"
 #include "config/constant_config_type.h"
+#include "core/cache_manager.h"
+#include "core/shader_constants.h"
 #include "engine/image_conversion.h"
 
 namespace {

@@ -1,11 +1,11 @@
 /** @file track_utility_test.cpp Track rotation by column and counter, and decor per track. */
 #include <gtest/gtest.h>
 
+#include "core/service_locator.h"
 #include "race/race_data.h"
+#include "race/race_fixture.h"
 #include "race/track/track_decor_controller.h"
 #include "race/track/track_utility.h"
-#include "core/service_locator.h"
-#include "race/race_fixture.h"
 
 using namespace race_test;
 

@@ -3,13 +3,13 @@
 
 #include <filesystem>
 
+#include "app/global_data.h"
 #include "car/look/places/car_place_utils.h"
 #include "car/look/vinyl_texture_utils.h"
+#include "config/configurations.h"
 #include "core/cache_manager.h"
 #include "core/console.h"
-#include "app/global_data.h"
 #include "core/shader_constants.h"
-#include "config/configurations.h"
 
 namespace {
 
