@@ -14,6 +14,7 @@
 #include "engine/component.h"
 #include "engine/engine.h"
 #include "engine/log.h"
+#include "engine/random.h"
 #include "ui/terminal/rich_text_renderer.h"
 #include "ui/terminal/terminal_front_end.h"
 #include "ui/terminal/ui_tree_picture.h"
@@ -85,6 +86,10 @@ int main(int argc, char** argv) {
 
     PrintEngineLogEntries();
     engine::Engine engine(paths);
+    // The seed in use is always logged, so any session can be played again with --seed.
+    const std::uint64_t seed = options.seed ? *options.seed : std::random_device{}();
+    engine::Random::Seed(seed);
+    engine::Log::Info("[Random] seed " + std::to_string(seed));
     engine.device().applicationVersion = NIGHTLANE_VERSION;
     EventManager::AddEventListener(ConsoleLogEvent::ID, Events::EventHandler::Function(&PrintConsoleLine));
 

@@ -36,6 +36,16 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments, std::s
                 return line;
             }
             line.frames = frames;
+        } else if (name == "--seed") {
+            auto text = take();
+            if (!text) return line;
+            std::uint64_t seed = 0;
+            auto [end, ec] = std::from_chars(text->data(), text->data() + text->size(), seed);
+            if (ec != std::errc() || end != text->data() + text->size() || text->empty()) {
+                error = "--seed needs a whole number from 0 to 18446744073709551615, not '" + *text + "'";
+                return line;
+            }
+            line.seed = seed;
         } else if (name == "--data") {
             auto text = take();
             if (!text) return line;
@@ -70,6 +80,8 @@ const char* CommandLine::Usage() {
            "                 else $XDG_DATA_HOME/nightlane, else ~/.local/share/nightlane)\n"
            "  --server URL   play online against the game server at URL (ws://HOST:PORT/ or wss://...;\n"
            "                 default: $NIGHTLANE_SERVER, else the ServerUrl setting; none: offline)\n"
+           "  --seed N       seed the game's random source with N, so a session replays (default:\n"
+           "                 a seed from the device; either way the log names it)\n"
            "  --assets DIR   read the built-in resources from DIR (default: $NIGHTLANE_ASSETS,\n"
            "                 else the build's assets folder)\n"
            "  -h, --help     show this help and exit\n"

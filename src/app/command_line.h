@@ -1,6 +1,7 @@
 /** @file command_line.h The options of the nightlane program. */
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@ struct CommandLine {
     std::optional<std::string> dataFolder;
     std::optional<std::string> assetsFolder;
     std::optional<std::string> server;
+    std::optional<std::uint64_t> seed;  ///< none: a seed from the device
 
     /// Parses the arguments after the program name; on bad input `error` says what was wrong.
     static CommandLine Parse(const std::vector<std::string>& arguments, std::string& error);

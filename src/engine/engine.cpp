@@ -7,6 +7,7 @@
 #include <exception>
 #include <thread>
 
+#include "engine/input.h"
 #include "engine/log.h"
 #include "engine/main_thread_queue.h"
 
@@ -48,6 +49,7 @@ Engine::~Engine() {
     for (auto& scene : scenes_) UnloadNow(*scene);
     scenes_.clear();
     UnloadNow(*persistent_);
+    Input::Reset();
     current = nullptr;
 }
 
@@ -366,8 +368,10 @@ void Engine::Tick(float realSeconds) {
         ForEachLiveComponent([](Component& c) {
             if (c.started_) c.FixedUpdate();
         });
+        physics_.Step(time_.fixedDeltaTime);
     }
     if (steps == kMaxFixedStepsPerFrame) time_.fixedAccumulator = 0;  // a long frame drops the rest
+    physics_.Interpolate(time_.fixedDeltaTime > 0 ? time_.fixedAccumulator / time_.fixedDeltaTime : 0.f);
 
     ForEachLiveComponent([](Component& c) {
         if (c.started_) c.Update();

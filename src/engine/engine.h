@@ -11,6 +11,7 @@
 #include "engine/device.h"
 #include "engine/game_object.h"
 #include "engine/paths.h"
+#include "engine/physics/physics.h"
 #include "engine/preferences.h"
 #include "engine/quality_settings.h"
 #include "engine/resources.h"
@@ -111,6 +112,7 @@ public:
     Permissions& permissions() { return permissions_; }
     QualitySettings& quality() { return quality_; }
     AudioMixer& audio() { return audio_; }
+    Physics& physics() { return physics_; }
 
     // --- routines (used by Component) -----------------------------------------------------
     RoutineId StartRoutine(Component& owner, Routine routine);
@@ -145,6 +147,7 @@ private:
     Permissions permissions_;
     QualitySettings quality_;
     AudioMixer audio_;
+    Physics physics_;
     TimeState time_;
 
     std::map<std::string, SceneBuilder> sceneBuilders_;

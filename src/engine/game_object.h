@@ -75,6 +75,14 @@ public:
     }
     const std::vector<std::shared_ptr<Component>>& components() const { return components_; }
 
+    /// The tag that scene code finds and tells objects by ("Untagged" unless set).
+    const std::string& tag() const { return tag_; }
+    void SetTag(std::string tag) { tag_ = std::move(tag); }
+    bool CompareTag(const std::string& tag) const { return tag_ == tag; }
+    /// The layer (0 to 31, `LayerMask`) that raycasts and the contact table filter by.
+    int layer() const { return layer_; }
+    void SetLayer(int layer) { layer_ = layer >= 0 && layer < 32 ? layer : 0; }
+
 private:
     friend class Engine;
     friend class Scene;
@@ -92,6 +100,8 @@ private:
     Handle<GameObject> parent_;
     std::vector<Handle<GameObject>> children_;
     std::vector<std::shared_ptr<Component>> components_;
+    std::string tag_ = "Untagged";
+    int layer_ = 0;
 };
 
 }  // namespace engine

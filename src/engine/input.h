@@ -1,24 +1,46 @@
-/** @file input.h Keys of the device (the back key) as the frame loop sees them. */
+/** @file input.h Keys, touches and the accelerometer as the frame loop sees them. */
 #pragma once
 
+#include <optional>
+#include <string_view>
 #include <vector>
+
+#include "engine/vector3.h"
 
 namespace engine {
 
-enum class KeyCode { Escape, Return };
+enum class KeyCode {
+    Escape, Return, Backspace, Space,
+    LeftArrow, RightArrow, UpArrow, DownArrow,
+    A, C, D, S, W, LeftShift,
+    Keypad1, Keypad2, Keypad3, Keypad4, Keypad5, Keypad6, Keypad7, Keypad8, Keypad9,
+};
+
+/// A key's short name for typed lines ("Left", "Space", "Keypad4"); any letter case reads.
+std::optional<KeyCode> KeyFromName(std::string_view name);
+std::string_view KeyName(KeyCode key);
 
 /// A finger on the screen, in screen pixels.
 struct Touch {
     float x = 0, y = 0;
+    int fingerId = 0;
 };
 
-/// A key press lasts one frame: the key reads as down and up during the frame after `Tap`.
+/// Every change of input is seen from the next frame on: a key set down reads as held from
+/// then, and as pressed (`GetKeyDown`) during that one frame; set up, as released during one.
+/// A tap is a press and release seen in the same frame.
 class Input {
 public:
+    static bool GetKey(KeyCode key);
     static bool GetKeyDown(KeyCode key);
     static bool GetKeyUp(KeyCode key);
+    /// Some key is held (a tapped one counts during its frame).
+    static bool AnyKey();
+    static bool AnyKeyDown();
     /// A press and release of the key, seen by the running engine's next frame.
     static void Tap(KeyCode key);
+    /// Holds the key down or lets it go (the platform, a test, a typed line).
+    static void SetKey(KeyCode key, bool down);
 
     /// Fingers now on the screen; with multi-touch off, at most the first one.
     static int TouchCount();
@@ -27,6 +49,17 @@ public:
     static void SetMultiTouchEnabled(bool enabled);
     /// What the touch screen reports, until the next report (the platform, or a test).
     static void SetTouches(std::vector<Touch> touches);
+    /// Puts the finger down at (x, y), or moves it there when it is already down.
+    static void SetTouch(int fingerId, float x, float y);
+    /// Lifts the finger; false when it was not down.
+    static bool RemoveTouch(int fingerId);
+
+    /// The device's acceleration in g; lying flat it reads (0, 0, -1), tilted right x grows.
+    static Vector3 Acceleration();
+    static void SetAcceleration(const Vector3& acceleration);
+
+    /// Forgets all input (the engine, as it ends).
+    static void Reset();
 };
 
 }  // namespace engine

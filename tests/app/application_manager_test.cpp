@@ -37,7 +37,11 @@ TEST(CommandLineTest, AcceptsOptionsAndNamesWhatIsWrong) {
     EXPECT_TRUE(error.empty());
     EXPECT_EQ(line.frames, 120);
     EXPECT_EQ(line.dataFolder, "/tmp/x");
-    for (auto bad : std::vector<std::vector<std::string>>{{"--frames"}, {"--frames", "-1"}, {"--frames", "1x"}, {"--bogus"}}) {
+    EXPECT_FALSE(line.seed);
+    EXPECT_EQ(CommandLine::Parse({"--seed", "18446744073709551615"}, error).seed, 18446744073709551615ull);
+    EXPECT_EQ(CommandLine::Parse({"--seed=0"}, error).seed, 0u);
+    for (auto bad : std::vector<std::vector<std::string>>{{"--frames"}, {"--frames", "-1"}, {"--frames", "1x"}, {"--bogus"},
+                                                          {"--seed"}, {"--seed", "-3"}, {"--seed", "7x"}, {"--seed="}}) {
         CommandLine::Parse(bad, error);
         EXPECT_FALSE(error.empty()) << bad[0];
     }

@@ -233,4 +233,61 @@ TEST_F(TerminalTest, MarkupIsRenderedAndNamesMatchWithoutIt) {
     EXPECT_FALSE(Has(out.str(), "\x1b[")) << "nor escape sequences";
 }
 
+/// Notes each change of the input the lines drive, as a driving screen would read it.
+class InputWatcher : public engine::Component, public ui::PointerDownHandler, public ui::PointerUpHandler {
+public:
+    static inline std::vector<std::string> seen;
+    void OnPointerDown(const ui::PointerEventData&) override { pressed = true; }
+    void OnPointerUp(const ui::PointerEventData&) override { pressed = false; }
+
+protected:
+    void Update() override {
+        std::string now = std::string("left ") + (engine::Input::GetKey(engine::KeyCode::LeftArrow) ? "held" : "up");
+        for (int i = 0; i < engine::Input::TouchCount(); ++i) {
+            const engine::Touch t = engine::Input::GetTouch(i);
+            now += ", finger " + std::to_string(t.fingerId) + " at " + std::to_string(int(t.x)) + " " +
+                   std::to_string(int(t.y));
+        }
+        if (engine::Input::Acceleration().x != 0) now += ", tilt " + std::to_string(engine::Input::Acceleration().x).substr(0, 4);
+        if (pressed) now += ", pedal down";
+        if (seen.empty() || seen.back() != now) seen.push_back(now);
+    }
+
+private:
+    bool pressed = false;
+};
+
+TEST_F(TerminalTest, InputLinesHoldKeysTouchTiltAndHoldAPedal) {
+    InputWatcher::seen.clear();
+    engine::GameObject* pedal = nullptr;
+    for (engine::GameObject* child : ui->GetCurrentScreen()->gameObject().children())
+        if (child->name() == "Count") pedal = child;
+    ASSERT_TRUE(pedal);
+    pedal->AddComponent<InputWatcher>();
+    Play("key Left down\nkey left up\ntouch 0 120 400\ntouch 0 140 380\nuntouch 0\ntilt -0.3\ntilt 0\n"
+         "hold Count\nrelease count\n"
+         "key Lefty down\nkey Left sideways\ntouch 0 x 1\nuntouch 4\ntilt 2\nrelease Count\n");
+
+    const std::vector<std::string> expected{"left up",
+                                            "left held",
+                                            "left up",
+                                            "left up, finger 0 at 120 400",
+                                            "left up, finger 0 at 140 380",
+                                            "left up",
+                                            "left up, tilt -0.3",
+                                            "left up",
+                                            "left up, pedal down",
+                                            "left up"};
+    EXPECT_EQ(InputWatcher::seen, expected);
+    EXPECT_EQ(TestScreen::counted, 0) << "holding a button is not a tap";
+
+    int hints = 0;
+    std::istringstream lines(out.str());
+    for (std::string line; std::getline(lines, line);)
+        hints += line.starts_with("Unknown") || line.starts_with("Nothing called");
+    EXPECT_EQ(hints, 6) << "each bad input line gets the hint";
+    EXPECT_TRUE(Has(out.str(), "no key is called \"Lefty\""));
+    EXPECT_TRUE(Has(out.str(), "Input lines: key NAME down|up"));
+}
+
 }  // namespace

@@ -12,6 +12,7 @@
 #include "engine/main_thread_queue.h"
 #include "engine/time.h"
 #include "engine/ui/selectable.h"
+#include "ui/terminal/input_line.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ TerminalFrontEnd& TerminalFrontEnd::Install(std::istream& in, std::ostream& out,
 }
 
 void TerminalFrontEnd::Awake() {
-    out_ << kHint << '\n' << std::flush;
+    out_ << kHint << '\n' << InputLine::kHint << '\n' << std::flush;
     StartReading();
 }
 
@@ -121,6 +122,31 @@ bool TerminalFrontEnd::Handle(const std::string& raw) {
         engine::Engine::Current().SendApplicationFocus(true);
         return true;
     }
+    // Input lines act on the device, not on what is drawn, so they never wait for the screen.
+    std::string why;
+    switch (InputLine::Apply(line, why)) {
+        case InputLine::Result::Applied:
+            return true;
+        case InputLine::Result::Bad:
+            Hint("Unknown \"" + line + "\": " + why + ". " + InputLine::kHint);
+            return true;
+        case InputLine::Result::NotInput:
+            break;
+    }
+    // A held control (a pedal) stays down until its release line, whatever is drawn meanwhile.
+    const bool hold = command.rfind("hold ", 0) == 0, release = command.rfind("release ", 0) == 0;
+    const std::string which = hold ? Trim(line.substr(5)) : release ? Trim(line.substr(8)) : line;
+    if (release) {
+        auto it = held_.find(Lower(which));
+        if (it != held_.end()) {
+            engine::Handle<engine::GameObject> target = it->second;
+            held_.erase(it);
+            if (target) engine::ui::Pointer::Up(*target);
+            return true;
+        }
+        Hint("Nothing called \"" + which + "\" is held. " + InputLine::kHint);
+        return true;
+    }
     bool waiting = view_.pressables.empty() && view_.blocked;
     if (waiting) {
         const double now = engine::Time::RealtimeSinceStartup();
@@ -138,23 +164,7 @@ bool TerminalFrontEnd::Handle(const std::string& raw) {
     }
     if (waiting) return false;
 
-    const PressableControl* chosen = nullptr;
-    int number = 0;
-    auto [end, ec] = std::from_chars(line.data(), line.data() + line.size(), number);
-    if (ec == std::errc() && end == line.data() + line.size()) {
-        if (number >= 1 && static_cast<std::size_t>(number) <= view_.pressables.size())
-            chosen = &view_.pressables[static_cast<std::size_t>(number) - 1];
-    } else {
-        for (const auto& control : view_.pressables) {
-            engine::GameObject* object = control.object.Get();
-            if (Lower(RichTextRenderer::Render(control.label, TerminalStyle::Plain)) == command ||
-                (object && Lower(object->name()) == command)) {
-                chosen = &control;
-                break;
-            }
-        }
-    }
-    engine::GameObject* target = chosen ? chosen->object.Get() : nullptr;
+    engine::GameObject* target = Find(which);
     if (!target) {
         const std::string choices = view_.pressables.empty()
                                         ? "nothing to press here"
@@ -162,6 +172,32 @@ bool TerminalFrontEnd::Handle(const std::string& raw) {
         Hint("Unknown \"" + line + "\" (" + choices + "). " + kHint);
         return true;
     }
+    if (hold) {
+        engine::ui::Pointer::Down(*target);
+        held_[Lower(which)] = target->GetHandle();
+        return true;
+    }
     engine::ui::Pointer::Tap(*target);
     return true;
+}
+
+engine::GameObject* TerminalFrontEnd::Find(const std::string& which) const {
+    const PressableControl* chosen = nullptr;
+    int number = 0;
+    auto [end, ec] = std::from_chars(which.data(), which.data() + which.size(), number);
+    if (ec == std::errc() && end == which.data() + which.size()) {
+        if (number >= 1 && static_cast<std::size_t>(number) <= view_.pressables.size())
+            chosen = &view_.pressables[static_cast<std::size_t>(number) - 1];
+    } else {
+        const std::string name = Lower(which);
+        for (const auto& control : view_.pressables) {
+            engine::GameObject* object = control.object.Get();
+            if (Lower(RichTextRenderer::Render(control.label, TerminalStyle::Plain)) == name ||
+                (object && Lower(object->name()) == name)) {
+                chosen = &control;
+                break;
+            }
+        }
+    }
+    return chosen ? chosen->object.Get() : nullptr;
 }

@@ -4,6 +4,7 @@
 #include <atomic>
 #include <deque>
 #include <iosfwd>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -19,6 +20,8 @@
 ///   a number or a control's name (its label or object name, any letter case) presses it;
 ///   "back" taps the back key; "quit" ends the game, as does the end of the input;
 ///   "pause" and "resume" send the game to the background and bring it back;
+///   "hold N" presses a control down and "release N" lets it go (a pedal);
+///   the input lines of `InputLine` hold keys, touch the screen and tilt the device;
 ///   anything else prints a one-line hint.
 /// The texts' markup is rendered for the output (`TerminalStyle`); names are matched without it.
 /// While something covers the screens and nothing can be pressed (a loading overlay), presses and
@@ -59,6 +62,8 @@ private:
     /// False when the line must wait for the screen.
     bool Handle(const std::string& line);
     void Hint(const std::string& text);
+    /// The pressable control of that number or name on the screen drawn last.
+    engine::GameObject* Find(const std::string& which) const;
 
     std::istream& in_;
     std::ostream& out_;
@@ -71,4 +76,5 @@ private:
     bool drawnOnce_ = false;
     double waitingSince_ = -1;
     UiTreeView view_;
+    std::map<std::string, engine::Handle<engine::GameObject>> held_;
 };

@@ -1,0 +1,23 @@
+/** @file start_drag_player_car_modifier.h The drag start's wheel spin before the launch. */
+#pragma once
+
+#include "car/drive/car_modifier.h"
+
+/// The rear wheels spin up from 10 rpm, gaining 180 rpm a second for the first 0.3 s (the same
+/// at every frame rate), always losing 3 rpm a second, held within 0 and 200. The spin drives
+/// the engine pitch (0.6 to 1.4) and the tyre volume (0 to 1). Runs until stopped.
+class StartDragPlayerCarModifier : public CarModifier {
+public:
+    static constexpr float kStartRpm = 10, kMaxRpm = 200;
+    static constexpr float kRiseTime = 0.3f, kRiseRate = 180, kDecayRate = 3, kAddRpm = 20;
+
+    float wheelRPM = 0;
+    /// A blip of the throttle: 20 rpm more.
+    void AddWheelRPM();
+    float EnginePitch() const { return 0.6f + 0.8f * wheelRPM / kMaxRpm; }
+    float TireVolume() const { return wheelRPM / kMaxRpm; }
+
+protected:
+    bool OnStart() override;
+    void OnStep(float seconds) override;
+};

@@ -1,0 +1,35 @@
+/** @file contact_sweep.h The broad phase: which boxes of a set overlap, by sort and sweep. */
+#pragma once
+
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "engine/physics/aabb.h"
+
+namespace engine {
+
+struct SweepBox {
+    std::uint64_t id = 0;  ///< unique; pairs are ordered by it
+    Aabb bounds;
+};
+
+using SweepPair = std::pair<std::uint64_t, std::uint64_t>;  ///< lower id first
+
+/// Sorts the boxes along x and tests only those whose x ranges meet, so the cost grows with the
+/// boxes and their true overlaps rather than with every pair. The result is sorted, so a step
+/// never depends on the order the boxes came in.
+class ContactSweep {
+public:
+    /// Every overlapping pair. Keeps its scratch space between calls.
+    const std::vector<SweepPair>& FindPairs(const std::vector<SweepBox>& boxes);
+
+    /// The same answer by testing every pair: the reference the sweep is measured against.
+    static std::vector<SweepPair> AllPairs(const std::vector<SweepBox>& boxes);
+
+private:
+    std::vector<std::uint32_t> order_;
+    std::vector<SweepPair> pairs_;
+};
+
+}  // namespace engine

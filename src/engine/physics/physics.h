@@ -1,0 +1,93 @@
+/** @file physics.h The physics step of one engine: bodies, the contact sweep, callbacks, raycasts. */
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <limits>
+#include <map>
+#include <set>
+#include <vector>
+
+#include "engine/physics/aabb.h"
+#include "engine/physics/contact_sweep.h"
+#include "engine/vector3.h"
+
+namespace engine {
+
+class BoxCollider;
+class GameObject;
+class Rigidbody;
+
+struct RaycastHit {
+    Vector3 point;
+    Vector3 normal;
+    float distance = 0;
+    BoxCollider* collider = nullptr;
+};
+
+/// After each fixed step's `FixedUpdate` the engine calls `Step`: bodies move, every enabled
+/// collider's box is swept from its pose of the previous step to its pose now (so a fast box
+/// never skips a thin one), and pairs that began or ended touching are told, exits before
+/// enters, each in the order of the two colliders' creation, the older side first. A pair is
+/// reported only when at least one side is on a rigid body, the two are not on the same body
+/// and their layers are not ignored. A collider disabled or destroyed reports its exits at once.
+class Physics {
+public:
+    static constexpr int kAllLayers = -1;
+
+    /// The nearest collider the ray enters within `maxDistance` on the layers of the mask; a ray
+    /// starting inside a box does not hit it. Uses the running engine.
+    static bool Raycast(const Vector3& origin, const Vector3& direction, RaycastHit& hit,
+                        float maxDistance = std::numeric_limits<float>::infinity(), int layerMask = kAllLayers,
+                        bool queryTriggers = true);
+    static void IgnoreLayerCollision(int layerA, int layerB, bool ignore = true);
+    static bool GetIgnoreLayerCollision(int layerA, int layerB);
+
+    bool RaycastIn(const Vector3& origin, const Vector3& direction, RaycastHit& hit, float maxDistance, int layerMask,
+                   bool queryTriggers) const;
+    void SetIgnored(int layerA, int layerB, bool ignore);
+    bool IsIgnored(int layerA, int layerB) const;
+
+    /// One physics step of `seconds`.
+    void Step(float seconds);
+    /// Shows interpolated bodies at `fraction` (0 to 1) of the way from the last step to the next.
+    void Interpolate(float fraction);
+
+    /// Pairs touching after the last step (or since a collider left).
+    std::size_t ContactCount() const { return contacts_.size(); }
+
+    // Used by the colliders and bodies.
+    std::uint64_t NextId() { return ++lastId_; }
+    void Add(BoxCollider& collider);
+    void Remove(BoxCollider& collider);
+    void Add(Rigidbody& body);
+    void Remove(Rigidbody& body);
+
+private:
+    struct Entry {
+        BoxCollider* collider = nullptr;
+        Rigidbody* body = nullptr;
+        Aabb last;
+        bool hasLast = false;
+        bool leaving = false;
+    };
+    enum class Kind { Enter, Exit };
+
+    bool Reports(const Entry& a, const Entry& b) const;
+    void Dispatch(const SweepPair& pair, Kind kind);
+    void Notify(std::uint64_t self, std::uint64_t other, bool trigger, Kind kind);
+
+    std::map<std::uint64_t, Entry> colliders_;
+    std::vector<Rigidbody*> bodies_;
+    std::set<SweepPair> contacts_;
+    std::array<std::uint32_t, 32> ignored_{};
+    ContactSweep sweep_;
+    std::vector<SweepBox> boxes_;
+    std::uint64_t lastId_ = 0;
+    // The pair whose enter is being told and how many of its sides it reached: a contact ended
+    // from inside that callback tells its exit only to the sides that heard the enter.
+    SweepPair entering_{};
+    int enteringSides_ = 0;
+};
+
+}  // namespace engine

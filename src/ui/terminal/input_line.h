@@ -1,0 +1,20 @@
+/** @file input_line.h Typed lines that hold keys, touch the screen and tilt the device. */
+#pragma once
+
+#include <string>
+
+/// "key NAME down|up", "touch ID X Y", "untouch ID", "tilt X" (the sideways acceleration in g,
+/// -1 to 1). Each acts on the engine's input from the next frame on.
+namespace InputLine {
+
+inline constexpr const char* kHint =
+    "Input lines: key NAME down|up (NAME: Left, Right, Up, Down, Space, A, C, D, S, W, LeftShift, Backspace, "
+    "Keypad1 to Keypad9), touch ID X Y, untouch ID, tilt X (-1 to 1), hold N and release N (a button).";
+
+enum class Result { NotInput, Applied, Bad };
+
+/// Applies the line when it is one of the forms above; `Bad` (with `why`) when it starts like
+/// one but its key or numbers do not read.
+Result Apply(const std::string& line, std::string& why);
+
+}  // namespace InputLine

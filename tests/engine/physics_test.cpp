@@ -1,0 +1,275 @@
+/** @file physics_test.cpp The contact step: enter and exit, order, sweeping, filters, raycasts. */
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "common/engine_fixture.h"
+#include "engine/physics/box_collider.h"
+#include "engine/physics/contact_listener.h"
+#include "engine/physics/contact_sweep.h"
+#include "engine/physics/physics.h"
+#include "engine/physics/rigidbody.h"
+
+namespace {
+
+using engine::BoxCollider;
+using engine::GameObject;
+using engine::Rigidbody;
+using engine::Vector3;
+using testing_support::EngineTest;
+
+std::vector<std::string> heard;
+
+/// Writes "who:kind:other" for every callback its object gets.
+class Ears : public engine::Component, public engine::ContactListener {
+public:
+    void OnTriggerEnter(BoxCollider& other) override { Note("enter", other.gameObject()); }
+    void OnTriggerExit(BoxCollider& other) override { Note("exit", other.gameObject()); }
+    void OnCollisionEnter(const engine::Collision& c) override {
+        Note("hit", *c.gameObject);
+        relative = c.relativeVelocity;
+    }
+    void OnCollisionExit(const engine::Collision& c) override { Note("part", *c.gameObject); }
+    Vector3 relative;
+
+private:
+    void Note(const char* kind, const GameObject& other) {
+        heard.push_back(gameObject().name() + ":" + kind + ":" + other.name());
+    }
+};
+
+class PhysicsTest : public EngineTest {
+protected:
+    PhysicsTest() {
+        heard.clear();
+        engine::Time::SetFixedDeltaTime(0.02f);
+    }
+
+    GameObject& Box(const std::string& name, Vector3 at, Vector3 size, bool trigger = false, bool listens = true) {
+        GameObject& object = engine().CreateObject(name);
+        object.transform().localPosition = at;
+        auto& box = object.AddComponent<BoxCollider>();
+        box.size = size;
+        box.isTrigger = trigger;
+        if (listens) object.AddComponent<Ears>();
+        return object;
+    }
+    Rigidbody& Body(GameObject& object, Vector3 velocity, bool kinematic = false) {
+        auto& body = object.AddComponent<Rigidbody>();
+        body.isKinematic = kinematic;
+        body.velocity = velocity;
+        return body;
+    }
+    // One fixed step per frame.
+    void Steps(int count) { Frames(count, 0.02f); }
+};
+
+TEST_F(PhysicsTest, EnterAndExitReachBothSidesOnceInCreationOrder) {
+    Box("gate", {5, 0, 0}, {1, 4, 4}, true);
+    Box("wall", {10, 0, 0}, {1, 4, 4}, true);
+    GameObject& car = engine().CreateObject("car");
+    Body(car, {10, 0, 0});  // 0.2 m a step
+    GameObject& shell = engine().CreateObject("shell", &car);
+    shell.AddComponent<BoxCollider>();
+    shell.AddComponent<Ears>();
+    car.AddComponent<Ears>();
+
+    Steps(100);  // 20 m
+    const std::vector<std::string> expected{
+        "gate:enter:shell", "shell:enter:gate", "car:enter:gate", "gate:exit:shell", "shell:exit:gate",
+        "car:exit:gate",    "wall:enter:shell", "shell:enter:wall", "car:enter:wall", "wall:exit:shell",
+        "shell:exit:wall",  "car:exit:wall"};
+    EXPECT_EQ(heard, expected);
+    EXPECT_EQ(engine().physics().ContactCount(), 0u);
+}
+
+TEST_F(PhysicsTest, AThinVolumeIsNotSkippedAtTopSpeed) {
+    Box("line", {3, 0, 0}, {0.02f, 4, 4}, true);
+    GameObject& car = Box("car", {0, 0, 0}, {1, 1, 2});
+    Body(car, {120, 0, 0});  // 2.4 m a step, over twice its own length
+
+    Steps(10);
+    EXPECT_EQ(heard, (std::vector<std::string>{"line:enter:car", "car:enter:line", "line:exit:car", "car:exit:line"}));
+}
+
+TEST_F(PhysicsTest, ATeleportDoesNotSweepTheWayBetween) {
+    Box("line", {3, 0, 0}, {0.02f, 4, 4}, true);
+    GameObject& car = Box("car", {0, 0, 0}, {1, 1, 1});
+    Body(car, {}, true);
+    Steps(1);
+    car.transform().localPosition = {8, 0, 0};
+    Steps(2);
+    EXPECT_TRUE(heard.empty());
+}
+
+TEST_F(PhysicsTest, DisablingOrDestroyingAColliderEndsItsContactsAtOnce) {
+    GameObject& zone = Box("zone", {0, 0, 0}, {4, 4, 4}, true);
+    GameObject& car = Box("car", {0, 0, 0}, {1, 1, 1});
+    Body(car, {}, true);
+    Steps(1);
+    ASSERT_EQ(heard.size(), 2u);
+
+    heard.clear();
+    zone.GetComponent<BoxCollider>()->SetEnabled(false);
+    EXPECT_EQ(heard, (std::vector<std::string>{"zone:exit:car", "car:exit:zone"})) << "before any step";
+    Steps(2);
+    EXPECT_EQ(heard.size(), 2u) << "a disabled collider meets nothing";
+
+    zone.GetComponent<BoxCollider>()->SetEnabled(true);
+    Steps(1);
+    EXPECT_EQ(heard.size(), 4u) << "enabled again, it enters again";
+
+    heard.clear();
+    engine().Destroy(zone);
+    Steps(1);
+    EXPECT_EQ(heard, (std::vector<std::string>{"zone:exit:car", "car:exit:zone"}));
+
+    heard.clear();
+    GameObject& other = Box("other", {0, 0, 0}, {4, 4, 4}, true);
+    Steps(1);
+    other.SetActive(false);
+    EXPECT_EQ(heard, (std::vector<std::string>{"car:enter:other", "other:enter:car", "car:exit:other", "other:exit:car"}))
+        << "the car's collider is the older one, so it hears first";
+}
+
+TEST_F(PhysicsTest, PairsThatNeverReport) {
+    struct Case {
+        const char* what;
+        bool bodyOnA, bodyOnB, sameBody, ignoreLayers;
+    };
+    for (const Case& c : {Case{"two static colliders", false, false, false, false},
+                          Case{"two colliders of one body", true, false, true, false},
+                          Case{"layers ignored", true, true, false, true}}) {
+        SCOPED_TRACE(c.what);
+        heard.clear();
+        GameObject& a = Box("a", {0, 0, 0}, {2, 2, 2});
+        a.SetLayer(8);
+        if (c.bodyOnA) Body(a, {}, true);
+        GameObject& b = c.sameBody ? engine().CreateObject("b", &a) : Box("b", {0, 0, 0}, {2, 2, 2});
+        if (c.sameBody) b.AddComponent<BoxCollider>();
+        b.SetLayer(11);
+        if (c.bodyOnB) Body(b, {}, true);
+        engine::Physics::IgnoreLayerCollision(8, 11, c.ignoreLayers);
+        Steps(2);
+        EXPECT_TRUE(heard.empty());
+        engine().DestroyImmediate(a);
+        if (!c.sameBody) engine().DestroyImmediate(b);
+    }
+    EXPECT_TRUE(engine::Physics::GetIgnoreLayerCollision(11, 8)) << "the table is symmetric";
+    engine::Physics::IgnoreLayerCollision(8, 11, false);
+    EXPECT_FALSE(engine::Physics::GetIgnoreLayerCollision(8, 11));
+}
+
+TEST_F(PhysicsTest, SolidContactsCarryTheRelativeVelocity) {
+    GameObject& wall = Box("wall", {2, 0, 0}, {1, 4, 4});
+    GameObject& car = Box("car", {0, 0, 0}, {1, 1, 1});
+    Body(car, {25, 0, 0});
+    Steps(4);
+    ASSERT_GE(heard.size(), 2u);
+    EXPECT_EQ(heard[0], "wall:hit:car");
+    EXPECT_EQ(heard[1], "car:hit:wall");
+    EXPECT_FLOAT_EQ(car.GetComponent<Ears>()->relative.x, 25);
+    EXPECT_FLOAT_EQ(wall.GetComponent<Ears>()->relative.x, -25);
+}
+
+TEST_F(PhysicsTest, AContactEndedFromItsOwnEnterIsToldOnlyToTheSidesThatHeardTheEnter) {
+    struct Closer : engine::Component, engine::ContactListener {
+        void OnTriggerEnter(BoxCollider& other) override { other.SetEnabled(false); }
+    };
+    GameObject& trap = Box("trap", {0, 0, 0}, {4, 4, 4}, true);
+    trap.AddComponent<Closer>();
+    GameObject& car = Box("car", {0, 0, 0}, {1, 1, 1});
+    Body(car, {}, true);
+    Steps(2);
+    EXPECT_EQ(heard, (std::vector<std::string>{"trap:enter:car", "trap:exit:car"}))
+        << "the car was disabled before it heard the enter, so it hears neither";
+    EXPECT_EQ(engine().physics().ContactCount(), 0u);
+}
+
+TEST_F(PhysicsTest, InterpolatedBodiesShowThePoseBetweenSteps) {
+    GameObject& car = engine().CreateObject("car");
+    Rigidbody& body = Body(car, {10, 0, 0});
+    body.interpolate = true;
+    Frames(1, 0.03f);  // one step (0.2 m) and half of the next
+    EXPECT_FLOAT_EQ(body.position().x, 0.2f);
+    EXPECT_NEAR(car.transform().localPosition.x, 0.1f, 1e-5f) << "half way from the step before";
+    Frames(1, 0.01f);  // the second step
+    EXPECT_FLOAT_EQ(body.position().x, 0.4f);
+    EXPECT_NEAR(car.transform().localPosition.x, 0.2f, 1e-5f);
+}
+
+TEST_F(PhysicsTest, KinematicMovesSetTheBodyVelocity) {
+    GameObject& car = engine().CreateObject("car");
+    Rigidbody& body = Body(car, {}, true);
+    body.MovePosition({0.5f, 0, 0});
+    Steps(1);
+    EXPECT_FLOAT_EQ(car.transform().localPosition.x, 0.5f);
+    EXPECT_FLOAT_EQ(body.velocity.x, 25);
+    Steps(1);
+    EXPECT_FLOAT_EQ(body.velocity.x, 0);
+}
+
+TEST_F(PhysicsTest, RaycastsFindTheNearestBoxOnTheMaskedLayers) {
+    GameObject& near = Box("near", {5, 0, 0}, {1, 1, 1}, false, false);
+    near.SetLayer(11);
+    GameObject& far = Box("far", {10, 0, 0}, {1, 1, 1}, false, false);
+    far.SetLayer(16);
+    GameObject& zone = Box("zone", {2, 0, 0}, {1, 1, 1}, true, false);
+    zone.SetLayer(20);
+    GameObject& turned = Box("turned", {0, 0, 8}, {2, 2, 2}, false, false);
+    const float s = std::sin(0.3926991f);  // 45 degrees about y
+    turned.transform().localRotation = {0, s, 0, std::cos(0.3926991f)};
+    turned.SetLayer(16);
+
+    struct Case {
+        Vector3 origin, direction;
+        int mask;
+        bool triggers;
+        const char* hit;  // none: a miss
+        float distance;
+    };
+    const int all = engine::Physics::kAllLayers;
+    for (const Case& c : {Case{{0, 0, 0}, {1, 0, 0}, all, true, "zone", 1.5f},
+                          Case{{0, 0, 0}, {1, 0, 0}, all, false, "near", 4.5f},
+                          Case{{0, 0, 0}, {3, 0, 0}, 1 << 16, true, "far", 9.5f},
+                          Case{{0, 0, 0}, {1, 0, 0}, 1 << 16 | 1 << 11, true, "near", 4.5f},
+                          Case{{5, 0, 0}, {1, 0, 0}, 1 << 11, true, nullptr, 0},  // starts inside
+                          Case{{0, 0, 0}, {-1, 0, 0}, all, true, nullptr, 0},
+                          Case{{0, 0, 0}, {0, 0, 1}, all, true, "turned", 8 - std::sqrt(2.0f)},
+                          Case{{0, 0, 0}, {1, 0, 0}, 1 << 11, true, nullptr, 4.0f}}) {  // beyond the reach
+        engine::RaycastHit hit;
+        const float reach = c.distance > 0 && !c.hit ? c.distance : 100;
+        const bool found = engine::Physics::Raycast(c.origin, c.direction, hit, reach, c.mask, c.triggers);
+        SCOPED_TRACE(c.hit ? c.hit : "miss");
+        ASSERT_EQ(found, c.hit != nullptr);
+        if (!found) continue;
+        EXPECT_EQ(hit.collider->gameObject().name(), c.hit);
+        EXPECT_NEAR(hit.distance, c.distance, 1e-4f);
+    }
+    engine::RaycastHit hit;
+    ASSERT_TRUE(engine::Physics::Raycast({0, 0, 0}, {1, 0, 0}, hit, 100, 1 << 11));
+    EXPECT_FLOAT_EQ(hit.normal.x, -1);
+    EXPECT_FLOAT_EQ(hit.point.x, 4.5f);
+}
+
+TEST(ContactSweepTest, FindsExactlyThePairsThatEveryPairTestFinds) {
+    std::mt19937 random(7);
+    std::uniform_real_distribution<float> place(0, 60), extent(0.1f, 4);
+    for (int round = 0; round < 20; ++round) {
+        std::vector<engine::SweepBox> boxes;
+        for (std::uint64_t id = 1; id <= 200; ++id) {
+            const Vector3 at{place(random), place(random) / 10, place(random)};
+            const Vector3 half{extent(random), extent(random), extent(random)};
+            boxes.push_back({id * 3 % 211, {at - half, at + half}});
+        }
+        boxes.push_back(boxes.front());  // same bounds, another id
+        boxes.back().id = 1000;
+        engine::ContactSweep sweep;
+        EXPECT_EQ(sweep.FindPairs(boxes), engine::ContactSweep::AllPairs(boxes));
+    }
+}
+
+}  // namespace
