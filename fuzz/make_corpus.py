@@ -157,6 +157,59 @@ def save_decrypt():
     write("save_decrypt", "mesh_cut.bin", mesh(3, 3, 3, 3, [0, 1, 2])[:-5])
 
 
+RACE = {
+    "version": 1,
+    "Origin": "CrowdRaces",
+    "Goal": {"Type": "TimeLimit", "Parameters": {"0": 45}},
+    "BonusPrizes": [{"id": "GOLD", "amount": 50}],
+    "Track": {"Id": "docks", "TimesOfDay": "Night"},
+    "PlayerMember": {"CarData": {"Model": "car_a"}, "TrajectoryId": "lane_2"},
+    "BotMembers": [
+        {"CarData": {"Model": "car_b"}, "TrajectoryId": "lane_1", "IsAuto": True},
+        {"CarData": {"Model": "car_a"}, "TrajectoryId": "lane_3", "Replay": "bot_fast", "TimeOffset": 0.01,
+         "Info": {"Nickname": "xXxKaLoRxXx", "Flag": "UA", "Rating": 12, "Experience": 100}},
+    ],
+}
+
+
+def race_record():
+    """The documented example on the fuzz target's two models, and damaged forms of it."""
+    clear("race_record")
+    base = json.dumps(RACE, indent=1)
+    write("race_record", "crowd_race", base)
+    write("race_record", "player_only", dumps({**RACE, "BotMembers": []}))
+    write("race_record", "drag_no_goal", dumps({k: v for k, v in RACE.items() if k != "Goal"} | {"Origin": "DragRacers"}))
+    write("race_record", "unknown_origin", dumps({**RACE, "Origin": "Nowhere"}))
+    write("race_record", "unknown_model", dumps({**RACE, "PlayerMember": {"CarData": {"Model": "no_car"}}}))
+    write("race_record", "unknown_track", dumps({**RACE, "Track": {"Id": "moon"}}))
+    write("race_record", "wrong_types", dumps({**RACE, "version": "1", "BotMembers": {"a": 1}, "Goal": [1]}))
+    write("race_record", "future_version", dumps({**RACE, "version": 99}))
+    write("race_record", "huge_numbers", dumps({**RACE, "Goal": {"Type": "TimeLimit", "Parameters": {"0": 1e308}}}))
+    write("race_record", "nulls", dumps({key: None for key in RACE}))
+    write("race_record", "cut_half", base[: len(base) // 2])
+    write("race_record", "flipped_bits", flipped(base.encode(), 10))
+    write("race_record", "empty_object", "{}")
+    write("race_record", "empty", "")
+    write("race_record", "not_json", "a race")
+    write("race_record", "deep_nesting", "[" * 2000 + "]" * 2000)
+
+
+def trajectory():
+    """A lane line of a built-in track (kept as it is, like the save above) and damaged forms of it."""
+    base = (CORPUS / "trajectory" / "docks_lane_2.trj").read_bytes()
+    clear("trajectory", keep=("docks_lane_2.trj",))
+    write("trajectory", "header_only", base[:8])
+    write("trajectory", "cut_half", base[: len(base) // 2])
+    write("trajectory", "cut_one_short", base[:-1])
+    write("trajectory", "flipped_bytes", flipped(base, 16))
+    write("trajectory", "magic_only", b"\x03trj")
+    write("trajectory", "wrong_magic", b"\x03trk" + base[4:])
+    write("trajectory", "count_too_large", base[:4] + b"\xff\xff\xff\x7f" + base[8:64])
+    write("trajectory", "empty", b"")
+    write("trajectory", "random_bytes", bytes(rng.randrange(256) for _ in range(97)))
+    write("trajectory", "compact_points", bytes([4]) + bytes(rng.randrange(256) for _ in range(30)))
+
+
 def track_data():
     """The first byte picks the reader: 0 zones ("data"), 1 traffic, 2 obstacles."""
     clear("track_data")
@@ -219,6 +272,8 @@ if __name__ == "__main__":
     client_version()
     config_load()
     save_decrypt()
+    race_record()
+    trajectory()
     track_data()
     for folder in sorted(CORPUS.iterdir()):
         print(folder.name, len(list(folder.iterdir())), "files")

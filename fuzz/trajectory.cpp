@@ -1,4 +1,6 @@
 /** @file trajectory.cpp Fuzz target: arbitrary bytes to the track line reader and the 16-bit point decoder. */
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -16,9 +18,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         asset.text = std::string(input);
         Trajectory line;
         line.Load(asset);
-        // Whatever loads writes back to the same points and answers every query.
+        // Whatever loads writes back to the same points and answers every query. Past 16 km from the
+        // origin a float no longer holds every millimetre, so only nearer lines must come back exact.
+        const bool near = std::all_of(line.pointList.begin(), line.pointList.end(), [](const engine::Vector3& p) {
+            return std::fabs(p.x) < 16000 && std::fabs(p.y) < 16000 && std::fabs(p.z) < 16000;
+        });
         const std::string again = TrajectorySerializer::WriteTrajectory(line.pointList);
-        if (TrajectorySerializer::ReadTrajectory(again) != line.pointList) __builtin_trap();
+        if (near && TrajectorySerializer::ReadTrajectory(again) != line.pointList) __builtin_trap();
         line.GetTransformByTime(0.5f);
         line.TransformOffset(1.0f, {1, 0, 0});
         line.GetPointWithOffsetByTime(0.25f, 2);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/command_line.h"
+#include "app/generate_race_command.h"
 #include "app/startup_scene.h"
 #include "core/console.h"
 #include "core/do_in_background.h"
@@ -25,6 +26,7 @@
 
 namespace {
 
+// The frame length of `--frames N`; the real-time loop follows the settings instead.
 constexpr int kFrameRate = 30;
 
 volatile std::sig_atomic_t quitSignal = 0;
@@ -92,6 +94,10 @@ int main(int argc, char** argv) {
     engine::Log::Info("[Random] seed " + std::to_string(seed));
     engine.device().applicationVersion = NIGHTLANE_VERSION;
     EventManager::AddEventListener(ConsoleLogEvent::ID, Events::EventHandler::Function(&PrintConsoleLine));
+    if (options.generateRace) {
+        return GenerateRaceCommand::Run({*options.generateRace, options.complexity, options.track, options.car, options.seed},
+                                        std::cout, std::cerr);
+    }
 
     StartupScene::Register(engine);
     engine.LoadScene(StartupScene::kName);
@@ -105,7 +111,7 @@ int main(int argc, char** argv) {
     if (options.frames > 0) {
         engine.RunFixed(static_cast<int>(options.frames), 1.0f / kFrameRate);
     } else {
-        engine.RunRealtime(kFrameRate);
+        engine.RunRealtime();
     }
     engine.SendApplicationQuit();
     // A deferred save may still be writing on its worker.

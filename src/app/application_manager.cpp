@@ -176,6 +176,9 @@ void ApplicationManager::StartAdsFreeSilversTimer(float seconds) {
 void ApplicationManager::LoadGame() {
     Console::Log("(ApplicationManager) LoadGame");
     StopAllRoutines();
+    // Left running, they would tick on the old profile while the new one loads.
+    LoadSeams::CancelScheduledUpdates();
+    loading_ = true;
     StartRoutine(isOnline ? LoadGameRoutineOnline() : LoadGameRoutineOffline());
 }
 

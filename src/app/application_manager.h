@@ -64,8 +64,11 @@ public:
     void GetPromo();
     void PromoCB(const std::vector<Wendra::Promo::Item>& items);
 
-    /// The restore after the background; `forced` runs it even while paused.
+    /// The restore after the background; `forced` runs it even while paused. Not forced, it does
+    /// nothing while paused or while a load runs: the load checks the server itself.
     void Restore(bool forced);
+    /// True from `LoadGame` until that load has ended on a screen.
+    bool IsLoading() const { return loading_; }
     void OnSaveGameEvent(Events::Event& e);
     bool IsNeedSave() const { return isSaveProfile; }
     /// The deferred save that rides on overlay shows.
@@ -105,7 +108,19 @@ private:
     engine::Routine LoadGameRoutineOnline();
     engine::Routine LoadGameRoutineOffline();
     engine::Routine RestoreRoutineOnline();
-    engine::Routine ShowErrorAndWait(const char* dialogName);
+    static engine::Routine ShowErrorAndWait(const char* dialogName);
+
+    /// How one try of the server part of a load or a restore ended: the server answered every
+    /// request, one request got no answer or a failed one, or the try ended the routine (quit,
+    /// reload).
+    enum class Attempt { Answered, Failed, Ended };
+    /// Tries until the server answers: "ErrorInternetDisabled" while there is no connection,
+    /// "ErrorServerTimeout" after a try that failed on a live connection; each dialog alone,
+    /// and the next try once it closes.
+    static engine::Routine RetryOnline(std::function<engine::Routine(Attempt&)> attempt, Attempt& outcome);
+    struct OnlineLoad;
+    engine::Routine LoadAttemptOnline(OnlineLoad& run, Attempt& outcome);
+    engine::Routine RestoreAttemptOnline(Attempt& outcome);
     /// A new profile; the good ones of the folder are kept aside first.
     std::shared_ptr<UserData> CreateNewProfile();
     /// Moves the saves aside under a dated name, clears the save folder and writes the settings and
@@ -123,5 +138,6 @@ private:
     };
     std::vector<DelayedCall> delayedCalls_;
     bool freeSilversRunning_ = false;
+    bool loading_ = false;
     engine::Log::CallbackId logHook_ = 0;
 };

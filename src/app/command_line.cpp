@@ -63,10 +63,32 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments, std::s
                 return line;
             }
             line.server = *text;
+        } else if (name == "--generate-race" || name == "--complexity" || name == "--track" || name == "--car") {
+            auto text = take();
+            if (!text) return line;
+            if (name == "--generate-race") line.generateRace = *text;
+            else if (name == "--complexity") line.complexity = *text;
+            else if (name == "--track") line.track = *text;
+            else line.car = *text;
+        } else if (name == "--seed") {
+            auto text = take();
+            if (!text) return line;
+            std::uint64_t seed = 0;
+            auto [end, ec] = std::from_chars(text->data(), text->data() + text->size(), seed);
+            if (ec != std::errc() || end != text->data() + text->size()) {
+                error = "--seed needs a whole number from 0, not '" + *text + "'";
+                return line;
+            }
+            line.seed = seed;
         } else {
             error = "unknown option '" + arg + "'";
             return line;
         }
+    }
+    if (!line.generateRace && (line.complexity || line.track || line.car || line.seed)) {
+        error = std::string(line.complexity ? "--complexity" : line.track ? "--track" : line.car ? "--car" : "--seed") +
+                " goes with --generate-race";
+        return line;
     }
     return line;
 }
@@ -84,6 +106,13 @@ const char* CommandLine::Usage() {
            "                 a seed from the device; either way the log names it)\n"
            "  --assets DIR   read the built-in resources from DIR (default: $NIGHTLANE_ASSETS,\n"
            "                 else the build's assets folder)\n"
+           "  --generate-race KIND  print the race record a quick race of KIND would have, and quit;\n"
+           "                 KIND is CrowdRaces, GhostRaces, TimeTrials, DragRacers, DragNRace,\n"
+           "                 DriftTrains, or auto for the race button's choice (which it counts)\n"
+           "    --complexity C  VERY_EASY, NORMAL (the default) or HARD\n"
+           "    --track ID      the track (default: the next of the kind's rotation)\n"
+           "    --car MODEL     the player's car (default: the active car, else the first car)\n"
+           "    --seed N        seed the random source, so a run prints the same race again\n"
            "  -h, --help     show this help and exit\n"
            "      --version  show the version and exit\n"
            "\n"

@@ -13,6 +13,11 @@ struct CommandLine {
     std::optional<std::string> dataFolder;
     std::optional<std::string> assetsFolder;
     std::optional<std::string> server;
+    /// `--generate-race KIND`: print the race a street race factory gives, and quit.
+    std::optional<std::string> generateRace;
+    std::optional<std::string> complexity;
+    std::optional<std::string> track;
+    std::optional<std::string> car;
     std::optional<std::uint64_t> seed;  ///< none: a seed from the device
 
     /// Parses the arguments after the program name; on bad input `error` says what was wrong.

@@ -3,13 +3,13 @@
 
 #include <algorithm>
 #include <cmath>
-#include <random>
 
 #include "app/global_data.h"
 #include "config/configurations_extensions_constants.h"
 #include "config/configurations_extensions_queries.h"
 #include "config/constant_config_type.h"
 #include "core/console.h"
+#include "engine/random.h"
 #include "profile/game_date_time.h"
 
 using namespace std::chrono;
@@ -21,11 +21,6 @@ namespace {
 const Configurations& Current() {
     static const Configurations empty;
     return GlobalData::Configurations ? *GlobalData::Configurations : empty;
-}
-
-std::mt19937& Random() {
-    static std::mt19937 generator;
-    return generator;
 }
 
 int HourOf(TimePoint t) {
@@ -101,8 +96,8 @@ int GetComplexity(const TimeTasksConfig& task, const std::vector<int>& activeRat
     double m = allRatings.empty() ? s : *std::max_element(allRatings.begin(), allRatings.end());
     double lo = std::max(task.coefMin * s, m);
     double hi = task.coefMax * s;
-    std::uniform_real_distribution<double> draw(std::min(lo, hi), std::max(lo, hi));
-    double value = lo == hi ? lo : draw(Random());
+    const double value =
+        engine::Random::Range(static_cast<float>(std::min(lo, hi)), static_cast<float>(std::max(lo, hi)));
     return static_cast<int>(RoundHalfEven(value / 10) * 10);
 }
 

@@ -393,15 +393,26 @@ void Engine::RunFixed(int frames, float frameSeconds) {
     if (quitRequested_) SendApplicationQuit();
 }
 
-void Engine::RunRealtime(int targetFrameRate, long maxFrames) {
+Engine::LoopClock Engine::LoopClock::Steady() {
     using Clock = std::chrono::steady_clock;
-    const auto frame = std::chrono::duration<double>(1.0 / std::max(1, targetFrameRate));
-    auto last = Clock::now();
+    const auto origin = Clock::now();
+    return {[origin] { return std::chrono::duration<double>(Clock::now() - origin).count(); },
+            [origin](double until) {
+                std::this_thread::sleep_until(
+                    origin + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(until)));
+            }};
+}
+
+void Engine::RunRealtime(long maxFrames) {
+    const LoopClock clock = loopClock_.now && loopClock_.sleepUntil ? loopClock_ : LoopClock::Steady();
+    double last = clock.now();
     for (long n = 0; !quitRequested_ && (maxFrames <= 0 || n < maxFrames); ++n) {
-        const auto begin = Clock::now();
-        Tick(static_cast<float>(std::chrono::duration<double>(begin - last).count()));
+        const double begin = clock.now();
+        Tick(static_cast<float>(begin - last));
         last = begin;
-        std::this_thread::sleep_until(begin + std::chrono::duration_cast<Clock::duration>(frame));
+        // Read after the frame: a frame that changes the setting already paces the next one.
+        const int rate = quality_.targetFrameRate > 0 ? quality_.targetFrameRate : kDefaultFrameRate;
+        clock.sleepUntil(begin + 1.0 / rate);
     }
     if (quitRequested_) SendApplicationQuit();
 }

@@ -92,8 +92,20 @@ public:
     void Tick(float realSeconds);
     /// Runs `frames` frames of a fixed length, as fast as possible.
     void RunFixed(int frames, float frameSeconds);
-    /// Runs in real time at the target rate until a quit is asked for (or `maxFrames` > 0 ran).
-    void RunRealtime(int targetFrameRate, long maxFrames = 0);
+    /// The clock the real-time loop paces itself by, in seconds from any origin; tests hand in
+    /// one of their own, so the pacing is checked without waiting for it.
+    struct LoopClock {
+        std::function<double()> now;
+        std::function<void(double until)> sleepUntil;
+        /// The process's steady clock, sleeping the thread.
+        static LoopClock Steady();
+    };
+    /// The platform's rate while the quality settings leave the target unset.
+    static constexpr int kDefaultFrameRate = 60;
+    /// Runs in real time until a quit is asked for (or `maxFrames` > 0 ran): at the quality
+    /// settings' target frame rate, read at every frame, sleeping out the rest of each frame.
+    void RunRealtime(long maxFrames = 0);
+    void SetLoopClock(LoopClock clock) { loopClock_ = std::move(clock); }
     /// Asks the loop to end after this frame; the objects hear OnApplicationQuit.
     void Quit();
     bool quitRequested() const { return quitRequested_; }
@@ -149,6 +161,7 @@ private:
     AudioMixer audio_;
     Physics physics_;
     TimeState time_;
+    LoopClock loopClock_;
 
     std::map<std::string, SceneBuilder> sceneBuilders_;
     std::vector<std::unique_ptr<Scene>> scenes_;

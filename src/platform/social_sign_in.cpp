@@ -17,4 +17,26 @@ void SocialSignIn::SignIn(SignInInteractivity, std::function<void(bool)> callbac
     engine::MainThreadQueue::Post([callback = std::move(callback), success] { callback(success); });
 }
 
+void SocialSignIn::SignInTo(SocialNetworkType network, std::function<void(bool)> callback) {
+    auto& service = others_[network];
+    ++service.signIns;
+    service.signedIn = service.available.has_value();
+    const bool success = service.signedIn;
+    engine::MainThreadQueue::Post([callback = std::move(callback), success] { callback(success); });
+}
+
+bool SocialSignIn::IsSignedInTo(SocialNetworkType network) const {
+    auto it = others_.find(network);
+    return it != others_.end() && it->second.signedIn;
+}
+
+void SocialSignIn::SetAvailableAccount(SocialNetworkType network, std::optional<std::string> accountId) {
+    others_[network].available = std::move(accountId);
+}
+
+int SocialSignIn::SignInCount(SocialNetworkType network) const {
+    auto it = others_.find(network);
+    return it == others_.end() ? 0 : it->second.signIns;
+}
+
 }  // namespace platform

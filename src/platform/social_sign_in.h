@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 
@@ -27,7 +28,21 @@ public:
     /// For tests: the account that the next sign-in succeeds with; none makes it fail.
     void SetAvailableAccount(std::optional<std::string> accountId) { available_ = std::move(accountId); }
 
+    /// The services besides the platform's own (FACEBOOK, SIGN_IN_WITH_APPLE): none is on this
+    /// machine, so a sign-in fails on the next frame unless a test made an account available.
+    void SignInTo(SocialNetworkType network, std::function<void(bool)> callback);
+    bool IsSignedInTo(SocialNetworkType network) const;
+    void SetAvailableAccount(SocialNetworkType network, std::optional<std::string> accountId);
+    /// Sign-ins started on that service.
+    int SignInCount(SocialNetworkType network) const;
+
 private:
+    struct OtherService {
+        bool signedIn = false;
+        std::optional<std::string> available;
+        int signIns = 0;
+    };
+    std::map<SocialNetworkType, OtherService> others_;
     bool initialized_ = false;
     bool signedIn_ = false;
     std::optional<std::string> accountId_;

@@ -6,6 +6,7 @@
 
 #include "core/console.h"
 #include "core/event_manager.h"
+#include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/main_thread_queue.h"
 #include "engine/time.h"
@@ -75,11 +76,19 @@ void NetworkManager::OnSocialAccountChanged(Events::Event&) {
 }
 
 void NetworkManager::Update() {
-    isNetworkConnected_ = true;
+    const bool deviceOnline =
+        engine::Engine::Current().device().internetReachability != engine::NetworkReachability::NotReachable;
+    isNetworkConnected_ = deviceOnline && !serverUnreachable_;
     const float delta = engine::Time::UnscaledDeltaTime();
     if (!requestsInProgress.empty()) {
         for (auto it = requestsInProgress.rbegin(); it != requestsInProgress.rend(); ++it) (*it)->time += delta;
     } else if (requestsQueued.empty()) {
+        // With nothing to send the socket is not opened again by itself: a server that went away
+        // is tried now and then, so that those waiting for the connection see it come back.
+        if (serverUnreachable_ && deviceOnline && (reconnectIn_ -= delta) <= 0) {
+            reconnectIn_ = kReconnectSeconds;
+            GetSocket();
+        }
         return;
     }
 
@@ -219,10 +228,18 @@ void NetworkManager::ClearSocket() {
     ++socketGeneration_;
 }
 
-void NetworkManager::OnConnected() { Console::Log("[NetworkManager] connected to server"); }
+void NetworkManager::OnConnected() {
+    Console::Log("[NetworkManager] connected to server");
+    serverUnreachable_ = false;
+    isNetworkConnected_ = engine::Engine::Current().device().internetReachability != engine::NetworkReachability::NotReachable;
+}
 
 void NetworkManager::OnClosed(int closeCode) {
+    // Only a close the game did not ask for reaches here (a cleared socket has no callbacks).
     Console::Log("[NetworkManager] connection closed, closeReason:" + std::to_string(closeCode));
+    serverUnreachable_ = true;
+    isNetworkConnected_ = false;
+    reconnectIn_ = kReconnectSeconds;
 }
 
 void NetworkManager::OnError(const std::string& message) { Console::Warning("[NetworkManager] error:" + message); }

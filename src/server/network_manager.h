@@ -40,7 +40,11 @@ public:
 
     std::shared_ptr<RequestHandler> Queue(std::shared_ptr<Request> request);
 
+    /// False before the first update, while the device has no internet, and from a connection
+    /// that failed or dropped until one opens again.
     bool IsNetworkConnected() const { return isNetworkConnected_; }
+    /// Seconds between tries to reach a server that went away, while nothing is queued for it.
+    static constexpr float kReconnectSeconds = 2;
     bool IsAuthenticated() const { return !authenticatedWithUid.empty(); }
     const std::string& AuthenticatedWithUid() const { return authenticatedWithUid; }
     void SetNotAuthenticated() { authenticatedWithUid.clear(); }
@@ -91,4 +95,6 @@ private:
     /// The internal authentication in flight, and the failures in a row of those for the head.
     std::shared_ptr<RequestHandler> internalAuth_;
     int authenticationFailures_ = 0;
+    bool serverUnreachable_ = false;
+    float reconnectIn_ = 0;
 };

@@ -65,11 +65,14 @@ NetworkTaskPtr<std::pair<bool, std::shared_ptr<UserData>>> LoadFromServer(const 
             if (auto text = Base64::Decode(slot->second.get<std::string>()))
                 save = SerializeExtensions::Deserialize<UserSaveData>(*text);
         if (!save || !save->UserProfileData) {
-            // A slot that cannot be read is a failure: reported as an empty slot, the load
-            // would drop a good local profile for a new one.
-            Console::Log("[NetworkUtils] Save from server didn't load");
+            // An empty slot to the load, which then keeps or sets aside the local profile as for
+            // one, and the next save replaces it. The slot is a player's save: its size only.
+            const std::size_t size = slot->second.is_string() ? slot->second.get_ref<const std::string&>().size()
+                                                              : slot->second.dump().size();
+            Console::Log("[NetworkUtils] Save from server didn't load: the slot's " + std::to_string(size) +
+                         " bytes are not a save");
             SendErrorLogAppEvent("LOAD_SAVE_REQUEST", network_save_corrupted);
-            return task->Complete(Result{false, nullptr});
+            return task->Complete(Result{true, nullptr});
         }
         Console::Log("[NetworkUtils] Save from server successfully loaded");
         task->Complete(Result{true, std::make_shared<UserData>(save->UserProfileData, save->Cars.value_or(CarList{}))});

@@ -3,13 +3,20 @@
 
 #include <memory>
 
+#include "app/application_manager.h"
+#include "app/game_settings.h"
 #include "app/global_data.h"
+#include "core/console.h"
+#include "core/event_manager.h"
 #include "platform/social_sign_in.h"
 
 namespace GameSocialAccountUtils {
 namespace {
 SocialNetworkType socialPlatform = SocialNetworkType::GOOGLE_PLAY;
-}
+bool ready = true;
+
+bool HasId(const std::optional<std::string>& id) { return id && !id->empty(); }
+}  // namespace
 
 SocialNetworkType SocialPlatform() { return socialPlatform; }
 void SetSocialPlatform(SocialNetworkType type) { socialPlatform = type; }
@@ -45,9 +52,9 @@ void AuthenticateOnLoad(std::function<void(bool)> callback, SignInInteractivity 
 bool IsAuthenticated() {
     switch (socialPlatform) {
         case SocialNetworkType::GOOGLE_PLAY:
-        case SocialNetworkType::APPLE:
+        case SocialNetworkType::APPLE: return platform::SocialSignIn::Instance().IsSignedIn();
         case SocialNetworkType::SIGN_IN_WITH_APPLE:
-        case SocialNetworkType::FACEBOOK: return platform::SocialSignIn::Instance().IsSignedIn();
+        case SocialNetworkType::FACEBOOK: return platform::SocialSignIn::Instance().IsSignedInTo(socialPlatform);
         default: return false;
     }
 }
@@ -55,6 +62,45 @@ bool IsAuthenticated() {
 std::optional<std::string> GetPrimarySocialId() {
     if (socialPlatform != SocialNetworkType::APPLE && socialPlatform != SocialNetworkType::GOOGLE_PLAY) return std::nullopt;
     return platform::SocialSignIn::Instance().AccountId();
+}
+
+void Authenticate(SocialNetworkType network) {
+    auto& service = platform::SocialSignIn::Instance();
+    switch (network) {
+        case SocialNetworkType::GOOGLE_PLAY:
+        case SocialNetworkType::APPLE:
+            if (network == SocialNetworkType::GOOGLE_PLAY) ready = false;
+            service.SignIn(SignInInteractivity::CanPromptAlways, OnAuthenticated);
+            return;
+        case SocialNetworkType::SIGN_IN_WITH_APPLE:
+        case SocialNetworkType::FACEBOOK: service.SignInTo(network, OnAuthenticated); return;
+        default: Console::Warning("[GameSocialAccountUtils] no sign-in for " + ToString(network)); return;
+    }
+}
+
+void OnAuthenticated(bool success) {
+    if (GlobalData::GameSettings) {
+        GlobalData::GameSettings->LastMobileAuthState = success;
+        GlobalData::SaveSettings();
+    }
+    EventManager::DispatchEvent("SOCIAL_ACCOUNT_AUTHENTICATED");
+    if (ApplicationManager::IsInstantiated()) ApplicationManager::Instance()->Restore(false);
+    ready = true;
+}
+
+bool IsReady() { return ready; }
+
+SocialNetworkType GetSecondarySocialType(const DataModel::SocialAccountsData& accounts) {
+    if (!IsAuthenticated()) return SocialNetworkType::NONE;
+    const bool facebook = HasId(accounts.FacebookId) &&
+                          platform::SocialSignIn::Instance().IsSignedInTo(SocialNetworkType::FACEBOOK);
+    switch (socialPlatform) {
+        case SocialNetworkType::GOOGLE_PLAY:
+            return facebook && HasId(accounts.GPGsId) ? SocialNetworkType::FACEBOOK : SocialNetworkType::GOOGLE_PLAY;
+        case SocialNetworkType::APPLE:
+            return facebook && HasId(accounts.AppleStoreId) ? SocialNetworkType::FACEBOOK : SocialNetworkType::APPLE;
+        default: return SocialNetworkType::NONE;
+    }
 }
 
 std::optional<std::string> GetSecondarySocialId(const DataModel::SocialAccountsData& accounts) {

@@ -24,6 +24,19 @@ bool IsAuthenticated();
 /// The signed-in account of the platform's own network, or none.
 std::optional<std::string> GetPrimarySocialId();
 
+/// Starts a sign-in on that service; its result goes to `OnAuthenticated`.
+void Authenticate(SocialNetworkType network);
+/// Keeps the outcome in the settings, announces "SOCIAL_ACCOUNT_AUTHENTICATED" and has the
+/// game restored against the server.
+void OnAuthenticated(bool success);
+/// False while a sign-in that the player started on the platform's service runs.
+bool IsReady();
+
+/// The account the player is known by besides the platform: FACEBOOK when the accounts hold
+/// both the platform's id and a Facebook id and the player is signed in to Facebook, else the
+/// platform's own network; NONE when not signed in or on a platform without a service.
+SocialNetworkType GetSecondarySocialType(const DataModel::SocialAccountsData& accounts);
+
 /// The id shown for an account: the linked Facebook id, else the platform's own id. None while
 /// the player is not signed in, and so always without a social service.
 std::optional<std::string> GetSecondarySocialId(const DataModel::SocialAccountsData& accounts);

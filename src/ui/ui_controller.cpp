@@ -4,6 +4,8 @@
 #include <algorithm>
 
 #include "app/game_error_event.h"
+#include "app/game_settings.h"
+#include "app/global_data.h"
 #include "app/localization_manager.h"
 #include "core/cache_manager.h"
 #include "core/console.h"
@@ -12,6 +14,8 @@
 #include "core/stack_trace.h"
 #include "engine/engine.h"
 #include "engine/ui/rect_transform.h"
+#include "profile/user_data.h"
+#include "services/game_social_account_utils.h"
 #include "services/log_app_basic_event.h"
 #include "ui/default_templates.h"
 #include "ui/dialog_controller.h"
@@ -20,6 +24,19 @@
 #include "ui/ui_sound.h"
 
 namespace {
+
+// The "Menu" report's arguments; empty without a loaded profile.
+LogAppBasicEvent::Table PlayerArguments() {
+    const auto profile = GlobalData::UserProfile;
+    if (!profile || !profile->UserProfileData) return {};
+    const auto& data = *profile->UserProfileData;
+    const auto login = GameSocialAccountUtils::GetSecondarySocialType(data.SocialAccounts);
+    const auto* settings = GlobalData::GameSettings.get();
+    return {{"Login", login == SocialNetworkType::NONE ? std::string("GUEST") : ToString(login)},
+            {"Control", settings ? ToString(settings->InputMode) : ""},
+            {"GfxPreset", settings ? ToString(settings->GraphicsQuality) : ""},
+            {"IsIAPOffers", data.IsIAPOffers ? (*data.IsIAPOffers ? "True" : "False") : "NULL"}};
+}
 
 Events::EventHandler GameErrorHandler(UiController* controller) {
     return Events::EventHandler::Bind(controller, &UiController::OnGameErrorForBus);
@@ -182,7 +199,7 @@ engine::Routine UiController::LoadScene(std::string _toLoad, bool _additive) {
     if (SplashScreenController::IsInstantiated() && SplashScreenController::Instance()->IsActive())
         CacheManager::Clear();
     if (_toLoad == "Menu") {
-        LogAppBasicEvent e(LogAppEventType::Player);
+        LogAppBasicEvent e(LogAppEventType::Player, std::nullopt, {}, PlayerArguments());
         EventManager::DispatchEvent(e);
     }
 }

@@ -1,6 +1,7 @@
 /** @file game_load_test.cpp The offline game load end to end, saving on pause and quit, and the recovery from unhandled errors. */
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -23,7 +24,10 @@
 #include "profile/security_utils.h"
 #include "profile/user_data.h"
 #include "profile/user_profile_extensions_resources.h"
+#include "profile/user_shedulled_updates_manager.h"
 #include "server/server_address.h"
+#include "services/log_app_basic_event.h"
+#include "services/log_app_error_event.h"
 #include "ui/dialog_controller.h"
 #include "ui/error_dialog_controller.h"
 #include "ui/loading_progress_event.h"
@@ -263,6 +267,52 @@ TEST_F(GameLoadTest, AnExceptionFromAnyThreadShowsOneErrorDialogAndReloadsWhenIt
     ASSERT_TRUE(RunUntilScreen(ScreenType::CarClaim));
     EXPECT_EQ(progress.back(), 100) << "loaded again";
     EXPECT_TRUE(manager.isInitialized);
+}
+
+// The recovery's reload must not leave the old profile's scheduled updates ticking under the new load.
+TEST_F(GameLoadTest, AReloadStopsTheScheduledUpdatesUntilItHasLoaded) {
+    auto& manager = Start();
+    ASSERT_TRUE(RunUntilScreen(ScreenType::CarClaim));
+    auto* updates = UserShedulledUpdatesManager::Instance();
+    ASSERT_TRUE(updates->IsUpdating());
+    manager.LoadGame();
+    EXPECT_FALSE(updates->IsUpdating());
+    EXPECT_TRUE(manager.IsLoading());
+    ASSERT_TRUE(RunUntilScreen(ScreenType::CarClaim));
+    EXPECT_TRUE(updates->IsUpdating()) << "started again by the load";
+    EXPECT_FALSE(manager.IsLoading());
+}
+
+// A built-in configuration that does not read: the analytics error report, its dialog, then quit.
+TEST_F(GameLoadTest, AnUnreadableBuiltInConfigurationIsReportedShownAndQuits) {
+    auto garbage = std::make_shared<engine::TextAsset>();
+    garbage->text = "bm90IGEgY29uZmlndXJhdGlvbg==";
+    engine().resources().Register(GlobalSettings::PATH_CONFIG_INBUILD, garbage);
+    std::vector<LogAppErrorEvent::Table> errors;
+    std::vector<LogAppEventType> basic;
+    EventManager::AddEventListener(LogAppErrorEvent::ID, Events::EventHandler::Keyed(this, 1, [&](Events::Event& e) {
+        auto& report = static_cast<LogAppErrorEvent&>(e);
+        EXPECT_EQ(report.EventType, LogAppEventType::Error);
+        errors.push_back(report.Parameters);
+    }));
+    EventManager::AddEventListener(LogAppBasicEvent::ID, Events::EventHandler::Keyed(this, 2, [&](Events::Event& e) {
+        basic.push_back(static_cast<LogAppBasicEvent&>(e).EventType);
+    }));
+    Start();
+    ErrorDialogController* dialog = nullptr;
+    for (int i = 0; i < 300 && !dialog; ++i) {
+        Frames(1);
+        dialog = engine().FindObjectOfType<ErrorDialogController>();
+    }
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(errors, (std::vector<LogAppErrorEvent::Table>{{{"Message", "error_parsing_data"}, {"TechInfo", "config"}}}));
+    EXPECT_EQ(std::count(basic.begin(), basic.end(), LogAppEventType::Error), 0) << "not a basic report";
+    EXPECT_FALSE(engine().quitRequested());
+    dialog->Close(true);
+    Frames(2);
+    EXPECT_TRUE(engine().quitRequested());
+    EventManager::RemoveEventListener(LogAppErrorEvent::ID, Events::EventHandler::Keyed(this, 1, {}));
+    EventManager::RemoveEventListener(LogAppBasicEvent::ID, Events::EventHandler::Keyed(this, 2, {}));
 }
 
 TEST_F(GameLoadTest, AnExceptionBeforeTheUiExistsIsLoggedAndRestartsTheLoad) {

@@ -2,7 +2,10 @@
 #include "config/configurations_extensions_queries.h"
 #include "config/configurations_extensions_schedule.h"
 #include "config_test_support.h"
+#include "engine/random.h"
 #include "profile/game_date_time.h"
+
+#include <set>
 
 using namespace ConfigurationsExtensions;
 using namespace std::chrono;
@@ -138,6 +141,16 @@ TEST_F(ConfigTest, TimeTasks) {
         EXPECT_LE(v, 400);
         EXPECT_EQ(v % 10, 0);
     }
+    // Drawn from the game's one random source: a seed replays the same requirements.
+    auto draws = [&] {
+        engine::Random::Seed(77);
+        std::vector<int> v;
+        for (int i = 0; i < 20; ++i) v.push_back(GetComplexity(even, {1000, 2000}, {1000, 2000, 9000}));
+        return v;
+    };
+    const auto first = draws();
+    EXPECT_EQ(draws(), first);
+    EXPECT_GT(std::set<int>(first.begin(), first.end()).size(), 1u) << "still drawn, not fixed";
 
     TimeSlotsTasksConfig slots;
     slots.slotsPercent = 30;

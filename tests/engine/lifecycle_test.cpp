@@ -1,10 +1,13 @@
 /** @file lifecycle_test.cpp Order of component callbacks, destruction and scene loads. */
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "common/engine_fixture.h"
+#include "engine/time.h"
 
 namespace {
 
@@ -185,3 +188,66 @@ TEST_F(LifecycleTest, FixedStepsFollowScaledTime) {
 }
 
 }  // namespace
+
+namespace {
+
+// Frames of the real-time loop as the game saw them, the settings' frame rate changed by a frame.
+class FrameWatcher : public engine::Component {
+public:
+    std::vector<float> deltas;
+    int switchTo30At = -1;
+    std::function<void(std::size_t frame)> stall;
+
+protected:
+    void Update() override {
+        deltas.push_back(engine::Time::UnscaledDeltaTime());
+        if (static_cast<int>(deltas.size()) == switchTo30At) engine::Engine::Current().quality().targetFrameRate = 30;
+        if (stall) stall(deltas.size());
+    }
+};
+
+// A clock that only moves when the loop sleeps, or a frame takes time.
+struct FakeLoopClock {
+    double now = 100;
+    std::vector<double> sleeps;
+    engine::Engine::LoopClock Clock() {
+        return {[this] { return now; },
+                [this](double until) {
+                    sleeps.push_back(until - now);
+                    now = std::max(now, until);
+                }};
+    }
+};
+
+}  // namespace
+
+TEST_F(EngineTest, TheRealTimeLoopFollowsTheTargetFrameRateAndSleepsBetweenFrames) {
+    FakeLoopClock clock;
+    engine().SetLoopClock(clock.Clock());
+    auto& watcher = engine().CreateObject("watcher").AddComponent<FrameWatcher>();
+    watcher.switchTo30At = 61;
+
+    engine().quality().targetFrameRate = -1;  // unset: the platform's 60
+    engine().RunRealtime(121);
+    ASSERT_EQ(watcher.deltas.size(), 121u);
+    ASSERT_EQ(clock.sleeps.size(), 121u) << "every frame sleeps out its rest";
+    for (std::size_t i = 1; i < 61; ++i) EXPECT_NEAR(watcher.deltas[i], 1.0 / 60, 1e-6) << i;
+    // The frame that chose 30 is already followed by a 30th of a second.
+    for (std::size_t i = 61; i < 121; ++i) EXPECT_NEAR(watcher.deltas[i], 1.0 / 30, 1e-6) << i;
+    EXPECT_NEAR(clock.sleeps[59], 1.0 / 60, 1e-9);
+    EXPECT_NEAR(clock.sleeps[60], 1.0 / 30, 1e-9);
+    EXPECT_NEAR(clock.now - 100, 60.0 / 60 + 61.0 / 30, 1e-6) << "60 frames a second, then 30";
+
+    // A long frame is not made up for by frames without sleep.
+    engine().quality().targetFrameRate = 60;
+    watcher.deltas.clear();
+    clock.sleeps.clear();
+    watcher.stall = [&clock](std::size_t frame) {
+        if (frame == 2) clock.now += 0.5;
+    };
+    engine().RunRealtime(4);
+    ASSERT_EQ(watcher.deltas.size(), 4u);
+    EXPECT_NEAR(watcher.deltas[2], 0.5, 1e-6);
+    EXPECT_NEAR(watcher.deltas[3], 1.0 / 60, 1e-6);
+    EXPECT_NEAR(clock.sleeps[2], 1.0 / 60, 1e-9);
+}

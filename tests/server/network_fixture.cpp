@@ -1,6 +1,10 @@
 /** @file network_fixture.cpp Scripted WebSocket server and the network test fixture. */
 #include "network_fixture.h"
 
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <deque>
 #include <set>
 
@@ -36,6 +40,58 @@ LocalGameServer::LocalGameServer(std::string database, std::uint16_t port, std::
       }()) {
     server_.Start();
 }
+
+#ifdef NIGHTLANE_GAME_SERVER
+ServerProcess::ServerProcess(const std::string& database, std::uint16_t port,
+                             const std::map<std::string, std::string>& params) {
+    // Everything the child needs is made before the fork: nothing may allocate between fork and exec.
+    std::vector<std::string> args{NIGHTLANE_GAME_SERVER, "--port", std::to_string(port), "--db", database};
+    for (const auto& [key, value] : params) {
+        args.push_back("--param");
+        args.push_back(key + "=" + value);
+    }
+    std::vector<char*> argv;
+    for (auto& arg : args) argv.push_back(arg.data());
+    argv.push_back(nullptr);
+    int out[2];
+    if (pipe(out) != 0) throw std::runtime_error("pipe");
+    pid_ = fork();
+    if (pid_ == 0) {
+        dup2(out[1], STDOUT_FILENO);
+        close(out[0]);
+        close(out[1]);
+        execv(argv[0], argv.data());
+        _exit(127);
+    }
+    close(out[1]);
+    // "listening on ws://127.0.0.1:PORT/"
+    std::string line;
+    char c;
+    while (read(out[0], &c, 1) == 1 && c != '\n') line += c;
+    close(out[0]);
+    const auto colon = line.rfind(':');
+    if (colon == std::string::npos) throw std::runtime_error("game server did not start: " + line);
+    port_ = static_cast<std::uint16_t>(std::stoi(line.substr(colon + 1)));
+}
+
+void ServerProcess::Freeze() const {
+    if (pid_ <= 0) return;
+    kill(pid_, SIGSTOP);
+    int status = 0;
+    waitpid(pid_, &status, WUNTRACED);
+}
+
+void ServerProcess::Thaw() const {
+    if (pid_ > 0) kill(pid_, SIGCONT);
+}
+
+void ServerProcess::Kill() {
+    if (pid_ <= 0) return;
+    kill(pid_, SIGKILL);
+    waitpid(pid_, nullptr, 0);
+    pid_ = -1;
+}
+#endif
 
 namespace {
 

@@ -63,6 +63,26 @@ private:
     game_server::GameServer server_;
 };
 
+/// The game server program as a process of its own, so a test can stall it (a stopped process
+/// still takes connections and never answers), let it go on, or kill it.
+class ServerProcess {
+public:
+    ServerProcess(const std::string& database, std::uint16_t port, const std::map<std::string, std::string>& params);
+    ~ServerProcess() { Kill(); }
+    ServerProcess(const ServerProcess&) = delete;
+    ServerProcess& operator=(const ServerProcess&) = delete;
+    /// Returns once the process is stopped: a stop signal takes effect some time after it is sent.
+    void Freeze() const;
+    void Thaw() const;
+    void Kill();
+    std::uint16_t Port() const { return port_; }
+    std::string Url() const { return "ws://127.0.0.1:" + std::to_string(port_) + "/"; }
+
+private:
+    int pid_ = -1;
+    std::uint16_t port_ = 0;
+};
+
 /// One connection of a scripted server; every call is carried out on the server's thread.
 class ScriptedConnection {
 public:

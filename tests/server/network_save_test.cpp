@@ -79,21 +79,33 @@ TEST_F(NetworkSaveTest, AnEmptySlotIsSuccessWithoutAProfile) {
     EXPECT_FALSE(profile);
 }
 
-TEST_F(NetworkSaveTest, AnUnreadableSlotIsAFailureAndReportedAsCorrupted) {
+// An unreadable slot counts as no save on the server; its text, a player's save, is never logged.
+TEST_F(NetworkSaveTest, AnUnreadableSlotIsAnEmptyOneLoggedByItsSizeAndReportedAsCorrupted) {
     std::vector<std::string> reports;
     EventManager::AddEventListener(LogAppBasicEvent::ID, Events::EventHandler::Keyed(this, 0, [&](Events::Event& e) {
         reports.push_back(static_cast<LogAppBasicEvent&>(e).Parameters["error_info"]);
     }));
-    for (const json& bad : {json("not base64 at all!"), json("bm90IGpzb24="), json(42)}) {
+    struct Case {
+        json slot;
+        std::string content;
+        std::string size;
+    };
+    for (const auto& [bad, content, size] : {Case{json("not base64 at all!"), "not base64", "18 bytes"},
+                                             Case{json("bm90IGpzb24="), "bm90IGpzb24", "12 bytes"},
+                                             Case{json{{"nick", "Sekrit"}}, "Sekrit", "17 bytes"}}) {
         SCOPED_TRACE(bad.dump());
         reports.clear();
+        Console::Clear();
         auto set = manager().Queue(std::make_shared<RequestSetPlayerParam>(json{{"save_data", bad}}));
         ASSERT_TRUE(Pump([&] { return set->IsFinished(); }));
         auto [ok, profile] = Await(NetworkUtils::LoadFromServer(""));
         engine().Tick(0);
-        EXPECT_FALSE(ok) << "a good local profile must not be dropped for an unreadable server copy";
+        EXPECT_TRUE(ok) << "answered: the slot holds no save";
         EXPECT_FALSE(profile);
         EXPECT_EQ(reports, std::vector<std::string>{"LOAD_SAVE_REQUEST:save file is corrupted"});
+        EXPECT_EQ(LogCount("[NetworkUtils] Save from server didn't load"), 1);
+        EXPECT_EQ(LogCount(size), 1) << "the slot's size is logged";
+        EXPECT_EQ(LogCount(content), 0) << "the slot's content is not";
     }
     EventManager::RemoveEventListener(LogAppBasicEvent::ID, Events::EventHandler::Keyed(this, 0, {}));
 }

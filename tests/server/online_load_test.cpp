@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <set>
 #include <thread>
 
 #include <nlohmann/json.hpp>
@@ -24,9 +25,11 @@
 #include "profile/security_utils.h"
 #include "profile/user_data.h"
 #include "server/network_constants.h"
+#include "server/network_manager.h"
 #include "server/network_utils.h"
 #include "server/server_address.h"
 #include "services/game_social_account_utils.h"
+#include "services/log_app_init_event.h"
 #include "ui/dialog_controller.h"
 #include "ui/dialog_name_constants.h"
 #include "ui/loading_progress_event.h"
@@ -52,6 +55,7 @@ protected:
         EventManager::RemoveEventListener(LoadingProgressEvent::ID, Events::EventHandler::Bind(this, &OnlineLoadTest::OnProgress));
         ServerAddress::ClearCommandLineValue();
         platform::SocialSignIn::Instance() = platform::SocialSignIn();  // the sign-in outlives an engine
+        GameSocialAccountUtils::SetSocialPlatform(SocialNetworkType::GOOGLE_PLAY);
         Reset();
     }
     static void Reset() {
@@ -61,7 +65,10 @@ protected:
         GlobalData::IsDebugLog = true;
         Console::Clear();
     }
-    void OnProgress(Events::Event& e) { progress.push_back(static_cast<LoadingProgressEvent&>(e).persentDone); }
+    void OnProgress(Events::Event& e) {
+        progress.push_back(static_cast<LoadingProgressEvent&>(e).persentDone);
+        if (onProgress) onProgress(progress.back());
+    }
 
     /// The built-in document with its "configurationVersion" set, as the server hands it out.
     std::string ServerConfig(int version) {
@@ -117,23 +124,48 @@ protected:
         for (auto& e : Console::GetFullConsoleLog()) n += e.Text.rfind(prefix, 0) == 0;
         return n;
     }
-    /// A dialog of that name is open (its template's object carries the name).
-    bool DialogOpen(const std::string& name) {
+    /// The open dialog of that name (its template's object carries the name), or none.
+    DialogController* OpenDialog(const std::string& name) {
         for (auto* d : engine().FindObjectsOfType<DialogController>()) {
             auto* standIn = dynamic_cast<StandInDialogController*>(d);
             const std::string& objectName = d->gameObject().name();
             if (d->IsOpened() && ((standIn && standIn->dialogName == name) ||
                                   (objectName.size() >= name.size() &&
                                    objectName.compare(objectName.size() - name.size(), name.size(), name) == 0)))
-                return true;
+                return d;
         }
-        return false;
+        return nullptr;
+    }
+    bool DialogOpen(const std::string& name) { return OpenDialog(name) != nullptr; }
+    /// Frames of a tenth of a second of engine time each while no request is on its way to a
+    /// server, so that waiting for one that is down passes quickly, and of real time while one
+    /// is, so that a live server has its time to answer; notes every error dialog seen open.
+    bool RunFast(const std::function<bool()>& condition) {
+        auto last = std::chrono::steady_clock::now();
+        const auto end = last + std::chrono::seconds(20);
+        while (!condition()) {
+            if (last > end) {
+                for (auto& e : Console::GetFullConsoleLog()) std::cerr << e.Text << "\n";
+                return false;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            const auto now = std::chrono::steady_clock::now();
+            auto* network = NetworkManager::IsInstantiated() ? NetworkManager::Instance() : nullptr;
+            const bool answering = network && network->InProgressCount() > 0;
+            engine().Tick(answering ? std::chrono::duration<float>(now - last).count() : 0.1f);
+            last = now;
+            for (const char* name : {DialogNameConstants::ERROR_INTERNET_DISABLED, DialogNameConstants::ERROR_SERVER_TIMEOUT})
+                if (DialogOpen(name)) seenDialogs.insert(name);
+        }
+        return true;
     }
     static std::string ReadAll(const std::string& path) {
         std::ifstream in(path, std::ios::binary);
         return {std::istreambuf_iterator<char>(in), {}};
     }
     std::vector<int> progress;
+    std::function<void(int)> onProgress;
+    std::set<std::string> seenDialogs;
     TempFolder serverState;
 };
 
@@ -241,21 +273,55 @@ TEST_F(OnlineLoadTest, ASignedInPlayerOnANewDeviceGetsTheSaveFromTheServer) {
     EXPECT_FALSE(GlobalData::UserProfile->isNewPlayer);
 }
 
-// A save on the server that cannot be read is a failure to retry, not a reason to drop the
-// profile on this device.
-TEST_F(OnlineLoadTest, AnUnreadableServerSaveShowsTheRetryDialogAndKeepsTheLocalProfile) {
+// A profile linked to Facebook signs in there again during the load, and on the store's platform
+// with Sign in with Apple when that is linked too; their answers, which come while the load still
+// saves, do not stop it. The load reports the init under its own name.
+TEST_F(OnlineLoadTest, AProfileLinkedToOtherServicesSignsInToThemAgainWithoutStoppingTheLoad) {
+    int inits = 0;
+    EventManager::AddEventListener(LogAppInitEvent::ID, Events::EventHandler::Keyed(this, 7, [&](Events::Event&) { ++inits; }));
+    auto& signIn = platform::SocialSignIn::Instance();
+    LocalGameServer server((serverState.path() / "db.sqlite").string(), 0, Params(0, 3));
+    Start(server.Url());
+    ASSERT_TRUE(Pump([&] { return OnScreen(ScreenType::CarClaim); }));
+    EXPECT_EQ(inits, 1);
+    EXPECT_EQ(signIn.SignInCount(SocialNetworkType::FACEBOOK), 0) << "no Facebook id: the platform account is copied";
+    auto& accounts = GlobalData::UserProfile->UserProfileData->SocialAccounts;
+    accounts.FacebookId = "fb-1";
+    accounts.SingInWithApple = "siwa-1";
+    engine().SendApplicationPause(true);
+
+    for (const auto platform : {SocialNetworkType::GOOGLE_PLAY, SocialNetworkType::APPLE}) {
+        SCOPED_TRACE(ToString(platform));
+        Reset();
+        Restart();
+        signIn = platform::SocialSignIn();
+        Start(server.Url()).socialPlatform = platform;
+        ASSERT_TRUE(Pump([&] { return OnScreen(ScreenType::CarClaim); }));
+        Frames(3);
+        EXPECT_TRUE(OnScreen(ScreenType::CarClaim));
+        EXPECT_EQ(signIn.SignInCount(SocialNetworkType::FACEBOOK), 1);
+        EXPECT_EQ(signIn.SignInCount(SocialNetworkType::SIGN_IN_WITH_APPLE), platform == SocialNetworkType::APPLE ? 1 : 0);
+        EXPECT_EQ(Logged("(ApplicationManager) RestoreOnline"), 0) << "no restore in the middle of the load";
+    }
+    EXPECT_EQ(inits, 3);
+    EventManager::RemoveEventListener(LogAppInitEvent::ID, Events::EventHandler::Keyed(this, 7, {}));
+}
+
+// A damaged slot on the server counts as none: the player starts on this device's profile, and
+// the next save to the server makes the slot readable again.
+TEST_F(OnlineLoadTest, AnUnreadableServerSaveCountsAsNoneSoTheLocalProfileIsKeptAndBound) {
     platform::SocialSignIn::Instance().SetAvailableAccount("social-account-2");
     Start("");
     ASSERT_TRUE(Pump([&] { return OnScreen(ScreenType::CarClaim); })) << "an offline profile without a uid";
     ASSERT_FALSE(GlobalData::UserProfile->UserProfileData->IdRelease.value_or("").size());
-    DoInBackground::WaitForAll(10);
-    const auto local = ReadAll(GlobalSettings::PATH_SAVE_PROFILE);
-    ASSERT_FALSE(local.empty());
+    GlobalData::UserProfile->UserProfileData->Nickname = "This device";
+    engine().SendApplicationPause(true);
 
     const std::string database = (serverState.path() / "db.sqlite").string();
+    std::string uid;
     {
         game_server::GameStore store(database);
-        const std::string uid = store.CreatePlayer();
+        uid = store.CreatePlayer();
         store.BindSocial(uid, static_cast<std::int64_t>(GameSocialAccountUtils::SocialPlatform()), "social-account-2");
         store.SetSlot(uid, NetworkConstants::PLAYER_PARAM_SAVE, "\"not a save at all\"");
     }
@@ -263,9 +329,136 @@ TEST_F(OnlineLoadTest, AnUnreadableServerSaveShowsTheRetryDialogAndKeepsTheLocal
     Reset();
     Restart();
     Start(server.Url());
-    ASSERT_TRUE(Pump([&] { return DialogOpen(DialogNameConstants::ERROR_SERVER_TIMEOUT); }));
-    EXPECT_EQ(ReadAll(GlobalSettings::PATH_SAVE_PROFILE), local);
-    EXPECT_EQ(Logged("[ApplicationManager] Save not loaded from server"), 0);
+    ASSERT_TRUE(Pump([&] { return OnScreen(ScreenType::CarClaim); }));
+    EXPECT_FALSE(DialogOpen(DialogNameConstants::ERROR_SERVER_TIMEOUT));
+    EXPECT_EQ(Logged("[NetworkUtils] Save from server didn't load"), 1);
+    const auto& data = *GlobalData::UserProfile->UserProfileData;
+    EXPECT_EQ(data.Nickname, "This device") << "the local profile, not a new one";
+    EXPECT_FALSE(GlobalData::UserProfile->isNewPlayer);
+    EXPECT_EQ(data.IdRelease.value_or(""), uid) << "bound to the account of the slot";
+    for (const auto& entry : std::filesystem::directory_iterator(dataFolder()))
+        EXPECT_EQ(entry.path().filename().string().find(GlobalData::kReplacedSuffix), std::string::npos)
+            << "nothing set aside: " << entry.path();
+
+    auto saved = NetworkUtils::SaveToServer();
+    ASSERT_TRUE(Pump([&] { return saved->IsCompleted(); }));
+    ASSERT_TRUE(saved->Result());
+    auto load = NetworkUtils::LoadFromServer("");
+    ASSERT_TRUE(Pump([&] { return load->IsCompleted(); }));
+    ASSERT_TRUE(load->Result().first);
+    ASSERT_TRUE(load->Result().second) << "the slot reads again";
+    EXPECT_EQ(load->Result().second->UserProfileData->Nickname, "This device");
+}
+
+// The server stopped before the load: the player sees that there is no connection, only that,
+// and the load goes on when the server is back and the dialog is closed.
+TEST_F(OnlineLoadTest, WithTheServerDownTheLoadShowsNoConnectionAloneAndGoesOnOnceItIsBack) {
+    const std::string database = (serverState.path() / "db.sqlite").string();
+    auto server = std::make_unique<LocalGameServer>(database, 0, Params(0, 3));
+    const std::uint16_t port = server->Port();
+    const std::string url = server->Url();
+    server.reset();
+    Start(url);
+    DialogController* dialog = nullptr;
+    ASSERT_TRUE(RunFast([&] { return (dialog = OpenDialog(DialogNameConstants::ERROR_INTERNET_DISABLED)) != nullptr; }));
+
+    server = std::make_unique<LocalGameServer>(database, port, Params(0, 3));
+    ASSERT_TRUE(RunFast([&] { return NetworkUtils::IsConnected(); })) << "seen back without a request";
+    ASSERT_TRUE(DialogOpen(DialogNameConstants::ERROR_INTERNET_DISABLED)) << "waits for the player";
+    dialog->Close(true);
+    ASSERT_TRUE(RunFast([&] { return OnScreen(ScreenType::CarClaim); }));
+    EXPECT_EQ(seenDialogs, std::set<std::string>{DialogNameConstants::ERROR_INTERNET_DISABLED});
+}
+
+// The connection lost in the middle of the load, after the configuration: the same, and the
+// retry starts again from the game parameters.
+TEST_F(OnlineLoadTest, AConnectionLostDuringTheLoadShowsNoConnectionAloneAndTheRetryStartsOver) {
+    const std::string database = (serverState.path() / "db.sqlite").string();
+    auto server = std::make_unique<LocalGameServer>(database, 0, Params(0, 3));
+    const std::uint16_t port = server->Port();
+    onProgress = [&](int percent) {
+        if (percent == 60 && server) server.reset();
+    };
+    Start(server->Url());
+    DialogController* dialog = nullptr;
+    ASSERT_TRUE(RunFast([&] { return (dialog = OpenDialog(DialogNameConstants::ERROR_INTERNET_DISABLED)) != nullptr; }));
+    EXPECT_EQ(progress, (std::vector<int>{5, 15, 30, 60}));
+
+    onProgress = nullptr;
+    server = std::make_unique<LocalGameServer>(database, port, Params(0, 3));
+    ASSERT_TRUE(RunFast([&] { return NetworkUtils::IsConnected(); }));
+    dialog->Close(true);
+    ASSERT_TRUE(RunFast([&] { return OnScreen(ScreenType::CarClaim); }));
+    EXPECT_EQ(seenDialogs, std::set<std::string>{DialogNameConstants::ERROR_INTERNET_DISABLED});
+    EXPECT_EQ(progress, (std::vector<int>{5, 15, 30, 60, 30, 60, 80, 100}));
+    for (const auto& frame : server->frames().Frames())
+        EXPECT_EQ(frame.find("\"config_1\""), std::string::npos) << "the configuration stored by the first try is used";
+}
+
+// The restore after the background shares the load's retry: the server gone while the game was
+// away shows "ErrorInternetDisabled" alone, and the game comes back once the server does.
+TEST_F(OnlineLoadTest, TheRestoreWithTheServerDownShowsNoConnectionAloneAndResumesOnceItIsBack) {
+    const std::string database = (serverState.path() / "db.sqlite").string();
+    auto server = std::make_unique<LocalGameServer>(database, 0, Params(0, 3));
+    const std::uint16_t port = server->Port();
+    Start(server->Url());
+    ASSERT_TRUE(Pump([&] { return OnScreen(ScreenType::CarClaim); }));
+    auto* screen = UiController::Instance()->GetCurrentScreen();
+    engine().SendApplicationPause(true);
+    server.reset();
+    engine().SendApplicationPause(false);
+    DialogController* dialog = nullptr;
+    ASSERT_TRUE(RunFast([&] { return (dialog = OpenDialog(DialogNameConstants::ERROR_INTERNET_DISABLED)) != nullptr; }));
+    EXPECT_FALSE(screen->gameObject().activeSelf()) << "the screen waits behind the restore";
+
+    server = std::make_unique<LocalGameServer>(database, port, Params(0, 3));
+    ASSERT_TRUE(RunFast([&] { return NetworkUtils::IsConnected(); }));
+    dialog->Close(true);
+    ASSERT_TRUE(RunFast([&] { return screen->gameObject().activeSelf(); }));
+    EXPECT_EQ(seenDialogs, std::set<std::string>{DialogNameConstants::ERROR_INTERNET_DISABLED});
+}
+
+// A server that takes the connection and answers nothing is not a lost connection: the load
+// times out behind "ErrorServerTimeout", alone, and goes on once the server answers again.
+TEST_F(OnlineLoadTest, AStalledServerIsATimeOutAndTheLoadGoesOnWhenItAnswersAgain) {
+    testing_support::ServerProcess server((serverState.path() / "db.sqlite").string(), 0, Params(0, 3));
+    server.Freeze();
+    Start(server.Url());
+    DialogController* dialog = nullptr;
+    ASSERT_TRUE(RunFast([&] { return (dialog = OpenDialog(DialogNameConstants::ERROR_SERVER_TIMEOUT)) != nullptr; }));
+    server.Thaw();
+    dialog->Close(true);
+    ASSERT_TRUE(RunFast([&] { return OnScreen(ScreenType::CarClaim); }));
+    EXPECT_EQ(seenDialogs, std::set<std::string>{DialogNameConstants::ERROR_SERVER_TIMEOUT});
+}
+
+// An answer without a parameter the load reads, or with one that is not a number, is a failed
+// answer: logged by its name, then the load's own retry dialog, never an unhandled error.
+TEST_F(OnlineLoadTest, AnAnswerWithoutAUsableParameterIsAFailedAnswerNamedInTheLog) {
+    struct Case {
+        std::string key;
+        std::optional<std::string> value;  // none: left out
+    };
+    for (const auto& [key, value] : {Case{"game_version", std::nullopt}, Case{"game_version", "1.2"},
+                                     Case{"config_version_1", std::nullopt}, Case{"config_version_1", "three"},
+                                     Case{"config_key_1", std::nullopt}, Case{"config_1", std::nullopt}}) {
+        SCOPED_TRACE(key + " " + value.value_or("(missing)"));
+        auto params = Params(0, 3);
+        if (value) params[key] = *value;
+        else params.erase(key);
+        TempFolder state;
+        LocalGameServer server((state.path() / "db.sqlite").string(), 0, params);
+        Reset();
+        Restart();
+        std::filesystem::remove(GlobalSettings::PATH_CONFIG_LOADED);
+        Start(server.Url());
+        ASSERT_TRUE(RunFast([&] { return DialogOpen(DialogNameConstants::ERROR_SERVER_TIMEOUT); }));
+        int named = 0;
+        for (auto& e : Console::GetFullConsoleLog()) named += e.Text.find("parameter \"" + key + "\"") != std::string::npos;
+        EXPECT_EQ(named, 1);
+        EXPECT_EQ(Logged("Unhandled EXCEPTION"), 0);
+        EXPECT_FALSE(DialogOpen(DialogNameConstants::ERROR));
+    }
 }
 
 }  // namespace

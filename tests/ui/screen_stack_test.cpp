@@ -1,8 +1,12 @@
 /** @file screen_stack_test.cpp The stack rules of showing, closing and re-activating screens. */
 #include <gtest/gtest.h>
 
+#include "app/game_settings.h"
+#include "app/global_data.h"
 #include "core/cache_manager.h"
 #include "core/event_manager.h"
+#include "platform/social_sign_in.h"
+#include "profile/user_data.h"
 #include "services/log_app_basic_event.h"
 #include "ui/splash_screen_controller.h"
 #include "ui/stand_in_controllers.h"
@@ -191,14 +195,58 @@ protected:
         EventManager::AddEventListener(
             LogAppBasicEvent::ID, Events::EventHandler::Keyed(this, 0, [this](Events::Event& e) {
                 types.push_back(static_cast<LogAppBasicEvent&>(e).EventType);
+                arguments.push_back(static_cast<LogAppBasicEvent&>(e).ArgumentParameters);
             }));
     }
     ~SceneTest() override {
         EventManager::RemoveEventListener(LogAppBasicEvent::ID,
                                           Events::EventHandler::Keyed(this, 0, {}));
+        GlobalData::UserProfile.reset();
+        GlobalData::GameSettings.reset();
+        platform::SocialSignIn::Instance() = platform::SocialSignIn();
+    }
+    /// The arguments of the report that loading the menu sends.
+    LogAppBasicEvent::Table MenuArguments() {
+        arguments.clear();
+        runner->StartRoutine(UiController::UnloadScenes());
+        Frames(2);
+        runner->StartRoutine(UiController::LoadScene("Menu", true));
+        Frames(3);
+        EXPECT_EQ(arguments.size(), 1u);
+        return arguments.empty() ? LogAppBasicEvent::Table{} : arguments.back();
     }
     std::vector<LogAppEventType> types;
+    std::vector<LogAppBasicEvent::Table> arguments;
 };
+
+TEST_F(SceneTest, TheMenuReportTellsHowThePlayerIsKnownAndPlays) {
+    GlobalData::UserProfile.reset();  // another test's may still be loaded
+    EXPECT_EQ(MenuArguments(), LogAppBasicEvent::Table{}) << "no profile, no arguments";
+
+    GlobalData::UserProfile = std::make_shared<UserData>();
+    GlobalData::GameSettings = std::make_shared<GameSettings>();
+    GlobalData::GameSettings->InputMode = CarInputMode::ButtonsFull;
+    GlobalData::GameSettings->GraphicsQuality = GameGraphicsQuality::HIGHT;
+    EXPECT_EQ(MenuArguments(), (LogAppBasicEvent::Table{{"Login", "GUEST"},
+                                                        {"Control", ToString(CarInputMode::ButtonsFull)},
+                                                        {"GfxPreset", ToString(GameGraphicsQuality::HIGHT)},
+                                                        {"IsIAPOffers", "NULL"}}));
+
+    auto& accounts = GlobalData::UserProfile->UserProfileData->SocialAccounts;
+    accounts.GPGsId = "g1";
+    accounts.FacebookId = "f1";
+    GlobalData::UserProfile->UserProfileData->IsIAPOffers = false;
+    auto& signIn = platform::SocialSignIn::Instance();
+    signIn.SetAvailableAccount("g1");
+    signIn.SignIn(SignInInteractivity::NoPrompt, [](bool) {});
+    auto signedIn = MenuArguments();
+    EXPECT_EQ(signedIn["Login"], "GOOGLE_PLAY");
+    EXPECT_EQ(signedIn["IsIAPOffers"], "False");
+
+    signIn.SetAvailableAccount(SocialNetworkType::FACEBOOK, "f1");
+    signIn.SignInTo(SocialNetworkType::FACEBOOK, [](bool) {});
+    EXPECT_EQ(MenuArguments()["Login"], "FACEBOOK");
+}
 
 TEST_F(SceneTest, LoadingTheMenuBehindTheOverlayClearsTheCache) {
     CacheManager::Clear();

@@ -65,8 +65,11 @@ TEST_F(Controller, CentreAndJitterFirstThenLanesOnDemand) {
     controller->LoadTrajectories();
     EXPECT_EQ(controller->Count(), 6);
     EXPECT_TRUE(controller->LaneTrajectories().empty());
-    EXPECT_EQ(controller->GetLaneTrajectory("lane_2"), controller->GetLaneTrajectory("lane_2"));
+    const auto lane2 = controller->GetLaneTrajectory("lane_2");
+    engine().resources().Unregister("Trajectories/TestScene/road/lane_2");
+    EXPECT_EQ(controller->GetLaneTrajectory("lane_2"), lane2) << "loaded once, not again";
     EXPECT_EQ(controller->Count(), 6);
+    Put("lane_2", {{3, 0, 0}, {3, 0, 1}});
 
     controller->Init(race);
     controller->LoadTrajectories();

@@ -1,0 +1,38 @@
+/** @file application_manager_load_steps.h Steps that the offline load, the online load and the restore share; the application manager's own. */
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+struct ResponseGetParameters;
+struct UserData;
+class Configurations;
+
+namespace LoadSteps {
+
+void Progress(int percent);
+
+/// The profile's uid on the server the network manager talks to; none without a profile.
+std::string NetworkUid(const std::shared_ptr<UserData>& profile);
+void SetNetworkUid(UserData& profile, const std::string& uid);
+/// The network manager's API version, which names the configuration parameters.
+std::string ApiVersion();
+
+/// The configuration's own "configurationVersion"; read from the configuration itself, so a
+/// worker never touches the global one.
+int ConfigVersionOf(const Configurations& config);
+
+/// A parameter of a game-parameter answer; none, logged naming it, when the answer lacks it.
+std::optional<std::string> TextParam(const ResponseGetParameters& answer, const std::string& key);
+/// The same, read as a whole number; none, logged, when it is missing or not a number.
+std::optional<int> IntParam(const ResponseGetParameters& answer, const std::string& key);
+
+void StopUiRoutines();
+void CloseScreens();
+bool SignedIn();
+
+/// The analytics Init event with the profile's and the settings' argument parameters.
+void DispatchInitEvent(UserData& profile);
+
+}  // namespace LoadSteps
