@@ -272,6 +272,64 @@ def race_replay():
     write("race_replay", "deep_nesting", "[" * 2000 + "]" * 2000)
 
 
+def track_data():
+    """The first byte picks the reader: 0 zones ("data"), 1 traffic, 2 obstacles."""
+    clear("track_data")
+    zones = {
+        "startRoadTrigger": {"time": 0.05, "size": {"x": 35, "y": 1, "z": 1}},
+        "finishRoadTrigger": {"time": 0.9},
+        "botNichtRoadTriggers": [{"time": 0.3, "botId": 1, "weightDifferece": 1.1, "parametersDifference": 0.9}],
+        "brakeCarRoadTriggers": [{"time": 0.5, "resultSpeed": 10, "size": {"x": 35, "y": 25, "z": 20}}],
+        "playerNitroRoadTriggers": [{"time": 0.2}],
+        "playerDriftRoadTriggers": [{"time": 0.4, "TrackDirection": 1}],
+        "prizeRoadTriggers": [{"time": 0.25, "offsetPos": {"x": 2, "y": 0, "z": 0}}, {"time": 0.6}],
+        "checkpointVariants": [{"name": "Variant 1"}, {"name": "Variant 2"}],
+        "checkpointRoadTriggers": [{"time": 0.3, "variant": 0}, {"time": 0.7, "variant": 1, "prefabName": "Checkpoint"}],
+        "trafficRoadTriggers": [{"time": 0.35, "producer": 1}],
+        "tutorialRoadTriggers": [{"time": 0.1, "id": 2}],
+    }
+    traffic = {
+        "trafficVariants": [{"name": "all_lanes_00"}, {"name": "opposite_in_lanes_12"}],
+        "trafficPoints": [
+            {"time": 0.2, "trajectoryId": "lane_2", "speed": 12, "direction": 1},
+            {"time": 0.3, "trajectoryId": "lane_1", "direction": -1, "variant": 1, "triggerId": 0, "frontPrize": True},
+        ],
+    }
+    obstacles = {
+        "obstacleVariants": [{"name": "var1"}],
+        "obstaclePoints": [{"time": 0.4, "obstacleId": "cone", "offsetPos": {"x": 1, "y": 0, "z": 0},
+                            "angles": {"x": 0, "y": 90, "z": 0}, "type": 2, "variant": 1}],
+    }
+    for selector, name, good, bad in (
+        (0, "data", zones, [("time_above_one", {"finishRoadTrigger": {"time": 1.5}}),
+                            ("size_zero", {"brakeCarRoadTriggers": [{"size": {"x": 0, "y": 1, "z": 1}}]}),
+                            ("list_is_object", {"prizeRoadTriggers": {"time": 0.2}}),
+                            ("drift_side_zero", {"playerDriftRoadTriggers": [{"TrackDirection": 0}]}),
+                            ("negative_brake", {"brakeCarRoadTriggers": [{"resultSpeed": -3}]}),
+                            ("model_climbs", {"checkpointRoadTriggers": [{"prefabName": "../Checkpoint"}]}),
+                            ("huge_time", {"startRoadTrigger": {"time": 1e300}})]),
+        (1, "traffic", traffic, [("direction_two", {"trafficPoints": [{"direction": 2}]}),
+                                 ("negative_speed", {"trafficPoints": [{"speed": -1}]}),
+                                 ("lane_separator", {"trafficPoints": [{"trajectoryId": "lanes/lane_1"}]}),
+                                 ("wrong_bool", {"trafficPoints": [{"leftPrize": 1}]}),
+                                 ("fraction_trigger", {"trafficPoints": [{"triggerId": 1.5}]})]),
+        (2, "obstacles", obstacles, [("type_four", {"obstaclePoints": [{"type": 4}]}),
+                                     ("id_climbs", {"obstaclePoints": [{"obstacleId": ".."}]}),
+                                     ("angles_text", {"obstaclePoints": [{"angles": "90"}]})]),
+    ):
+        prefix = bytes([selector])
+        text = dumps(good).encode("utf-8")
+        write("track_data", name, prefix + text)
+        write("track_data", name + "_empty_object", prefix + b"{}")
+        write("track_data", name + "_array", prefix + b"[]")
+        write("track_data", name + "_cut_half", prefix + text[: len(text) // 2])
+        write("track_data", name + "_flipped", prefix + flipped(text, 4))
+        for bad_name, value in bad:
+            write("track_data", name + "_" + bad_name, prefix + dumps(value).encode("utf-8"))
+    write("track_data", "empty", b"")
+    write("track_data", "selector_only", b"\x00")
+
+
 if __name__ == "__main__":
     client_version()
     config_load()
@@ -281,5 +339,6 @@ if __name__ == "__main__":
     car_layout()
     png_decode()
     race_replay()
+    track_data()
     for folder in sorted(CORPUS.iterdir()):
         print(folder.name, len(list(folder.iterdir())), "files")

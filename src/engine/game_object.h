@@ -73,6 +73,14 @@ public:
             if (auto* t = child->GetComponentInChildren<T>()) return t;
         return nullptr;
     }
+    /// The first live component of type T on this object or the nearest parent holding one.
+    template <typename T>
+    T* GetComponentInParent() const {
+        for (const GameObject* o = this; o; o = o->parent())
+            if (auto* t = o->GetComponent<T>()) return t;
+        return nullptr;
+    }
+
     const std::vector<std::shared_ptr<Component>>& components() const { return components_; }
 
     /// The tag that scene code finds and tells objects by ("Untagged" unless set).

@@ -13,7 +13,8 @@ namespace {
 
 int Usage() {
     std::cerr << "usage: track_tool TRACKS.json SOURCES_DIR OUT_DIR\n"
-                 "  writes OUT_DIR/Trajectories/{scene}/{road}/{center,jitter,lane_1..lane_4}.bytes for every\n"
+                 "  writes OUT_DIR/Trajectories/{scene}/{road}/{center,jitter,lane_1..lane_4}.bytes and the zone,\n"
+                 "  traffic and obstacle files data, traffic and obstacles (.json) for every\n"
                  "  row of the Tracks table, from SOURCES_DIR/{id}.track\n";
     return 2;
 }
@@ -27,6 +28,88 @@ void WriteLine(const std::filesystem::path& file, const std::vector<engine::Vect
         if (!out.flush()) throw std::runtime_error(temporary.string() + ": cannot be written");
     }
     std::filesystem::rename(temporary, file);
+}
+
+void WriteText(const std::filesystem::path& file, const std::string& text) {
+    const std::filesystem::path temporary = file.string() + ".new";
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        out << text;
+        if (!out.flush()) throw std::runtime_error(temporary.string() + ": cannot be written");
+    }
+    std::filesystem::rename(temporary, file);
+}
+
+nlohmann::ordered_json Vec(float x, float y, float z) { return {{"x", x}, {"y", y}, {"z", z}}; }
+
+/// The zones of a track, spread over its length the same way on every track.
+nlohmann::ordered_json ZoneData(const std::vector<float>& lanes) {
+    using Json = nlohmann::ordered_json;
+    Json prizes = Json::array();
+    for (int i = 0; i < 6; ++i)
+        prizes.push_back({{"time", 0.2f + 0.1f * static_cast<float>(i)},
+                          {"offsetPos", Vec(lanes.empty() ? 0 : lanes[static_cast<std::size_t>(i) % lanes.size()], 0.5f, 0)}});
+    Json checkpoints = Json::array();
+    for (float t : {0.3f, 0.6f, 0.85f}) checkpoints.push_back({{"time", t}, {"variant", 0}});
+    for (float t : {0.2f, 0.4f, 0.6f, 0.8f}) checkpoints.push_back({{"time", t}, {"variant", 1}});
+    Json bots = Json::array();
+    for (int bot = 1; bot <= 3; ++bot)
+        bots.push_back({{"time", 0.5f}, {"botId", bot}, {"weightDifferece", 1.0f}, {"parametersDifference", 1.05f}});
+    return {
+        {"botNichtRoadTriggers", bots},
+        {"brakeCarRoadTriggers", Json::array({{{"time", 0.8f}, {"size", Vec(35, 25, 30)}, {"resultSpeed", 15.0f}}})},
+        {"playerNitroRoadTriggers", Json::array({{{"time", 0.25f}}, {{"time", 0.6f}}})},
+        {"playerDriftRoadTriggers", Json::array({{{"time", 0.45f}, {"TrackDirection", 1}}, {{"time", 0.7f}, {"TrackDirection", -1}}})},
+        {"prizeRoadTriggers", prizes},
+        {"checkpointVariants", Json::array({{{"name", "Variant 1"}}, {{"name", "Variant 2"}}})},
+        {"checkpointRoadTriggers", checkpoints},
+        {"trafficRoadTriggers", Json::array({{{"time", 0.3f}}, {{"time", 0.55f}}})},
+        {"tutorialRoadTriggers", Json::array({{{"time", 0.15f}, {"id", 0}}, {{"time", 0.35f}, {"id", 1}}})},
+    };
+}
+
+/// Set 0 belongs to every set; the others are the sets the race generators name.
+nlohmann::ordered_json TrafficFile(std::size_t laneCount) {
+    using Json = nlohmann::ordered_json;
+    const char* sets[] = {"Undefined", "all_lanes_00", "all_lanes_01", "all_lanes_02", "opposite_in_lanes_12"};
+    Json variants = Json::array();
+    for (const char* name : sets) variants.push_back({{"name", name}});
+    Json points = Json::array();
+    const char* ids[] = {"traffic_sedan", "traffic_van", "traffic_truck", "traffic_bus"};
+    for (int set = 1; set <= 4; ++set) {
+        for (std::size_t lane = 0; lane < laneCount; ++lane) {
+            const bool opposite = set == 4 && lane < 2;
+            for (int i = 0; i < 8; ++i) {
+                const float time = 0.1f + 0.1f * static_cast<float>(i) + 0.02f * static_cast<float>(set - 1) +
+                                   0.01f * static_cast<float>(lane);
+                Json point = {{"variant", set},
+                              {"trafficId", ids[(lane + static_cast<std::size_t>(i)) % 4]},
+                              {"trajectoryId", "lane_" + std::to_string(lane + 1)},
+                              {"time", time},
+                              {"direction", opposite ? -1 : 1},
+                              {"speed", opposite ? 12.0f : 9.0f + static_cast<float>(lane)}};
+                // A few cars wait for the player to reach a release zone ahead of them.
+                if (!opposite && (i == 3 || i == 6)) point["triggerId"] = i == 3 ? 0 : 1;
+                points.push_back(point);
+            }
+        }
+    }
+    return {{"trafficVariants", variants}, {"trafficPoints", points}};
+}
+
+nlohmann::ordered_json ObstaclesFile(const std::vector<float>& lanes) {
+    using Json = nlohmann::ordered_json;
+    Json points = Json::array();
+    const char* ids[] = {"cone", "barrier"};
+    for (int i = 0; i < 10; ++i) {
+        const float x = lanes.empty() ? 0 : lanes[static_cast<std::size_t>(i) % lanes.size()];
+        points.push_back({{"variant", 1},
+                          {"obstacleId", ids[i % 2]},
+                          {"time", 0.25f + 0.06f * static_cast<float>(i)},
+                          {"offsetPos", Vec(x, 0, 0)},
+                          {"type", i % 2}});
+    }
+    return {{"obstacleVariants", Json::array({{{"name", "Undefined"}}, {{"name", "var1"}}})}, {"obstaclePoints", points}};
 }
 
 bool SafeName(const std::string& name) {
@@ -53,13 +136,17 @@ int main(int argc, char** argv) {
             const std::filesystem::path sourceFile = sources / (id + ".track");
             std::ifstream source(sourceFile);
             if (!source) throw std::runtime_error(sourceFile.string() + ": the track \"" + id + "\" has no source");
-            const auto lines = track_tool::BuildLines(track_tool::ReadSource(source, sourceFile.string()));
+            const auto trackSource = track_tool::ReadSource(source, sourceFile.string());
+            const auto lines = track_tool::BuildLines(trackSource);
             const std::filesystem::path folder = out / "Trajectories" / scene / road;
             std::filesystem::create_directories(folder);
             WriteLine(folder / "center.bytes", lines.center);
             WriteLine(folder / "jitter.bytes", lines.jitter);
             for (std::size_t lane = 0; lane < lines.lanes.size(); ++lane)
                 WriteLine(folder / ("lane_" + std::to_string(lane + 1) + ".bytes"), lines.lanes[lane]);
+            WriteText(folder / "data.json", ZoneData(trackSource.lanes).dump(1, '\t'));
+            WriteText(folder / "traffic.json", TrafficFile(lines.lanes.size()).dump(1, '\t'));
+            WriteText(folder / "obstacles.json", ObstaclesFile(trackSource.lanes).dump(1, '\t'));
         }
     } catch (const std::exception& e) {
         std::cerr << "track_tool: " << e.what() << "\n";

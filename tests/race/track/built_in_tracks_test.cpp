@@ -2,12 +2,25 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <set>
 
 #include <nlohmann/json.hpp>
 
 #include "common/engine_fixture.h"
 #include "race/race_data.h"
+#include "core/resources_manager.h"
+#include "app/global_data.h"
+#include "config/configurations.h"
+#include "config/race_records.h"
+#include "engine/engine.h"
+#include "race/track/obstacles_controller.h"
+#include "race/track/obstacles_data.h"
+#include "race/track/track_scenes.h"
+#include "race/track/traffic_controller.h"
+#include "race/track/triggers_controller.h"
+#include "race/track/traffic_data.h"
 #include "race/track/trajectory_controller.h"
+#include "race/track/triggers_data.h"
 
 using namespace Trajectories;
 
@@ -49,6 +62,102 @@ TEST_F(BuiltInTracks, EveryTrackRowHasItsSixLines) {
         const auto jitter = controller.JitterTrajectory();
         EXPECT_EQ(jitter->Count, center->Count);
     }
+}
+
+// The sets the race generators name, and the zones a street race and the tutorial use.
+TEST_F(BuiltInTracks, EveryTrackHasItsZoneTrafficAndObstacleFiles) {
+    std::ifstream in(testing_support::AssetsFolder() / "Configs/Tables/Tracks.json");
+    ASSERT_TRUE(in);
+    const auto rows = nlohmann::json::parse(in);
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row["id"].get<std::string>());
+        const std::string scene = row["scene"], road = row["road"];
+        auto text = [&](const char* file) {
+            auto asset = ResourcesManager::Load<engine::TextAsset>("Trajectories/{0}/{1}/{2}", {scene, road, file});
+            return asset ? asset->text : std::string();
+        };
+        TriggersData zones;
+        ASSERT_NO_THROW(zones = TriggersData::Read(text("data"), "data"));
+        EXPECT_GE(zones.prizeRoadTriggers.size(), 6u);
+        EXPECT_FALSE(zones.playerNitroRoadTriggers.empty() || zones.brakeCarRoadTriggers.empty() ||
+                     zones.botNichtRoadTriggers.empty() || zones.trafficRoadTriggers.empty());
+        EXPECT_GE(zones.checkpointVariants.size(), 2u);
+        for (const auto& z : zones.checkpointRoadTriggers) EXPECT_LT(z.variant, static_cast<int>(zones.checkpointVariants.size()));
+
+        TrafficData traffic;
+        ASSERT_NO_THROW(traffic = TrafficData::Read(text("traffic"), "traffic"));
+        std::set<std::string> sets;
+        for (const auto& v : traffic.trafficVariants) sets.insert(v.name);
+        for (const char* set : {"all_lanes_00", "all_lanes_01", "all_lanes_02", "opposite_in_lanes_12"}) EXPECT_TRUE(sets.contains(set)) << set;
+        bool opposite = false, waiting = false;
+        for (const auto& p : traffic.trafficPoints) {
+            opposite |= p.direction == TrafficDirection::Opposite;
+            waiting |= p.triggerId >= 0 && p.triggerId < static_cast<int>(zones.trafficRoadTriggers.size());
+            EXPECT_LT(p.time, zones.finishRoadTrigger.time);
+        }
+        EXPECT_TRUE(opposite && waiting);
+
+        ObstaclesData obstacles;
+        ASSERT_NO_THROW(obstacles = ObstaclesData::Read(text("obstacles"), "obstacles"));
+        ASSERT_GE(obstacles.obstacleVariants.size(), 2u);
+        EXPECT_EQ(obstacles.obstacleVariants[1].name, "var1");
+    }
+}
+
+// Each scene and time of day builds its controllers and borders, and a race sets up on it with
+// every zone, prize, traffic car and obstacle its files give.
+TEST_F(BuiltInTracks, EveryTrackSceneBuildsAndARaceSetsUpOnIt) {
+    std::ifstream in(testing_support::AssetsFolder() / "Configs/Tables/Tracks.json");
+    ASSERT_TRUE(in);
+    const auto rows = nlohmann::json::parse(in);
+    std::vector<TrackConfig> tracks;
+    for (const auto& row : rows) {
+        TrackConfig t;
+        t.id = row["id"];
+        t.scene = row["scene"];
+        t.road = row["road"];
+        tracks.push_back(t);
+    }
+    std::ifstream trafficIn(testing_support::AssetsFolder() / "Configs/Tables/Traffic.json");
+    ASSERT_TRUE(trafficIn);
+    std::vector<std::string> prefabs;
+    auto config = std::make_shared<Configurations>();
+    for (const auto& row : nlohmann::json::parse(trafficIn)) {
+        prefabs.push_back(row["prefab"]);
+        config->Traffic.push_back({row["id"], row["prefab"]});
+    }
+    GlobalData::Configurations = config;
+    ASSERT_FALSE(prefabs.empty());
+    TrackScenes::RegisterTemplates(prefabs);
+    TrackScenes::Register(engine(), tracks);
+    for (const TrackConfig& t : tracks) {
+        for (const char* time : TrackScenes::kTimesOfDay) {
+            SCOPED_TRACE(t.scene + "_" + time);
+            ASSERT_TRUE(engine().LoadScene(t.scene + "_" + time));
+            ASSERT_TRUE(engine().Find(t.road + "_colliderL"));
+            auto* triggers = TriggersController::Instance();
+            auto* traffic = engine().FindObjectOfType<TrafficController>();
+            auto* obstacles = engine().FindObjectOfType<ObstaclesController>();
+            ASSERT_TRUE(triggers && traffic && obstacles);
+            RaceData race;
+            race.Track = std::make_shared<TrackData>();
+            race.Track->Scene = t.scene;
+            race.Track->Road = t.road;
+            race.Track->TrafficSet = "all_lanes_01";
+            race.Track->TrafficLanesData = {{"lane_1", 1}, {"lane_2", 1}, {"lane_3", 1}, {"lane_4", 1}};
+            race.Track->ObstaclesSet = "var1";
+            race.Track->CheckpointSet = "Variant 1";
+            race.BonusPrizes = {{"SILVER", 100}, {"RAMP", 0}};
+            Trajectories::TrajectoryController::Instance()->Init(race);
+            ASSERT_NO_THROW(triggers->Init(race));
+            EXPECT_EQ(triggers->triggersList.size(), 1u + 2 + 2 + 1 + 2 + 3 + 2);  // finish, prizes, hints, brake, checkpoints, traffic zones
+            ASSERT_NO_THROW(traffic->Init(race));
+            EXPECT_EQ(traffic->trafficList.size(), 8u * 4);
+            ASSERT_NO_THROW(obstacles->Init(race));
+            EXPECT_EQ(obstacles->obstacleList.size(), 10u);
+        }
+    }
+    GlobalData::Configurations.reset();
 }
 
 }  // namespace

@@ -1,0 +1,39 @@
+/** @file traffic_collider.cpp A traffic car knocked by a race car or taken off by a ramp. */
+#include "race/track/traffic_collider.h"
+
+#include "core/tags.h"
+#include "engine/game_object.h"
+#include "engine/physics/box_collider.h"
+#include "race/track/i_car_collision.h"
+#include "race/track/i_traffic_collision.h"
+#include "race/track/traffic_car_control.h"
+
+int TrafficCollider::CrashState(SideTypes side) {
+    switch (side) {
+        case SideTypes::Front: return 1;
+        case SideTypes::Back: return 2;
+        case SideTypes::Left: return 4;
+        case SideTypes::Right: return 3;
+    }
+    return 0;
+}
+
+void TrafficCollider::OnTriggerEnter(engine::BoxCollider& other) {
+    ITrafficCollision* car = gameObject().GetComponentInParent<ITrafficCollision>();
+    if (!car || car->isCrashed()) return;
+    if (other.gameObject().CompareTag(Tags::RAMP)) {
+        car->setCrashed(true);
+        car->Deactivate();
+        return;
+    }
+    ICarCollision* hitter = other.gameObject().GetComponentInParent<ICarCollision>();
+    if (!hitter) return;
+    car->setCrashed(true);
+    if (auto* control = dynamic_cast<TrafficCarControl*>(car))
+        for (auto* gate : control->slalomTriggersList) gate->gameObject().SetActive(false);
+    car->Crash(CrashState(carSideType), hitter->transform());
+}
+
+void TrafficCollider::Update() {
+    if (auto* car = gameObject().GetComponentInParent<ITrafficCollision>(); car && car->isCrashed()) gameObject().SetActive(false);
+}
