@@ -438,7 +438,7 @@ for d in range(1, 8):
             "prize_top25": ["championship_currency:120"], "prize_top100": ["championship_currency:60"],
             "prize_top500": ["championship_currency:30"], "prize_top1000": ["championship_currency:10"],
             "raceType": ["race", "timestrial", "drag"][(d + slot) % 3], "track": TRACKS[(d + slot) % 4][0], "daytime": (d + slot) % 3,
-            "trafficSet": ["traffic_sedan", "traffic_taxi"], "obstaclesSet": [], "police": [], "startType": 0,
+            "trafficSet": ["all_lanes_00", "all_lanes_01"], "obstaclesSet": [], "police": [], "startType": 0,
             "playerTrajectory": "lane_2", "startTime": 0.0})
 T["LuckyCars"] = [{"n": i + 1, "car": c, "duration": 86400 * 3, "prizes": [f"bp_{c}:10", "lucky_chip:5"],
                    "money": ["lucky_chip:1", "lucky_chip:3", "lucky_chip:5"]} for i, c in enumerate(["rotary_7", "muscle_v8", "electra_x"])]
@@ -448,7 +448,7 @@ T["Donuts"] = [{"id": i + 1, "type": t, "nDonut": n, "sectorSpeed": s} for i, (t
                enumerate([("donuts", 3, 1.0), ("donuts", 5, 1.2), ("eight", 2, 1.1)])]
 T["MonoSeries"] = [{"id": i + 1, "cog": [c, c + 50, c + 100], "raceType": rt, "prize": pr, "img": f"mono_{i + 1}",
                     "title": text(f"mono_series_{i + 1}", en, ru), "daytime": i % 3, "track": [TRACKS[i][0]],
-                    "trafficSet": ["traffic_sedan"], "obstaclesSet": [], "startType": 0, "playerTrajectory": "lane_1",
+                    "trafficSet": ["all_lanes_00"], "obstaclesSet": [], "startType": 0, "playerTrajectory": "lane_1",
                     "playerStartTime": 0.0, "rivalTrajectory": "lane_3", "rivalStartTime": 0.2, "rivalReplay": []}
                    for i, (c, rt, pr, en, ru) in enumerate([(100, "race", "silver:3000", "Hatch heroes", "Герои хэтчбеков"),
                                                            (200, "drag", "key_for_crate:3", "Quarter mile", "Четверть мили"),
@@ -466,7 +466,7 @@ for n in range(1, 21):
     track = TRACKS[(n - 1) % 4][0]
     cls_i = min(4, (n - 1) // 4)
     T["Career"].append({
-        "number": n, "trackId": track, "timesOfDay": (n - 1) % 3, "trafficSet": ["traffic_sedan", "traffic_van"],
+        "number": n, "trackId": track, "timesOfDay": (n - 1) % 3, "trafficSet": ["all_lanes_01", "opposite_in_lanes_12"],
         "obstaclesSet": [], "police": [], "icon": f"career_{n}",
         "title": text(f"career_{n}_title", f"Career race {n}", f"Гонка карьеры {n}"),
         "goalText": text("career_goal_win", "Finish first", "Финишируйте первым"),
@@ -490,7 +490,7 @@ for ch in range(1, 4):
         T["Tour"].append({
             "chapter": ch, "number": n, "trackId": [TRACKS[0][0], TRACKS[1][0], TRACKS[5][0]][ch - 1], "raceType": rt,
             "goal": ["place:1"], "startType": 0, "rewardFirstTime": f"silver:{1000 * ch * n}" if n < 5 else "crate_gold",
-            "silver": 400 * ch + 100 * n, "xp": 40 * ch + 10 * n, "trafficSet": "traffic_sedan", "trafficLanesDensity": [0.2, 0.3, 0.3, 0.2],
+            "silver": 400 * ch + 100 * n, "xp": 40 * ch + 10 * n, "trafficSet": "all_lanes_02", "trafficLanesDensity": [0.2, 0.3, 0.3, 0.2],
             "nitroLanesAmount": 1, "prizesAmount": 3, "obstaclesSet": "", "obstaclesDensity": 0.0, "botTrigger": 0, "rivalsMode": 0,
             "playerTrajectory": "lane_2", "startTime": 0.0,
             **{f"rival{r}{k}": v for r in (1, 2, 3) for k, v in
