@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "engine/input.h"
+#include "engine/guarded_call.h"
 #include "engine/log.h"
 #include "engine/main_thread_queue.h"
 
@@ -16,18 +17,6 @@ namespace {
 
 Engine* current = nullptr;
 constexpr int kMaxFixedStepsPerFrame = 8;
-
-// A failing callback is logged and the frame goes on, as the engine does for scripts.
-template <typename F>
-void Guarded(F&& call) {
-    try {
-        call();
-    } catch (const std::exception& e) {
-        Log::Exception(e.what());
-    } catch (...) {
-        Log::Exception("unknown failure");
-    }
-}
 
 }  // namespace
 
@@ -101,19 +90,19 @@ void Engine::EndBuild() {
 void Engine::Awaken(Component& c) {
     if (c.awoken_ || c.destroyed_) return;
     c.awoken_ = true;
-    Guarded([&] { c.Awake(); });
+    GuardedCall([&] { c.Awake(); });
 }
 
 void Engine::EnableIfLive(Component& c) {
     if (!c.awoken_ || c.destroyed_ || c.enabledCalled_ || !c.enabled_ || !c.gameObject().activeInHierarchy()) return;
     c.enabledCalled_ = true;
-    Guarded([&] { c.OnEnable(); });
+    GuardedCall([&] { c.OnEnable(); });
 }
 
 void Engine::DisableIfEnabled(Component& c) {
     if (!c.enabledCalled_) return;
     c.enabledCalled_ = false;
-    Guarded([&] { c.OnDisable(); });
+    GuardedCall([&] { c.OnDisable(); });
 }
 
 void Engine::MarkForDestroy(GameObject& object) {
@@ -142,7 +131,7 @@ void Engine::FinishDestroy(GameObject& object) {
     for (const auto& c : components) {
         DisableIfEnabled(*c);
         StopRoutinesOf(*c);
-        if (c->awoken_ && !c->destroyed_) Guarded([&] { c->OnDestroy(); });
+        if (c->awoken_ && !c->destroyed_) GuardedCall([&] { c->OnDestroy(); });
         c->destroyed_ = true;
     }
     object.destroyed_ = true;
@@ -161,7 +150,7 @@ void Engine::DestroyPending() {
             auto keep = c->shared_from_this();
             DisableIfEnabled(*c);
             StopRoutinesOf(*c);
-            if (c->awoken_) Guarded([&] { c->OnDestroy(); });
+            if (c->awoken_) GuardedCall([&] { c->OnDestroy(); });
             c->destroyed_ = true;
             std::erase_if(c->owner_->components_, [&](const auto& p) { return p.get() == c; });
         }
@@ -234,7 +223,7 @@ void Engine::ApplySceneLoad(const std::string& name, LoadSceneMode mode) {
     Scene* previous = active_;
     active_ = scene;
     BeginBuild();
-    Guarded([&] { sceneBuilders_.at(name)(*this, *scene); });
+    GuardedCall([&] { sceneBuilders_.at(name)(*this, *scene); });
     EndBuild();
     if (mode == LoadSceneMode::Additive && previous) active_ = previous;
 }
@@ -338,7 +327,7 @@ void Engine::ForEachLiveComponent(F&& call) {
     for (GameObject* object : AllObjects())
         for (const auto& c : object->components_) snapshot.push_back(c);
     for (const auto& c : snapshot)
-        if (c->awoken_ && c->IsActiveAndEnabled()) Guarded([&] { call(*c); });
+        if (c->awoken_ && c->IsActiveAndEnabled()) GuardedCall([&] { call(*c); });
 }
 
 void Engine::Tick(float realSeconds) {

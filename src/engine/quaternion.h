@@ -34,33 +34,8 @@ struct Quaternion {
     }
 
     /// Forward (+z) turned to the direction with +y as near world up as it allows; the identity
-    /// for a zero direction. Straight up or down keeps +x as the right.
-    static Quaternion LookRotation(const Vector3& forward) {
-        const Vector3 f = forward.normalized();
-        if (f == Vector3{}) return {};
-        Vector3 r = Vector3::Cross(Vector3{0, 1, 0}, f).normalized();
-        if (r == Vector3{}) r = {1, 0, 0};
-        const Vector3 u = Vector3::Cross(f, r);
-        // Columns r, u, f of the rotation matrix to a unit quaternion.
-        const float m00 = r.x, m01 = u.x, m02 = f.x, m10 = r.y, m11 = u.y, m12 = f.y, m20 = r.z, m21 = u.z, m22 = f.z;
-        Quaternion q;
-        const float trace = m00 + m11 + m22;
-        if (trace > 0) {
-            const float s = std::sqrt(trace + 1) * 2;
-            q = {(m21 - m12) / s, (m02 - m20) / s, (m10 - m01) / s, s / 4};
-        } else if (m00 > m11 && m00 > m22) {
-            const float s = std::sqrt(1 + m00 - m11 - m22) * 2;
-            q = {s / 4, (m01 + m10) / s, (m02 + m20) / s, (m21 - m12) / s};
-        } else if (m11 > m22) {
-            const float s = std::sqrt(1 + m11 - m00 - m22) * 2;
-            q = {(m01 + m10) / s, s / 4, (m12 + m21) / s, (m02 - m20) / s};
-        } else {
-            const float s = std::sqrt(1 + m22 - m00 - m11) * 2;
-            q = {(m02 + m20) / s, (m12 + m21) / s, s / 4, (m10 - m01) / s};
-        }
-        const float n = std::sqrt(q.x * q.x + q.y * q.y + q.z * q.z + q.w * q.w);
-        return {q.x / n, q.y / n, q.z / n, q.w / n};
-    }
+    /// for a zero direction (`Rotation::LookRotation` with world up).
+    static Quaternion LookRotation(const Vector3& forward);
 };
 
 }  // namespace engine

@@ -114,3 +114,9 @@ Quaternion Slerp(const Quaternion& a, const Quaternion& raw, float t) {
 }
 
 }  // namespace engine::Rotation
+
+namespace engine {
+
+Quaternion Quaternion::LookRotation(const Vector3& forward) { return Rotation::LookRotation(forward); }
+
+}  // namespace engine

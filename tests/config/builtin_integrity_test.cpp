@@ -177,17 +177,14 @@ TEST_F(BuiltinConfigTest, RaceReferencesResolve) {
     for (const auto& ch : c->Championship) {
         EXPECT_TRUE(track(ch.track) && mode(ch.raceType)) << ch.id;
         for (const auto& cls : ch.carClass) EXPECT_TRUE(HasId(c->CarClasses, cls)) << ch.id;
-        for (const auto& t : ch.trafficSet) EXPECT_TRUE(HasId(c->Traffic, t)) << ch.id;
     }
     for (const auto& r : c->Career) {
         EXPECT_TRUE(track(r.trackId)) << r.number;
         for (const auto& rival : r.GetAllRivalsConfig()) EXPECT_TRUE(bot(rival.botId)) << r.number;
-        for (const auto& t : r.trafficSet) EXPECT_TRUE(HasId(c->Traffic, t)) << r.number;
     }
     for (const auto& t : c->Tour) {
         EXPECT_TRUE(track(t.trackId) && mode(t.raceType)) << t.chapter << "-" << t.number;
         EXPECT_TRUE(bot(t.rival1) && bot(t.rival2) && bot(t.rival3));
-        EXPECT_TRUE(HasId(c->Traffic, t.trafficSet));
         EXPECT_TRUE(std::any_of(c->TourChapters.begin(), c->TourChapters.end(),
                                 [&](const TourChapterConfig& ch) { return ch.chapter == t.chapter; }));
     }

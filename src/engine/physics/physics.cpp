@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "engine/engine.h"
+#include "engine/guarded_call.h"
 #include "engine/log.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/contact_listener.h"
@@ -17,18 +18,6 @@ namespace engine {
 namespace {
 
 bool ValidLayer(int layer) { return layer >= 0 && layer < 32; }
-
-// A failing callback is logged and the step goes on, as the frame loop does for its callbacks.
-template <typename F>
-void Guarded(F&& call) {
-    try {
-        call();
-    } catch (const std::exception& e) {
-        Log::Exception(e.what());
-    } catch (...) {
-        Log::Exception("unknown failure in a contact callback");
-    }
-}
 
 }  // namespace
 
@@ -178,13 +167,13 @@ void Physics::Notify(std::uint64_t self, std::uint64_t other, bool trigger, Kind
             if (component->IsDestroyed()) continue;
             auto* listener = dynamic_cast<ContactListener*>(component.get());
             if (!listener || !keepTheirs) continue;
-            Guarded([&] {
+            GuardedCall([&] {
                 if (trigger) {
                     kind == Kind::Enter ? listener->OnTriggerEnter(*theirs) : listener->OnTriggerExit(*theirs);
                 } else {
                     kind == Kind::Enter ? listener->OnCollisionEnter(collision) : listener->OnCollisionExit(collision);
                 }
-            });
+            }, "unknown failure in a contact callback");
         }
     }
 }

@@ -4,10 +4,10 @@
 #include <algorithm>
 
 #include "core/layers.h"
-#include "engine/log.h"
 #include "core/resources_manager.h"
 #include "core/tags.h"
 #include "engine/engine.h"
+#include "engine/log.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/pose_math.h"
 #include "engine/random.h"

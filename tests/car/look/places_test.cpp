@@ -36,6 +36,7 @@
 #include "engine/world_pose.h"
 #include "profile/profile_data.h"
 #include "profile/user_data.h"
+#include "race/generation/street_race_names.h"
 
 namespace {
 
@@ -285,6 +286,9 @@ TEST_F(PlacesTest, TheShotStagesTheRaceCarsAndKeepsThePictureAfterATenthOfASecon
                                "DragRacers4", "DriftTrains2", "DriftTrains3", "DragNrace", "DriftTrains2F", "DriftTrains3F",
                                "DriftTrains4F", "DragNRace"})
         EXPECT_EQ(PrerenderRaceCarPlaceController::FindPreset(preset).name, preset);
+    for (const auto& kind : StreetRaceNames::All())
+        for (std::string_view preset : kind.presets)
+            EXPECT_EQ(PrerenderRaceCarPlaceController::FindPreset(std::string(preset)).name, preset) << "the street races' own";
     EXPECT_EQ(Joined(Warnings()).find("no staging preset"), std::string::npos);
     PrerenderRaceCarPlaceController::FindPreset("Nonsense");
     EXPECT_NE(Joined(Warnings()).find("no staging preset \"Nonsense\""), std::string::npos);

@@ -6,20 +6,21 @@
 
 #include <nlohmann/json.hpp>
 
-#include "common/engine_fixture.h"
-#include "race/race_data.h"
-#include "core/resources_manager.h"
 #include "app/global_data.h"
+#include "common/engine_fixture.h"
 #include "config/configurations.h"
 #include "config/race_records.h"
+#include "core/resources_manager.h"
 #include "engine/engine.h"
+#include "race/generation/street_race_names.h"
+#include "race/race_data.h"
 #include "race/track/obstacles_controller.h"
 #include "race/track/obstacles_data.h"
 #include "race/track/track_scenes.h"
 #include "race/track/traffic_controller.h"
-#include "race/track/triggers_controller.h"
 #include "race/track/traffic_data.h"
 #include "race/track/trajectory_controller.h"
+#include "race/track/triggers_controller.h"
 #include "race/track/triggers_data.h"
 
 using namespace Trajectories;
@@ -88,7 +89,8 @@ TEST_F(BuiltInTracks, EveryTrackHasItsZoneTrafficAndObstacleFiles) {
         ASSERT_NO_THROW(traffic = TrafficData::Read(text("traffic"), "traffic"));
         std::set<std::string> sets;
         for (const auto& v : traffic.trafficVariants) sets.insert(v.name);
-        for (const char* set : {"all_lanes_00", "all_lanes_01", "all_lanes_02", "opposite_in_lanes_12"}) EXPECT_TRUE(sets.contains(set)) << set;
+        for (const auto& kind : StreetRaceNames::All())
+            for (std::string_view set : kind.trafficSets) EXPECT_TRUE(sets.contains(std::string(set))) << set;
         bool opposite = false, waiting = false;
         for (const auto& p : traffic.trafficPoints) {
             opposite |= p.direction == TrafficDirection::Opposite;
@@ -99,9 +101,32 @@ TEST_F(BuiltInTracks, EveryTrackHasItsZoneTrafficAndObstacleFiles) {
 
         ObstaclesData obstacles;
         ASSERT_NO_THROW(obstacles = ObstaclesData::Read(text("obstacles"), "obstacles"));
-        ASSERT_GE(obstacles.obstacleVariants.size(), 2u);
-        EXPECT_EQ(obstacles.obstacleVariants[1].name, "var1");
+        std::set<std::string> obstacleSets;
+        for (const auto& v : obstacles.obstacleVariants) obstacleSets.insert(v.name);
+        for (const auto& kind : StreetRaceNames::All())
+            for (std::string_view set : kind.obstacleSets) EXPECT_TRUE(obstacleSets.contains(std::string(set))) << set;
     }
+}
+
+// A configured race names one of the sets in its track's traffic file, never a traffic car row.
+TEST_F(BuiltInTracks, EveryConfiguredTrafficSetIsASetOfTheTracks) {
+    auto table = [](const char* name) {
+        std::ifstream in(testing_support::AssetsFolder() / "Configs/Tables" / name);
+        return nlohmann::json::parse(in);
+    };
+    std::set<std::string> sets;
+    for (const auto& row : table("Tracks.json")) {
+        const std::string scene = row["scene"], road = row["road"];
+        auto asset = ResourcesManager::Load<engine::TextAsset>("Trajectories/{0}/{1}/{2}", {scene, road, "traffic"});
+        ASSERT_TRUE(asset) << scene;
+        for (const auto& v : TrafficData::Read(asset->text, "traffic").trafficVariants) sets.insert(v.name);
+    }
+    for (const char* name : {"Tour.json", "Career.json", "MonoSeries.json", "Championship.json"})
+        for (const auto& row : table(name)) {
+            const auto& value = row.at("trafficSet");
+            for (const auto& set : value.is_array() ? value : nlohmann::json::array({value}))
+                if (!set.get<std::string>().empty()) EXPECT_TRUE(sets.contains(set.get<std::string>())) << name << ": " << set;
+        }
 }
 
 // Each scene and time of day builds its controllers and borders, and a race sets up on it with
