@@ -2,6 +2,7 @@
 #include "car/drive/bot_car.h"
 
 #include "car/drive/bot_car_control.h"
+#include "car/drive/car_collider.h"
 #include "car/drive/car_input.h"
 #include "car/drive/car_params.h"
 
@@ -24,4 +25,5 @@ void BotCar::OnCompiled() {
         control.input = input_;
     }
     controlComp = &control;
+    AddBodyCollider(*this, control, false);
 }

@@ -9,6 +9,7 @@
 #include "core/event_dispatcher.h"
 #include "engine/game_object.h"
 #include "engine/log.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/time.h"
 #include "race/track/trajectory.h"
 
@@ -141,10 +142,12 @@ bool CarControl::TrackUsable() {
 
 void CarControl::ResetPositionAndRotation(float time) {
     currentTrajectoryOffset = 0;
-    SetPositionAndRotation(time);
+    Place(time, false);
 }
 
-void CarControl::SetPositionAndRotation(float time) {
+void CarControl::SetPositionAndRotation(float time) { Place(time, false); }
+
+void CarControl::Place(float time, bool sweep) {
     if (!TrackUsable()) return;
     trajectoryTime = std::clamp(std::isfinite(time) ? time : 0.0f, 0.0f, 1.0f);
     const auto& lane = *trajectory;
@@ -158,11 +161,20 @@ void CarControl::SetPositionAndRotation(float time) {
                        : trajectoryRotation;
     if (centralTrajectory && centralTrajectory->Count >= 2)
         trackProgressTime = NearestTime(*centralTrajectory, mainPositionFinal, trackProgressTime);
-    ApplyPose();
+    ApplyPose(sweep);
 }
 
-void CarControl::ApplyPose() {
+void CarControl::ApplyPose(bool sweep) {
     if (IsDestroyed()) return;
+    // A car with a body moves it, so its box sweeps the way it drove; a placement teleports.
+    if (auto* body = gameObject().GetComponent<engine::Rigidbody>(); body && body->isKinematic) {
+        if (sweep) {
+            body->MovePosition(mainPositionFinal);
+            body->MoveRotation(mainRotation);
+            return;
+        }
+        body->SetPose(mainPositionFinal, mainRotation);
+    }
     auto& t = gameObject().transform();
     t.localPosition = mainPositionFinal;
     t.localRotation = mainRotation;
@@ -197,7 +209,7 @@ void CarControl::StepTrack(float seconds) {
             currentTrajectoryOffset = steer.offset;
         }
     }
-    SetPositionAndRotation(time);
+    Place(time, true);
 }
 
 void CarControl::StepDrive(float seconds) {

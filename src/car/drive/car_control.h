@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "car/drive/car_collision.h"
 #include "car/drive/car_modifier.h"
 #include "car/drive/car_params.h"
 #include "engine/component.h"
@@ -23,7 +24,7 @@ class EventDispatcher;
 /// driver shifts with `isManualTransmissionControl`), the car pulls with the gear's
 /// acceleration (none while shifting, half while `startSlipTime` lasts) plus the nitro's while
 /// it burns, never past the gear's top speed, and brakes in a brake zone.
-class CarControl : public engine::Component {
+class CarControl : public engine::Component, public ICarCollision {
 public:
     static constexpr const char* kGearChangeSound = "GEAR_CHANGE_SOUND";
     static constexpr float kNotFinished = 1000;
@@ -54,6 +55,7 @@ public:
     static float SpeedAfterHit(float speed, float damage, float collision);
     /// Takes a hit of damage d; the speed it cost.
     float ApplyHit(float damage);
+    float OnCarHit(float damage) override { return ApplyHit(damage); }
 
     /// One physics step of the longitudinal model (called from `FixedUpdate`).
     void StepDrive(float seconds);
@@ -126,7 +128,8 @@ protected:
 
 private:
     bool TrackUsable();
-    void ApplyPose();
+    void Place(float time, bool sweep);
+    void ApplyPose(bool sweep);
 
     CarParams params_;
     std::vector<float> laneTimes_;  // where each lane passes beside the car, searched onwards

@@ -1,6 +1,7 @@
 /** @file player_car.cpp The player's driving components. */
 #include "car/drive/player_car.h"
 
+#include "car/drive/car_collider.h"
 #include "car/drive/car_input.h"
 #include "car/drive/car_params.h"
 #include "car/drive/player_car_control.h"
@@ -20,4 +21,5 @@ void PlayerCar::OnCompiled() {
     input_->recordActions = true;
     control.input = input_;
     controlComp = &control;
+    AddBodyCollider(*this, control, true);
 }

@@ -216,12 +216,27 @@ TEST_F(RaceCarsTest, MissingLaneStandsAndLogsOnce) {
     EXPECT_EQ(errors, 2) << "once per missing line";
 }
 
+/// Stops the cars after a number of physics steps, whatever the frame rate made of the time.
+class StepLimit : public engine::Component {
+public:
+    int limit = 0, steps = 0;
+    std::vector<CarControl*> cars;
+
+protected:
+    void FixedUpdate() override {
+        if (++steps > limit)
+            for (CarControl* c : cars) c->isCalcPhysics = false;
+    }
+};
+
 /// Four cars: the player steered by a replay, an automatic bot with a seeded delay, a replayed
 /// bot, and one standing in the way. The hash of their end state.
 class RaceReplay : public RaceCarsTest {
 protected:
     std::uint64_t Run(float frameSeconds, std::vector<RaceActionData>* record, const std::vector<RaceActionData>& play) {
         engine::Random::Seed(77);
+        auto& limit = engine().CreateObject("limit").AddComponent<StepLimit>();  // steps before the cars
+        limit.limit = 1000;
         PlayerCar player(CarRecord("player"));
         player.Compile();
         BotCar automatic(CarRecord("bot-a"), true), replayed(CarRecord("bot-r"), false), standing(CarRecord("bot-s"), true);
@@ -231,7 +246,8 @@ protected:
         Place(*replayed.controlComp, 3, 0.03f);
         Place(*standing.controlComp, 2, 0.05f);
         automatic.botControl()->startDelay = engine::Random::Range(0.0f, 1.0f);
-        replayed.input()->LoadReplayActions(play);
+        // The replayed bot's own replay: one lane to the left and back onto a straight line.
+        replayed.input()->LoadReplayActions({{CarAction::SteerLeft, 0.06f}, {CarAction::SteerNone, 0.065f}, {CarAction::Nitro, 0.08f}});
         if (record) {
             player.input()->SetActive(true);
         } else {
@@ -243,8 +259,10 @@ protected:
         });
         EventManager::AddEventListener(RaceActionRecordEvent::ID, listener);
         for (Car* c : std::initializer_list<Car*>{&player, &automatic, &replayed}) c->controlComp->StartRace();
+        for (Car* c : std::initializer_list<Car*>{&player, &automatic, &replayed, &standing})
+            limit.cars.push_back(c->controlComp);
 
-        const int frames = static_cast<int>(20 / frameSeconds);
+        const int frames = static_cast<int>(20 / frameSeconds) + 10;
         for (int f = 0; f < frames; ++f) {
             if (record) {
                 // The driver's hands, by the seconds of the run.
@@ -267,6 +285,8 @@ protected:
             mix(static_cast<std::uint64_t>(k.laneIndex));
             mix(static_cast<std::uint64_t>(k.currentGearIndex));
         }
+        EXPECT_GT(limit.steps, limit.limit);
+        engine().Destroy(limit.gameObject());
         lanesOfPlayer = player.controlComp->laneIndex;
         return hash;
     }
