@@ -4,8 +4,44 @@
 #include <algorithm>
 #include <cmath>
 
+#include "car/drive/lane_steering.h"
+#include "car/drive/nitro_car_modifier.h"
 #include "core/event_dispatcher.h"
+#include "engine/game_object.h"
+#include "engine/log.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/time.h"
+#include "race/track/trajectory.h"
+
+namespace {
+
+/// Metres ahead of the car the heading aims at.
+constexpr float kAimDistance = 5;
+
+/// The time on the line nearest the position, searched from `from` on and refined along the
+/// segment so a car moved onto the line keeps its place to the centimetre, not to the point.
+float NearestTime(const Trajectories::Trajectory& line, const engine::Vector3& position, float from) {
+    const float t = line.GetClosestTime(position, std::max(0.0f, from - 2.0f / static_cast<float>(line.Count)));
+    if (!(line.Distance > 0)) return t;
+    const int index = line.GetIndexAtTime(t);
+    const float along = engine::Vector3::Dot(position - line.GetPointByIndex(index), line.GetDirectionByIndex(index));
+    const float segment = line.Distance / static_cast<float>(line.Count);
+    return std::clamp(t + std::clamp(along, -segment, segment) / line.Distance, 0.0f, 1.0f);
+}
+
+/// Metres to the right of travel at the time: the segment's own right, as the lane's queries use.
+engine::Vector3 RightAt(const Trajectories::Trajectory& line, float time) {
+    const int index = line.GetIndexAtTime(time);
+    return line.GetPointWithOffsetByIndex(index, 1) - line.GetPointByIndex(index);
+}
+
+/// The point beside the line at the time, between its points (the line's own offset query
+/// answers by point, which would move a car in steps of the point spacing).
+engine::Vector3 PointBeside(const Trajectories::Trajectory& line, float time, float offset) {
+    return line.GetPointAtTime(time) + RightAt(line, time) * offset;
+}
+
+}  // namespace
 
 void CarControl::SetParams(const CarParams& params) {
     params_ = params;
@@ -51,7 +87,129 @@ float CarControl::ApplyHit(float damage) {
 }
 
 void CarControl::FixedUpdate() {
-    if (isCalcPhysics) StepDrive(engine::Time::FixedDeltaTime());
+    if (!isCalcPhysics) return;
+    StepDrive(engine::Time::FixedDeltaTime());
+    if (followsTrajectory) StepTrack(engine::Time::FixedDeltaTime());
+}
+
+namespace {
+std::vector<CarControl*>& Enlisted() {
+    static std::vector<CarControl*> cars;
+    return cars;
+}
+}  // namespace
+
+const std::vector<CarControl*>& CarControl::RaceCars() { return Enlisted(); }
+
+void CarControl::OnEnable() {
+    if (followsTrajectory) Enlisted().push_back(this);
+}
+
+void CarControl::OnDisable() { std::erase(Enlisted(), this); }
+
+void CarControl::StepNitro(bool wantsNitro, float seconds) {
+    auto* nitro = GetCarModifier<NitroCarModifier>();
+    if (!nitro) {
+        nitroBurning = false;
+        return;
+    }
+    if (wantsNitro && IsRunning()) nitro->Start();
+    nitro->Update(seconds);
+    nitroBurning = nitro->Enabled();
+}
+
+void CarControl::SetTrack(std::shared_ptr<const Trajectories::Trajectory> central,
+                          std::vector<std::shared_ptr<const Trajectories::Trajectory>> lanes, int lane) {
+    centralTrajectory = std::move(central);
+    laneTrajectories = std::move(lanes);
+    laneIndex = std::clamp(lane, 0, std::max(0, static_cast<int>(laneTrajectories.size()) - 1));
+    trajectory = laneTrajectories.empty() ? nullptr : laneTrajectories[static_cast<std::size_t>(laneIndex)];
+    currentTrajectoryOffset = 0;
+    trackLogged_ = false;
+    laneTimes_.assign(laneTrajectories.size(), 0);
+}
+
+bool CarControl::TrackUsable() {
+    if (trajectory && trajectory->Count >= 2) return true;
+    if (!trackLogged_) {
+        trackLogged_ = true;
+        engine::Log::Error(std::string("[CarControl] '") + (IsDestroyed() ? "car" : gameObject().name()) +
+                           "' has " + (trajectory ? "a lane of fewer than two points" : "no lane") +
+                           "; it stands at its start.");
+    }
+    return false;
+}
+
+void CarControl::ResetPositionAndRotation(float time) {
+    currentTrajectoryOffset = 0;
+    Place(time, false);
+}
+
+void CarControl::SetPositionAndRotation(float time) { Place(time, false); }
+
+void CarControl::Place(float time, bool sweep) {
+    if (!TrackUsable()) return;
+    trajectoryTime = std::clamp(std::isfinite(time) ? time : 0.0f, 0.0f, 1.0f);
+    const auto& lane = *trajectory;
+    mainPositionFinal = PointBeside(lane, trajectoryTime, currentTrajectoryOffset);
+    trajectoryRotation = lane.GetRotationByIndex(lane.GetIndexAtTime(trajectoryTime));
+    const float aimTime = lane.AdvanceTrackTime(trajectoryTime, kAimDistance);
+    const engine::Vector3 aim = PointBeside(lane, aimTime, currentTrajectoryOffset);
+    // At the end of the line there is nothing ahead to aim at: the line's own heading holds.
+    mainRotation = aimTime > trajectoryTime && aim != mainPositionFinal
+                       ? engine::Quaternion::LookRotation(aim - mainPositionFinal)
+                       : trajectoryRotation;
+    if (centralTrajectory && centralTrajectory->Count >= 2)
+        trackProgressTime = NearestTime(*centralTrajectory, mainPositionFinal, trackProgressTime);
+    ApplyPose(sweep);
+}
+
+void CarControl::ApplyPose(bool sweep) {
+    if (IsDestroyed()) return;
+    // A car with a body moves it, so its box sweeps the way it drove; a placement teleports.
+    if (auto* body = gameObject().GetComponent<engine::Rigidbody>(); body && body->isKinematic) {
+        if (sweep) {
+            body->MovePosition(mainPositionFinal);
+            body->MoveRotation(mainRotation);
+            return;
+        }
+        body->SetPose(mainPositionFinal, mainRotation);
+    }
+    auto& t = gameObject().transform();
+    t.localPosition = mainPositionFinal;
+    t.localRotation = mainRotation;
+}
+
+void CarControl::StepTrack(float seconds) {
+    if (!(seconds > 0) || !TrackUsable()) return;
+    float time = trajectory->AdvanceTrackTime(trajectoryTime, speed * seconds);
+
+    const bool lanesUsable = std::all_of(laneTrajectories.begin(), laneTrajectories.end(),
+                                         [](const auto& lane) { return lane && lane->Count >= 2; });
+    if (laneTrajectories.size() > 1 && lanesUsable && IsRunning()) {
+        // Where every lane runs beside the car, as offsets right of its own lane.
+        const engine::Vector3 here = trajectory->GetPointAtTime(time);
+        const engine::Vector3 right = RightAt(*trajectory, time);
+        std::vector<float> offsets(laneTrajectories.size(), 0);
+        for (std::size_t i = 0; i < laneTrajectories.size(); ++i) {
+            const auto& lane = laneTrajectories[i];
+            laneTimes_[i] = lane == trajectory ? time : NearestTime(*lane, here, laneTimes_[i]);
+            offsets[i] = engine::Vector3::Dot(lane->GetPointAtTime(laneTimes_[i]) - here, right);
+        }
+        LaneSteering steer{laneIndex, currentTrajectoryOffset};
+        steer.Step(offsets, isCanDriveLeftRight ? std::clamp(steering, -1.0f, 1.0f) : 0.0f, params_.control, seconds);
+        if (steer.lane != laneIndex) {
+            // Onto the neighbour's line, keeping the car where it is.
+            const auto next = static_cast<std::size_t>(steer.lane);
+            laneIndex = steer.lane;
+            trajectory = laneTrajectories[next];
+            time = laneTimes_[next];
+            currentTrajectoryOffset = steer.offset - offsets[next];
+        } else {
+            currentTrajectoryOffset = steer.offset;
+        }
+    }
+    Place(time, true);
 }
 
 void CarControl::StepDrive(float seconds) {

@@ -4,9 +4,16 @@
 #include <memory>
 #include <vector>
 
+#include "car/drive/car_collision.h"
 #include "car/drive/car_modifier.h"
 #include "car/drive/car_params.h"
 #include "engine/component.h"
+#include "engine/quaternion.h"
+#include "engine/vector3.h"
+
+namespace Trajectories {
+class Trajectory;
+}
 
 namespace Events {
 class EventDispatcher;
@@ -17,7 +24,7 @@ class EventDispatcher;
 /// driver shifts with `isManualTransmissionControl`), the car pulls with the gear's
 /// acceleration (none while shifting, half while `startSlipTime` lasts) plus the nitro's while
 /// it burns, never past the gear's top speed, and brakes in a brake zone.
-class CarControl : public engine::Component {
+class CarControl : public engine::Component, public ICarCollision {
 public:
     static constexpr const char* kGearChangeSound = "GEAR_CHANGE_SOUND";
     static constexpr float kNotFinished = 1000;
@@ -48,11 +55,47 @@ public:
     static float SpeedAfterHit(float speed, float damage, float collision);
     /// Takes a hit of damage d; the speed it cost.
     float ApplyHit(float damage);
+    float OnCarHit(float damage) override { return ApplyHit(damage); }
 
     /// One physics step of the longitudinal model (called from `FixedUpdate`).
     void StepDrive(float seconds);
 
     bool IsRunning() const { return isStarted && !isFinished; }
+
+    // --- on the track ----------------------------------------------------------------------
+    /// The race's lines: the centre (progress) and the lanes left to right; the car starts on
+    /// lane `laneIndex` at `startTime` (a time of that lane). Its offset goes back to 0.
+    void SetTrack(std::shared_ptr<const Trajectories::Trajectory> central,
+                  std::vector<std::shared_ptr<const Trajectories::Trajectory>> lanes, int laneIndex);
+    /// Puts the car on its lane at the time, heading at the point it aims at, and applies it to
+    /// the transform. A missing lane, or one of fewer than two points, leaves the car where it
+    /// is (logged once).
+    void SetPositionAndRotation(float time);
+    /// The race says `Go`: the car starts now (a bot after its delay).
+    virtual void StartRace() { isStarted = true; }
+    /// The race car controls that are enabled, in the order they were enabled.
+    static const std::vector<CarControl*>& RaceCars();
+    /// `SetPositionAndRotation` with the offset back on the lane's line.
+    void ResetPositionAndRotation(float time);
+    /// One physics step along the lane: the speed moves the car on, the steering across the
+    /// lanes; the progress on the centre line follows.
+    void StepTrack(float seconds);
+
+    std::shared_ptr<const Trajectories::Trajectory> trajectory;  ///< the lane the car is on
+    std::shared_ptr<const Trajectories::Trajectory> centralTrajectory;
+    std::vector<std::shared_ptr<const Trajectories::Trajectory>> laneTrajectories;
+    int laneIndex = 0;
+    float startTime = 0;
+    float finishTime = 1;
+    float trajectoryTime = 0;     ///< on its own lane
+    float trackProgressTime = 0;  ///< on the centre line
+    float currentTrajectoryOffset = 0;  ///< metres right of its lane
+    float steering = 0;  ///< -1 to 1, this step's steering across the lanes
+    engine::Vector3 mainPositionFinal;
+    engine::Quaternion mainRotation;
+    engine::Quaternion trajectoryRotation;
+    /// The race kinds drive along their lane in the physics step; the bare control does not.
+    bool followsTrajectory = false;
 
     // The state the race, HUD, audio and camera read.
     int currentGearIndex = 0;
@@ -78,7 +121,17 @@ public:
 
 protected:
     void FixedUpdate() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    /// The nitro modifier's step: a burn starts when asked for, the tank refills or empties.
+    void StepNitro(bool wantsNitro, float seconds);
 
 private:
+    bool TrackUsable();
+    void Place(float time, bool sweep);
+    void ApplyPose(bool sweep);
+
     CarParams params_;
+    std::vector<float> laneTimes_;  // where each lane passes beside the car, searched onwards
+    bool trackLogged_ = false;
 };

@@ -53,7 +53,7 @@ void CarInput::OnDisable() {
 
 void CarInput::OnSetActiveInput(SetActiveInputEvent& e) {
     // An input that starts active (the donuts car's) has nothing that would ever unlock it.
-    if (!startsActive) active_ = e.Active;
+    if (!startsActive && !replayOnly) active_ = e.Active;
 }
 
 void CarInput::OnSettingsChanged(Events::Event&) { ReadSettings(); }

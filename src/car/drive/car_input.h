@@ -45,6 +45,8 @@ public:
     float progress = 0;
     bool recordActions = false;
     bool startsActive = false;
+    /// A bot's input: it only ever plays its replay, whatever "SetActiveInput" says.
+    bool replayOnly = false;
 
 protected:
     void Awake() override;

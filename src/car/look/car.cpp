@@ -128,6 +128,7 @@ void Car::Destroy() {
     body_.Reset();
     wheelsRoot_.Reset();
     components.clear();
+    controlComp = nullptr;  // the driving components go with the scene object
     materials_.clear();
     shadowMaterial_.reset();
     plateTexture_.reset();

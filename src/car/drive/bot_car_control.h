@@ -1,0 +1,42 @@
+/** @file bot_car_control.h A bot's race car control: the automatic driver or a replay drives. */
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "car/drive/automatic_driver_module.h"
+#include "car/drive/car_control.h"
+
+class CarInput;
+
+/// Starts `startDelay` seconds after the race's `Go`. With `input` set, its replay drives (the
+/// input never takes the player's controls); without, the automatic driver, which sees the other
+/// race cars: a slower one ahead in its lane, and whether the neighbour lanes are free.
+class BotCarControl : public CarControl {
+public:
+    /// Metres ahead within which a slower car in the lane is overtaken.
+    static constexpr float kLookAhead = 30;
+    /// Metres before and behind within which a car blocks a neighbour lane.
+    static constexpr float kLaneBlock = 10;
+
+    BotCarControl() { followsTrajectory = true; }
+
+    float startDelay = 0;  ///< seconds
+    std::string id;
+    std::vector<float> checkpoints;  ///< trajectory times
+    CarInput* input = nullptr;
+    AutomaticDriverModule driver;
+
+    void InitModifiers() override;
+    void ResetParams() override;
+    void StartRace() override;
+
+protected:
+    void FixedUpdate() override;
+
+private:
+    void LookAround();
+
+    float delayLeft_ = 0;
+    bool waiting_ = false;
+};

@@ -1,0 +1,175 @@
+/** @file car_collider_test.cpp What a race car's contacts cost and which events they raise. */
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "car/drive/bot_car.h"
+#include "car/drive/bot_car_control.h"
+#include "car/drive/car_collider.h"
+#include "car/drive/player_car.h"
+#include "car/drive/player_car_control.h"
+#include "car/drive/player_car_damage_event.h"
+#include "car/look/car_look_fixture.h"
+#include "core/event_manager.h"
+#include "engine/physics/box_collider.h"
+#include "engine/time.h"
+#include "race/race_data.h"
+#include "race/track/trajectory_controller.h"
+
+using Trajectories::Trajectory;
+using Trajectories::TrajectoryController;
+
+namespace {
+
+class Obstacle : public engine::Component, public IObstacleControl {
+public:
+    int type = 1;
+    int crashes = 0, force = 0;
+    int ObstacleType() const override { return type; }
+    void Crash(int f, engine::Transform&) override {
+        ++crashes;
+        force = f;
+    }
+};
+
+class TrafficCar : public engine::Component, public ITrafficCarControl {
+public:
+    int type = 1;
+    int TrafficType() const override { return type; }
+};
+
+class CarColliderTest : public car_look_testing::CarLookTest {
+protected:
+    CarColliderTest() {
+        engine::Time::SetFixedDeltaTime(0.02f);
+        std::ifstream in(testing_support::AssetsFolder() / "Configs/Tables/Tracks.json");
+        const auto rows = nlohmann::json::parse(in);
+        RaceData race;
+        race.Track = std::make_shared<TrackData>();
+        race.Track->Scene = rows.at(0)["scene"];
+        race.Track->Road = rows.at(0)["road"];
+        auto& controller = engine().CreateObject("Track").AddComponent<TrajectoryController>();
+        controller.Init(race);
+        controller.LoadTrajectories();
+        central = controller.CentralTrajectory();
+        lanes.assign(controller.LaneTrajectories().begin(), controller.LaneTrajectories().end());
+        EventManager::AddEventListener(PlayerCarDamageEvent::ID, Events::EventHandler::Keyed(this, 0, [this](Events::Event& e) {
+            busForces.push_back(static_cast<PlayerCarDamageEvent&>(e).Force);
+        }));
+        EventManager::AddEventListener(CarCollider::kBotCarDamage,
+                                       Events::EventHandler::Keyed(this, 1, [this](Events::Event&) { ++botDamages; }));
+    }
+    ~CarColliderTest() override {
+        EventManager::RemoveEventListener(PlayerCarDamageEvent::ID, Events::EventHandler::Keyed(this, 0, nullptr));
+        EventManager::RemoveEventListener(CarCollider::kBotCarDamage, Events::EventHandler::Keyed(this, 1, nullptr));
+    }
+
+    DataModel::CarData CarRecord(const std::string& id) const {
+        auto car = Record(GlobalData::Configurations->Cars.front().id);
+        car.Id = id;
+        return car;
+    }
+    void Place(CarControl& c, int lane, float metresIn) {
+        c.SetTrack(central, lanes, lane);
+        c.ResetPositionAndRotation(0.02f + metresIn / lanes[static_cast<std::size_t>(lane)]->Distance);
+    }
+    /// A box on lane 1, `metres` in from the cars' start.
+    engine::GameObject& Thing(const std::string& tag, float metres, bool trigger) {
+        auto& object = engine().CreateObject(tag);
+        object.SetTag(tag);
+        object.transform().localPosition = lanes[1]->GetPointAtTime(0.02f + metres / lanes[1]->Distance);
+        auto& box = object.AddComponent<engine::BoxCollider>();
+        box.isTrigger = trigger;
+        box.size = {1.5f, 1.5f, 0.4f};
+        return object;
+    }
+
+    std::shared_ptr<const Trajectory> central;
+    std::vector<std::shared_ptr<const Trajectory>> lanes;
+    std::vector<float> busForces;
+    int botDamages = 0;
+};
+
+TEST_F(CarColliderTest, ObstaclesAndTrafficCostTheirTypesDamageOncePerThing) {
+    struct Case {
+        const char* tag;
+        int type;
+        bool trigger;
+    };
+    for (const Case& c : {Case{"Obstacles", 1, true}, Case{"Obstacles", 3, false}, Case{"Traffic", 2, false}}) {
+        SCOPED_TRACE(std::string(c.tag) + " type " + std::to_string(c.type));
+        busForces.clear();
+        PlayerCar player(CarRecord("player"));
+        player.Compile();
+        auto& p = *player.playerControl();
+        auto* collider = player.gameObject()->GetComponent<CarCollider>();
+        ASSERT_NE(collider, nullptr);
+        std::vector<float> carForces;
+        player.AddListener(PlayerCarDamageEvent::ID, Events::EventHandler::Keyed(&carForces, 0, [&](Events::Event& e) {
+            carForces.push_back(static_cast<PlayerCarDamageEvent&>(e).Force);
+        }));
+        float speedAtHit = -1;
+        player.AddListener(PlayerCarDamageEvent::ID, Events::EventHandler::Keyed(&speedAtHit, 0, [&](Events::Event&) {
+            speedAtHit = p.speed;
+        }));
+        Place(p, 1, 0);
+        auto& thing = Thing(c.tag, 60, c.trigger);
+        Obstacle* obstacle = nullptr;
+        if (std::string(c.tag) == "Obstacles") {
+            obstacle = &thing.AddComponent<Obstacle>();
+            obstacle->type = c.type;
+        } else {
+            thing.AddComponent<TrafficCar>().type = c.type;
+        }
+        p.StartRace();
+        Frames(150);
+        ASSERT_GT(p.trackProgressTime * central->Distance, 80) << "the car drove past";
+
+        ASSERT_EQ(busForces.size(), 1u) << "one event per hit on the bus";
+        ASSERT_EQ(carForces.size(), 1u) << "and on the car";
+        EXPECT_FLOAT_EQ(carForces[0], busForces[0]);
+        const float d = collider->damageTrash[c.type - 1];
+        const float before = speedAtHit + busForces[0];
+        EXPECT_NEAR(speedAtHit, CarControl::SpeedAfterHit(before, d, p.carParams().collision), 1e-3f);
+        if (d > 0) EXPECT_GT(busForces[0], 0);
+        if (obstacle) {
+            EXPECT_EQ(obstacle->crashes, 1);
+            EXPECT_EQ(obstacle->force, 1);
+        }
+        engine().Destroy(thing);
+        Frames(1);
+    }
+}
+
+TEST_F(CarColliderTest, PlayerRunningIntoABotHurtsThePlayerAndTellsTheBus) {
+    PlayerCar player(CarRecord("player"));
+    player.Compile();
+    BotCar bot(CarRecord("bot"), true);
+    bot.Compile();
+    CarVisualSettings ghostLook;
+    ghostLook.visualMode = CarVisualMode::WHITE_GHOST;
+    BotCar ghost(CarRecord("ghost"), true, ghostLook);
+    ghost.Compile();
+    EXPECT_EQ(ghost.gameObject()->GetComponent<CarCollider>(), nullptr) << "a ghost has no collider";
+    EXPECT_EQ(ghost.gameObject()->GetComponent<engine::BoxCollider>(), nullptr);
+
+    Place(*player.controlComp, 1, 0);
+    Place(*bot.controlComp, 1, 40);  // standing in the player's lane
+    Place(*ghost.controlComp, 1, 20);
+    bot.botControl()->isCanDriveLeftRight = false;
+    player.controlComp->isCanDriveLeftRight = false;
+    player.controlComp->StartRace();
+    Frames(120);
+    EXPECT_GT(player.controlComp->trackProgressTime, bot.controlComp->trackProgressTime);
+    EXPECT_EQ(botDamages, 1);
+    ASSERT_EQ(busForces.size(), 1u) << "the ghost touched nothing";
+    const float d = player.gameObject()->GetComponent<CarCollider>()->damageOpponent;
+    if (d > 0) EXPECT_GT(busForces[0], 0);
+}
+
+}  // namespace
