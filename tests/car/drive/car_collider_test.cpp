@@ -14,7 +14,7 @@
 #include "car/drive/player_car.h"
 #include "car/drive/player_car_control.h"
 #include "car/drive/player_car_damage_event.h"
-#include "car/look/car_look_fixture.h"
+#include "car/drive/race_track_fixture.h"
 #include "core/event_manager.h"
 #include "engine/physics/box_collider.h"
 #include "engine/time.h"
@@ -43,21 +43,9 @@ public:
     int TrafficType() const override { return type; }
 };
 
-class CarColliderTest : public car_look_testing::CarLookTest {
+class CarColliderTest : public car_drive_testing::RaceTrackTest {
 protected:
     CarColliderTest() {
-        engine::Time::SetFixedDeltaTime(0.02f);
-        std::ifstream in(testing_support::AssetsFolder() / "Configs/Tables/Tracks.json");
-        const auto rows = nlohmann::json::parse(in);
-        RaceData race;
-        race.Track = std::make_shared<TrackData>();
-        race.Track->Scene = rows.at(0)["scene"];
-        race.Track->Road = rows.at(0)["road"];
-        auto& controller = engine().CreateObject("Track").AddComponent<TrajectoryController>();
-        controller.Init(race);
-        controller.LoadTrajectories();
-        central = controller.CentralTrajectory();
-        lanes.assign(controller.LaneTrajectories().begin(), controller.LaneTrajectories().end());
         EventManager::AddEventListener(PlayerCarDamageEvent::ID, Events::EventHandler::Keyed(this, 0, [this](Events::Event& e) {
             busForces.push_back(static_cast<PlayerCarDamageEvent&>(e).Force);
         }));
@@ -89,8 +77,6 @@ protected:
         return object;
     }
 
-    std::shared_ptr<const Trajectory> central;
-    std::vector<std::shared_ptr<const Trajectory>> lanes;
     std::vector<float> busForces;
     int botDamages = 0;
 };
@@ -136,7 +122,9 @@ TEST_F(CarColliderTest, ObstaclesAndTrafficCostTheirTypesDamageOncePerThing) {
         const float d = collider->damageTrash[c.type - 1];
         const float before = speedAtHit + busForces[0];
         EXPECT_NEAR(speedAtHit, CarControl::SpeedAfterHit(before, d, p.carParams().collision), 1e-3f);
-        if (d > 0) EXPECT_GT(busForces[0], 0);
+        if (d > 0) {
+            EXPECT_GT(busForces[0], 0);
+        }
         if (obstacle) {
             EXPECT_EQ(obstacle->crashes, 1);
             EXPECT_EQ(obstacle->force, 1);
@@ -169,7 +157,9 @@ TEST_F(CarColliderTest, PlayerRunningIntoABotHurtsThePlayerAndTellsTheBus) {
     EXPECT_EQ(botDamages, 1);
     ASSERT_EQ(busForces.size(), 1u) << "the ghost touched nothing";
     const float d = player.gameObject()->GetComponent<CarCollider>()->damageOpponent;
-    if (d > 0) EXPECT_GT(busForces[0], 0);
+    if (d > 0) {
+        EXPECT_GT(busForces[0], 0);
+    }
 }
 
 }  // namespace

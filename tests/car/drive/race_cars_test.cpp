@@ -17,7 +17,7 @@
 #include "car/drive/player_car.h"
 #include "car/drive/player_car_control.h"
 #include "car/drive/race_action_record_event.h"
-#include "car/look/car_look_fixture.h"
+#include "car/drive/race_track_fixture.h"
 #include "common/engine_fixture.h"
 #include "core/event_manager.h"
 #include "engine/input.h"
@@ -33,28 +33,8 @@ namespace {
 
 using Lines = std::vector<std::shared_ptr<const Trajectory>>;
 
-class RaceCarsTest : public car_look_testing::CarLookTest {
+class RaceCarsTest : public car_drive_testing::RaceTrackTest {
 protected:
-    RaceCarsTest() {
-        engine::Time::SetFixedDeltaTime(0.02f);
-        LoadTrack();
-    }
-
-    void LoadTrack() {
-        std::ifstream in(testing_support::AssetsFolder() / "Configs/Tables/Tracks.json");
-        const auto rows = nlohmann::json::parse(in);
-        RaceData race;
-        race.Track = std::make_shared<TrackData>();
-        race.Track->Scene = rows.at(0)["scene"];
-        race.Track->Road = rows.at(0)["road"];
-        auto& controller = engine().CreateObject("Track").AddComponent<TrajectoryController>();
-        controller.Init(race);
-        controller.LoadTrajectories();
-        central = controller.CentralTrajectory();
-        lanes.assign(controller.LaneTrajectories().begin(), controller.LaneTrajectories().end());
-        ASSERT_EQ(lanes.size(), 4u);
-    }
-
     DataModel::CarData CarRecord(const std::string& id) const {
         auto car = Record(GlobalData::Configurations->Cars.front().id);
         car.Id = id;
@@ -74,9 +54,6 @@ protected:
         return std::fabs(engine::Vector3::Distance(c.gameObject().transform().localPosition, onLine) -
                          std::fabs(c.currentTrajectoryOffset));
     }
-
-    std::shared_ptr<const Trajectory> central;
-    Lines lanes;
 };
 
 TEST_F(RaceCarsTest, CompiledKindsCarryTheirControlAndInput) {
