@@ -64,8 +64,8 @@ void ApplyColor(engine::Material& material, const DataModel::MaterialData& data,
         material.SetColor(ShaderConstants::SECOND_COLOR_PROP_ID, PaintColor(data, 1, owner));
     if (!data.Paints.empty())
         if (const PaintConfig* paint = FindPaint(data.Paints.front()))
-            if (auto spec = ConfigurationsExtensions::GetSpecColor(*paint))
-                material.SetColor(ShaderConstants::SPEC_COLOR_PROP_ID, engine::Color::FromColor32(*spec));
+            if (auto specular = ConfigurationsExtensions::GetSpecColor(*paint))
+                material.SetColor(ShaderConstants::SPEC_COLOR_PROP_ID, engine::Color::FromColor32(*specular));
 }
 
 void ApplyBodyPaintType(engine::Material& material, PaintType type) {

@@ -381,7 +381,9 @@ TEST_F(CarLookTest, GhostLooksByVisualMode) {
         EXPECT_EQ(body->IsKeywordEnabled(Car::kGhostKeyword), c.ghostKeyword);
         const auto color = body->GetColor(ShaderConstants::COLOR_PROP_ID);
         EXPECT_EQ(color.r == 1 && color.g == 1 && color.b == 1, c.white);
-        if (c.ghostKeyword) EXPECT_FLOAT_EQ(color.a, Car::kGhostAlpha);
+        if (c.ghostKeyword) {
+            EXPECT_FLOAT_EQ(color.a, Car::kGhostAlpha);
+        }
         EXPECT_EQ(car.body()->GetComponent<engine::MeshRenderer>()->enabled(), c.bodyDrawn);
         EXPECT_EQ(Find(car.gameObject(), "Shadows")->activeSelf(), c.mode == CarVisualMode::DEFAULT);
         EXPECT_EQ(Find(car.gameObject(), "Lights")->activeSelf(), c.lights);

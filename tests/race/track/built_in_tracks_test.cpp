@@ -124,8 +124,12 @@ TEST_F(BuiltInTracks, EveryConfiguredTrafficSetIsASetOfTheTracks) {
     for (const char* name : {"Tour.json", "Career.json", "MonoSeries.json", "Championship.json"})
         for (const auto& row : table(name)) {
             const auto& value = row.at("trafficSet");
-            for (const auto& set : value.is_array() ? value : nlohmann::json::array({value}))
-                if (!set.get<std::string>().empty()) EXPECT_TRUE(sets.contains(set.get<std::string>())) << name << ": " << set;
+            for (const auto& set : value.is_array() ? value : nlohmann::json::array({value})) {
+                const std::string id = set.get<std::string>();
+                if (!id.empty()) {
+                    EXPECT_TRUE(sets.contains(id)) << name << ": " << id;
+                }
+            }
         }
 }
 
