@@ -2,13 +2,18 @@
 #pragma once
 
 namespace engine {
+class GameObject;
 struct Transform;
 }
 
-/// The car a collider belongs to: takes a hit of damage and answers the speed it cost.
+/// A race car's collision owner: what it knocks over finds it among the collider's parents,
+/// and its hits cost it speed.
 class ICarCollision {
 public:
     virtual ~ICarCollision() = default;
+    /// The car's object, which carries what it knocked over while that crashes.
+    virtual engine::GameObject& transform() = 0;
+    /// Takes a hit of damage; the speed it cost.
     virtual float OnCarHit(float damage) = 0;
 };
 

@@ -56,6 +56,7 @@ public:
     /// Takes a hit of damage d; the speed it cost.
     float ApplyHit(float damage);
     float OnCarHit(float damage) override { return ApplyHit(damage); }
+    engine::GameObject& transform() override { return gameObject(); }
 
     /// One physics step of the longitudinal model (called from `FixedUpdate`).
     void StepDrive(float seconds);

@@ -1,10 +1,10 @@
 /** @file traffic_collider.cpp A traffic car knocked by a race car or taken off by a ramp. */
 #include "race/track/traffic_collider.h"
 
+#include "car/drive/car_collision.h"
 #include "core/tags.h"
 #include "engine/game_object.h"
 #include "engine/physics/box_collider.h"
-#include "race/track/i_car_collision.h"
 #include "race/track/i_traffic_collision.h"
 #include "race/track/traffic_car_control.h"
 

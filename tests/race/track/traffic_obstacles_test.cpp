@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/global_data.h"
+#include "car/drive/car_collision.h"
 #include "common/engine_fixture.h"
 #include "config/configurations.h"
 #include "core/event_manager.h"
@@ -16,7 +17,6 @@
 #include "engine/physics/pose_math.h"
 #include "engine/random.h"
 #include "race/race_data.h"
-#include "race/track/i_car_collision.h"
 #include "race/track/obstacle_control.h"
 #include "race/track/obstacles_controller.h"
 #include "race/track/road_trigger_events.h"
@@ -35,6 +35,7 @@ namespace {
 class HittingCar : public engine::Component, public ICarCollision {
 public:
     engine::GameObject& transform() override { return gameObject(); }
+    float OnCarHit(float) override { return 0; }
 };
 
 class Road : public testing_support::EngineTest {
