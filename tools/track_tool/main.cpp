@@ -68,10 +68,11 @@ nlohmann::ordered_json ZoneData(const std::vector<float>& lanes) {
     };
 }
 
-/// Set 0 belongs to every set; the others are the sets the race generators name.
+/// Set 0 belongs to every set; the others are the sets the race generators name, the last one
+/// the tutorial race's: a few slow cars, none on the player's lane 3 and none waiting.
 nlohmann::ordered_json TrafficFile(std::size_t laneCount) {
     using Json = nlohmann::ordered_json;
-    const char* sets[] = {"Undefined", "all_lanes_00", "all_lanes_01", "all_lanes_02", "opposite_in_lanes_12"};
+    const char* sets[] = {"Undefined", "all_lanes_00", "all_lanes_01", "all_lanes_02", "opposite_in_lanes_12", "tutorial"};
     Json variants = Json::array();
     for (const char* name : sets) variants.push_back({{"name", name}});
     Json points = Json::array();
@@ -93,6 +94,17 @@ nlohmann::ordered_json TrafficFile(std::size_t laneCount) {
                 points.push_back(point);
             }
         }
+    }
+    constexpr int kTutorialSet = 5;
+    for (std::size_t lane = 0; lane < laneCount; ++lane) {
+        if (lane == 2) continue;
+        for (int i = 0; i < 3; ++i)
+            points.push_back({{"variant", kTutorialSet},
+                              {"trafficId", ids[(lane + static_cast<std::size_t>(i)) % 4]},
+                              {"trajectoryId", "lane_" + std::to_string(lane + 1)},
+                              {"time", 0.2f + 0.25f * static_cast<float>(i) + 0.03f * static_cast<float>(lane)},
+                              {"direction", 1},
+                              {"speed", 8.0f}});
     }
     return {{"trafficVariants", variants}, {"trafficPoints", points}};
 }
