@@ -16,6 +16,7 @@
 #include "common/engine_fixture.h"
 #include "config/configurations.h"
 #include "config/configurations_extensions_queries.h"
+#include "config/race_records.h"
 #include "core/console.h"
 #include "core/do_in_background.h"
 #include "core/event_manager.h"
@@ -123,6 +124,18 @@ TEST_F(GameLoadTest, OfflineFirstRunSavesANewProfileAndOpensTheClaimThenTheSecon
     ASSERT_TRUE(RunUntilScreen(ScreenType::Map));
     EXPECT_EQ(UserProfileExtensions::GetResource(*GlobalData::UserProfile, "silver"), silver) << "read back, not new";
     EXPECT_EQ(GlobalData::UserProfile->Cars.size(), 1u);
+}
+
+// Once the configuration is in place, a race can load the scene of any track at any time of day.
+TEST_F(GameLoadTest, TheLoadRegistersEveryTrackSceneOfTheConfiguration) {
+    Start();
+    ASSERT_TRUE(RunUntilScreen(ScreenType::CarClaim));
+    ASSERT_FALSE(GlobalData::Configurations->Tracks.empty());
+    for (const TrackConfig& track : GlobalData::Configurations->Tracks)
+        for (const char* time : {"_day", "_evening", "_night"}) {
+            ASSERT_TRUE(engine().LoadScene(track.scene + time, engine::LoadSceneMode::Additive)) << track.scene + time;
+            engine().UnloadScene(track.scene + time);
+        }
 }
 
 TEST_F(GameLoadTest, ADamagedProfileLoadsItsBackupAndAReplacedOneIsKeptAside) {

@@ -6,9 +6,16 @@
 #include "engine/game_object.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/pose_math.h"
+#include "race/track/obstacles_controller.h"
 #include "race/track/trajectory_controller.h"
 
 void ObstacleControl::Awake() { animator = gameObject().GetComponentInChildren<engine::Animator>(); }
+
+// Destroyed with a car it rode on: its controller forgets it rather than keep a dead object.
+void ObstacleControl::OnDestroy() {
+    if (engine::GameObject* home = parent.Get())
+        if (auto* controller = home->GetComponent<ObstaclesController>()) std::erase(controller->obstacleList, this);
+}
 
 void ObstacleControl::Init(const ObstaclePoint& point) {
     data = point;

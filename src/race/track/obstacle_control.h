@@ -51,4 +51,5 @@ public:
 
 protected:
     void Awake() override;
+    void OnDestroy() override;
 };

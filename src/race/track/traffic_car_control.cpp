@@ -12,6 +12,7 @@
 #include "race/track/road_trigger_events.h"
 #include "race/track/traffic_car_slalom_trigger.h"
 #include "race/track/traffic_collider.h"
+#include "race/track/traffic_controller.h"
 #include "race/track/trajectory_controller.h"
 
 namespace {
@@ -43,6 +44,9 @@ void TrafficCarControl::Awake() {
 }
 
 void TrafficCarControl::OnDestroy() {
+    // Destroyed with a car it rode on: its controller forgets it rather than keep a dead object.
+    if (engine::GameObject* home = parent.Get())
+        if (auto* controller = home->GetComponent<TrafficController>()) std::erase(controller->trafficList, this);
     EventManager::RemoveEventListener(RacePhaseChangedEvent::RACE_PHASE_CHANGED,
                                       Events::EventHandler::Bind(this, &TrafficCarControl::RacePhaseHandler));
     EventManager::RemoveEventListener(TrafficTriggerEvent::RUN,

@@ -328,6 +328,15 @@ TEST_F(RoadContacts, ARaceCarKnocksAnObstacleOverOnceAndARestartStandsItUp) {
     EXPECT_TRUE(cone.gameObject().GetComponent<engine::BoxCollider>()->enabled());
     EXPECT_EQ(cone.animator->GetInteger("state"), 0);
     EXPECT_EQ(engine::PoseMath::Of(cone.gameObject()).position, standing.position);
+
+    // A car destroyed with the obstacle still on it: the controller holds no dead obstacle.
+    auto& player = Car<PlayerCarControl>("player", 1, 290);
+    DriveTo(player.gameObject(), 300);
+    ASSERT_EQ(cone.gameObject().parent(), &player.gameObject());
+    engine().Destroy(player.gameObject());
+    Frames(1);
+    EXPECT_TRUE(obstacles->obstacleList.empty());
+    obstacles->Reset();
 }
 
 }  // namespace
