@@ -49,11 +49,13 @@ engine::BoxCollider& Volume(GameObject& object, const Vector3& size, bool trigge
 
 GameObject& Child(GameObject& parent, const std::string& name) { return engine::Engine::Current().CreateObject(name, &parent); }
 
+// A ramp's pick-up is a child of its own, so taking the prize leaves the ramp standing.
 void Prize(GameObject& root, bool ramp) {
-    root.SetTag(Tags::PRIZE);
-    root.SetLayer(Layers::TRIGGERS);
-    Volume(root, {2, 2, 2}, true, {0, 1, 0});
-    root.AddComponent<PrizeTrigger>();
+    GameObject& pickup = ramp ? Child(root, "prize") : root;
+    pickup.SetTag(Tags::PRIZE);
+    pickup.SetLayer(Layers::TRIGGERS);
+    Volume(pickup, {2, 2, 2}, true, {0, 1, 0});
+    pickup.AddComponent<PrizeTrigger>();
     if (ramp) {
         GameObject& body = Child(root, "ramp");
         body.SetTag(Tags::RAMP);

@@ -208,7 +208,8 @@ TEST_F(BuiltInTracks, EveryTrackSceneBuildsAndARaceSetsUpOnIt) {
             race.BonusPrizes = {{"SILVER", 100}, {"RAMP", 0}};
             Trajectories::TrajectoryController::Instance()->Init(race);
             ASSERT_NO_THROW(triggers->Init(race));
-            EXPECT_EQ(triggers->triggersList.size(), 1u + 2 + 2 + 1 + 2 + 3 + 2);  // finish, prizes, hints, brake, checkpoints, traffic zones
+            // finish, prizes (the ramp's pick-up besides), hints, brake, checkpoints, traffic zones
+            EXPECT_EQ(triggers->triggersList.size(), 1u + 3 + 2 + 1 + 2 + 3 + 2);
             ASSERT_NO_THROW(traffic->Init(race));
             EXPECT_EQ(traffic->trafficList.size(), 8u * 4);
             ASSERT_NO_THROW(obstacles->Init(race));

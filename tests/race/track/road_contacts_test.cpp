@@ -183,6 +183,26 @@ TEST_F(RoadContacts, BotsAndFreeRideCarsPassCheckpointsAndOnlyThePlayerTakesThem
     EXPECT_TRUE(checkpoint->activeSelf());
 }
 
+TEST_F(RoadContacts, TakingARampPrizeLeavesTheRampStandingAndARestartShowsThePrizeAgain) {
+    race.BonusPrizes = {{"RAMP", 0}};
+    SetUp(kZones);
+    Heard heard;
+    engine::GameObject* model = Named("PrizeTrigger_0");
+    ASSERT_TRUE(model);
+    engine::GameObject* ramp = Named("ramp");
+    engine::GameObject* pickup = Named("prize");
+    ASSERT_TRUE(ramp && pickup);
+    EXPECT_TRUE(ramp->CompareTag("Ramp"));
+    auto& player = Car<PlayerCarControl>("player", 2, 280);
+    player.gameObject().GetComponent<engine::Rigidbody>()->SetPose({0, 0, 280}, {});
+    DriveTo(player.gameObject(), 320);
+    EXPECT_EQ(heard.events, std::vector<std::string>{"PrizeObtained RAMP 0"});
+    EXPECT_FALSE(pickup->activeSelf());
+    EXPECT_TRUE(ramp->activeInHierarchy());
+    triggers->Reset();
+    EXPECT_TRUE(pickup->activeInHierarchy());
+}
+
 TEST_F(RoadContacts, ATrafficZoneReachedFirstByABotRemovesItsCarsAndReleasesNothingLater) {
     SetUp(kZones);
     Heard heard;
