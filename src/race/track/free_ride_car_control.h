@@ -1,4 +1,5 @@
-/** @file free_ride_car_control.h SEAM: the free-ride car's control, as far as the road's zones tell it apart. */
+/** @file free_ride_car_control.h SEAM: the free-ride car's control, as far as the road's zones tell
+ * it apart. */
 #pragma once
 
 #include "engine/component.h"

@@ -13,7 +13,8 @@ void NitroLaneTrigger::OnTriggerEnter(engine::BoxCollider& other) {
     if (!IsActiveAndEnabled()) return;
     const RoadContact contact = RoadContact::Of(other);
     if (!contact.car) return;
-    if (auto* nitro = contact.car->GetCarModifier<NitroCarModifier>()) nitro->RestorePercents(nitroLane.amount / 100);
+    if (auto* nitro = contact.car->GetCarModifier<NitroCarModifier>())
+        nitro->RestorePercents(nitroLane.amount / 100);
     if (!contact.player) return;
     PrizeObtainedEvent e(RaceBonusPrize{std::string(RaceBonusPrize::NITRO_LANE), nitroLane.amount});
     EventManager::DispatchEvent(e);

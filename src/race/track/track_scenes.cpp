@@ -1,11 +1,10 @@
 /** @file track_scenes.cpp Track scene builders and road object templates. */
 #include "race/track/track_scenes.h"
 
-#include <map>
-#include <set>
-
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <set>
 
 #include "car/look/car_materials.h"
 #include "config/configurations.h"
@@ -117,12 +116,13 @@ constexpr float kBorderSegment = 20;  // metres of road per wall box
 constexpr float kLaneHalfWidth = 2;   // from the outer lane line to the road's edge
 constexpr float kHitInset = 0.5f;     // the hit volume lies this far inside the wall
 
-/// The raced road's walls follow its centre line at the outer lanes' offset: a solid wall and,
-/// just inside it, a hit volume, one box per stretch of road, on the layer "TrackBorder".
+/// A road's walls follow its centre line beyond the outer lanes: a solid wall and, just inside
+/// it, a hit volume, one box per stretch of road, on the layer "TrackBorder".
 void BorderBoxes(GameObject& border, const Trajectories::Trajectory& center, float offset, bool hit) {
     const int count = center.Count;
     if (count < 2) return;
-    const int stride = std::max(1, static_cast<int>(std::round(kBorderSegment / std::max(center.Distance / static_cast<float>(count - 1), 0.01f))));
+    const float spacing = std::max(center.Distance / static_cast<float>(count - 1), 0.01f);
+    const int stride = std::max(1, static_cast<int>(std::round(kBorderSegment / spacing)));
     for (int from = 0, n = 0; from < count - 1; from += stride, ++n) {
         const int to = std::min(from + stride, count - 1);
         const Vector3 a = center.GetPointWithOffsetByIndex(from, offset);

@@ -15,13 +15,16 @@ void Collect(engine::GameObject& object, std::vector<TrafficCarSlalomTrigger*>& 
 }  // namespace
 
 void TrafficCarSlalomTrigger::Start() {
-    if (!trafficCarControl) trafficCarControl = gameObject().GetComponentInParent<TrafficCarControl>();
-    if (triggersList.empty() && gameObject().parent()) Collect(*gameObject().parent(), triggersList);
+    if (!trafficCarControl)
+        trafficCarControl = gameObject().GetComponentInParent<TrafficCarControl>();
+    if (triggersList.empty() && gameObject().parent())
+        Collect(*gameObject().parent(), triggersList);
 }
 
 void TrafficCarSlalomTrigger::OnTriggerEnter(engine::BoxCollider& other) {
     if (!IsActiveAndEnabled() || !RoadContact::Of(other).player) return;
-    if (!trafficCarControl) trafficCarControl = gameObject().GetComponentInParent<TrafficCarControl>();
+    if (!trafficCarControl)
+        trafficCarControl = gameObject().GetComponentInParent<TrafficCarControl>();
     if (trafficCarControl && trafficCarControl->isCrashed()) return;
     EventManager::DispatchEvent(SLALOM_OBTAINED);
     if (triggersList.empty()) triggersList.push_back(this);

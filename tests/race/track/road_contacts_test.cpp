@@ -1,4 +1,5 @@
-/** @file road_contacts_test.cpp Cars driving through the built-in zones, traffic and obstacles: what they raise, crash and put back. */
+/** @file road_contacts_test.cpp Cars driving through the built-in zones, traffic and obstacles:
+ * what they raise, crash and put back. */
 #include <gtest/gtest.h>
 
 #include <string>
@@ -39,18 +40,23 @@ namespace {
 struct Heard {
     Heard() {
         for (const char* name : kNames)
-            EventManager::AddEventListener(name, Events::EventHandler::Keyed(this, 0, [this](Events::Event& e) {
-                                               std::string line = e.Type();
-                                               if (auto* prize = dynamic_cast<PrizeObtainedEvent*>(&e))
-                                                   line += " " + prize->Prize().id + " " + std::to_string(static_cast<int>(prize->Prize().amount));
-                                               if (auto* zone = dynamic_cast<TrafficTriggerEvent*>(&e)) line += " " + std::to_string(zone->Id());
-                                               events.push_back(line);
-                                           }));
+            EventManager::AddEventListener(
+                name, Events::EventHandler::Keyed(this, 0, [this](Events::Event& e) {
+                    std::string line = e.Type();
+                    if (auto* prize = dynamic_cast<PrizeObtainedEvent*>(&e))
+                        line += " " + prize->Prize().id + " " +
+                                std::to_string(static_cast<int>(prize->Prize().amount));
+                    if (auto* zone = dynamic_cast<TrafficTriggerEvent*>(&e))
+                        line += " " + std::to_string(zone->Id());
+                    events.push_back(line);
+                }));
     }
     ~Heard() {
-        for (const char* name : kNames) EventManager::RemoveEventListener(name, Events::EventHandler::Keyed(this, 0, {}));
+        for (const char* name : kNames)
+            EventManager::RemoveEventListener(name, Events::EventHandler::Keyed(this, 0, {}));
     }
-    static constexpr const char* kNames[] = {CheckpointObtainedEvent::CHECKPOINT_OBTAINED, PrizeObtainedEvent::PRIZE_OBTAINED,
+    static constexpr const char* kNames[] = {CheckpointObtainedEvent::CHECKPOINT_OBTAINED,
+                                             PrizeObtainedEvent::PRIZE_OBTAINED,
                                              TrafficTriggerEvent::RUN, TrafficTriggerEvent::REMOVE,
                                              TrafficCarSlalomTrigger::SLALOM_OBTAINED};
     std::vector<std::string> events;
@@ -85,7 +91,9 @@ protected:
     ~RoadContacts() override { GlobalData::Configurations.reset(); }
 
     static float LaneX(int lane) { return 3.0f * static_cast<float>(lane) - 7.5f; }
-    static std::string Line(const std::vector<Vector3>& points) { return Trajectories::TrajectorySerializer::WriteTrajectory(points); }
+    static std::string Line(const std::vector<Vector3>& points) {
+        return Trajectories::TrajectorySerializer::WriteTrajectory(points);
+    }
     void Put(const std::string& id, const std::string& text) {
         auto asset = std::make_shared<engine::TextAsset>();
         asset->text = text;
@@ -231,12 +239,14 @@ TEST_F(RoadContacts, ANitroLaneRefillsEveryCarAndPaysThePlayerOnly) {
     DriveTo(player.gameObject(), z + 20);
     EXPECT_EQ(heard.events, std::vector<std::string>{"PrizeObtained NITRO_LANE 25"});
     for (CarControl* car : {static_cast<CarControl*>(&bot), static_cast<CarControl*>(&player)})
-        EXPECT_FLOAT_EQ(car->GetCarModifier<NitroCarModifier>()->TimeLeft(), 1);  // a quarter of 4 s
+        EXPECT_FLOAT_EQ(car->GetCarModifier<NitroCarModifier>()->TimeLeft(),
+                        1);  // a quarter of 4 s
     EXPECT_TRUE(item->activeSelf());
 }
 
 TEST_F(RoadContacts, TrafficWaitsForGoAndAZoneCarForItsZone) {
-    Put("traffic", R"({"trafficPoints":[{"time":0.3},{"time":0.6,"trajectoryId":"lane_2","triggerId":1}]})");
+    Put("traffic",
+        R"({"trafficPoints":[{"time":0.3},{"time":0.6,"trajectoryId":"lane_2","triggerId":1}]})");
     race.Track->TrafficSet = "any";
     race.Track->TrafficLanesData = {{"lane_1", 1}, {"lane_2", 1}};
     SetUp(kZones);
@@ -269,7 +279,8 @@ TEST_F(RoadContacts, TrafficWaitsForGoAndAZoneCarForItsZone) {
 }
 
 TEST_F(RoadContacts, PassingCloseGivesOneSlalomPointAndAHitCrashesTheCarOnce) {
-    Put("traffic", R"({"trafficPoints":[{"time":0.3,"trajectoryId":"lane_2","frontPrize":true,"rearPrize":true}]})");
+    Put("traffic",
+        R"({"trafficPoints":[{"time":0.3,"trajectoryId":"lane_2","frontPrize":true,"rearPrize":true}]})");
     race.Track->TrafficSet = "any";
     race.Track->TrafficLanesData = {{"lane_2", 1}};
     SetUp("{}");
@@ -323,7 +334,8 @@ TEST_F(RoadContacts, PassingCloseGivesOneSlalomPointAndAHitCrashesTheCarOnce) {
 }
 
 TEST_F(RoadContacts, ARaceCarKnocksAnObstacleOverOnceAndARestartStandsItUp) {
-    Put("obstacles", R"({"obstacleVariants":[{"name":"var1"}],"obstaclePoints":[{"obstacleId":"cone","time":0.3,"offsetPos":{"x":-4.5,"y":0,"z":0},"type":2}]})");
+    Put("obstacles",
+        R"({"obstacleVariants":[{"name":"var1"}],"obstaclePoints":[{"obstacleId":"cone","time":0.3,"offsetPos":{"x":-4.5,"y":0,"z":0},"type":2}]})");
     race.Track->ObstaclesSet = "var1";
     SetUp("{}");
     ASSERT_EQ(obstacles->obstacleList.size(), 1u);
