@@ -4,8 +4,12 @@
 #include <cmath>
 
 #include "car/drive/car_input.h"
+#include "car/drive/car_race.h"
 #include "car/drive/nitro_car_modifier.h"
+#include "core/tags.h"
+#include "engine/game_object.h"
 #include "engine/time.h"
+#include "race/track/bot_nicht_trigger.h"
 #include "race/track/trajectory.h"
 
 void BotCarControl::InitModifiers() {
@@ -17,19 +21,26 @@ void BotCarControl::InitModifiers() {
 void BotCarControl::ResetParams() {
     CarControl::ResetParams();
     if (auto* nitro = GetCarModifier<NitroCarModifier>()) nitro->ResetParams();
+    isCalcPhysics = true;
     waiting_ = false;
     delayLeft_ = 0;
+    nextCheckpoint_ = 0;
 }
 
 void BotCarControl::StartRace() {
+    if (isStarted || waiting_) return;
     delayLeft_ = std::isfinite(startDelay) ? startDelay : 0;
     waiting_ = delayLeft_ > 0;
     if (!waiting_) isStarted = true;
 }
 
 void BotCarControl::FixedUpdate() {
-    if (!isCalcPhysics) return;
     const float seconds = engine::Time::FixedDeltaTime();
+    TickModifiers(seconds);
+    if (!isCalcPhysics) {
+        StepWheels(seconds, false);
+        return;
+    }
     if (waiting_) {
         delayLeft_ -= seconds;
         if (delayLeft_ <= 0) {
@@ -44,6 +55,8 @@ void BotCarControl::FixedUpdate() {
         steering = input->steering;
         wantsNitro = input->isNitro;
         input->isNitro = false;
+        driftLeftRequest = input->isDriftLeft;
+        driftRightRequest = input->isDriftRight;
     } else {
         LookAround();
         driver.Update();
@@ -51,15 +64,39 @@ void BotCarControl::FixedUpdate() {
         wantsNitro = driver.isNitro;
         driver.isNitro = false;
     }
-    StepNitro(wantsNitro, seconds);
-    StepDrive(seconds);
-    StepTrack(seconds);
+    StepRaceCar(wantsNitro, seconds);
+    if (input) {
+        input->isDriftLeft = driftLeftRequest;
+        input->isDriftRight = driftRightRequest;
+    }
+    DropCheckpoints();
+}
+
+void BotCarControl::DropCheckpoints() {
+    if (!isStarted) return;
+    while (nextCheckpoint_ < checkpoints.size() && trajectoryTime >= checkpoints[nextCheckpoint_]) {
+        if (auto* race = ICarRace::Current()) race->DropCheckpoint(*this, checkpoints[nextCheckpoint_]);
+        ++nextCheckpoint_;
+    }
+}
+
+void BotCarControl::OnZone(engine::GameObject& zone, bool entered) {
+    if (zone.CompareTag(Tags::NICHT)) {
+        const auto* nicht = zone.GetComponent<BotNichtTrigger>();
+        const auto* race = ICarRace::Current();
+        if (!entered || !nicht || std::to_string(nicht->botId) != id || (race && race->Type() == RaceType::Drag)) return;
+        const float p = nicht->parametersDifference, w = nicht->weightDifferece;
+        RecalculateParams(p, p, p, p, w);
+        return;
+    }
+    CarControl::OnZone(zone, entered);
 }
 
 void BotCarControl::LookAround() {
     const auto* nitro = GetCarModifier<NitroCarModifier>();
     driver.tankFull = nitro && nitro->Percents() >= 1;
     driver.nitroBurning = nitroBurning;
+    driver.inNitroZone = isNitroHint();
     driver.canChangeLane = isCanDriveLeftRight;
     driver.slowerCarAhead = false;
     const int lanes = static_cast<int>(laneTrajectories.size());

@@ -30,6 +30,8 @@ public:
     float drop = 0;
     /// Degrees; front wheels only.
     float steerAngle = 0;
+    /// Degrees the wheel has rolled, modulo 360.
+    float spinAngle = 0;
 };
 
 /// One light of the car; its children are the parts of `CarLightMode` that were built.
