@@ -58,7 +58,7 @@ void BotCarControl::FixedUpdate() {
         driftLeftRequest = input->isDriftLeft;
         driftRightRequest = input->isDriftRight;
     } else {
-        LookAround();
+        FillDriverView(driver);
         driver.Update();
         steering = driver.steering;
         wantsNitro = driver.isNitro;
@@ -90,28 +90,4 @@ void BotCarControl::OnZone(engine::GameObject& zone, bool entered) {
         return;
     }
     CarControl::OnZone(zone, entered);
-}
-
-void BotCarControl::LookAround() {
-    const auto* nitro = GetCarModifier<NitroCarModifier>();
-    driver.tankFull = nitro && nitro->Percents() >= 1;
-    driver.nitroBurning = nitroBurning;
-    driver.inNitroZone = isNitroHint();
-    driver.canChangeLane = isCanDriveLeftRight;
-    driver.slowerCarAhead = false;
-    const int lanes = static_cast<int>(laneTrajectories.size());
-    bool left = laneIndex > 0, right = laneIndex < lanes - 1;
-    const float metres = centralTrajectory ? centralTrajectory->Distance : 0;
-    for (const CarControl* other : RaceCars()) {
-        if (other == this || other->centralTrajectory != centralTrajectory) continue;
-        const float gap = (other->trackProgressTime - trackProgressTime) * metres;
-        if (other->laneIndex == laneIndex && gap > 0 && gap < kLookAhead && other->speed < speed)
-            driver.slowerCarAhead = true;
-        if (gap > -kLaneBlock && gap < kLaneBlock) {
-            if (other->laneIndex == laneIndex - 1) left = false;
-            if (other->laneIndex == laneIndex + 1) right = false;
-        }
-    }
-    driver.leftLaneFree = left;
-    driver.rightLaneFree = right;
 }

@@ -16,11 +16,6 @@ class CarInput;
 /// (outside drag races) gives it new driving values.
 class BotCarControl : public CarControl {
 public:
-    /// Metres ahead within which a slower car in the lane is overtaken.
-    static constexpr float kLookAhead = 30;
-    /// Metres before and behind within which a car blocks a neighbour lane.
-    static constexpr float kLaneBlock = 10;
-
     BotCarControl() { followsTrajectory = true; }
 
     float startDelay = 0;  ///< seconds
@@ -40,7 +35,6 @@ protected:
     void OnZone(engine::GameObject& zone, bool entered) override;
 
 private:
-    void LookAround();
 
     void DropCheckpoints();
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "car/drive/automatic_driver_module.h"
 #include "car/drive/car_jump_animations_asset.h"
 #include "car/drive/car_race.h"
 #include "car/drive/lane_steering.h"
@@ -488,4 +489,28 @@ void CarControl::StepDrive(float seconds) {
     if (next > gear.MaxSpeed) next = std::max(gear.MaxSpeed, std::min(speed, next));
     speed = std::max(0.0f, next);
     metersDriven += speed * seconds;
+}
+
+void CarControl::FillDriverView(AutomaticDriverModule& driver) const {
+    const auto* nitro = GetCarModifier<NitroCarModifier>();
+    driver.tankFull = nitro && nitro->Percents() >= 1;
+    driver.nitroBurning = nitroBurning;
+    driver.inNitroZone = isNitroHint();
+    driver.canChangeLane = isCanDriveLeftRight;
+    driver.slowerCarAhead = false;
+    const int lanes = static_cast<int>(laneTrajectories.size());
+    bool left = laneIndex > 0, right = laneIndex < lanes - 1;
+    const float metres = centralTrajectory ? centralTrajectory->Distance : 0;
+    for (const CarControl* other : RaceCars()) {
+        if (other == this || other->centralTrajectory != centralTrajectory) continue;
+        const float gap = (other->trackProgressTime - trackProgressTime) * metres;
+        if (other->laneIndex == laneIndex && gap > 0 && gap < kLookAhead && other->speed < speed)
+            driver.slowerCarAhead = true;
+        if (gap > -kLaneBlock && gap < kLaneBlock) {
+            if (other->laneIndex == laneIndex - 1) left = false;
+            if (other->laneIndex == laneIndex + 1) right = false;
+        }
+    }
+    driver.leftLaneFree = left;
+    driver.rightLaneFree = right;
 }

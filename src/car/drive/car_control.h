@@ -22,6 +22,7 @@ namespace Events {
 class Event;
 class EventDispatcher;
 }
+class AutomaticDriverModule;
 class BrakeTrigger;
 class Car;
 class CarJumpAnimationsAsset;
@@ -94,6 +95,13 @@ public:
     virtual void StartRace() { isStarted = true; }
     /// The race car controls that are enabled, in the order they were enabled.
     static const std::vector<CarControl*>& RaceCars();
+    /// Metres ahead within which a slower car in the lane is overtaken.
+    static constexpr float kLookAhead = 30;
+    /// Metres before and behind within which a car blocks a neighbour lane.
+    static constexpr float kLaneBlock = 10;
+    /// What the automatic driver of this car sees: its tank, a nitro zone, a slower race car
+    /// ahead in its lane and which neighbour lanes are free.
+    void FillDriverView(AutomaticDriverModule& driver) const;
     /// `SetPositionAndRotation` with the offset back on the lane's line.
     void ResetPositionAndRotation(float time);
     /// Drives the car to the time of its lane: its box sweeps the way (a modifier moving it).

@@ -72,7 +72,14 @@ void CarInput::ReadSettings() {
         tilt->SetSensitivity(settings->AccelerometerInputSensivity, settings->AccelerometerInputUNullZone);
 }
 
+void CarInput::UseModule(std::unique_ptr<CarInputModule> module) {
+    fixed_ = std::move(module);
+    module_ = fixed_.get();
+    if (module_) module_->Reset();
+}
+
 void CarInput::SetMode(CarInputMode mode) {
+    if (fixed_) return;
     auto& slot = modules_[mode];
     if (!slot) slot = MakeModule(mode);
     const bool changed = module_ != slot.get();

@@ -1,6 +1,7 @@
 /** @file player_car_control.cpp The player's input applied each physics step. */
 #include "car/drive/player_car_control.h"
 
+#include "car/drive/automatic_driver_module.h"
 #include "car/drive/car_input.h"
 #include "car/drive/car_race.h"
 #include "car/drive/finish_player_first_car_modifier.h"
@@ -87,6 +88,9 @@ void PlayerCarControl::FixedUpdate() {
     bool wantsNitro = false;
     steering = 0;
     if (input) {
+        // A recorded run's automatic driver sees the road as a bot's does.
+        if (auto* driver = dynamic_cast<AutomaticDriverModule*>(input->module()); driver && input->IsActive())
+            FillDriverView(*driver);
         input->progress = trackProgressTime;
         input->UpdateInput();
         // A start modifier drives the car while it overruns: the driver's steering waits.
