@@ -32,6 +32,9 @@ public:
     float steerAngle = 0;
     /// Degrees the wheel has rolled, modulo 360.
     float spinAngle = 0;
+
+    /// Shows the detailed tyre, rim and brake, or else the low-detail tyre and rim.
+    void SwitchLOD(bool detailed);
 };
 
 /// One light of the car; its children are the parts of `CarLightMode` that were built.
