@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <memory>
+#include <set>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -79,8 +81,10 @@ int main(int argc, char** argv) {
 
         const std::filesystem::path data = std::filesystem::temp_directory_path() / ("replay_tool_" + std::to_string(::getpid()));
         std::filesystem::create_directories(data);
-        engine::Log::SetSink([](engine::LogType type, const std::string& text) {
-            if (type != engine::LogType::Log) std::cerr << "replay_tool: " << text << "\n";
+        // Every car of every run says the same about its values: each line once is enough.
+        auto said = std::make_shared<std::set<std::string>>();
+        engine::Log::SetSink([said](engine::LogType type, const std::string& text) {
+            if (type != engine::LogType::Log && said->insert(text).second) std::cerr << "replay_tool: " << text << "\n";
         });
         {
             engine::Engine engine(engine::Paths{data, assets, out});
