@@ -16,7 +16,9 @@
 #include "core/tags.h"
 #include "engine/game_object.h"
 #include "engine/log.h"
+#include "core/layers.h"
 #include "engine/physics/box_collider.h"
+#include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/time.h"
 #include "race/race_phase_changed_event.h"
@@ -511,6 +513,34 @@ void CarControl::FillDriverView(AutomaticDriverModule& driver) const {
             if (other->laneIndex == laneIndex + 1) right = false;
         }
     }
-    driver.leftLaneFree = left;
-    driver.rightLaneFree = right;
+    // Traffic is no race car: the driver sees it along its lane and beside it, on every layer
+    // but the zones' and the obstacles'.
+    if (!trajectory || trajectory->Count < 2) {
+        driver.leftLaneFree = left;
+        driver.rightLaneFree = right;
+        return;
+    }
+    int mask = engine::Physics::kAllLayers;
+    for (int layer : {Layers::TRIGGERS, Layers::OBSTACLES})
+        if (layer >= 0) mask &= ~(1 << layer);
+    const engine::Vector3 up{0, 0.7f, 0};
+    // Along the chord to the line's point that far on (or back), so a bend hides nothing.
+    const auto traffic = [&](const Trajectories::Trajectory& line, float time, float from, float metres) {
+        const engine::Vector3 start = line.GetPointAtTime(line.AdvanceTrackTime(time, from)) + up;
+        const engine::Vector3 end = line.GetPointAtTime(line.AdvanceTrackTime(time, from + metres)) + up;
+        engine::RaycastHit hit;
+        const engine::Vector3 way = end - start;
+        return way.Magnitude() > 0 &&
+               engine::Physics::Raycast(start, way, hit, way.Magnitude(), mask, true) && hit.collider &&
+               hit.collider->gameObject().CompareTag(Tags::TRAFFIC);
+    };
+    if (traffic(*trajectory, trajectoryTime, kBodyHalfLength, kLookAhead)) driver.slowerCarAhead = true;
+    const auto laneFree = [&](int lane) {
+        const auto& line = laneTrajectories[static_cast<std::size_t>(lane)];
+        if (!line || line->Count < 2) return false;
+        const float beside = laneTimes_[static_cast<std::size_t>(lane)];
+        return !traffic(*line, beside, -kLaneBlock, 2 * kLaneBlock);
+    };
+    driver.leftLaneFree = left && laneFree(laneIndex - 1);
+    driver.rightLaneFree = right && laneFree(laneIndex + 1);
 }

@@ -99,8 +99,10 @@ public:
     static constexpr float kLookAhead = 30;
     /// Metres before and behind within which a car blocks a neighbour lane.
     static constexpr float kLaneBlock = 10;
+    /// Metres from the car's middle to its front: the driver looks ahead from there.
+    static constexpr float kBodyHalfLength = 2.2f;
     /// What the automatic driver of this car sees: its tank, a nitro zone, a slower race car
-    /// ahead in its lane and which neighbour lanes are free.
+    /// or a traffic car ahead in its lane and which neighbour lanes are free of both.
     void FillDriverView(AutomaticDriverModule& driver) const;
     /// `SetPositionAndRotation` with the offset back on the lane's line.
     void ResetPositionAndRotation(float time);

@@ -442,4 +442,23 @@ TEST_F(RaceCarRulesTest, WheelsRollByTheSpeedAndSteerByTheWheelAngle) {
     EXPECT_EQ(front, 2);
 }
 
+TEST_F(RaceCarRulesTest, TheAutomaticDriverGoesRoundTrafficInItsLane) {
+    BotCar bot(CarRecord("bot"), true);
+    bot.Compile();
+    auto& b = *bot.botControl();
+    Place(b, 2);
+    // A traffic car's side volume standing in the bot's lane 60 m on.
+    auto& traffic = engine().CreateObject("traffic");
+    traffic.SetTag(Tags::TRAFFIC);
+    const float t = TimeAt(2, 60);
+    traffic.transform().localPosition = lanes[2]->GetPointAtTime(t) + engine::Vector3{0, 0.75f, 0};
+    auto& box = traffic.AddComponent<engine::BoxCollider>();
+    box.isTrigger = true;
+    box.size = {1.8f, 1.5f, 4.2f};
+    Go();
+    DriveTo(b, 2, 70);
+    EXPECT_NE(b.laneIndex, 2) << "it changed lanes before the traffic car";
+    EXPECT_EQ(b.laneIndex, 1) << "the left lane first";
+}
+
 }  // namespace
