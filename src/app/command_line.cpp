@@ -144,7 +144,7 @@ const char* CommandLine::Usage() {
            "    --progress P    Tournament only: the step reached (default: the profile's)\n"
            "    --seed N        (above) a run prints the same race again\n"
            "  --generate-rewards ORIGIN  print the prizes a race of ORIGIN pays, and quit; ORIGIN is\n"
-           "                 Tour, Tournament, PVP or League (nothing is credited)\n"
+           "                 Tour, Tournament, PVP or League (nothing is credited or saved)\n"
            "    --result R      win or loss\n"
            "    --row ID --place P --cars N  Tour: the mission, the player's place, the cars raced\n"
            "    --complexity C  League: VERY_EASY, NORMAL (the default), HARD or AUTO"

@@ -360,7 +360,8 @@ int RunRewards(const RewardOptions& options, std::ostream& out, std::ostream& er
         RaceRewardGenerators::GenerateRewardLeague(prizes, won, complexity, tutorial);
     }
     for (const auto& text : listener.errors) err << "nightlane: " << text << '\n';
-    if (const int saved = Saved(listener, profile, err)) return saved;
+    // Nothing is kept: what the rules note in the profile (a booster's daily use, the tutorial's
+    // crate slot) belongs to a race that was not run.
     out << "prizes:\n";
     for (const auto& item : prizes) out << "  " << item.Id << ' ' << item.Amount << '\n';
     if (origin == "Tour") {

@@ -38,7 +38,8 @@ struct RewardOptions {
     std::optional<std::uint64_t> seed;
 };
 
-/// The prize list the reward rules give, one "id amount" line each; nothing is credited.
+/// The prize list the reward rules give, one "id amount" line each; nothing is credited and the
+/// profile is not saved.
 int RunRewards(const RewardOptions& options, std::ostream& out, std::ostream& err);
 
 }  // namespace GenerateOriginCommand
