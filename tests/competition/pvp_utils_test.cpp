@@ -160,6 +160,10 @@ TEST_F(PvpUtilsTest, TheRaceAgainstASlotPlacesByItsKindAndDropsCardsItCannotRead
     EXPECT_EQ(race->Type, RaceType::Drag);
     EXPECT_EQ(race->BotMembers[0]->TrajectoryId, "lane_2");
 
+    // An avatar name from the save goes through the resource layer's path checks.
+    slot.avatar = "../../../etc/passwd";
+    EXPECT_TRUE(RaceGenerators::GeneratePvpRace(slot, Car(3)));
+
     slot.carData->Model = "no_such_car";
     EXPECT_FALSE(RaceGenerators::GeneratePvpRace(slot, Car(3)));
 }

@@ -72,4 +72,12 @@ std::string ToUpperText(std::string_view text) {
 
 std::string Lane(int number) { return "lane_" + std::to_string(number); }
 
+std::optional<RaceStartType> StartType(int value, const std::string& table, const std::string& row) {
+    if (value < 0 || value > static_cast<int>(RaceStartType::CameraOnTail)) {
+        Fault(table, row, "startType", std::to_string(value) + " is no start kind (0, 1 or 2)");
+        return std::nullopt;
+    }
+    return static_cast<RaceStartType>(value);
+}
+
 }  // namespace RaceGenerators::Support

@@ -42,4 +42,7 @@ std::string ToUpperText(std::string_view text);
 
 std::string Lane(int number);
 
+/// A configured start kind (0 standing, 1 moving, 2 camera on tail); none, reported, otherwise.
+std::optional<RaceStartType> StartType(int value, const std::string& table, const std::string& row);
+
 }  // namespace RaceGenerators::Support

@@ -99,6 +99,12 @@ std::shared_ptr<RaceData> GenerateRace(const TourConfig& c, std::shared_ptr<Data
         }
         rivals.push_back(rival);
     }
+    const auto start = StartType(c.startType, "Tour", name);
+    if (!start) return nullptr;
+    if (c.rivalsMode < 0 || c.rivalsMode > static_cast<int>(CarVisualMode::INVISIBLE_GHOTS)) {
+        Fault("Tour", name, "rivalsMode", std::to_string(c.rivalsMode) + " is no car look (0 to 3)");
+        return nullptr;
+    }
     auto track = GenerateTrackData(c.trackId);
     if (!track) return nullptr;
 
@@ -114,7 +120,7 @@ std::shared_ptr<RaceData> GenerateRace(const TourConfig& c, std::shared_ptr<Data
     track->TrafficLanesData = GenerateTrafficUsingLanes(c.trafficLanesDensity);
     track->BotParametersTrigger = c.botTrigger == 1;
     race->MetaData = RowJson(c);
-    race->StartType = static_cast<RaceStartType>(c.startType);
+    race->StartType = *start;
     GenerateNitroLanes(*race, c.nitroLanesAmount, 1, 20);
     GenerateBonusPrizes(*race, c.prizesAmount);
     race->Goal = GenerateRaceGoal(c.goal);
@@ -161,11 +167,12 @@ std::shared_ptr<RaceData> GenerateRace(const CareerConfig& c, std::shared_ptr<Da
     const std::string name = std::to_string(c.number);
     const auto traffic = Draw(c.trafficSet, "Career", name, "trafficSet");
     const auto obstacles = traffic ? Draw(c.obstaclesSet, "Career", name, "obstaclesSet") : std::nullopt;
-    if (!obstacles) return nullptr;
+    const auto start = obstacles ? StartType(c.startType, "Career", name) : std::nullopt;
+    if (!start) return nullptr;
     auto track = GenerateTrackData(c.trackId);
     if (!track) return nullptr;
     auto race = NewRace(RaceOrigin::Career, std::move(player));
-    race->StartType = static_cast<RaceStartType>(c.startType);
+    race->StartType = *start;
     race->MetaData = RowJson(c);
     race->TitleKey = c.title;
     race->DescriptionKey = c.text;
@@ -251,11 +258,12 @@ std::shared_ptr<RaceData> GenerateRace(const MonoSeriesConfig& c, std::shared_pt
     const auto traffic = trackId ? Draw(c.trafficSet, "MonoSeries", name, "trafficSet") : std::nullopt;
     const auto obstacles = traffic ? Draw(c.obstaclesSet, "MonoSeries", name, "obstaclesSet") : std::nullopt;
     const auto replay = obstacles ? Draw(c.rivalReplay, "MonoSeries", name, "rivalReplay") : std::nullopt;
-    if (!replay) return nullptr;
+    const auto start = replay ? StartType(c.startType, "MonoSeries", name) : std::nullopt;
+    if (!start) return nullptr;
     auto track = GenerateTrackData(*trackId);
     if (!track) return nullptr;
     auto race = NewRace(RaceOrigin::MonoSeries, std::move(player));
-    race->StartType = static_cast<RaceStartType>(c.startType);
+    race->StartType = *start;
     race->Track = track;
     race->PlayerMember->TrajectoryId = c.playerTrajectory;
     race->PlayerMember->TimeOffset = c.playerStartTime;
@@ -286,11 +294,12 @@ std::shared_ptr<RaceData> GenerateChampionshipRace(const ChampionshipConfig& c, 
     const std::string name = std::to_string(c.id);
     const auto traffic = Draw(c.trafficSet, "Championship", name, "trafficSet");
     const auto obstacles = traffic ? Draw(c.obstaclesSet, "Championship", name, "obstaclesSet") : std::nullopt;
-    if (!obstacles) return nullptr;
+    const auto start = obstacles ? StartType(c.startType, "Championship", name) : std::nullopt;
+    if (!start) return nullptr;
     auto track = GenerateTrackData(c.track);
     if (!track) return nullptr;
     auto race = NewRace(RaceOrigin::Championship, std::move(player));
-    race->StartType = static_cast<RaceStartType>(c.startType);
+    race->StartType = *start;
     race->Track = track;
     race->PlayerMember->TrajectoryId = c.playerTrajectory;
     race->PlayerMember->TimeOffset = c.startTime;

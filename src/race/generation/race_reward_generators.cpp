@@ -136,16 +136,20 @@ namespace {
 
 void AddSilverBooster(int& silver) {
     static constexpr std::string_view kBooster = ResourceIdConstants::BOOSTER_SILVER;
-    if (!BoostersUtils::CheckActiveBooster(kBooster)) return;
     const auto& config = GlobalData::Configurations;
     const BoosterConfig* row = nullptr;
     if (config)
         for (const auto& booster : config->Boosters)
             if (booster.id == kBooster) row = &booster;
-    if (!row) {
+    const DataModel::ProfileData* held = Profile();
+    const bool holds = held && std::any_of(held->Boosters.begin(), held->Boosters.end(),
+                                           [](const DataModel::BoosterData& b) { return b.Id == kBooster; });
+    if (holds && !row) {
+        // A booster the player holds but the configuration lacks pays nothing.
         ConfigurationErrors::ReportNotFound("Boosters row booster_silver field value");
         return;
     }
+    if (!BoostersUtils::CheckActiveBooster(kBooster)) return;
     silver += static_cast<int>(row->value);
     if (DataModel::ProfileData* profile = Profile()) {
         for (auto& record : profile->Boosters) {

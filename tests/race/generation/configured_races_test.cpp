@@ -88,7 +88,9 @@ TEST_F(ConfiguredRacesTest, TourRowsWithAGapOrAnUnknownBotGiveNoRace) {
     gap.rival2cog = "";
     TourConfig unknown = Tour(1, 1);
     unknown.rival1 = "bot_nobody";
-    for (const TourConfig* row : {&gap, &unknown}) {
+    TourConfig badStart = Tour(1, 1);
+    badStart.startType = 7;
+    for (const TourConfig* row : {&gap, &unknown, &badStart}) {
         testing_support::ErrorEvents errors;
         EXPECT_FALSE(GenerateRace(*row, player));
         ASSERT_EQ(errors.entries.size(), 1u);

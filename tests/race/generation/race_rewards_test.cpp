@@ -134,9 +134,11 @@ TEST_F(RewardsTest, ASilverBoosterAddsItsValueAndCountsADailyUse) {
     EXPECT_EQ(profile().Boosters[0].LastUpdate, GameDateTime::UtcNow());
     EXPECT_GE(saves, 1);
 
-    // Without its row the booster is not running: no bonus, no use counted.
+    // Without its row the booster pays nothing and counts no use, and the gap is reported.
     config->Boosters.clear();
+    testing_support::ErrorEvents errors;
     RaceRewardGenerators::GenerateRewardLeague(prizes, true, ComplexityType::NORMAL, false);
+    EXPECT_EQ(errors.entries.size(), 1u);
     EXPECT_EQ(prizes, (Prizes{{"league_rating_points", 30}, {"silver", 100}}));
     EXPECT_EQ(profile().Boosters[0].UsedInDay, 1);
 }
