@@ -494,6 +494,7 @@ T["TourChapters"] = [{"chapter": c, "title": text(f"tour_chapter_{c}", en, ru), 
     (2, "City lights", "Огни города", "Take over downtown", "Покорите центр"),
     (3, "Mountain kings", "Короли гор", "Rule the mountain pass", "Покорите горный перевал")]]
 T["Tour"] = []
+TOUR_RIVALS = [1, 2, 3, 3, 1]  # rivals of missions 1 to 5 of every chapter, filled from rival 1
 for ch in range(1, 4):
     for n in range(1, 6):
         rt = ["race", "drag", "timestrial", "race", "dragnrace"][n - 1]
@@ -503,11 +504,14 @@ for ch in range(1, 4):
             "silver": 400 * ch + 100 * n, "xp": 40 * ch + 10 * n, "trafficSet": "all_lanes_02", "trafficLanesDensity": [0.2, 0.3, 0.3, 0.2],
             "nitroLanesAmount": 1, "prizesAmount": 3, "obstaclesSet": "", "obstaclesDensity": 0.0, "botTrigger": 0, "rivalsMode": 0,
             "playerTrajectory": "lane_2", "startTime": 0.0,
-            **{f"rival{r}{k}": (v if r <= [1, 2, 3, 3, 1][n - 1] else "") for r in (1, 2, 3) for k, v in
+            **{f"rival{r}{k}": (v if r <= TOUR_RIVALS[n - 1] else "") for r in (1, 2, 3) for k, v in
                (("", f"bot_{(ch * 5 + n + 3 * r) % 12 + 1:02d}"), ("cog", str(100 * ch + 20 * n + 10 * r)),
                 ("Trajectory", f"lane_{r if r < 2 else r + 1}"), ("StartTime", str(round(0.005 * r, 3))),
                 ("Replay", "auto"))},
-            "raceTypeImg": f"mode_{rt}", "prerender": "",
+            "raceTypeImg": f"mode_{rt}",
+            # The picture of the cars at the start: the preset of the kind for the player and its rivals.
+            "prerender": {"drag": f"DragRacers{TOUR_RIVALS[n - 1] + 1}",
+                          "dragnrace": "DriftTrains2F"}.get(rt, f"CrowdRaces{TOUR_RIVALS[n - 1] + 1}"),
             "title": text(f"tour_{ch}_{n}_title", f"Mission {ch}-{n}", f"Миссия {ch}-{n}"),
             "desc": text(f"tour_{ch}_{n}_desc", f"Win mission {n} of chapter {ch}", f"Выиграйте миссию {n} главы {ch}")})
 T["Interview"] = [{"Id": "rate_game", "Active": 1, "LocalizationKey": text("interview_rate_game", "Do you enjoy the game?", "Вам нравится игра?")},

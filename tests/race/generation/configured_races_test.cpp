@@ -83,6 +83,29 @@ TEST_F(ConfiguredRacesTest, TourRivalsComeInTheirRangeStrongestFirstWithRivalOne
     EXPECT_EQ(race->BotMembers[0]->Info->Nickname, bot.name);
 }
 
+TEST_F(ConfiguredRacesTest, EveryBuiltInRowBuildsARaceThatReadsBack) {
+    testing_support::ErrorEvents errors;
+    std::vector<std::shared_ptr<RaceData>> races;
+    for (const auto& row : config->Tour) races.push_back(GenerateRace(row, player));
+    for (const auto& row : config->Career) {
+        races.push_back(GenerateRace(row, player));
+        EXPECT_TRUE(GenerateRivals(row, player)) << row.number;
+    }
+    for (const auto& row : config->MonoSeries)
+        races.push_back(GenerateRace(row, player, std::make_shared<RaceMember>(player, RaceMemberType::Bot)));
+    for (const auto& row : config->Championship) races.push_back(GenerateChampionshipRace(row, player));
+    for (const auto& row : config->TestDrive) races.push_back(GenerateRace(row));
+    DataModel::TournamentData record;
+    for (const auto& row : config->Tournament) races.push_back(GenerateRace(row, record, player));
+    races.push_back(GenerateRaceTutorial(player));
+    for (const auto& race : races) {
+        ASSERT_TRUE(race && race->PlayerMember && race->Track);
+        ExpectReadsBack(*race);
+    }
+    EXPECT_TRUE(errors.entries.empty()) << errors.entries.front().techInfo;
+    EXPECT_TRUE(GenerateRaceDonuts());
+}
+
 TEST_F(ConfiguredRacesTest, TourRowsWithAGapOrAnUnknownBotGiveNoRace) {
     TourConfig gap = Tour(1, 3);
     gap.rival2cog = "";
