@@ -1,4 +1,6 @@
 /** @file car_utils_generate.cpp New cars for rivals, with a drawn look. */
+#include <chrono>
+
 #include "config/configurations_extensions_cars.h"
 #include "core/extensions.h"
 #include "garage/car_utils.h"
@@ -6,7 +8,8 @@
 namespace CarUtils {
 
 std::shared_ptr<DataModel::CarData> GenerateCar(const CarConfig& model) {
-    auto car = ConfigurationsExtensions::ToCarData(model);
+    // Made for rivals, never saved: no clock in the record, so a seed replays it.
+    auto car = ConfigurationsExtensions::ToCarData(model, std::chrono::system_clock::time_point{});
     if (!car) return car;
     // No saved car: it goes under its model's name, so a seed replays the same record.
     car->Id = model.id;

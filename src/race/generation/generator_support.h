@@ -1,6 +1,7 @@
 /** @file generator_support.h Small pieces the configured race factories share: faults, draws, lanes and avatars. */
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <string>
@@ -11,6 +12,10 @@
 #include "race/race_data.h"
 
 namespace RaceGenerators::Support {
+
+/// The time stamp of the cars made for one race only (bots, a car on loan): they are never saved,
+/// and a record without the clock in it replays the same for a seed.
+inline constexpr std::chrono::system_clock::time_point kRaceCarTime{};
 
 DataModel::ProfileData* Profile();
 

@@ -157,7 +157,7 @@ std::shared_ptr<RaceData> GenerateRace(const TourConfig& c, std::shared_ptr<Data
         if (bot.Info) bot.Info->Nickname = row.name;
         SetAvatar(bot, row.icon);
         if (!row.filename.empty() && bot.CarData())
-            if (auto look = ConfigurationsExtensions::ToCarData(row)) CarDataExtensions::CopyVisuals(*bot.CarData(), *look);
+            if (auto look = ConfigurationsExtensions::ToCarData(row, kRaceCarTime)) CarDataExtensions::CopyVisuals(*bot.CarData(), *look);
         race->BotMembers.push_back(bots[i]);
     }
     return race;
@@ -205,7 +205,7 @@ std::optional<Rivals> GenerateRivals(const CareerConfig& c, const std::shared_pt
             Fault("Career", name, field + "Params", "two numbers (power side, weight) are needed");
             return std::nullopt;
         }
-        auto car = ConfigurationsExtensions::ToCarData(*row);
+        auto car = ConfigurationsExtensions::ToCarData(*row, kRaceCarTime);
         if (!car) {
             Fault("Bots", row->id, "filename", "the bot's car cannot be read");
             return std::nullopt;
@@ -323,7 +323,7 @@ std::shared_ptr<RaceData> GenerateRace(const TestDriveConfig& c) {
         EventManager::DispatchEvent(error);
         return std::make_shared<RaceData>();
     }
-    auto car = ConfigurationsExtensions::ToCarData(*model->second);
+    auto car = ConfigurationsExtensions::ToCarData(*model->second, kRaceCarTime);
     car->Id = model->second->id;  // a car on loan, under its model's name
     const auto level = std::find_if(config->CarLevels.begin(), config->CarLevels.end(),
                                     [](const CarLevelConfig& row) { return row.index == 50; });
@@ -417,7 +417,7 @@ std::shared_ptr<RaceData> GenerateDebugRace(const std::string& trackId, std::sha
     race->PlayerMember->TrajectoryId = "lane_1";
     for (const auto& id : botIds) {
         std::shared_ptr<DataModel::CarData> car;
-        if (const BotConfig* row = FindBot(id)) car = ConfigurationsExtensions::ToCarData(*row);
+        if (const BotConfig* row = FindBot(id)) car = ConfigurationsExtensions::ToCarData(*row, kRaceCarTime);
         if (!car) {
             // The stand-in is a copy: the saved car keeps its own identifier.
             const auto& first = user && !user->Cars.empty() && user->Cars.front() ? user->Cars.front() : player;
@@ -479,7 +479,7 @@ std::shared_ptr<RaceMember> GenerateDuelRival() {
         return nullptr;
     }
     const BotConfig row = Extensions::GetRandom(bots);
-    auto car = ConfigurationsExtensions::ToCarData(row);
+    auto car = ConfigurationsExtensions::ToCarData(row, kRaceCarTime);
     if (!car) {
         Fault("Bots", row.id, "filename", "the bot's car cannot be read");
         return nullptr;
