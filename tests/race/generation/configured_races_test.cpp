@@ -11,6 +11,7 @@
 #include "garage/car_data_extensions_params.h"
 #include "profile/user_data.h"
 #include "race/generation/race_generators.h"
+#include "race/nickname_generator.h"
 #include "race/race_record.h"
 #include "race/track/track_utility.h"
 
@@ -419,6 +420,7 @@ TEST_F(TournamentRacesTest, DragAndDragNRaceSteps) {
 }
 
 TEST_F(TournamentRacesTest, OneSeedGivesTheSameRaceTwice) {
+    NicknameGenerator::GenerateNickname();  // built from the random source on its first use
     const auto once = [&] {
         engine::Random::Seed(99);
         TrackUtility::SaveCounter(RaceOrigin::CrowdRaces, 0);
