@@ -63,7 +63,6 @@ void PlaceDragNRace(RaceMember& me, std::vector<std::shared_ptr<RaceMember>>& bo
 }  // namespace
 
 std::optional<Rivals> GenerateTournamentRivals(const TournamentConfig& row, const std::shared_ptr<DataModel::CarData>& player) {
-    const std::string name = std::to_string(row.id);
     const auto& config = GlobalData::Configurations;
     DataModel::ProfileData* profile = Profile();
     const std::string active = profile ? profile->ActiveCarModel.value_or("") : std::string();
@@ -120,7 +119,6 @@ std::optional<Rivals> GenerateTournamentRivals(const TournamentConfig& row, cons
     std::string cogs;
     for (const auto& bot : bots) cogs += (cogs.empty() ? "" : " ") + std::to_string(CarDataExtensions::GetCog(*bot));
     engine::Log::Info(cogs);
-    (void)name;
     return bots;
 }
 
