@@ -2,6 +2,7 @@
 #include "garage/card_utils.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "app/global_data.h"
 #include "config/configurations.h"
@@ -12,7 +13,11 @@ std::optional<int> GetCardMetaLevel(std::string_view cardId, int shownLevel) {
     const auto& config = GlobalData::Configurations;
     if (!config) return std::nullopt;
     for (const auto& row : config->CarUpgradeCards)
-        if (row.id == cardId) return std::max(1, shownLevel + static_cast<int>(row.cardsPerLevel.size()) - 9);
+        if (row.id == cardId) {
+            // A shown level from the save may be anything: count wide, then keep it an int.
+            const long long level = static_cast<long long>(shownLevel) + static_cast<long long>(row.cardsPerLevel.size()) - 9;
+            return static_cast<int>(std::clamp<long long>(level, 1, std::numeric_limits<int>::max()));
+        }
     return std::nullopt;
 }
 

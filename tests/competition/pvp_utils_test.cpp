@@ -121,7 +121,7 @@ TEST_F(PvpUtilsTest, CardsFollowThePlayersCardsAndLeaveOtherTypesEmpty) {
 TEST_F(PvpUtilsTest, TheRaceAgainstASlotPlacesByItsKindAndDropsCardsItCannotRead) {
     PvpSlot slot = Saved("silver", "DragNRace");
     slot.carData = Car(2);
-    slot.carData->UpgradeCards = {"uc_power:5", "nocolon", "uc_grip:x", "unknown:3", std::nullopt, std::nullopt};
+    slot.carData->UpgradeCards = {"uc_power:5", "nocolon", "uc_grip:x", "unknown:3", "uc_grip:-2147483648", std::nullopt};
     slot.level = 3;
     slot.pvp_points = 55;
     slot.name = "Rival";
@@ -139,9 +139,10 @@ TEST_F(PvpUtilsTest, TheRaceAgainstASlotPlacesByItsKindAndDropsCardsItCannotRead
     EXPECT_EQ(rival.Info->Experience, 200);
     EXPECT_EQ(rival.Info->Rating, 55);
     EXPECT_EQ(rival.Info->Nickname, "Rival");
-    ASSERT_EQ(rival.Info->UpgradeCards.size(), 1u);
+    ASSERT_EQ(rival.Info->UpgradeCards.size(), 2u);
     EXPECT_EQ(rival.Info->UpgradeCards[0].Id, "uc_power");
     EXPECT_EQ(rival.Info->UpgradeCards[0].Level, 4);  // 5 + 8 - 9
+    EXPECT_EQ(rival.Info->UpgradeCards[1].Level, 1);  // never below 1, however low the save says
     EXPECT_EQ(rival.CarData()->UpgradeCards[0], "uc_power");
     EXPECT_FALSE(rival.CarData()->UpgradeCards[1]);
     EXPECT_EQ(slot.carData->UpgradeCards[0], "uc_power:5");  // the saved slot keeps its text

@@ -1,6 +1,7 @@
 /** @file race_generators_config.cpp Races from configuration rows (tour, career, tutorial, mono series, championship, test drive) and from the profile (brake, donuts, debug, duel). */
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "app/game_error_event.h"
@@ -54,7 +55,11 @@ std::vector<TourRival> TourRivals(const TourConfig& c) {
 
 bool Filled(const std::string& text) { return !ConfigText::Trim(text).empty(); }
 
-int RoundHalfEven(double v) { return static_cast<int>(std::nearbyint(v)); }
+/// Held to the int range: a configured cog may be any whole number.
+int RoundHalfEven(double v) {
+    return static_cast<int>(std::clamp(std::nearbyint(v), static_cast<double>(std::numeric_limits<int>::min()),
+                                       static_cast<double>(std::numeric_limits<int>::max())));
+}
 
 std::shared_ptr<RaceData> NewRace(RaceOrigin origin, std::shared_ptr<DataModel::CarData> player) {
     auto race = std::make_shared<RaceData>();
