@@ -85,10 +85,10 @@ std::shared_ptr<UserData> Load(std::ostream& err) {
 constexpr std::chrono::system_clock::time_point kStandInTime{};
 
 /// The chosen model (the player's car of it, else a stand-in under the model's name), the active
-/// car, else the first configured car. A player without cars gets the stand-in into the garage,
-/// as the races from the profile need one.
+/// car, else the first configured car. A player without cars gets the stand-in into the garage
+/// while the command runs (`lent`), as the races from the profile need one.
 std::shared_ptr<DataModel::CarData> PlayerCar(UserData& profile, const std::optional<std::string>& modelId,
-                                              std::ostream& err, int& code) {
+                                              std::ostream& err, int& code, bool& lent) {
     const auto& config = *GlobalData::Configurations;
     const CarConfig* model = nullptr;
     if (modelId) {
@@ -119,7 +119,8 @@ std::shared_ptr<DataModel::CarData> PlayerCar(UserData& profile, const std::opti
     auto car = ConfigurationsExtensions::ToCarData(*model, kStandInTime);
     car->Id = model->id;
     car->IsActive = true;
-    if (profile.Cars.empty()) profile.Cars.push_back(car);
+    lent = profile.Cars.empty();
+    if (lent) profile.Cars.push_back(car);
     return car;
 }
 
@@ -193,7 +194,8 @@ int RunRace(const RaceOptions& options, std::ostream& out, std::ostream& err) {
     if (!profile) return 1;
     const auto& config = *GlobalData::Configurations;
     int code = 0;
-    auto player = PlayerCar(*profile, options.car, err, code);
+    bool lent = false;
+    auto player = PlayerCar(*profile, options.car, err, code, lent);
     if (!player) return code;
 
     Listener listener;
@@ -282,6 +284,8 @@ int RunRace(const RaceOptions& options, std::ostream& out, std::ostream& err) {
         data.CurrentTournamentID = keptId;
         data.SeriesTournaments = keptList;
     }
+    // The stand-in never joins the saved garage.
+    if (lent) std::erase(profile->Cars, player);
     if (!race) return Failed(listener, err, "no " + kind + " race could be built");
     if (const int saved = Saved(listener, profile, err)) return saved;
     std::string record = RaceRecord::Write(*race);
