@@ -2,6 +2,13 @@
 #pragma once
 
 #include "core/date_time.h"
+#include <memory>
+#include <vector>
+
+#include "profile/car_data.h"
+#include "profile/race_progress_data.h"
+
+class RaceMember;
 
 namespace SeriesUtils {
 
@@ -18,4 +25,11 @@ void ValidateCarPrizes();
 /// after it that falls on a Sunday.
 DateTime GetCurrentSeasonEndTime();
 
+/// `count` bots on random active car models with 1 star whose driving values are moved along
+/// the range car's ("d_c") ranges until their rating lies in minCog..maxCog (at most 1000 tries;
+/// then the last value stands), weakest first.
+std::vector<std::shared_ptr<RaceMember>> GenerateRangeRivals(const std::shared_ptr<DataModel::CarData>& player,
+                                                             int minCog, int maxCog, int count);
+/// One series win: `Wins` + 1 held to 0..7, the pending reset dropped.
+void CountWin(DataModel::SeriesProgressData& series);
 }  // namespace SeriesUtils

@@ -1,6 +1,11 @@
 /** @file car_utils.h Rules over all of the player's cars. */
 #pragma once
 
+#include <memory>
+
+#include "config/car_records.h"
+#include "profile/car_data.h"
+
 namespace CarUtils {
 
 /// Whether the garage has something to improve or claim: an active car below its maximum stars
@@ -8,5 +13,9 @@ namespace CarUtils {
 /// of its current star minus one, or a car model that can be claimed. Builds the car contexts
 /// when there are none and refreshes them all.
 bool GetGarageMarker();
+/// A new active car of the model at its default stars, its body in one of the model's body paints
+/// drawn through the seeded source. It is nobody's saved car: its `Id` is the model's and its
+/// fuel time stamp the clock's zero.
+std::shared_ptr<DataModel::CarData> GenerateCar(const CarConfig& model);
 
 }  // namespace CarUtils
