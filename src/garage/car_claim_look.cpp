@@ -99,7 +99,7 @@ std::optional<std::vector<DataModel::VinylItem>> LoadVinylPack(const std::string
         Warn("vinyl pack name \"" + name + "\" is not a plain name");
         return std::nullopt;
     }
-    const auto asset = ResourcesManager::Load<engine::TextAsset>(kVinylPackPath, {kVinylPackFolder, name});
+    const auto asset = ResourcesManager::Load<engine::TextAsset>(kVinylPackPath, {name});
     if (!asset) {
         Warn("vinyl pack \"" + name + "\" is missing");
         return std::nullopt;

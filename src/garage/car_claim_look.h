@@ -15,8 +15,8 @@ namespace CarClaimLook {
 inline constexpr const char* kWheelsConstant = "tutorial_wheels";
 inline constexpr const char* kVinylPacksConstant = "tutorial_vinyls_packs";
 inline constexpr const char* kBodyColorsConstant = "tutorial_body_colors";
-inline constexpr const char* kVinylPackPath = "{0}/{1}";
-inline constexpr const char* kVinylPackFolder = "Configs/Vinyls";
+/// The packs' folder is part of the pattern: an argument may hold no separator.
+inline constexpr const char* kVinylPackPath = "Configs/Vinyls/{0}";
 
 /// One wheel set: "disk-rimPaint0-rimPaint1-stance-rimSize".
 struct WheelSet {
