@@ -1,6 +1,8 @@
 /** @file tutorial_templates.cpp The first-car claim screen: one panel per step with its swatches, the step buttons and Race. */
 #include "tutorial/tutorial_templates.h"
 
+#include <string>
+
 #include <functional>
 #include <memory>
 
@@ -10,6 +12,7 @@
 #include "engine/ui/ui_templates.h"
 #include "styling/color_item.h"
 #include "tutorial/tutorial_first_claim_car_screen_controller.h"
+#include "tutorial/tutorial_ui.h"
 #include "ui/shell_builder.h"
 
 namespace TutorialTemplates {
@@ -58,9 +61,34 @@ void FirstClaimScreen(GameObject& root) {
     sb::Button(root, "Race", "first_claim_race", Call(screen, &Screen::OnClickRace));
 }
 
+// A prompt over the race: its text, faded in and out by its group.
+template <typename Prompt>
+void RegisterPrompt(const std::string& name, const char* textKey, bool isLeft) {
+    ui::RegisterTemplate("Ui/Tutorial/" + name, [textKey, isLeft](GameObject& root) {
+        root.AddComponent<ui::RectTransform>();
+        root.AddComponent<ui::CanvasGroup>().alpha = 0;
+        auto& prompt = root.AddComponent<Prompt>();
+        prompt.isLeft = isLeft;
+        sb::LocalizedLabel(root, "Prompt", textKey);
+    });
+}
+
 }  // namespace
 
+void RegisterPrompts() {
+    RegisterPrompt<NitroTutorial>("NitroTutorial", "tutorial_prompt_nitro", false);
+    RegisterPrompt<DriftTutorial>("DriftTutorialLeft", "tutorial_prompt_drift_left", true);
+    RegisterPrompt<DriftTutorial>("DriftTutorialRight", "tutorial_prompt_drift_right", false);
+    RegisterPrompt<DriftHoldTutorial>("DriftHoldRightTutorial", "tutorial_prompt_hold_right", false);
+    RegisterPrompt<DriftHoldTutorial>("DriftHoldLeftTutorial", "tutorial_prompt_hold_left", true);
+    RegisterPrompt<DriftHoldTutorial>("DriftZigZagRightTutorial", "tutorial_prompt_zigzag_right", false);
+    RegisterPrompt<LeftTurnTutorial>("LeftTurnTutorial", "tutorial_prompt_turn_left", true);
+    RegisterPrompt<RightTurnTutorial>("RightTurnTutorial", "tutorial_prompt_turn_right", false);
+    RegisterPrompt<RaceTutorial1>("RaceTutorial1", "tutorial_prompt_race", false);
+}
+
 void Register() {
+    RegisterPrompts();
     ColorItem::RegisterTemplate();
     ui::RegisterTemplate("Ui/Screens/TutorialFirstClaimCar", FirstClaimScreen);
 }

@@ -2,6 +2,8 @@
 #pragma once
 
 namespace TutorialTemplates {
-/// Registers "Ui/Screens/TutorialFirstClaimCar" and the swatch it uses.
+/// Registers "Ui/Screens/TutorialFirstClaimCar", the swatch it uses and the race prompts.
 void Register();
+/// The race prompts under "Ui/Tutorial/".
+void RegisterPrompts();
 }  // namespace TutorialTemplates

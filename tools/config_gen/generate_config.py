@@ -635,6 +635,15 @@ for key, en, ru in [
     ("rate_us_like_tnx_desc2", "Your rating helps the game grow.", "Ваша оценка помогает игре."),
     ("rate_us_dislike_tnx_desc1", "Thank you, {0}!", "Спасибо, {0}!"),
     ("rate_us_dislike_tnx_desc2", "Your answers help us make the game better.", "Ваши ответы помогут нам сделать игру лучше."),
+    ("tutorial_prompt_nitro", "Press nitro! (Space)", "Жмите нитро! (Пробел)"),
+    ("tutorial_prompt_drift_left", "Drift to the left! (A)", "Дрифт влево! (A)"),
+    ("tutorial_prompt_drift_right", "Drift to the right! (D)", "Дрифт вправо! (D)"),
+    ("tutorial_prompt_hold_right", "Hold right to drift! (Right)", "Держите вправо для дрифта! (Вправо)"),
+    ("tutorial_prompt_hold_left", "Hold left to drift! (Left)", "Держите влево для дрифта! (Влево)"),
+    ("tutorial_prompt_zigzag_right", "Zig-zag: steer right! (Right)", "Зигзаг: рулите вправо! (Вправо)"),
+    ("tutorial_prompt_turn_left", "Steer left! (Left)", "Рулите влево! (Влево)"),
+    ("tutorial_prompt_turn_right", "Steer right! (Right)", "Рулите вправо! (Вправо)"),
+    ("tutorial_prompt_race", "Tap to race on", "Нажмите, чтобы ехать дальше"),
 ]:
     text(key, en, ru)
 T["Localization"] = [{"id": k, "rus": ru, "eng": en} for k, (en, ru) in sorted(TEXT.items())]
