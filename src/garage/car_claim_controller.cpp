@@ -53,13 +53,14 @@ std::shared_ptr<DataModel::CarData> CarClaimController::Claim(UserData& profile,
         return nullptr;
     }
     const std::string model = argument.substr(0, colon), price = argument.substr(colon + 1);
-    const auto* config = GlobalData::Configurations.get();
-    const auto row = config ? config->Cars_dic.find(model) : decltype(config->Cars_dic.end()){};
-    if (!config || row == config->Cars_dic.end()) {
+    const CarConfig* row = nullptr;
+    if (const auto* config = GlobalData::Configurations.get())
+        if (auto found = config->Cars_dic.find(model); found != config->Cars_dic.end()) row = found->second;
+    if (!row) {
         ReportBadClaim(argument, "no car row " + model);
         return nullptr;
     }
-    const CarConfig& carConfig = *row->second;
+    const CarConfig& carConfig = *row;
     auto& data = *profile.UserProfileData;
 
     auto car = FindCar(profile, model);

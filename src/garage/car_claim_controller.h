@@ -28,7 +28,7 @@ class CarClaimController : public ScreenController {
 public:
     static constexpr float kFadeSeconds = 1.0f;
 
-    /// The claim's rules on a profile: add or take the car, first-car look, activation, blueprints,
+    /// The claim's rules on the loaded profile (the series rules read it from `GlobalData`): add or take the car, first-car look, activation, blueprints,
     /// achievement, series, then "ClaimCar", "ACTIVE_CAR_MODEL_CHANGED", "SAVE_GAME". None, with an
     /// error naming the argument and nothing changed, for an argument without ":" or an unknown car.
     static std::shared_ptr<DataModel::CarData> Claim(UserData& profile, const std::string& argument,
