@@ -9,7 +9,10 @@
 #include "platform/store_review.h"
 #include "platform/system_browser.h"
 #include "profile/user_data.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_templates.h"
 #include "services/dev_to_dev_manager.h"
+#include "services/privacy_policy_alert_controller.h"
 #include "services/rate_us_hello_dialog_controller.h"
 #include "services/rate_us_interview_dialog_controller.h"
 #include "services/rate_us_main_dialog_controller.h"
@@ -105,6 +108,30 @@ TEST_F(RateUsTest, TheQuestionnaireSendsOneAnswerPerActiveQuestionInOrder) {
     EXPECT_EQ(name, "Interview");
     EXPECT_EQ(sent, (DevToDevManager::InterviewAnswers{{"rate_game", "True"}}));
     EXPECT_TRUE(profile().UserProfileData->dontShowRateUsDialogs);
+}
+
+TEST_F(RateUsTest, ThePrivacyAlertOutlivesScreenChangesAndOpensOnce) {
+    engine::ui::RegisterTemplate("Ui/Screens/Map", [](engine::GameObject& root) {
+        root.AddComponent<engine::ui::RectTransform>();
+        root.AddComponent<ScreenController>();
+    });
+    ui->ShowScreen(ScreenType::Map, {}, false);
+    auto* alert = PrivacyPolicyAlertController::OpenIfNeeded();
+    ASSERT_NE(alert, nullptr);
+    ui->CloseAllScreens();
+    ui->ShowScreen(ScreenType::Map, {}, false);
+    Frames(2);
+    EXPECT_TRUE(PrivacyPolicyAlertController::Exists()) << "no screen change closes it";
+    EXPECT_EQ(PrivacyPolicyAlertController::OpenIfNeeded(), nullptr);
+    std::vector<std::string> opened;
+    SystemBrowser::Opener = [&](const std::string& address) { opened.push_back(address); };
+    alert->OnClickRead();
+    EXPECT_EQ(opened.size(), 1u) << "the configured address is https";
+    alert->OnClickOk();
+    Frames(1);
+    EXPECT_FALSE(PrivacyPolicyAlertController::Exists());
+    EXPECT_TRUE(profile().UserProfileData->IsAcceptPrivacyPolicy);
+    EXPECT_EQ(PrivacyPolicyAlertController::OpenIfNeeded(), nullptr) << "accepted: never again";
 }
 
 TEST(SystemBrowser, OnlyHttpsAddressesAreOpened) {
