@@ -624,6 +624,43 @@ for key, en, ru in [
      "Часовой пояс можно менять раз в {0} дней. Последнее изменение: {1}."),
 ]:
     text(key, en, ru)
+# The first run: the car claim, the first-car screen, the privacy alert and the rate-us chain.
+for key, en, ru in [
+    ("new_car_claimed", "New car claimed!", "Новая машина получена!"),
+    ("tap_to_garage", "Tap to continue", "Нажмите, чтобы продолжить"),
+    ("first_claim_colors", "Body colour", "Цвет кузова"), ("first_claim_wheels", "Wheels", "Диски"),
+    ("first_claim_vinyls", "Vinyls", "Винилы"), ("first_claim_no_vinyl", "No vinyl", "Без винила"),
+    ("first_claim_prev_color", "Previous colour", "Предыдущий цвет"), ("first_claim_next_color", "Next colour", "Следующий цвет"),
+    ("first_claim_prev_wheels", "Previous wheels", "Предыдущие диски"), ("first_claim_next_wheels", "Next wheels", "Следующие диски"),
+    ("first_claim_prev_vinyl", "Previous vinyl", "Предыдущий винил"), ("first_claim_next_vinyl", "Next vinyl", "Следующий винил"),
+    ("first_claim_prev_step", "Previous step", "Предыдущий шаг"), ("first_claim_next_step", "Next step", "Следующий шаг"),
+    ("first_claim_race", "Race", "Гонка"),
+    ("privacy_policy_title", "Privacy policy", "Политика конфиденциальности"),
+    ("privacy_policy_text", "Please read and accept our privacy policy to play.",
+     "Пожалуйста, прочитайте и примите нашу политику конфиденциальности."),
+    ("privacy_policy_read", "Read", "Читать"),
+    ("rate_us_hello_text", "Do you like the game?", "Вам нравится игра?"),
+    ("rate_us_rate", "Rate", "Оценить"), ("rate_us_later", "Later", "Позже"),
+    ("rate_us_dont_show", "Don't show again", "Больше не показывать"),
+    ("rate_us_main_text", "Do you like playing?", "Вам нравится играть?"),
+    ("rate_us_yes", "Yes", "Да"), ("rate_us_no", "No", "Нет"),
+    ("rate_us_interview_title", "What could we do better?", "Что нам улучшить?"),
+    ("rate_us_send", "Send", "Отправить"),
+    ("rate_us_like_tnx_desc1", "Thank you, {0}!", "Спасибо, {0}!"),
+    ("rate_us_like_tnx_desc2", "Your rating helps the game grow.", "Ваша оценка помогает игре."),
+    ("rate_us_dislike_tnx_desc1", "Thank you, {0}!", "Спасибо, {0}!"),
+    ("rate_us_dislike_tnx_desc2", "Your answers help us make the game better.", "Ваши ответы помогут нам сделать игру лучше."),
+    ("tutorial_prompt_nitro", "Press nitro! (Space)", "Жмите нитро! (Пробел)"),
+    ("tutorial_prompt_drift_left", "Drift to the left! (A)", "Дрифт влево! (A)"),
+    ("tutorial_prompt_drift_right", "Drift to the right! (D)", "Дрифт вправо! (D)"),
+    ("tutorial_prompt_hold_right", "Hold right to drift! (Right)", "Держите вправо для дрифта! (Вправо)"),
+    ("tutorial_prompt_hold_left", "Hold left to drift! (Left)", "Держите влево для дрифта! (Влево)"),
+    ("tutorial_prompt_zigzag_right", "Zig-zag: steer right! (Right)", "Зигзаг: рулите вправо! (Вправо)"),
+    ("tutorial_prompt_turn_left", "Steer left! (Left)", "Рулите влево! (Влево)"),
+    ("tutorial_prompt_turn_right", "Steer right! (Right)", "Рулите вправо! (Вправо)"),
+    ("tutorial_prompt_race", "Tap to race on", "Нажмите, чтобы ехать дальше"),
+]:
+    text(key, en, ru)
 T["Localization"] = [{"id": k, "rus": ru, "eng": en} for k, (en, ru) in sorted(TEXT.items())]
 
 ORDER = ["Cars", "CarClasses", "CarUpgrade", "CarUpgradeStages", "CarLevels", "ExternalParts", "Paints", "Vinyls",
