@@ -1,7 +1,18 @@
 /** @file series_utils.h The quick-race series records of the loaded profile. */
 #pragma once
 
+#include "config/career_records.h"
 #include "core/date_time.h"
+#include "engine/routine.h"
+#include "race/race_member.h"
+#include "race/race_origin.h"
+
+#include <memory>
+#include <vector>
+
+namespace DataModel {
+struct SeriesProgressData;
+}
 
 namespace SeriesUtils {
 
@@ -17,5 +28,32 @@ void ValidateCarPrizes();
 /// End of the current series season (UTC): the game clock's next day reset, or the first reset
 /// after it that falls on a Sunday.
 DateTime GetCurrentSeasonEndTime();
+
+
+using SeriesRivals = std::vector<std::shared_ptr<RaceMember>>;
+
+/// Offline rivals of a series race, from the series bots row of the player's streak (the
+/// monoseries' progress for `MonoSeries`), built at the player's league progress and ordered by
+/// cog, ascending. Drift rivals keep their own cars' values. Fewer active cars than asked for
+/// give fewer rivals and a warning.
+SeriesRivals GenerateSeriesRivals(RaceOrigin origin, int count);
+/// Online rivals when the game runs online, matchmaking is on and the player's league points
+/// reach "unlockOnlineMatchMakingFromCups", kept within the cog window of the best owned car and
+/// topped up offline to three; else three offline rivals. The list is left in `result`.
+engine::Routine GenerateSeriesRivalsOfflineOnline(RaceOrigin origin, std::shared_ptr<SeriesRivals> result);
+/// Matchmade opponents (an unreadable or implausible record dropped and logged), topped up
+/// offline to three, ordered by cog.
+engine::Routine GenerateSeriesRivalsOnline(RaceOrigin origin, std::shared_ptr<SeriesRivals> result);
+/// Removes, from the last to the first, every rival whose cog lies outside
+/// best x (100 - minPercent) / 100 .. best x (maxPercent + 100) / 100; the bounds stay.
+void KeepWithinCogWindow(SeriesRivals& rivals, int best, int minPercent, int maxPercent);
+/// The series bots row for a streak: the row whose id is wins + 1, else the table's last row.
+const SeriesBotsConfig* BotsRowFor(int wins);
+/// `Chapter` at least 1; a pending win reset zeroes `Wins`.
+void Validate(DataModel::SeriesProgressData& series);
+
+/// Start of the current series season (UTC): the last day reset, or the last one before it that
+/// falls on a Monday.
+DateTime GetCurrentSeasonStartTime();
 
 }  // namespace SeriesUtils

@@ -12,4 +12,8 @@ void CurrencyAccrual(int amount, const std::string& currencyName, AccrualType ty
     if (OnCurrencyAccrual) OnCurrencyAccrual(amount, currencyName, type);
 }
 
+void TutorialFinished() {
+    Console::Log("[DevToDev] tutorial step -2 (finished)");
+}
+
 }  // namespace DevToDevManager
