@@ -7,6 +7,7 @@
 #include "race/race_member.h"
 #include "race/race_origin.h"
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -46,7 +47,9 @@ engine::Routine GenerateSeriesRivalsOfflineOnline(RaceOrigin origin, std::shared
 engine::Routine GenerateSeriesRivalsOnline(RaceOrigin origin, std::shared_ptr<SeriesRivals> result);
 /// Removes, from the last to the first, every rival whose cog lies outside
 /// best x (100 - minPercent) / 100 .. best x (maxPercent + 100) / 100; the bounds stay.
-void KeepWithinCogWindow(SeriesRivals& rivals, int best, int minPercent, int maxPercent);
+/// `cogOf` reads a rival's cog (its car's rating by default).
+void KeepWithinCogWindow(SeriesRivals& rivals, int best, int minPercent, int maxPercent,
+                         const std::function<int(const RaceMember&)>& cogOf = {});
 /// The series bots row for a streak: the row whose id is wins + 1, else the table's last row.
 const SeriesBotsConfig* BotsRowFor(int wins);
 /// `Chapter` at least 1; a pending win reset zeroes `Wins`.

@@ -179,11 +179,12 @@ SeriesRivals GenerateSeriesRivals(RaceOrigin origin, int count) {
     return rivals;
 }
 
-void KeepWithinCogWindow(SeriesRivals& rivals, int best, int minPercent, int maxPercent) {
+void KeepWithinCogWindow(SeriesRivals& rivals, int best, int minPercent, int maxPercent,
+                         const std::function<int(const RaceMember&)>& cogOf) {
     const double upper = static_cast<double>(best * (maxPercent + 100)) / 100.0;
     const double lower = static_cast<double>(best * (100 - minPercent)) / 100.0;
     for (std::size_t i = rivals.size(); i-- > 0;) {
-        const int cog = CarDataExtensions::GetCog(*rivals[i]);
+        const int cog = cogOf ? cogOf(*rivals[i]) : CarDataExtensions::GetCog(*rivals[i]);
         if (upper < cog || cog < lower) rivals.erase(rivals.begin() + static_cast<std::ptrdiff_t>(i));
     }
 }
