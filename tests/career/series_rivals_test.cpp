@@ -6,6 +6,7 @@
 
 #include "career/career_fixture.h"
 #include "career/series_utils.h"
+#include "garage/car_data_extensions.h"
 #include "garage/car_data_extensions_params.h"
 
 namespace {
@@ -91,6 +92,52 @@ TEST_F(SeriesRivals, OfflineTheMatchmakingRoutineNeverAsksTheServer) {
     runner.StartRoutine(std::move(routine));
     Frames(2);
     EXPECT_EQ(result->size(), 3u) << "no application manager: offline, three rivals at once";
+}
+
+}  // namespace
+
+namespace {
+
+class SeriesTour : public career_test::CareerTest {
+protected:
+    SeriesTour() {
+        auto config = career_test::MakeConfiguration();
+        for (int i = 0; i < 5; ++i) {
+            CarRacingRewardsConfig tier;
+            tier.index = i;
+            tier.prizeVip = "vip_" + std::to_string(i);
+            config->CarRacingRewards.push_back(tier);
+        }
+        config->Cars[0].tourPrizes = {"p0", "p1"};
+        auto& levels = config->CarTechLevels;
+        levels[0].racingPointsPerWin = 2;
+        levels[1].racingPointsPerWin = 5;
+        GlobalData::Configurations = config;
+    }
+};
+
+TEST_F(SeriesTour, ACarWithFewerPrizesThanTiersRepeatsItsLast) {
+    EXPECT_EQ(SeriesUtils::GetAllRacingTourPrizes("car_0"), (std::vector<std::string>{"", "p0", "p1", "p1", "p1"}));
+    EXPECT_EQ(SeriesUtils::GetAllRacingTourPrizesVIP().back(), "vip_4");
+}
+
+TEST_F(SeriesTour, RacingPointsFollowTheOwnedCarsTechLevel) {
+    const int cog = CarDataExtensions::GetCog(GlobalData::UserProfile->Cars.front().get(), false, true);
+    const int expected = cog >= 1000 ? 5 : 2;
+    EXPECT_EQ(SeriesUtils::GetAdditionalRatingPoints("car_0", 6), expected) << "cog " << cog;
+    EXPECT_EQ(SeriesUtils::GetMaxAdditionalRatingPoints("car_0"), expected);
+    EXPECT_EQ(SeriesUtils::GetAdditionalRatingPointsPrevCog("car_0"), 2) << "the bottom level is its own previous";
+    EXPECT_EQ(SeriesUtils::GetAdditionalRatingPointsNextCog("car_0"), 5);
+    EXPECT_EQ(SeriesUtils::GetAdditionalRatingPoints("car_3"), 0) << "not owned";
+}
+
+TEST_F(SeriesTour, ResettingEverySeriesKeepsAPendingWinReset) {
+    Profile().SeriesDragRaces = {6, 3, true};
+    Own("car_1");
+    SeriesUtils::ResetAll();
+    EXPECT_EQ(Profile().SeriesDragRaces, (DataModel::SeriesProgressData{0, 1, true}));
+    EXPECT_EQ(Profile().SeriesCarRewards.size(), 2u);
+    EXPECT_EQ(Profile().SeriesDonutsLastID, 0);
 }
 
 }  // namespace
