@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <map>
 
 #include "app/global_data.h"
 #include "app/localization_manager.h"
@@ -21,6 +22,7 @@
 #include "core/routine_utils.h"
 #include "core/utils/color_utils.h"
 #include "economy/profile_resources_changed_event.h"
+#include "economy/recipient_reserved_prizes_controller.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/input.h"
@@ -253,6 +255,8 @@ engine::Routine MapArenaScreenController::InitializeRoutine() {
     // 11
     initializing = false;
     if (!needActivatedCarModel.empty()) OnShowSelectedCar(needActivatedCarModel, false);
+    // 12
+    NetworkUtils::UpdateTopPlayerSeasonRanks();
     // 13
     const DateTime now = GameDateTime::UtcNow();
     context->SeasonTitle = LocalizationManager::Get("season_title", {std::to_string(DataModelUtils::GetSeasonNumber(now))});
@@ -735,14 +739,28 @@ void MapArenaScreenController::OnClickDebugResources() {
     OpenDialog(DialogNameConstants::SEASON_COMPLETE_REWARDS);
 }
 
-void MapArenaScreenController::OnClickDebugWin() {
+void MapArenaScreenController::DebugRaceResult(bool won) {
     auto* p = Profile();
     if (!p) return;
-    ++p->DailyWinsTotal;
+    if (won) ++p->DailyWinsTotal;
     EventManager::DispatchEvent("SAVE_GAME");
-    for (const char* id : {"key_for_crate", "lucky_chip", "carXP"}) p->ReservedPrizes[id] += 1;
+    // The league reward of the race belongs to the race rewards; the debug win reserves its extras.
+    std::map<std::string, int> items;
+    if (won)
+        for (const char* id : {"key_for_crate", "lucky_chip", "carXP"}) items[id] += 1;
+    for (const auto& [id, amount] : items) p->ReservedPrizes[id] = amount;
+    if (auto* recipient = gameObject().GetComponent<RecipientReservedPrizesController>()) {
+        recipient->SetEnabled(false);
+        recipient->SetEnabled(true);
+    }
 }
 
-void MapArenaScreenController::OnClickDebugLose() {
-    EventManager::DispatchEvent("SAVE_GAME");
+void MapArenaScreenController::OnClickDebugWin() { DebugRaceResult(true); }
+void MapArenaScreenController::OnClickDebugLose() { DebugRaceResult(false); }
+
+void MapArenaScreenController::OnClickTestButtonNewMinigame() { OpenDialog("RaceStartLightsTachometerMinigame"); }
+
+void MapArenaScreenController::OnClickCarStyling() {
+    // The style screen builds the garage car itself; the hub hands it the selected car.
+    if (player) StartRoutine(WithDefaultSplash(ScreenType::Style, player, true));
 }

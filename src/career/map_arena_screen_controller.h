@@ -91,6 +91,8 @@ public:
     void OnClickDebugResources();
     void OnClickDebugWin();
     void OnClickDebugLose();
+    void OnClickTestButtonNewMinigame();
+    void OnClickCarStyling();
 
     // --- checks -----------------------------------------------------------------------------
     void CheckNewChampionship();
@@ -124,6 +126,7 @@ private:
     engine::Routine WithDefaultSplash(ScreenType type, std::any data, bool keepHistory);
     engine::Routine PushRewardRoutine();
     void StartInitialization();
+    void DebugRaceResult(bool won);
     void SelectEntry(std::size_t index);
     void UpdateCarTexts();
     void UpdateResourceTexts();

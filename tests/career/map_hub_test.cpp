@@ -8,6 +8,7 @@
 #include "career/map_arena_screen_controller.h"
 #include "career/quick_race_launcher.h"
 #include "economy/recipient_reserved_prizes_controller.h"
+#include "engine/input.h"
 #include "engine/ui/ui_builder.h"
 #include "engine/ui/ui_templates.h"
 #include "garage/car_context_manager.h"
@@ -55,6 +56,7 @@ protected:
         });
         Profile().IsAcceptPrivacyPolicy = true;
         Profile().TutorialProgress = TutorialStage::COMPLETED;
+        user->prevLeagueIndex = 1;  // as the game load leaves it
         EventManager::AddEventListener(LogAppBasicEvent::ID, Events::EventHandler::Bind(reports, &Reports::On));
     }
     ~MapHub() override {
@@ -253,6 +255,53 @@ TEST_F(MapHub, LaunchReportsTheRotationAsRandomAndTheFixedDifficultyAsSelected) 
     EXPECT_EQ(table.at("Complexity"), static_cast<int>(ComplexityType::HARD));
     EXPECT_EQ(QuickRaceLauncher::SplashOf(RaceOrigin::DriftTrains), SplashScreenType::RACE_DRIFT_SERIES);
     EXPECT_EQ(QuickRaceLauncher::SplashOf(RaceOrigin::Arena), SplashScreenType::DEFAULT);
+}
+
+TEST_F(MapHub, TheBackKeyOpensOneExitDialog) {
+    auto* hub = OpenHub();
+    ASSERT_NE(hub, nullptr);
+    auto exits = [&] {
+        int count = 0;
+        for (engine::GameObject* child : hub->gameObject().children())
+            if (child->GetComponent<DialogController>() && child->name().find("ExitDialog") != std::string::npos) ++count;
+        return count;
+    };
+    engine::Input::Tap(engine::KeyCode::Escape);
+    Frames(3);
+    EXPECT_EQ(exits(), 1);
+    engine::Input::Tap(engine::KeyCode::Escape);
+    Frames(3);
+    EXPECT_EQ(exits(), 1) << "one exit dialog at a time";
+}
+
+TEST_F(MapHub, TheBackKeyOpensNoExitDialogOverAnotherDialog) {
+    user->prevLeagueIndex = 0;  // the hub opens the league alert
+    auto* hub = OpenHub();
+    ASSERT_NE(hub, nullptr);
+    engine::Input::Tap(engine::KeyCode::Escape);
+    Frames(3);
+    for (engine::GameObject* child : hub->gameObject().children())
+        EXPECT_EQ(child->name().find("ExitDialog"), std::string::npos);
+}
+
+TEST_F(MapHub, ADebugWinReservesItsExtrasAndTheRecipientPaysThem) {
+    auto* hub = OpenHub();
+    ASSERT_NE(hub, nullptr);
+    GlobalData::Configurations = [] {
+        auto config = career_test::MakeConfiguration();
+        for (auto [id, type] : std::vector<std::pair<std::string, std::string>>{
+                 {"key_for_crate", "key"}, {"lucky_chip", "currency"}, {"carXP", "experience"}}) {
+            ResourceConfig row;
+            row.id = id;
+            row.type = type;
+            config->Resources.push_back(row);
+        }
+        return config;
+    }();
+    hub->OnClickDebugWin();
+    EXPECT_EQ(Profile().DailyWinsTotal, 1);
+    EXPECT_EQ(user->Cars.front()->FinishCount, 1) << "the car experience went to the active car";
+    EXPECT_EQ(Profile().ReservedPrizes, (std::map<std::string, int>{{"key_for_crate", 1}})) << "keys stay for the crates";
 }
 
 }  // namespace
