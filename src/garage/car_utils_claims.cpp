@@ -1,4 +1,4 @@
-/** @file car_utils_claims.cpp New car records and the claim check over all cars. */
+/** @file car_utils_claims.cpp The claim check over all cars and the vinyl cache test. */
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -16,12 +16,6 @@
 #include "ui/ui_controller.h"
 
 namespace CarUtils {
-
-std::shared_ptr<DataModel::CarData> GenerateCar(const CarConfig& car) {
-    auto data = ConfigurationsExtensions::ToCarData(car);
-    if (data) data->IsActive = true;
-    return data;
-}
 
 bool AvailableOnDriveVynils(DataModel::VinylTargetType target, const DataModel::CarData& car) {
     const auto file = VinylTextureUtils::GetVinylCacheUri(target, car.Model.value_or(""));
