@@ -11,6 +11,7 @@
 #include "app/generate_race_command.h"
 #include "app/startup_scene.h"
 #include "car/look/places/menu_scene.h"
+#include "career/career_templates.h"
 #include "core/console.h"
 #include "core/do_in_background.h"
 #include "core/event_manager.h"
@@ -122,6 +123,8 @@ int main(int argc, char** argv) {
 
     StartupScene::Register(engine);
     MenuScene::Register(engine);
+    CareerTemplates::RegisterMenuScene(engine);
+    CareerTemplates::Register();
     engine.LoadScene(StartupScene::kName);
     TerminalFrontEnd::Install(std::cin, std::cout, RichTextRenderer::StyleFor(STDOUT_FILENO));
     UiTreePicture::Install();

@@ -4,7 +4,14 @@
 #include <memory>
 
 #include "config/car_records.h"
+#include "engine/routine.h"
 #include "profile/car_data.h"
+
+struct CarConfig;
+namespace DataModel {
+struct CarData;
+enum class VinylTargetType;
+}
 
 namespace CarUtils {
 
@@ -17,5 +24,12 @@ bool GetGarageMarker();
 /// drawn through the seeded source. It is nobody's saved car: its `Id` is the model's and its
 /// fuel time stamp the clock's zero.
 std::shared_ptr<DataModel::CarData> GenerateCar(const CarConfig& model);
+
+/// Whether the merged vinyl texture of that target of the car is already in the cache.
+bool AvailableOnDriveVynils(DataModel::VinylTargetType target, const DataModel::CarData& car);
+/// Some car context can be claimed now (contexts built and refreshed first).
+bool CanClaimCars();
+/// Opens the car claim screen for each claimable car in turn, each once the last has closed.
+engine::Routine CheckForClaimCars();
 
 }  // namespace CarUtils

@@ -33,4 +33,8 @@ void SetInterviewData(const std::string& eventName, const InterviewAnswers& para
     if (OnInterviewData) OnInterviewData(eventName, parameters);
 }
 
+void TutorialFinished() {
+    Console::Log("[DevToDev] tutorial step -2 (finished)");
+}
+
 }  // namespace DevToDevManager

@@ -1,6 +1,8 @@
 /** @file dev_to_dev_manager.h The outside analytics service's currency reports. */
 #pragma once
 
+#include <optional>
+
 #include <functional>
 #include <utility>
 #include <string>
@@ -29,5 +31,12 @@ using InterviewAnswers = std::vector<std::pair<std::string, std::string>>;
 void SetInterviewData(const std::string& eventName, const InterviewAnswers& parameters);
 inline std::function<void(const std::string& eventName, const InterviewAnswers& parameters)>
     OnInterviewData;
+
+/// The amounts of a received push, as the push texts "cents" and "dollars" held them; empty
+/// until a push service exists.
+inline std::optional<std::string> silverReward;
+inline std::optional<std::string> goldReward;
+/// Reports the tutorial's end (step -2) to the service; logged here.
+void TutorialFinished();
 
 }  // namespace DevToDevManager

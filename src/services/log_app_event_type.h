@@ -4,6 +4,9 @@
 enum class LogAppEventType {
     Init = 0,
     CarClaim = 1,
+    Race = 3,
+    Tournament = 4,
+    Monoseries = 5,
     NewSave = 12,
     Player = 13,
     GoldClaim = 14,

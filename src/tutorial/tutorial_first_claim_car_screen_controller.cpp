@@ -22,11 +22,11 @@
 #include "profile/user_data.h"
 #include "profile/user_profile_extensions_resources.h"
 #include "profile/user_profile_extensions_save.h"
+#include "race/generation/race_generators.h"
 #include "services/log_app_basic_event.h"
 #include "services/privacy_policy_alert_controller.h"
 #include "styling/color_item.h"
 #include "tutorial/tutorial_extensions.h"
-#include "tutorial/tutorial_race_seam.h"
 #include "ui/splash_screen_controller.h"
 #include "ui/ui_controller.h"
 
@@ -296,7 +296,7 @@ engine::Routine TutorialFirstClaimCarScreenController::StartRaceRoutine() {
     if (GlobalData::UserProfile) UserProfileExtensions::SaveProfile(GlobalData::UserProfile);
     Console::Log("[FirstClaim] save completed");
 
-    auto race = TutorialRaceSeam::GenerateRaceTutorial(
+    auto race = RaceGenerators::GenerateRaceTutorial(
         GlobalData::UserProfile ? UserProfileExtensions::GetActiveCar(*GlobalData::UserProfile) : carData);
     if (!race) {
         Console::Error("[FirstClaim] the tutorial race could not be built");

@@ -661,6 +661,28 @@ for key, en, ru in [
     ("tutorial_prompt_race", "Tap to race on", "Нажмите, чтобы ехать дальше"),
 ]:
     text(key, en, ru)
+
+# The map hub and the series race loading panels.
+for key, en, ru in [
+    ("season_title", "Season {0}", "Сезон {0}"),
+    ("crowd_racers", "Crowd racers", "Гонка в толпе"), ("drag_racers", "Drag racers", "Драг-рейсинг"),
+    ("drift_trains", "Drift trains", "Дрифт"), ("timetrials", "Time trials", "Гонка на время"),
+    ("ghost_run", "Ghost run", "Гонка с призраком"), ("drag_and_race", "Drag and race", "Драг и гонка"),
+    ("drag_racers_goal", "Shift at the right moment and reach the line first",
+     "Переключайте передачи вовремя и придите первым"),
+    ("tournaments", "Tournaments", "Турниры"), ("monoseries_title", "Mono series", "Моносерия"),
+    ("pvp_title", "PvP", "PvP"),
+    ("race_goal_finish_first", "Finish first", "Придите первым"),
+    ("race_goal_finish_first_desc", "Beat every rival to the line", "Обгоните всех соперников до финиша"),
+    ("race_goal_in_time", "Finish in {0}", "Финишируйте за {0}"),
+    ("race_goal_in_time_desc", "Reach the line before the time runs out", "Доберитесь до финиша, пока не вышло время"),
+    ("tip_1", "Tip: nitro is strongest on a straight", "Совет: нитро сильнее всего на прямой"),
+    ("tip_2", "Tip: every win makes the next rivals stronger", "Совет: каждая победа делает соперников сильнее"),
+    ("tip_3", "Tip: upgrade cards raise your car's cog", "Совет: карты улучшений повышают рейтинг машины"),
+    ("tip_4", "Tip: traffic costs speed; keep to a free lane", "Совет: трафик отнимает скорость; держитесь свободной полосы"),
+    ("tip_5", "Tip: cups move you up the leagues", "Совет: кубки поднимают вас по лигам"),
+]:
+    text(key, en, ru)
 T["Localization"] = [{"id": k, "rus": ru, "eng": en} for k, (en, ru) in sorted(TEXT.items())]
 
 ORDER = ["Cars", "CarClasses", "CarUpgrade", "CarUpgradeStages", "CarLevels", "ExternalParts", "Paints", "Vinyls",
