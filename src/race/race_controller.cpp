@@ -339,7 +339,8 @@ void RaceController::ClearCars() {
 
 void RaceController::DestroyCars() {
     if (auto* camera = RaceCamera::Instance(); camera && playerInputComp) camera->target = nullptr;
-    for (Car* car : carsList) car->Destroy();
+    // Every car built, also one not yet listed when a set-up failed.
+    for (const auto& car : ownedCars_) car->Destroy();
     carsList.clear();
     playerInputComp = nullptr;
 }

@@ -307,6 +307,7 @@ TEST_F(RaceControllerTest, DamageCountsAndVibratesWhenTheSettingsAsk) {
     auto record = Record(1);
     record->Goal.Type = RaceGoalType::LimitDamage;
     race->Init(*record);
+    GlobalData::GameSettings = std::make_shared<GameSettings>();
     GlobalData::GameSettings->Vibration = true;
     PlayerCarDamageEvent hit(3);
     EventManager::DispatchEvent(hit);
