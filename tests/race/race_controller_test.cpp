@@ -12,6 +12,7 @@
 #include "car/drive/player_car.h"
 #include "car/drive/player_car_control.h"
 #include "car/drive/player_car_damage_event.h"
+#include "core/console.h"
 #include "core/event_manager.h"
 #include "core/service_locator.h"
 #include "engine/time.h"
@@ -114,6 +115,14 @@ TEST_F(RaceControllerTest, BotsLeftOutOfTheRaceGetNoCarAndTheOthersStayNumberedF
         EXPECT_GE(bot->botControl()->startDelay, 0.0f);
         EXPECT_LE(bot->botControl()->startDelay, 0.5f);
     }
+    int botLines = 0, stopwatchLines = 0;
+    for (const ConsoleLog& entry : Console::GetFullConsoleLog()) {
+        botLines += entry.Text.starts_with("Bot1: cog(") && entry.Text.ends_with(") replay() offset(0)");
+        stopwatchLines += entry.Channel == ConsoleChannelType::Stopwatch &&
+                          entry.Text.starts_with("[RaceController] Init RaceController time: <b>") && entry.Text.ends_with("s.</b>");
+    }
+    EXPECT_EQ(botLines, 1);
+    EXPECT_EQ(stopwatchLines, 1);
 }
 
 TEST_F(RaceControllerTest, LookGearsAndLaneChangesFollowTheRaceType) {
