@@ -68,7 +68,9 @@ public:
     std::vector<RaceBonusPrize> prizes;
 
 private:
-    void On(Events::Event& e) { prizes.push_back(static_cast<PrizeObtainedEvent&>(e).Prize()); }
+    void On(Events::Event& e) {
+        if (const auto* obtained = dynamic_cast<PrizeObtainedEvent*>(&e)) prizes.push_back(obtained->Prize());
+    }
 };
 
 std::shared_ptr<RaceData> ReadRecord(const Options& options, std::istream& in, std::string& name, std::ostream& err) {

@@ -12,6 +12,7 @@
 #include "car/drive/player_car.h"
 #include "car/drive/player_car_control.h"
 #include "car/drive/player_car_damage_event.h"
+#include "car/look/places/prerender_race_car_place_controller.h"
 #include "core/console.h"
 #include "core/event_manager.h"
 #include "core/service_locator.h"
@@ -232,6 +233,20 @@ TEST_F(RaceControllerTest, ItIsTheCarsRaceAndTheResultSourceWhileItLives) {
     EXPECT_EQ(ServiceLocator::Resolve<IRaceResultSource>(), nullptr);
     EXPECT_EQ(RaceController::Instance(), nullptr);
     EXPECT_TRUE(engine().FindObjectsOfType<CarControl>().empty());
+}
+
+TEST_F(RaceControllerTest, ThePrerenderedPictureClearsTheCarsThroughItsHook) {
+    race->Init(*Record(2));
+    ASSERT_TRUE(PrerenderRaceCarPlaceController::hooks.clearCars);
+    EXPECT_FLOAT_EQ(PrerenderRaceCarPlaceController::hooks.getStartTime(), race->GetStartTime());
+    PrerenderRaceCarPlaceController::hooks.clearCars();
+    Frames(1);
+    EXPECT_TRUE(race->CarsList().empty());
+    EXPECT_EQ(race->BotCars().size(), 2u);
+    EXPECT_TRUE(engine().FindObjectsOfType<CarControl>().empty());
+    engine().Destroy(race->gameObject());
+    Frames(1);
+    EXPECT_FALSE(PrerenderRaceCarPlaceController::hooks.clearCars);
 }
 
 // --- phases and the frame ---------------------------------------------------------------------
