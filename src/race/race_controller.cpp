@@ -360,7 +360,7 @@ void RaceController::Start() {
     startTime_ = 0;
     ServiceLocator::Register<IRaceResultSource>(this);
     if (!ICarRace::Current()) ICarRace::SetCurrent(this);
-    // The debug replay recorder joins when the driving model offers it.
+    // SEAM: with `GlobalData::IsDebug`, the driving model's `RaceReplayRecorder` joins this object.
 }
 
 void RaceController::OnDestroy() {
