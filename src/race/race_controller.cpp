@@ -34,6 +34,7 @@
 #include "garage/car_data_extensions_params.h"
 #include "race/extensions_track.h"
 #include "race/race_car_seams.h"
+#include "race/race_setup_check.h"
 #include "race/screens/camera/race_camera.h"
 #include "race/track/checkpoint_trigger.h"
 #include "race/track/obstacles_controller.h"
@@ -127,6 +128,8 @@ void RaceController::Init(const RaceData& source) {
         Console::Error("[RaceController] Init was called again on a scene whose race is built; the second race is refused.");
         return;
     }
+    // A record that cannot race is refused before anything is built.
+    if (const auto fault = RaceSetupCheck::Check(source, "the race")) throw RaceSetupError(*fault);
     ICarRace::SetCurrent(this);
     try {
         Build(source);

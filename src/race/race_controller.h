@@ -46,7 +46,8 @@ public:
     static RaceController* Instance();
 
     /// Builds the race (once per scene: a second call is refused and logged). Throws
-    /// `RaceSetupError` for a failure while building, after destroying what it built.
+    /// `RaceSetupError` for a record the set-up check refuses (nothing built) and for a failure
+    /// while building, after destroying what it built.
     void Init(const RaceData& raceData);
     /// Triggers, traffic, camera, cars and counters back to the start.
     void ResetParameters();

@@ -2,8 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
 #include <memory>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "app/game_settings.h"
 #include "car/drive/bot_car.h"
@@ -214,13 +217,24 @@ TEST_F(RaceControllerTest, ASecondInitIsRefusedAndBuildsNoSecondSetOfCars) {
 }
 
 TEST_F(RaceControllerTest, AFailureWhileBuildingLeavesNoCarBehind) {
+    // The traffic cars have no templates: the traffic fails after every car is built.
+    std::ifstream in(testing_support::AssetsFolder() / "Configs/Tables/Traffic.json");
+    for (const auto& row : nlohmann::json::parse(in)) config->Traffic.push_back({row["id"], row["prefab"]});
     auto record = Record(2);
-    record->PlayerMember->TrajectoryId = "lane_9";  // no such file: the player's lane fails after the bots
+    record->Track->TrafficSet = "opposite_in_lanes_12";
+    record->Track->TrafficLanesData["lane_1"] = 1;
     EXPECT_THROW(race->Init(*record), RaceSetupError);
     Frames(1);
     EXPECT_TRUE(race->CarsList().empty());
     EXPECT_TRUE(engine().FindObjectsOfType<CarControl>().empty());
     EXPECT_FALSE(race->IsInitialised());
+
+    // A record the check refuses builds nothing at all.
+    LoadScene();
+    record = Record(2);
+    record->PlayerMember->TrajectoryId = "lane_9";
+    EXPECT_THROW(race->Init(*record), RaceSetupError);
+    EXPECT_TRUE(engine().FindObjectsOfType<CarControl>().empty());
 }
 
 TEST_F(RaceControllerTest, ItIsTheCarsRaceAndTheResultSourceWhileItLives) {
