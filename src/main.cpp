@@ -9,6 +9,7 @@
 #include "app/command_line.h"
 #include "app/generate_origin_command.h"
 #include "app/generate_race_command.h"
+#include "app/race_command.h"
 #include "app/startup_scene.h"
 #include "car/look/places/menu_scene.h"
 #include "career/career_templates.h"
@@ -119,6 +120,15 @@ int main(int argc, char** argv) {
         return GenerateOriginCommand::RunRewards({*options.generateRewards, *options.result, options.row, options.place,
                                                   options.cars, options.complexity, options.seed},
                                                  std::cout, std::cerr);
+    }
+
+    if (options.race) {
+        RaceCommand::Options race;
+        race.file = *options.race;
+        race.seed = seed;
+        race.timeout = options.timeout.value_or(race.timeout);
+        race.fps = options.fps.value_or(race.fps);
+        return RaceCommand::Run(race, std::cin, std::cout, std::cerr);
     }
 
     StartupScene::Register(engine);
