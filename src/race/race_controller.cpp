@@ -33,7 +33,6 @@
 #include "engine/world_pose.h"
 #include "garage/car_data_extensions_params.h"
 #include "race/extensions_track.h"
-#include "race/race_car_seams.h"
 #include "race/race_setup_check.h"
 #include "race/screens/camera/race_camera.h"
 #include "race/track/checkpoint_trigger.h"
@@ -215,7 +214,6 @@ void RaceController::Build(const RaceData& source) {
         carsList.push_back(&bot);
         botsList.push_back(&bot);
         botReplayLoaded_.push_back(loaded);
-        checkpointsDropped_.push_back(0);
         Console::Log("Bot" + control.id + ": cog(" + std::to_string(CogOf(*member)) + ") replay(" + member->Replay +
                      ") offset(" + Number(member->TimeOffset) + ")");
     }
@@ -305,7 +303,6 @@ void RaceController::ResetParameters() {
     for (auto& checkpoint : droppedCheckpoints_)
         if (auto* object = checkpoint.Get()) engine::Engine::Current().Destroy(*object);
     droppedCheckpoints_.clear();
-    std::fill(checkpointsDropped_.begin(), checkpointsDropped_.end(), 0);
 
     // 2.
     for (CarControl* control : Controls())
@@ -456,7 +453,6 @@ void RaceController::OnRacePhaseChanged(Events::Event& e) {
     const auto* change = dynamic_cast<RacePhaseChangedEvent*>(&e);
     if (!change || change->Phase != RacePhase::Go) return;
     startTime_ = elapsedTime_;
-    RaceCarSeams::StartCars(Controls());
 }
 
 void RaceController::OnSlalomObtained(Events::Event&) {
@@ -494,8 +490,6 @@ void RaceController::OnPrizeObtained(Events::Event& e) {
 
 void RaceController::DropCheckpoint(CarControl& bot, float trajectoryTime) {
     auto* triggers = TriggersController::Instance();
-    for (std::size_t i = 0; i < botsList.size(); ++i)
-        if (botsList[i]->controlComp == &bot) ++checkpointsDropped_[i];
     if (!triggers || !bot.trajectory) return;
     auto& engine = engine::Engine::Current();
     engine::GameObject& zone =
@@ -544,13 +538,6 @@ void RaceController::Update() {
         for (CarControl* control : Controls()) ahead += control->trackProgressTime > player->trackProgressTime;
         playerPlace_ = 1 + ahead;
         if (raceData->Track && raceData->Track->Jammer) StepJammer();
-    }
-
-    if (racePhase == RacePhase::Go) {
-        std::vector<CarControl*> bots;
-        for (BotCar* bot : botsList) bots.push_back(bot->controlComp);
-        RaceCarSeams::DropCheckpoints(*this, bots, checkpointsDropped_);
-        RaceCarSeams::FinishCars(*this, Controls(), player);
     }
 }
 
@@ -618,7 +605,6 @@ bool RaceController::CheckRaceResult() {
         auto* trajectories = TrajectoryController::Instance();
         return trajectories ? trajectories->TrackDistance() : 0.0f;
     };
-    const RaceCarSeams::DriftTotals drift = RaceCarSeams::PlayerDriftTotals(*player);
     switch (goal.Type) {
         case RaceGoalType::TimeLimit: return player->finishElapsedTime < goal.GetParameterAsFloat(0);
         case RaceGoalType::SlalomScore:
@@ -631,12 +617,12 @@ bool RaceController::CheckRaceResult() {
             const auto zones = triggers ? triggers->triggersData.botNichtRoadTriggers.size() : 0;
             return goalCounter == static_cast<int>(zones);
         }
-        case RaceGoalType::DriftPoints: return drift.driftingCounter >= DriftPointsNeed();
+        case RaceGoalType::DriftPoints: return player->DriftingCounter >= DriftPointsNeed();
         case RaceGoalType::DriftMetersContinuous:
-            return drift.drifMetersContinuousMax >= centralLength() * goal.GetParameterAsFloat(0) / 100;
-        case RaceGoalType::DriftZigZag: return static_cast<float>(drift.zigZagCount) >= goal.GetParameterAsFloat(0);
+            return player->drifMetersContinuousMax >= centralLength() * goal.GetParameterAsFloat(0) / 100;
+        case RaceGoalType::DriftZigZag: return static_cast<float>(player->zigZagCount) >= goal.GetParameterAsFloat(0);
         case RaceGoalType::DriftMetersTotal:
-            return drift.drifMetersTotal >= centralLength() * goal.GetParameterAsFloat(0) / 100;
+            return player->drifMetersTotal >= centralLength() * goal.GetParameterAsFloat(0) / 100;
         default: break;
     }
     std::stable_sort(carsList.begin(), carsList.end(), [](Car* a, Car* b) {

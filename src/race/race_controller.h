@@ -159,6 +159,5 @@ private:
 
     std::vector<std::unique_ptr<Car>> ownedCars_;
     std::vector<bool> botReplayLoaded_;
-    std::vector<int> checkpointsDropped_;  // by bot, in the order of `botsList`
     std::vector<engine::Handle<engine::GameObject>> droppedCheckpoints_;
 };

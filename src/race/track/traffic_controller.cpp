@@ -19,9 +19,13 @@
 #include "race/track/traffic_car_slalom_trigger.h"
 #include "race/track/trajectory.h"
 
-void TrafficController::Awake() { ServiceLocator::Register<TrafficController>(this); }
+void TrafficController::Awake() {
+    ServiceLocator::Register<TrafficController>(this);
+    IRaceTraffic::SetCurrent(this);
+}
 
 void TrafficController::OnDestroy() {
+    if (IRaceTraffic::Current() == this) IRaceTraffic::SetCurrent(nullptr);
     if (ServiceLocator::Resolve<TrafficController>() == this) ServiceLocator::Deregister<TrafficController>();
 }
 

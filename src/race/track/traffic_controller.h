@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "car/drive/race_traffic.h"
 #include "engine/component.h"
 #include "race/track/traffic_data.h"
 
@@ -11,7 +12,7 @@ class TrafficCarControl;
 
 /// One per track scene; registers itself in the service locator while it lives. Its cars are
 /// made once in `Init` and reused for every restart.
-class TrafficController : public engine::Component {
+class TrafficController : public engine::Component, public IRaceTraffic {
 public:
     static constexpr const char* kTemplate = "Prefabs/Traffic/{0}";
 
@@ -23,7 +24,7 @@ public:
     /// waiting for `Go` or its zone: at the end of the set-up and for each restart.
     void Reset();
     /// Hides every car (crashed ones back under this object first): the finish sequence.
-    void HideAllTraffic();
+    void HideAllTraffic() override;
     /// Takes every crashed car off the car it rides on, back under this object and hidden until
     /// `Reset`. Call it before the race cars are destroyed, so none goes with them.
     void TakeBackFromCars();
