@@ -20,4 +20,28 @@ const LeagueConfig* GetCurrentLeague() {
     return current;
 }
 
+const LeagueConfig* GetLeague(int points) {
+    const auto& config = GlobalData::Configurations;
+    if (!config || config->League.empty()) return nullptr;
+    const LeagueConfig* lowest = &config->League.front();
+    for (const auto& league : config->League)
+        if (league.ratingMin < lowest->ratingMin) lowest = &league;
+    const LeagueConfig* current = lowest;
+    for (const auto& league : config->League)
+        if (league.ratingMin <= points && league.ratingMin >= current->ratingMin) current = &league;
+    return current;
+}
+
+const LeagueConfig* GetNextLeague(int points) {
+    const auto& config = GlobalData::Configurations;
+    if (!config || config->League.empty()) return nullptr;
+    const LeagueConfig* next = nullptr;
+    const LeagueConfig* top = &config->League.front();
+    for (const auto& league : config->League) {
+        if (league.ratingMin > top->ratingMin) top = &league;
+        if (league.ratingMin > points && (!next || league.ratingMin < next->ratingMin)) next = &league;
+    }
+    return next ? next : top;
+}
+
 }  // namespace LeagueUtils

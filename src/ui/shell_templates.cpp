@@ -282,7 +282,6 @@ void Register() {
     ui::RegisterTemplateIfMissing("Ui/Screens/MainMenuScreen", MenuStandIn);
     ui::RegisterTemplateIfMissing("Ui/Dialogs/UserProfile", UserProfileDialog);
     ui::RegisterTemplateIfMissing("Ui/Dialogs/SettingsRace", SettingsRaceDialog);
-    ui::RegisterTemplateIfMissing("Ui/Dialogs/SettingsRaceDialog", SettingsRaceDialog);
     ui::RegisterTemplateIfMissing("Ui/Dialogs/Market", MarketDialog);
     ui::RegisterTemplateIfMissing("Ui/Dialogs/CarList", CarListDialog);
     ui::RegisterTemplateIfMissing("Ui/Dialogs/LeadersBoard", LeadersBoardDialog);

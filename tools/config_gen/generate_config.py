@@ -609,6 +609,22 @@ for key, en, ru in [
      "Часовой пояс можно менять раз в {0} дней. Последнее изменение: {1}."),
 ]:
     text(key, en, ru)
+# The race screen's dialogs.
+for key, en, ru in [
+    ("pause_title", "Pause", "Пауза"), ("pause_resume", "Resume", "Продолжить"), ("pause_leave", "Leave", "Выйти"),
+    ("race_settings_title", "Race settings", "Настройки гонок"), ("race_settings_chosen", "(chosen)", "(выбрано)"),
+    ("race_settings_leagues", "Leagues", "Лиги"), ("race_settings_type", "Race type", "Тип гонки"),
+    ("race_type_auto", "Any", "Любой"), ("race_type_crowd", "Race", "Гонка"), ("race_type_ghost", "Ghost", "Призрак"),
+    ("race_type_time_trial", "Time trial", "На время"), ("race_type_drag", "Drag", "Драг"),
+    ("race_type_mass_start", "Mass start", "Массовый старт"),
+    ("raceAutoTypeDescr", "A different kind of race each time.", "Каждый раз другой вид гонки."),
+    ("race_settings_complexity", "Difficulty", "Сложность"), ("race_settings_cups", "Cups for a win:", "Кубков за победу:"),
+    ("complexity_auto", "Adaptive", "Адаптивная"), ("complexity_very_easy", "Very easy", "Очень легко"),
+    ("complexity_normal", "Normal", "Нормально"), ("complexity_hard", "Hard", "Сложно"),
+    ("race_settings_premium_cups", "Premium cups multiplier:", "Множитель кубков премиума:"),
+    ("race_settings_confirm", "Confirm", "Подтвердить"), ("race_settings_start", "Start race", "Начать гонку"),
+]:
+    text(key, en, ru)
 T["Localization"] = [{"id": k, "rus": ru, "eng": en} for k, (en, ru) in sorted(TEXT.items())]
 
 ORDER = ["Cars", "CarClasses", "CarUpgrade", "CarUpgradeStages", "CarLevels", "ExternalParts", "Paints", "Vinyls",
