@@ -3,12 +3,17 @@
 
 enum class LogAppEventType {
     Init = 0,
+    Race = 3,
+    Tournament = 4,
+    Monoseries = 5,
+    Pvp = 6,
     NewSave = 12,
     Player = 13,
     GoldClaim = 14,
     GoldUse = 15,
     KeyClaim = 16,
     KeyUse = 17,
+    TutorialRace = 25,
     Error = 26,
     NetworkOk = 27,
     NetworkError = 28,
