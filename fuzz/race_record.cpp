@@ -6,6 +6,7 @@
 #include "app/global_data.h"
 #include "config/configurations.h"
 #include "race/race_record.h"
+#include "race/race_setup_check.h"
 
 namespace {
 
@@ -49,5 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const RaceRecord::RaceRecordError&) {
         __builtin_trap();
     }
+    // The set-up's own check takes every record the reader lets through, with a fault or none.
+    (void)RaceSetupCheck::Check(*race, "fuzz.race");
     return 0;
 }

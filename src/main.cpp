@@ -8,6 +8,7 @@
 
 #include "app/command_line.h"
 #include "app/generate_race_command.h"
+#include "app/race_command.h"
 #include "app/startup_scene.h"
 #include "car/look/places/menu_scene.h"
 #include "core/console.h"
@@ -98,6 +99,15 @@ int main(int argc, char** argv) {
     if (options.generateRace) {
         return GenerateRaceCommand::Run({*options.generateRace, options.complexity, options.track, options.car, options.seed},
                                         std::cout, std::cerr);
+    }
+
+    if (options.race) {
+        RaceCommand::Options race;
+        race.file = *options.race;
+        race.seed = seed;
+        race.timeout = options.timeout.value_or(race.timeout);
+        race.fps = options.fps.value_or(race.fps);
+        return RaceCommand::Run(race, std::cin, std::cout, std::cerr);
     }
 
     StartupScene::Register(engine);

@@ -2,6 +2,7 @@
 #include "app/command_line.h"
 
 #include <charconv>
+#include <cmath>
 
 #include "server/server_address.h"
 
@@ -63,6 +64,20 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments, std::s
                 return line;
             }
             line.server = *text;
+        } else if (name == "--race") {
+            auto text = take();
+            if (!text) return line;
+            line.race = *text;
+        } else if (name == "--timeout" || name == "--fps") {
+            auto text = take();
+            if (!text) return line;
+            float value = 0;
+            auto [end, ec] = std::from_chars(text->data(), text->data() + text->size(), value);
+            if (ec != std::errc() || end != text->data() + text->size() || !(value > 0) || !std::isfinite(value)) {
+                error = name + " needs a positive number, not '" + *text + "'";
+                return line;
+            }
+            (name == "--timeout" ? line.timeout : line.fps) = value;
         } else if (name == "--generate-race" || name == "--complexity" || name == "--track" || name == "--car") {
             auto text = take();
             if (!text) return line;
@@ -74,6 +89,14 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments, std::s
             error = "unknown option '" + arg + "'";
             return line;
         }
+    }
+    if (!line.race && (line.timeout || line.fps)) {
+        error = std::string(line.timeout ? "--timeout" : "--fps") + " goes with --race";
+        return line;
+    }
+    if (line.race && line.generateRace) {
+        error = "--race and --generate-race cannot be used together";
+        return line;
     }
     // The seed also seeds a whole session, so it alone needs no race to generate.
     if (!line.generateRace && (line.complexity || line.track || line.car)) {
@@ -104,6 +127,11 @@ const char* CommandLine::Usage() {
            "    --track ID      the track (default: the next of the kind's rotation)\n"
            "    --car MODEL     the player's car (default: the active car, else the first car)\n"
            "    --seed N        (above) a run prints the same race again\n"
+           "  --race FILE    run the race of a race record (FILE, or - for standard input) with the\n"
+           "                 automatic driver, print its result as JSON, and quit\n"
+           "    --timeout S     give up after S simulated seconds (default 600; exit code 3)\n"
+           "    --fps F         frames per simulated second (default 60)\n"
+           "    --seed N        (above) the same record and seed run the same race\n"
            "  -h, --help     show this help and exit\n"
            "      --version  show the version and exit\n"
            "\n"

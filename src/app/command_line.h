@@ -18,6 +18,10 @@ struct CommandLine {
     std::optional<std::string> complexity;
     std::optional<std::string> track;
     std::optional<std::string> car;
+    /// `--race FILE`: run the race of a record and print its result, and quit.
+    std::optional<std::string> race;
+    std::optional<float> timeout;
+    std::optional<float> fps;
     std::optional<std::uint64_t> seed;  ///< none: a seed from the device
 
     /// Parses the arguments after the program name; on bad input `error` says what was wrong.

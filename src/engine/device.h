@@ -27,6 +27,10 @@ struct Device {
     NetworkReachability internetReachability = NetworkReachability::ReachableViaLocalAreaNetwork;
 
     static constexpr int kNeverSleep = -1;
+
+    /// Nothing shakes here: tests read how often the game asked.
+    void Vibrate() { ++vibrationCount; }
+    int vibrationCount = 0;
 };
 
 /// Runtime permissions: granted ones are remembered; a request asks the handler, which grants

@@ -37,6 +37,9 @@ public:
     /// Clips played since the mixer was made, stopped ones too.
     int playCount() const { return playCount_; }
 
+    /// The listener hears nothing while paused (a paused race).
+    bool listenerPaused = false;
+
 private:
     std::map<std::string, float> parameters_;
     std::vector<Voice> voices_;

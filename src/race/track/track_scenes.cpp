@@ -10,6 +10,7 @@
 #include "engine/animator.h"
 #include "engine/engine.h"
 #include "engine/physics/box_collider.h"
+#include "race/race_controller.h"
 #include "race/track/nitro_lane_trigger.h"
 #include "race/track/obstacle_control.h"
 #include "race/track/obstacles_controller.h"
@@ -132,6 +133,7 @@ void Register(engine::Engine& engine, const std::vector<TrackConfig>& tracks) {
                 e.CreateObject("Traffic").AddComponent<TrafficController>();
                 e.CreateObject("Obstacles").AddComponent<ObstaclesController>();
                 e.CreateObject("Decor").AddComponent<TrackDecorController>();
+                e.CreateObject("RaceController").AddComponent<RaceController>();
                 GameObject& borders = e.CreateObject("RoadBorders");
                 for (const std::string& road : roads) {
                     for (const char* side : {"colliderL", "colliderR", "hitcolliderL", "hitcolliderR"}) {
