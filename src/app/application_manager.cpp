@@ -10,6 +10,7 @@
 #include "app/global_data.h"
 #include "app/global_settings.h"
 #include "app/load_seams.h"
+#include "race/screens/race_screen_controller.h"
 #include "app/localization_manager.h"
 #include "core/console.h"
 #include "core/event_manager.h"
@@ -260,9 +261,7 @@ void ApplicationManager::OnApplicationFocus(bool focused) {
     Console::Log(std::string("(ApplicationManager) App Focus: <b>") + (focused ? "True" : "False") + "</b>",
                  ConsoleChannelType::Default);
     if (focused && freeSilversTimer > 0) StartAdsFreeSilversTimer(freeSilversTimer);
-    if (!focused && UiController::IsInstantiated() &&
-        !(SplashScreenController::IsInstantiated() && SplashScreenController::Instance()->IsActive()))
-        LoadSeams::PauseRunningRace();
+    if (!focused) RaceScreenController::PauseOnFocusLoss();
 }
 
 void ApplicationManager::OnApplicationQuit() {

@@ -43,6 +43,5 @@ void ClearCarContexts() {
 }
 void ResetInterstitialCounter() {}
 void SetAnalyticsUserData(bool) {}
-void PauseRunningRace() {}
 
 }  // namespace LoadSeams

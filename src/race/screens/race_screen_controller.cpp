@@ -36,7 +36,9 @@
 #include "race/screens/race_screen_context.h"
 #include "race/screens/race_screen_seams.h"
 #include "race/track/road_trigger_events.h"
+#include "race/track/track_decor_controller.h"
 #include "race/track/track_scenes.h"
+#include "engine/time.h"
 #include "services/log_app_basic_event.h"
 #include "tutorial/tutorial_stage.h"
 #include "ui/dialog_name_constants.h"
@@ -57,16 +59,21 @@ std::string Lower(std::string s) {
     return s;
 }
 
-/// The track scenes are built from the configuration's tracks, so they are registered once it
-/// is loaded: the first race asks for them.
-bool EnsureTrackScene(const std::string& name) {
-    static bool registered = false;
+/// The race's physics step; the menus run a coarse one, restored when the race screen goes.
+constexpr float kRacePhysicsStep = 0.02f;
+
+/// The track scenes are built from the configuration's tracks and traffic, so they are
+/// registered once it is loaded: the first race asks for them.
+void EnsureTrackScenes() {
+    static const engine::Engine* registeredFor = nullptr;
     auto& engine = engine::Engine::Current();
-    if (!registered && GlobalData::Configurations) {
-        TrackScenes::Register(engine, GlobalData::Configurations->Tracks);
-        registered = true;
-    }
-    return engine.LoadScene(name, engine::LoadSceneMode::Additive) ? (engine.UnloadScene(name), true) : false;
+    if (registeredFor == &engine || !GlobalData::Configurations) return;
+    std::vector<std::string> prefabs;
+    for (const auto& row : GlobalData::Configurations->Traffic) prefabs.push_back(row.prefab);
+    TrackScenes::RegisterTemplates(prefabs);
+    TrackDecorController::RegisterBuiltInDecors();
+    TrackScenes::Register(engine, GlobalData::Configurations->Tracks);
+    registeredFor = &engine;
 }
 
 }  // namespace
@@ -153,11 +160,15 @@ void RaceScreenController::Fail(const std::string& what) {
 engine::Routine RaceScreenController::SetUp() {
     const TrackData* track = race_->Track.get();
     const std::string scene = track ? track->Scene + "_" + Lower(ConvertUtils::ConvertToString(track->TimesOfDay)) : "";
-    if (!track || !EnsureTrackScene(scene)) {
+    EnsureTrackScenes();
+    if (track) co_yield UiController::LoadScene(scene, true);
+    if (!track || !UiController::IsSceneLoaded(scene)) {
         Fail("no track scene \"" + scene + "\" can be built");
         co_return;
     }
-    co_yield UiController::LoadScene(scene, true);
+    // The scene's objects start in their first frame, before the race is built on them.
+    co_yield nullptr;
+    engine::Time::SetFixedDeltaTime(kRacePhysicsStep);
 
     if (GlobalData::UserProfile) GlobalData::UserProfile->LastRaceData = race_;
     RaceController* controller = RaceController::Instance();
@@ -171,6 +182,11 @@ engine::Routine RaceScreenController::SetUp() {
         Fail(std::string("the race cannot be set up: ") + e.what());
         co_return;
     }
+
+    // SEAM: the bots' replays; a bot without one drives on its automatic driver.
+    for (std::size_t i = 0; i < controller->BotCars().size() && i < controller->BotReplaysLoaded().size(); ++i)
+        if (!controller->BotReplaysLoaded()[i] && controller->BotCars()[i]->botControl())
+            controller->BotCars()[i]->botControl()->input = nullptr;
 
     PlayerCar* playerCar = controller->GetPlayerCar();
     if (race_->Type != RaceType::Drag && playerCar && playerCar->playerControl()) {

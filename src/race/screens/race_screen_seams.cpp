@@ -53,12 +53,18 @@ void RaceStartFinishStandIn::OnRacePhaseChanged(Events::Event& e) {
         start_ = StartRoutine(StartSequence());
     } else if (phase == RacePhase::FinishStarted) {
         if (start_) StopRoutine(start_);
-        start_ = {};
-        if (RaceController* race = RaceController::Instance()) {
-            race->SetRacePhase(race->CheckRaceResult() ? RacePhase::FinishEndedWin : RacePhase::FinishEndedLose);
-            if (RaceController* still = RaceController::Instance()) still->SetRacePhase(RacePhase::AfterFinish);
-        }
+        // On the next frame: every listener reads `FinishStarted` from the one re-sent event first.
+        start_ = StartRoutine(FinishSequence());
     }
+}
+
+engine::Routine RaceStartFinishStandIn::FinishSequence() {
+    co_yield nullptr;
+    start_ = {};
+    RaceController* race = RaceController::Instance();
+    if (!race || race->GetRacePhase() != RacePhase::FinishStarted) co_return;
+    race->SetRacePhase(race->CheckRaceResult() ? RacePhase::FinishEndedWin : RacePhase::FinishEndedLose);
+    if ((race = RaceController::Instance())) race->SetRacePhase(RacePhase::AfterFinish);
 }
 
 engine::Routine RaceStartFinishStandIn::StartSequence() {

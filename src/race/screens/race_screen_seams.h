@@ -20,8 +20,8 @@ engine::Routine FinishedNext(RaceScreenController& screen, bool won, std::string
 }  // namespace RaceScreenSeams
 
 /// SEAM: the start cutscenes and the finish cutscene. At `StartAnimation` it waits a second and
-/// sets `Go`, switches the driver's input on and shows the HUD; at `FinishStarted` it sets the
-/// result phase the race controller judges, then `AfterFinish`.
+/// sets `Go`, switches the driver's input on and shows the HUD; a frame after `FinishStarted` it
+/// sets the result phase the race controller judges, then `AfterFinish`.
 class RaceStartFinishStandIn : public engine::Component {
 public:
     static constexpr float kStartSeconds = 1;
@@ -33,6 +33,7 @@ protected:
 private:
     void OnRacePhaseChanged(Events::Event& e);
     engine::Routine StartSequence();
+    engine::Routine FinishSequence();
     engine::RoutineId start_{};
     bool starting_ = false;
 };

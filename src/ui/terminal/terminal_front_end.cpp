@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <chrono>
 #include <istream>
 #include <ostream>
 
@@ -32,8 +33,14 @@ constexpr const char* kRule = "-------------------------------------------------
 // Cursor home and clear below: the next view draws over the last one.
 constexpr const char* kRedrawInPlace = "\x1b[H\x1b[J";
 
-bool IsSectionTitle(const std::string& line) {
-    return line.starts_with("[screen] ") || line.starts_with("[dialog] ") || line.starts_with("[overlay] ");
+/// A section's title, whatever its indent; empty for any other line.
+std::string SectionTitle(const std::string& line) {
+    const std::size_t start = line.find_first_not_of(' ');
+    if (start == std::string::npos) return {};
+    const std::string_view rest = std::string_view(line).substr(start);
+    for (std::string_view kind : {"[screen] ", "[dialog] ", "[overlay] "})
+        if (rest.starts_with(kind)) return std::string(rest.substr(kind.size()));
+    return {};
 }
 
 /// What of a view must be seen at once: its sections and the controls that can be pressed.
@@ -44,7 +51,7 @@ std::string Structure(const UiTreeView& view) {
         std::size_t end = view.text.find('\n', start);
         if (end == std::string::npos) end = view.text.size();
         const std::string line = view.text.substr(start, end - start);
-        if (IsSectionTitle(line)) structure += line + '\n';
+        if (!SectionTitle(line).empty()) structure += line + '\n';
         start = end + 1;
     }
     for (const auto& control : view.pressables) structure += "#" + control.label + '\n';
@@ -179,13 +186,17 @@ bool TerminalFrontEnd::Waiting() {
         std::size_t end = text.find('\n', start);
         if (end == std::string::npos) end = text.size();
         const std::string line = text.substr(start, end - start);
-        if (IsSectionTitle(line)) found = Lower(line.substr(line.find(' ') + 1)) == waitFor_;
+        const std::string title = SectionTitle(line);
+        if (!title.empty()) found = Lower(title) == waitFor_;
         start = end + 1;
     }
     if (found) {
         waitFor_.clear();
         return false;
     }
+    // What is waited for may come from a worker (a load), which keeps its own pace however fast
+    // the frames go: in lockstep the wait lets the frames take their length in real time.
+    if (lockstep_) std::this_thread::sleep_for(std::chrono::duration<double>(engine::Time::UnscaledDeltaTime()));
     if (Unscaled() - waitForSince_ >= kMaxWaitSeconds) {
         Hint("Nothing called \"" + waitFor_ + "\" came in " + std::to_string(int(kMaxWaitSeconds)) + " seconds.");
         waitFor_.clear();
@@ -226,13 +237,14 @@ bool TerminalFrontEnd::Handle(const std::string& raw) {
         waitUntil_ = Unscaled() + seconds;
         return true;
     }
-    // The game going to the background and coming back, as a phone tells it.
-    if (command == "pause") {
+    // The game going to the background and coming back, as a phone tells it. Only the lower-case
+    // words: "Pause" and "Resume" are the names of a race's buttons.
+    if (line == "pause") {
         engine::Engine::Current().SendApplicationFocus(false);
         engine::Engine::Current().SendApplicationPause(true);
         return true;
     }
-    if (command == "resume") {
+    if (line == "resume") {
         engine::Engine::Current().SendApplicationPause(false);
         engine::Engine::Current().SendApplicationFocus(true);
         return true;

@@ -21,13 +21,16 @@
 /// what the player saw (and the game sees it from the next frame):
 ///   a number or a control's name (its label or object name, any letter case) presses it;
 ///   "back" taps the back key; "quit" ends the game, as does the end of the input;
-///   "pause" and "resume" send the game to the background and bring it back;
+///   "pause" and "resume" (in lower case: other forms name controls) send the game to the
+///   background and bring it back;
 ///   "hold N" presses a control (number or name) down and "release N" lets it go (a pedal),
 ///   "release" alone lets go of every held control;
 ///   "tap" touches the screen for one frame; a press reads as a touch held during the next
 ///   frame too, so the game's any-key input sees it;
 ///   "wait SECONDS" handles no further line for that long and "wait for NAME" until a control
-///   or a section of that name is drawn (at most `kMaxWaitSeconds`), both in unscaled engine time;
+///   or a section of that name is drawn (at most `kMaxWaitSeconds`), both in unscaled engine time
+///   (in lockstep, frames spent waiting for a name also take their length in real time, so a
+///   load on a worker keeps up);
 ///   the input lines of `InputLine` hold keys, touch the screen and tilt the device;
 ///   anything else prints a one-line hint.
 /// A changed view prints at most once per `kRedrawSeconds` of unscaled engine time; a change of
