@@ -33,12 +33,18 @@
 #include "race/track/track_decor_controller.h"
 #include "race/track/track_scenes.h"
 #include "race/track/trajectory.h"
+#include "ui/terminal/rich_text_renderer.h"
 
 namespace RaceCommand {
 
 namespace {
 
 constexpr float kPhysicsStep = 0.02f;
+
+/// One line, without the markup the game's messages carry for its UI.
+void Fail(std::ostream& err, const std::string& text) {
+    err << "nightlane: " << RichTextRenderer::Render(text, TerminalStyle::Plain) << '\n';
+}
 
 /// The game's own new profile, kept in memory only.
 std::shared_ptr<UserData> NewProfile() {
@@ -62,7 +68,9 @@ public:
     std::vector<RaceBonusPrize> prizes;
 
 private:
-    void On(Events::Event& e) { prizes.push_back(static_cast<PrizeObtainedEvent&>(e).Prize()); }
+    void On(Events::Event& e) {
+        if (const auto* obtained = dynamic_cast<PrizeObtainedEvent*>(&e)) prizes.push_back(obtained->Prize());
+    }
 };
 
 std::shared_ptr<RaceData> ReadRecord(const Options& options, std::istream& in, std::string& name, std::ostream& err) {
@@ -72,7 +80,7 @@ std::shared_ptr<RaceData> ReadRecord(const Options& options, std::istream& in, s
         std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         return RaceRecord::Read(text, name);
     } catch (const std::exception& e) {
-        err << "nightlane: " << e.what() << '\n';
+        Fail(err, e.what());
         return nullptr;
     }
 }
@@ -135,7 +143,7 @@ int Run(const Options& options, std::istream& in, std::ostream& out, std::ostrea
     const auto record = ReadRecord(options, in, name, err);
     if (!record) return 1;
     if (const auto fault = RaceSetupCheck::Check(*record, name)) {
-        err << "nightlane: " << *fault << '\n';
+        Fail(err, *fault);
         return 1;
     }
 
@@ -163,7 +171,7 @@ int Run(const Options& options, std::istream& in, std::ostream& out, std::ostrea
     try {
         race->Init(*record);
     } catch (const std::exception& e) {
-        err << "nightlane: " << name << ": " << e.what() << '\n';
+        Fail(err, name + ": " + e.what());
         return 1;
     }
 

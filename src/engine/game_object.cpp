@@ -11,9 +11,13 @@ GameObject::GameObject(std::string name, Scene* scene) : name_(std::move(name)),
 GameObject::~GameObject() = default;
 
 bool GameObject::activeInHierarchy() const {
-    if (!activeSelf_ || destroyed_) return false;
-    const GameObject* p = parent();
-    return p ? p->activeInHierarchy() : true;
+    // Asked for every component several times a frame: the walk up reads the parents without
+    // taking a share of them. A destroyed parent reads as none, as `parent()` does.
+    for (const GameObject* o = this;;) {
+        if (!o->activeSelf_ || o->destroyed_) return false;
+        if (o->parent_.Weak().expired() || o->parentRaw_->destroyed_) return true;
+        o = o->parentRaw_;
+    }
 }
 
 void GameObject::SetActive(bool active) {
@@ -58,6 +62,7 @@ void GameObject::SetParent(GameObject* newParent) {
         std::erase_if(old->children_, [this](const Handle<GameObject>& h) { return h.Get() == this || !h; });
     }
     parent_ = newParent ? newParent->GetHandle() : Handle<GameObject>();
+    parentRaw_ = newParent;
     if (newParent) newParent->children_.push_back(GetHandle());
     const bool now = activeInHierarchy();
     if (was != now) OnHierarchyActiveChanged(now);

@@ -106,6 +106,7 @@ private:
     bool destroyed_ = false;
     bool pendingDestroy_ = false;
     Handle<GameObject> parent_;
+    GameObject* parentRaw_ = nullptr;  // valid while `parent_` has not expired
     std::vector<Handle<GameObject>> children_;
     std::vector<std::shared_ptr<Component>> components_;
     std::string tag_ = "Untagged";

@@ -9,6 +9,10 @@
 #include "car/drive/player_car_control.h"
 #include "race/track/trajectory.h"
 
+namespace {
+constexpr float kShiftAt = 0.98f;  // of the gear's top speed
+}  // namespace
+
 void PlayerAutoDriver::Update() {
     if (!control || !control->input || !control->IsRunning()) return;
     const auto* nitro = control->GetCarModifier<NitroCarModifier>();
@@ -33,6 +37,10 @@ void PlayerAutoDriver::Update() {
             }
         }
     }
+    // Shifting by hand (a drag race): up at the top of each gear; the car ignores a gear past its last.
+    if (control->isManualTransmissionControl && control->gearChangeTimeout <= 0 &&
+        control->speed >= control->CurrentGear().MaxSpeed * kShiftAt)
+        control->ApplyTransmission(control->currentGearIndex + 1);
     driver.Update();
     control->input->steering = driver.steering;
     if (driver.isNitro) control->input->isNitro = true;

@@ -8,7 +8,8 @@ class PlayerCarControl;
 
 /// On the player's car: each frame the automatic driver decides from what the car sees (its
 /// nitro tank, a slower race car ahead in its lane, free neighbour lanes) and its choice goes
-/// into the car's input, which the control reads at the next physics step.
+/// into the car's input, which the control reads at the next physics step. Where the driver
+/// shifts by hand it shifts up at the top of each gear.
 class PlayerAutoDriver : public engine::Component {
 public:
     PlayerCarControl* control = nullptr;

@@ -339,7 +339,8 @@ void RaceController::ClearCars() {
 
 void RaceController::DestroyCars() {
     if (auto* camera = RaceCamera::Instance(); camera && playerInputComp) camera->target = nullptr;
-    for (Car* car : carsList) car->Destroy();
+    // Every car built, also one not yet listed when a set-up failed.
+    for (const auto& car : ownedCars_) car->Destroy();
     carsList.clear();
     playerInputComp = nullptr;
 }
@@ -448,7 +449,9 @@ std::vector<CarControl*> RaceController::Controls() const {
 // --- events ------------------------------------------------------------------------------------
 
 void RaceController::OnRacePhaseChanged(Events::Event& e) {
-    if (static_cast<RacePhaseChangedEvent&>(e).Phase != RacePhase::Go) return;
+    // Read at once: the object is re-sent on every change. One sent by name alone carries no phase.
+    const auto* change = dynamic_cast<RacePhaseChangedEvent*>(&e);
+    if (!change || change->Phase != RacePhase::Go) return;
     startTime_ = elapsedTime_;
     RaceCarSeams::StartCars(Controls());
 }
@@ -479,8 +482,9 @@ void RaceController::OnBotCarDamage(Events::Event&) {
 
 void RaceController::OnPrizeObtained(Events::Event& e) {
     if (!raceData || raceData->Goal.Type != RaceGoalType::TimeLimit) return;
-    const RaceBonusPrize& prize = static_cast<PrizeObtainedEvent&>(e).Prize();
-    if (prize.id != RaceBonusPrize::TIME) return;
+    const auto* obtained = dynamic_cast<PrizeObtainedEvent*>(&e);
+    if (!obtained || obtained->Prize().id != RaceBonusPrize::TIME) return;
+    const RaceBonusPrize& prize = obtained->Prize();
     raceData->Goal.SetParameter(0, RaceGoalParameter(raceData->Goal.GetParameterAsFloat(0) + prize.amount));
     bonusTime_ += prize.amount;
 }

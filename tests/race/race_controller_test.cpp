@@ -12,6 +12,8 @@
 #include "car/drive/player_car.h"
 #include "car/drive/player_car_control.h"
 #include "car/drive/player_car_damage_event.h"
+#include "car/look/places/prerender_race_car_place_controller.h"
+#include "core/console.h"
 #include "core/event_manager.h"
 #include "core/service_locator.h"
 #include "engine/time.h"
@@ -114,6 +116,14 @@ TEST_F(RaceControllerTest, BotsLeftOutOfTheRaceGetNoCarAndTheOthersStayNumberedF
         EXPECT_GE(bot->botControl()->startDelay, 0.0f);
         EXPECT_LE(bot->botControl()->startDelay, 0.5f);
     }
+    int botLines = 0, stopwatchLines = 0;
+    for (const ConsoleLog& entry : Console::GetFullConsoleLog()) {
+        botLines += entry.Text.starts_with("Bot1: cog(") && entry.Text.ends_with(") replay() offset(0)");
+        stopwatchLines += entry.Channel == ConsoleChannelType::Stopwatch &&
+                          entry.Text.starts_with("[RaceController] Init RaceController time: <b>") && entry.Text.ends_with("s.</b>");
+    }
+    EXPECT_EQ(botLines, 1);
+    EXPECT_EQ(stopwatchLines, 1);
 }
 
 TEST_F(RaceControllerTest, LookGearsAndLaneChangesFollowTheRaceType) {
@@ -225,6 +235,20 @@ TEST_F(RaceControllerTest, ItIsTheCarsRaceAndTheResultSourceWhileItLives) {
     EXPECT_TRUE(engine().FindObjectsOfType<CarControl>().empty());
 }
 
+TEST_F(RaceControllerTest, ThePrerenderedPictureClearsTheCarsThroughItsHook) {
+    race->Init(*Record(2));
+    ASSERT_TRUE(PrerenderRaceCarPlaceController::hooks.clearCars);
+    EXPECT_FLOAT_EQ(PrerenderRaceCarPlaceController::hooks.getStartTime(), race->GetStartTime());
+    PrerenderRaceCarPlaceController::hooks.clearCars();
+    Frames(1);
+    EXPECT_TRUE(race->CarsList().empty());
+    EXPECT_EQ(race->BotCars().size(), 2u);
+    EXPECT_TRUE(engine().FindObjectsOfType<CarControl>().empty());
+    engine().Destroy(race->gameObject());
+    Frames(1);
+    EXPECT_FALSE(PrerenderRaceCarPlaceController::hooks.clearCars);
+}
+
 // --- phases and the frame ---------------------------------------------------------------------
 
 TEST_F(RaceControllerTest, APhaseWrittenTwiceIsAnnouncedOnceAndGoSetsTheStartTime) {
@@ -307,6 +331,7 @@ TEST_F(RaceControllerTest, DamageCountsAndVibratesWhenTheSettingsAsk) {
     auto record = Record(1);
     record->Goal.Type = RaceGoalType::LimitDamage;
     race->Init(*record);
+    GlobalData::GameSettings = std::make_shared<GameSettings>();
     GlobalData::GameSettings->Vibration = true;
     PlayerCarDamageEvent hit(3);
     EventManager::DispatchEvent(hit);

@@ -401,7 +401,8 @@ void RaceScreenController::PauseOnFocusLoss() {
     auto* screen = dynamic_cast<RaceScreenController*>(ui->GetCurrentScreen());
     if (!race || !screen || !screen->context || screen->context->IsFinished) return;
     const RacePhase phase = race->GetRacePhase();
-    if (race->IsPlayerFinishedRace() || phase == RacePhase::FinishStarted || phase == RacePhase::FinishEndedWin ||
+    // A race the player finished or won is left alone.
+    if (race->IsPlayerFinishedRace() || race->CheckRaceResult() || phase == RacePhase::FinishStarted || phase == RacePhase::FinishEndedWin ||
         phase == RacePhase::FinishEndedLose || phase == RacePhase::AfterFinish)
         return;
     for (engine::GameObject* object : engine::Engine::Current().AllObjects())
