@@ -68,6 +68,7 @@ protected:
     void Update() override;
     void SetVisible(bool visible) override;
     bool ShowsOnLightsGo() const override { return true; }
+    bool ShowsOnUiShow() const override { return false; }
     void OnLightsGo() override;
 
 private:

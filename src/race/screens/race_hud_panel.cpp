@@ -54,7 +54,9 @@ void RaceHudPanel::OnDestroy() {
     EventManager::RemoveEventListener(kStartLightsGo, Events::EventHandler::Bind(this, &RaceHudPanel::OnStartLightsGo));
 }
 
-void RaceHudPanel::OnRaceUiShow(Events::Event&) { SetVisible(true); }
+void RaceHudPanel::OnRaceUiShow(Events::Event&) {
+    if (ShowsOnUiShow()) SetVisible(true);
+}
 
 void RaceHudPanel::OnRacePhaseChanged(Events::Event& e) {
     if (static_cast<RacePhaseChangedEvent&>(e).Phase == RacePhase::FinishStarted) SetVisible(false);

@@ -51,6 +51,7 @@ protected:
     virtual void SetUp() {}
     virtual void SetVisible(bool visible) = 0;
     virtual bool ShowsOnLightsGo() const { return false; }
+    virtual bool ShowsOnUiShow() const { return true; }
     virtual void OnLightsGo() { SetVisible(true); }
     /// Loads "RaceInputButtons" under `content`.
     bool loadsInputButtons = true;

@@ -8,6 +8,7 @@
 #include "engine/engine.h"
 #include "race/race_controller.h"
 #include "race/race_phase_changed_event.h"
+#include "race/screens/race_hud_panel.h"
 #include "race/screens/race_screen_controller.h"
 #include "ui/dialog_name_constants.h"
 #include "ui/message_dialog_controller.h"
@@ -73,6 +74,7 @@ engine::Routine RaceStartFinishStandIn::StartSequence() {
     RaceController* race = RaceController::Instance();
     if (!race || race->GetRacePhase() != RacePhase::StartAnimation) co_return;
     race->SetRacePhase(RacePhase::Go);
+    EventManager::DispatchEvent(RaceHudPanel::kStartLightsGo);
     SetActiveInputEvent input(true);
     EventManager::DispatchEvent(input);
     EventManager::DispatchEvent(RaceScreenController::kRaceUiShow);

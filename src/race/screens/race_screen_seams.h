@@ -19,8 +19,8 @@ engine::Routine FinishedNext(RaceScreenController& screen, bool won, std::string
 
 }  // namespace RaceScreenSeams
 
-/// SEAM: the start cutscenes and the finish cutscene. At `StartAnimation` it waits a second and
-/// sets `Go`, switches the driver's input on and shows the HUD; a frame after `FinishStarted` it
+/// SEAM: the start cutscenes, start lights and finish cutscene. At `StartAnimation` it waits a
+/// second, sets `Go`, turns the lights green, switches the driver's input on and shows the HUD; a frame after `FinishStarted` it
 /// sets the result phase the race controller judges, then `AfterFinish`.
 class RaceStartFinishStandIn : public engine::Component {
 public:

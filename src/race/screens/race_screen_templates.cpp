@@ -342,6 +342,8 @@ void MapStandIn(GameObject& root) {
 
 void Register() {
     ui::RegisterTemplate("Ui/Screens/Map", MapStandIn);
+    // SEAM: ButtonArenaController::StartRace, the map hub's quick race start.
+    SettingsRaceDialogController::startRace = [] { QuickRaceStandIn::StartNextRace(); };
     ui::RegisterTemplate("Ui/Screens/Race", RaceScreen);
     ui::RegisterTemplate("Ui/Panels/RaceRegular", RaceRegularPanel);
     ui::RegisterTemplate("Ui/Panels/RaceTimeTrial", RaceTimeTrialPanel);
