@@ -136,7 +136,9 @@ int main(int argc, char** argv) {
     CareerTemplates::RegisterMenuScene(engine);
     CareerTemplates::Register();
     engine.LoadScene(StartupScene::kName);
-    TerminalFrontEnd::Install(std::cin, std::cout, RichTextRenderer::StyleFor(STDOUT_FILENO));
+    TerminalFrontEnd& frontEnd = TerminalFrontEnd::Install(std::cin, std::cout, RichTextRenderer::StyleFor(STDOUT_FILENO));
+    // A file of actions under --frames acts on the same frames in every run.
+    frontEnd.SetLockstep(options.frames > 0 && !isatty(STDIN_FILENO));
     UiTreePicture::Install();
     auto& watcher = engine.CreateObject("QuitSignalWatcher");
     engine.DontDestroyOnLoad(watcher);

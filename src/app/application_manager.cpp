@@ -19,6 +19,7 @@
 #include "engine/time.h"
 #include "profile/game_date_time.h"
 #include "profile/user_data.h"
+#include "race/screens/race_screen_controller.h"
 #include "services/game_social_account_utils.h"
 #include "services/log_app_basic_event.h"
 #include "services/permissions_rationale_dialog.h"
@@ -260,9 +261,7 @@ void ApplicationManager::OnApplicationFocus(bool focused) {
     Console::Log(std::string("(ApplicationManager) App Focus: <b>") + (focused ? "True" : "False") + "</b>",
                  ConsoleChannelType::Default);
     if (focused && freeSilversTimer > 0) StartAdsFreeSilversTimer(freeSilversTimer);
-    if (!focused && UiController::IsInstantiated() &&
-        !(SplashScreenController::IsInstantiated() && SplashScreenController::Instance()->IsActive()))
-        LoadSeams::PauseRunningRace();
+    if (!focused) RaceScreenController::PauseOnFocusLoss();
 }
 
 void ApplicationManager::OnApplicationQuit() {

@@ -9,7 +9,6 @@
 #include "profile/user_profile_extensions_progress.h"
 #include "profile/user_profile_extensions_save.h"
 #include "profile/user_shedulled_updates_manager.h"
-#include "race/race_controller.h"
 
 namespace LoadSeams {
 
@@ -44,12 +43,5 @@ void ClearCarContexts() {
 }
 void ResetInterstitialCounter() {}
 void SetAnalyticsUserData(bool) {}
-void PauseRunningRace() {
-    auto* race = RaceController::Instance();
-    if (!race || !race->IsInitialised()) return;
-    // A race the player finished or won is left alone.
-    if (race->IsPlayerFinishedRace() || race->CheckRaceResult()) return;
-    // SEAM: RaceScreenController::OnPauseClick on the current screen.
-}
 
 }  // namespace LoadSeams

@@ -42,8 +42,5 @@ void ClearCarContexts();
 void ResetInterstitialCounter();
 /// SEAM: DevToDevManager::SetBaseUserData and SetInitUserData.
 void SetAnalyticsUserData(bool base);
-/// SEAM: RaceScreenController::OnPauseClick on the current screen when a race runs that the player
-/// has neither finished nor won, as the focus loss asks for it; nothing while no race exists.
-void PauseRunningRace();
 
 }  // namespace LoadSeams

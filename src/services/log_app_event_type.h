@@ -7,6 +7,7 @@ enum class LogAppEventType {
     Race = 3,
     Tournament = 4,
     Monoseries = 5,
+    Pvp = 6,
     NewSave = 12,
     Player = 13,
     GoldClaim = 14,

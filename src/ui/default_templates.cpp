@@ -17,6 +17,7 @@
 #include "ui/lucky_chips_alert_controller.h"
 #include "ui/message_dialog_controller.h"
 #include "ui/screen_type.h"
+#include "race/screens/race_screen_templates.h"
 #include "ui/shell_templates.h"
 #include "ui/splash_screen_controller.h"
 #include "ui/splash_screen_data_controllers.h"
@@ -245,6 +246,7 @@ void Register() {
     RegisterOverlays();
     RegisterDialogs();
     ShellTemplates::Register();
+    RaceScreenTemplates::Register();
     RegisterStandIns();
 }
 

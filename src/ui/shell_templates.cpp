@@ -104,17 +104,6 @@ void NewTopPanel(GameObject& root) {
     sb::Button(other, "Cards", "top_cards", Call(self, &NewTopPanelController::OnClickCards));
 }
 
-// A hub screen of a subsystem not built yet, wearing the bars.
-void MenuStandIn(GameObject& root) {
-    Root(root);
-    root.AddComponent<StandInScreenController>();
-    root.AddComponent<ui::DataContext>(std::make_shared<StandInContext>());
-    sb::BoundLabel(root, "Title", "Title");
-    GameObject& bars = ui::AddPanel(root, "Bars");
-    ResourcesManager::InstantiateTemplate(&bars, "Ui/Panels/TopPanel");
-    ResourcesManager::InstantiateTemplate(&bars, "Ui/Panels/NewTopPanel");
-    ResourcesManager::InstantiateTemplate(&bars, "Ui/Panels/NavigationPanel");
-}
 
 void UserProfileDialog(GameObject& root) {
     Root(root);
@@ -261,6 +250,18 @@ void NetworkErrorDialog(GameObject& root, const std::string& messageKey, bool wi
 
 }  // namespace
 
+// A hub screen of a subsystem not built yet, wearing the bars.
+void MenuStandIn(engine::GameObject& root) {
+    Root(root);
+    root.AddComponent<StandInScreenController>();
+    root.AddComponent<ui::DataContext>(std::make_shared<StandInContext>());
+    sb::BoundLabel(root, "Title", "Title");
+    GameObject& bars = ui::AddPanel(root, "Bars");
+    ResourcesManager::InstantiateTemplate(&bars, "Ui/Panels/TopPanel");
+    ResourcesManager::InstantiateTemplate(&bars, "Ui/Panels/NewTopPanel");
+    ResourcesManager::InstantiateTemplate(&bars, "Ui/Panels/NavigationPanel");
+}
+
 void Register() {
     ui::RegisterTemplateIfMissing("Ui/Dialogs/Syncronization", SyncronizationDialog);
     ui::RegisterTemplateIfMissing("Ui/Dialogs/ChangeTimeZone", ChangeTimeZoneDialog);
@@ -282,7 +283,6 @@ void Register() {
     ui::RegisterTemplateIfMissing("Ui/Screens/MainMenuScreen", MenuStandIn);
     ui::RegisterTemplateIfMissing("Ui/Dialogs/UserProfile", UserProfileDialog);
     ui::RegisterTemplateIfMissing("Ui/Dialogs/SettingsRace", SettingsRaceDialog);
-    ui::RegisterTemplateIfMissing("Ui/Dialogs/SettingsRaceDialog", SettingsRaceDialog);
     ui::RegisterTemplateIfMissing("Ui/Dialogs/Market", MarketDialog);
     ui::RegisterTemplateIfMissing("Ui/Dialogs/CarList", CarListDialog);
     ui::RegisterTemplateIfMissing("Ui/Dialogs/LeadersBoard", LeadersBoardDialog);

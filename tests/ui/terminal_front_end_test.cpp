@@ -290,4 +290,60 @@ TEST_F(TerminalTest, InputLinesHoldKeysTouchTiltAndHoldAPedal) {
     EXPECT_TRUE(Has(out.str(), "Input lines: key NAME down|up"));
 }
 
+/// Rewrites its label every frame, as a race HUD does; shows "Later" after a second.
+class Ticker : public engine::Component {
+public:
+    engine::Handle<ui::Text> label;
+    engine::Handle<engine::GameObject> later;
+    int frames = 0;
+
+protected:
+    void Update() override {
+        ++frames;
+        if (auto* text = label.Get()) text->text = "frame " + std::to_string(frames);
+        if (frames == 30 && later) later->SetActive(true);
+    }
+};
+
+TEST_F(TerminalTest, AViewChangingEveryFramePrintsAtMostFourTimesASecondAndTheLastIsKept) {
+    auto& screen = ui->GetCurrentScreen()->gameObject();
+    auto& ticker = screen.AddComponent<Ticker>();
+    ticker.label = ui::AddLabel(screen, "Clock", "frame 0").GetHandle<ui::Text>();
+    Play("wait 3\n");
+    const auto views = Views();
+    // The first view, the one after the wait line, and four a second for three seconds.
+    EXPECT_LE(views.size(), 15u);
+    EXPECT_GE(views.size(), 10u) << "a changing view is still printed";
+    EXPECT_TRUE(Has(views.back(), "frame " + std::to_string(ticker.frames))) << "the last view is never lost";
+}
+
+TEST_F(TerminalTest, WaitForHoldsTheNextLinesUntilTheControlIsDrawn) {
+    auto& screen = ui->GetCurrentScreen()->gameObject();
+    auto& ticker = screen.AddComponent<Ticker>();
+    ui::Button& later = ui::AddButton(screen, "Later", "Later");
+    later.onClick.AddListener([] { ++TestScreen::counted; });
+    later.gameObject().SetActive(false);
+    ticker.later = later.gameObject().GetHandle();
+    Play("wait for later\nLater\nwait soon\n");
+    EXPECT_EQ(TestScreen::counted, 1) << "pressed once it was there";
+    EXPECT_TRUE(Has(out.str(), "a wait line is"));
+}
+
+TEST_F(TerminalTest, TapsAndPressesTouchTheScreenForOneFrameAndReleaseLetsGoOfAll) {
+    InputWatcher::seen.clear();
+    engine::GameObject* pedal = nullptr;
+    for (engine::GameObject* child : ui->GetCurrentScreen()->gameObject().children())
+        if (child->name() == "Count") pedal = child;
+    ASSERT_TRUE(pedal);
+    pedal->AddComponent<InputWatcher>();
+    Play("tap\nwait 0.2\nhold 3\nrelease\ncount\n");
+    ASSERT_GE(InputWatcher::seen.size(), 6u);
+    EXPECT_EQ(InputWatcher::seen[1], "left up, finger 9 at 960 540") << "a tap touches the middle";
+    EXPECT_EQ(InputWatcher::seen[2], "left up");
+    EXPECT_EQ(InputWatcher::seen[3], "left up, pedal down") << "held by its number";
+    EXPECT_EQ(InputWatcher::seen[4], "left up") << "release alone lets go";
+    EXPECT_TRUE(InputWatcher::seen[5].starts_with("left up, finger 9 at ")) << "a press is a touch too";
+    EXPECT_EQ(TestScreen::counted, 1);
+}
+
 }  // namespace

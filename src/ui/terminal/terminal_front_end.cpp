@@ -4,13 +4,14 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <chrono>
 #include <istream>
 #include <ostream>
 
 #include "engine/engine.h"
 #include "engine/input.h"
-#include "engine/main_thread_queue.h"
 #include "engine/time.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/selectable.h"
 #include "ui/terminal/input_line.h"
 
@@ -29,6 +30,35 @@ std::string Lower(std::string s) {
 }
 
 constexpr const char* kRule = "------------------------------------------------------------";
+// Cursor home and clear below: the next view draws over the last one.
+constexpr const char* kRedrawInPlace = "\x1b[H\x1b[J";
+
+/// A section's title, whatever its indent; empty for any other line.
+std::string SectionTitle(const std::string& line) {
+    const std::size_t start = line.find_first_not_of(' ');
+    if (start == std::string::npos) return {};
+    const std::string_view rest = std::string_view(line).substr(start);
+    for (std::string_view kind : {"[screen] ", "[dialog] ", "[overlay] "})
+        if (rest.starts_with(kind)) return std::string(rest.substr(kind.size()));
+    return {};
+}
+
+/// What of a view must be seen at once: its sections and the controls that can be pressed.
+std::string Structure(const UiTreeView& view) {
+    std::string structure;
+    std::size_t start = 0;
+    while (start < view.text.size()) {
+        std::size_t end = view.text.find('\n', start);
+        if (end == std::string::npos) end = view.text.size();
+        const std::string line = view.text.substr(start, end - start);
+        if (!SectionTitle(line).empty()) structure += line + '\n';
+        start = end + 1;
+    }
+    for (const auto& control : view.pressables) structure += "#" + control.label + '\n';
+    return structure;
+}
+
+double Unscaled() { return engine::Time::UnscaledTime(); }
 
 }  // namespace
 
@@ -47,15 +77,19 @@ void TerminalFrontEnd::Awake() {
 void TerminalFrontEnd::StartReading() {
     std::weak_ptr<Inbox> inbox = inbox_;
     reader_ = std::thread([&in = in_, inbox, done = readerDone_] {
+        auto deliver = [&inbox](std::optional<std::string> line) {
+            if (auto box = inbox.lock()) {
+                {
+                    std::lock_guard guard(box->lock);
+                    box->lines.push_back(std::move(line));
+                }
+                box->arrived.notify_one();
+            }
+        };
         std::string line;
-        while (std::getline(in, line))
-            engine::MainThreadQueue::Post([inbox, line] {
-                if (auto box = inbox.lock()) box->lines.emplace_back(line);
-            });
+        while (std::getline(in, line)) deliver(line);
         done->store(true);
-        engine::MainThreadQueue::Post([inbox] {
-            if (auto box = inbox.lock()) box->lines.emplace_back(std::nullopt);
-        });
+        deliver(std::nullopt);
     });
 }
 
@@ -69,7 +103,9 @@ void TerminalFrontEnd::OnDestroy() {
     }
 }
 
-void TerminalFrontEnd::TakeInbox() {
+void TerminalFrontEnd::TakeInbox(bool waitForOne) {
+    std::unique_lock guard(inbox_->lock);
+    if (waitForOne) inbox_->arrived.wait(guard, [this] { return !inbox_->lines.empty(); });
     while (!inbox_->lines.empty()) {
         auto line = std::move(inbox_->lines.front());
         inbox_->lines.pop_front();
@@ -82,22 +118,91 @@ void TerminalFrontEnd::TakeInbox() {
 }
 
 void TerminalFrontEnd::LateUpdate() {
-    TakeInbox();
-    UiTreeView view = UiTreeView::Capture();
-    if (!drawnOnce_ || view.text != view_.text) {
-        out_ << kRule << '\n' << RichTextRenderer::Render(view.text, style_) << std::flush;
-        drawnOnce_ = true;
+    if (touchedFrame_ >= 0 && engine::Time::FrameCount() >= touchedFrame_) {
+        engine::Input::RemoveTouch(kTapFinger);
+        touchedFrame_ = -1;
     }
+    const bool held = (waitUntil_ >= 0 && Unscaled() < waitUntil_) || !waitFor_.empty();
+    TakeInbox(lockstep_ && !held && lines_.empty() && !inputEnded_);
+    UiTreeView view = UiTreeView::Capture();
+    Draw(view, handledLine_);
+    handledLine_ = false;
     view_ = std::move(view);
 
+    if (Waiting()) return;
     if (!lines_.empty()) {
         if (Handle(lines_.front())) {
             lines_.pop_front();
             waitingSince_ = -1;
+            handledLine_ = true;
         }
     } else if (inputEnded_) {
-        engine::Engine::Current().Quit();
+        End();
     }
+}
+
+void TerminalFrontEnd::Draw(const UiTreeView& view, bool atOnce) {
+    if (drawnOnce_ && view.text == printed_) return;
+    const std::string structure = Structure(view);
+    if (!drawnOnce_ || atOnce || structure != printedStructure_ || Unscaled() - printedAt_ >= kRedrawSeconds)
+        Print(view);
+}
+
+void TerminalFrontEnd::Print(const UiTreeView& view) {
+    if (style_ == TerminalStyle::Ansi) out_ << kRedrawInPlace;
+    out_ << kRule << '\n' << RichTextRenderer::Render(view.text, style_) << std::flush;
+    drawnOnce_ = true;
+    printed_ = view.text;
+    printedStructure_ = Structure(view);
+    printedAt_ = Unscaled();
+}
+
+void TerminalFrontEnd::End() {
+    // The last view is never lost, however soon after its change the game ends.
+    if (drawnOnce_ && view_.text != printed_) Print(view_);
+    engine::Engine::Current().Quit();
+}
+
+void TerminalFrontEnd::OnApplicationQuit() {
+    if (drawnOnce_ && view_.text != printed_) Print(view_);
+}
+
+void TerminalFrontEnd::TouchOnce(float x, float y) {
+    engine::Input::SetTouch(kTapFinger, x, y);
+    // Set after this frame's updates, so the next frame sees it and the one after does not.
+    touchedFrame_ = engine::Time::FrameCount() + 1;
+}
+
+bool TerminalFrontEnd::Waiting() {
+    if (waitUntil_ >= 0) {
+        if (Unscaled() < waitUntil_) return true;
+        waitUntil_ = -1;
+    }
+    if (waitFor_.empty()) return false;
+    bool found = Find(waitFor_) != nullptr;
+    std::size_t start = 0;
+    const std::string& text = view_.text;
+    while (!found && start < text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        const std::string line = text.substr(start, end - start);
+        const std::string title = SectionTitle(line);
+        if (!title.empty()) found = Lower(title) == waitFor_;
+        start = end + 1;
+    }
+    if (found) {
+        waitFor_.clear();
+        return false;
+    }
+    // What is waited for may come from a worker (a load), which keeps its own pace however fast
+    // the frames go: in lockstep the wait lets the frames take their length in real time.
+    if (lockstep_) std::this_thread::sleep_for(std::chrono::duration<double>(engine::Time::UnscaledDeltaTime()));
+    if (Unscaled() - waitForSince_ >= kMaxWaitSeconds) {
+        Hint("Nothing called \"" + waitFor_ + "\" came in " + std::to_string(int(kMaxWaitSeconds)) + " seconds.");
+        waitFor_.clear();
+        return false;
+    }
+    return true;
 }
 
 void TerminalFrontEnd::Hint(const std::string& text) {
@@ -108,16 +213,38 @@ bool TerminalFrontEnd::Handle(const std::string& raw) {
     const std::string line = Trim(raw);
     const std::string command = Lower(line);
     if (command == "quit") {
-        engine::Engine::Current().Quit();
+        End();
         return true;
     }
-    // The game going to the background and coming back, as a phone tells it.
-    if (command == "pause") {
+    if (command == "tap") {
+        const engine::Device& device = engine::Engine::Current().device();
+        TouchOnce(device.screenWidth / 2.0f, device.screenHeight / 2.0f);
+        return true;
+    }
+    if (command == "wait" || command.starts_with("wait ")) {
+        const std::string rest = Trim(line.substr(4));
+        if (Lower(rest).starts_with("for ") && !Trim(rest.substr(4)).empty()) {
+            waitFor_ = Lower(Trim(rest.substr(4)));
+            waitForSince_ = Unscaled();
+            return true;
+        }
+        double seconds = 0;
+        auto [end, ec] = std::from_chars(rest.data(), rest.data() + rest.size(), seconds);
+        if (rest.empty() || ec != std::errc() || end != rest.data() + rest.size() || !(seconds >= 0)) {
+            Hint("Unknown \"" + line + "\": a wait line is: wait SECONDS or wait for NAME.");
+            return true;
+        }
+        waitUntil_ = Unscaled() + seconds;
+        return true;
+    }
+    // The game going to the background and coming back, as a phone tells it. Only the lower-case
+    // words: "Pause" and "Resume" are the names of a race's buttons.
+    if (line == "pause") {
         engine::Engine::Current().SendApplicationFocus(false);
         engine::Engine::Current().SendApplicationPause(true);
         return true;
     }
-    if (command == "resume") {
+    if (line == "resume") {
         engine::Engine::Current().SendApplicationPause(false);
         engine::Engine::Current().SendApplicationFocus(true);
         return true;
@@ -134,6 +261,12 @@ bool TerminalFrontEnd::Handle(const std::string& raw) {
             break;
     }
     // A held control (a pedal) stays down until its release line, whatever is drawn meanwhile.
+    if (command == "release") {
+        for (auto& [name, target] : held_)
+            if (target) engine::ui::Pointer::Up(*target);
+        held_.clear();
+        return true;
+    }
     const bool hold = command.rfind("hold ", 0) == 0, release = command.rfind("release ", 0) == 0;
     const std::string which = hold ? Trim(line.substr(5)) : release ? Trim(line.substr(8)) : line;
     if (release) {
@@ -172,12 +305,14 @@ bool TerminalFrontEnd::Handle(const std::string& raw) {
         Hint("Unknown \"" + line + "\" (" + choices + "). " + kHint);
         return true;
     }
+    const engine::ui::Vector2 at = engine::ui::RectOf(*target).center();
     if (hold) {
         engine::ui::Pointer::Down(*target);
         held_[Lower(which)] = target->GetHandle();
         return true;
     }
     engine::ui::Pointer::Tap(*target);
+    TouchOnce(at.x, at.y);
     return true;
 }
 

@@ -2,10 +2,12 @@
 #pragma once
 
 #include <atomic>
+#include <condition_variable>
 #include <deque>
 #include <iosfwd>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <thread>
@@ -14,15 +16,27 @@
 #include "ui/terminal/rich_text_renderer.h"
 #include "ui/terminal/ui_tree_view.h"
 
-/// Reads lines on a thread of its own, handed to the main loop through the main-thread queue, so
-/// a waiting read never holds up a frame. At most one line is handled per frame, after the frame
-/// is drawn, so each line acts on what the player saw:
+/// Reads lines on a thread of its own into a locked inbox, so a waiting read never holds up a
+/// frame. At most one line is handled per frame, after the frame is drawn, so each line acts on
+/// what the player saw (and the game sees it from the next frame):
 ///   a number or a control's name (its label or object name, any letter case) presses it;
 ///   "back" taps the back key; "quit" ends the game, as does the end of the input;
-///   "pause" and "resume" send the game to the background and bring it back;
-///   "hold N" presses a control down and "release N" lets it go (a pedal);
+///   "pause" and "resume" (in lower case: other forms name controls) send the game to the
+///   background and bring it back;
+///   "hold N" presses a control (number or name) down and "release N" lets it go (a pedal),
+///   "release" alone lets go of every held control;
+///   "tap" touches the screen for one frame; a press reads as a touch held during the next
+///   frame too, so the game's any-key input sees it;
+///   "wait SECONDS" handles no further line for that long and "wait for NAME" until a control
+///   or a section of that name is drawn (at most `kMaxWaitSeconds`), both in unscaled engine time
+///   (in lockstep, frames spent waiting for a name also take their length in real time, so a
+///   load on a worker keeps up);
 ///   the input lines of `InputLine` hold keys, touch the screen and tilt the device;
 ///   anything else prints a one-line hint.
+/// A changed view prints at most once per `kRedrawSeconds` of unscaled engine time; a change of
+/// sections or pressable controls, and the view after a handled line, print at once, and a view
+/// held back is printed when its time comes or before the game ends. On a terminal each print
+/// redraws the screen in place; a file or a pipe gets every view one after the other.
 /// The texts' markup is rendered for the output (`TerminalStyle`); names are matched without it.
 /// While something covers the screens and nothing can be pressed (a loading overlay), presses and
 /// "back" wait (up to `kMaxWaitSeconds` of real time), so a file of actions plays the same way
@@ -30,8 +44,12 @@
 class TerminalFrontEnd : public engine::Component {
 public:
     static constexpr double kMaxWaitSeconds = 30;
+    static constexpr double kRedrawSeconds = 0.25;
+    /// The finger that presses and taps touch the screen with.
+    static constexpr int kTapFinger = 9;
     static constexpr const char* kHint =
-        "Type a number or a button's name to press it, back for the back key, pause or resume, quit to leave.";
+        "Type a number or a button's name to press it, hold NAME and release [NAME] to keep it down, tap, "
+        "wait SECONDS, wait for NAME, back for the back key, pause or resume, quit to leave.";
 
     /// Adds the front end to the running engine, in the persistent scene.
     static TerminalFrontEnd& Install(std::istream& in, std::ostream& out, TerminalStyle style = TerminalStyle::Plain);
@@ -47,18 +65,31 @@ public:
     bool InputFinished() const { return inputEnded_ && lines_.empty(); }
     /// What was drawn last.
     const UiTreeView& LastView() const { return view_; }
+    /// Each frame that has no line to handle waits for the next line to arrive (or the input to
+    /// end): a file of actions then acts on the same frames in every run, as under `--frames`.
+    void SetLockstep(bool lockstep) { lockstep_ = lockstep; }
 
 protected:
     void Awake() override;
     void LateUpdate() override;
     void OnDestroy() override;
+    void OnApplicationQuit() override;
 
 private:
     struct Inbox {
+        std::mutex lock;
+        std::condition_variable arrived;
         std::deque<std::optional<std::string>> lines;  // none: the input ended
     };
     void StartReading();
-    void TakeInbox();
+    void TakeInbox(bool waitForOne);
+    void Draw(const UiTreeView& view, bool atOnce);
+    void Print(const UiTreeView& view);
+    /// A touch at the point during the next frame.
+    void TouchOnce(float x, float y);
+    /// True while a wait line holds the lines after it back.
+    bool Waiting();
+    void End();
     /// False when the line must wait for the screen.
     bool Handle(const std::string& line);
     void Hint(const std::string& text);
@@ -73,8 +104,17 @@ private:
     std::shared_ptr<std::atomic<bool>> readerDone_ = std::make_shared<std::atomic<bool>>(false);
     std::deque<std::string> lines_;
     bool inputEnded_ = false;
+    bool lockstep_ = false;
     bool drawnOnce_ = false;
+    bool handledLine_ = false;
     double waitingSince_ = -1;
+    double printedAt_ = 0;
+    std::string printed_;           // the text printed last
+    std::string printedStructure_;  // its sections and pressable controls
+    double waitUntil_ = -1;         // "wait SECONDS": unscaled time it ends
+    std::string waitFor_;           // "wait for NAME": the name, any letter case
+    double waitForSince_ = -1;
+    std::int64_t touchedFrame_ = -1;  // the frame after which the press's touch is lifted
     UiTreeView view_;
     std::map<std::string, engine::Handle<engine::GameObject>> held_;
 };
