@@ -38,6 +38,7 @@
 #include "profile/user_profile_extensions_resources.h"
 #include "profile/user_profile_extensions_save.h"
 #include "race/generation/race_generators.h"
+#include "race/screens/settings_race_dialog_controller.h"
 #include "server/network_utils.h"
 #include "services/dev_to_dev_manager.h"
 #include "tutorial/tutorial_stage.h"
@@ -138,12 +139,15 @@ void MapArenaScreenController::OnEnable() {
     // The hub shows and hides its own splash; the base would hide it before the set-up ran.
     for (const auto& [name, handler] : EnabledListeners())
         EventManager::AddEventListener(name, Events::EventHandler::Bind(this, handler));
+    // The race settings dialog's "StartRace" is the hub's quick race.
+    SettingsRaceDialogController::startRace = [this] { OnClickStartSettingsRace(); };
     if (isInited) StartInitialization();
 }
 
 void MapArenaScreenController::OnDisable() {
     for (const auto& [name, handler] : EnabledListeners())
         EventManager::RemoveEventListener(name, Events::EventHandler::Bind(this, handler));
+    SettingsRaceDialogController::startRace = nullptr;
     // Routines end with the disabled object: a later enable starts the set-up afresh.
     initializing = false;
 }

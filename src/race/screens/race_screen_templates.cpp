@@ -18,7 +18,6 @@
 #include "race/screens/race_screen_context.h"
 #include "race/screens/race_screen_controller.h"
 #include "race/screens/race_screen_seams.h"
-#include "race/screens/quick_race_stand_in.h"
 #include "race/screens/race_time_trial_controller.h"
 #include "race/screens/road_strip_view.h"
 #include "race/screens/settings_race_dialog_controller.h"
@@ -330,20 +329,9 @@ void RaceMemberMarker(GameObject& root) {
     marker.Image = ui::AddImage(group, "Image", false).GetHandle<ui::Image>();
 }
 
-// SEAM: the map hub's quick race and race settings buttons, on the map stand-in.
-void MapStandIn(GameObject& root) {
-    ShellTemplates::MenuStandIn(root);
-    root.AddComponent<MapRaceRequests>();
-    sb::Button(root, "Race", "race_quick", [] { QuickRaceStandIn::StartNextRace(); });
-    sb::Button(root, "RaceSettings", "race_settings_title", [] { QuickRaceStandIn::OpenSettings(); });
-}
-
 }  // namespace
 
 void Register() {
-    ui::RegisterTemplate("Ui/Screens/Map", MapStandIn);
-    // SEAM: ButtonArenaController::StartRace, the map hub's quick race start.
-    SettingsRaceDialogController::startRace = [] { QuickRaceStandIn::StartNextRace(); };
     ui::RegisterTemplate("Ui/Screens/Race", RaceScreen);
     ui::RegisterTemplate("Ui/Panels/RaceRegular", RaceRegularPanel);
     ui::RegisterTemplate("Ui/Panels/RaceTimeTrial", RaceTimeTrialPanel);
