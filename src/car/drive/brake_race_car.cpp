@@ -5,9 +5,12 @@
 #include "car/drive/car_collider.h"
 #include "car/drive/car_params.h"
 
-BrakeRaceCar::BrakeRaceCar(const DataModel::CarData& data, const CarVisualSettings& settings) : Car(data, settings) {}
+BrakeRaceCar::BrakeRaceCar(const DataModel::CarData& data, const CarVisualSettings& settings)
+    : Car(data, settings) {}
 
-BrakeRaceCarControl* BrakeRaceCar::brakeControl() const { return static_cast<BrakeRaceCarControl*>(controlComp); }
+BrakeRaceCarControl* BrakeRaceCar::brakeControl() const {
+    return static_cast<BrakeRaceCarControl*>(controlComp);
+}
 
 void BrakeRaceCar::OnCompiled() {
     auto& control = gameObject()->AddComponent<BrakeRaceCarControl>();

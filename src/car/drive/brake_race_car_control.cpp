@@ -20,8 +20,8 @@ void BrakeRaceCarControl::InitModifiers() {
     carModifiers.push_back(std::make_unique<StartBrakePlayerCarModifier>(*this));
     carModifiers.push_back(std::make_unique<StartRaceGreenLightCarModifier>());
     carModifiers.push_back(std::make_unique<FalseStartBrakeLooseCarModifier>(*this));
-    carModifiers.push_back(
-        std::make_unique<NitroCarModifier>(carParams().nitroMaxTime, carParams().nitroRestoreSpeed, carEvents));
+    carModifiers.push_back(std::make_unique<NitroCarModifier>(
+        carParams().nitroMaxTime, carParams().nitroRestoreSpeed, carEvents));
 }
 
 void BrakeRaceCarControl::ResetParams() {
@@ -52,14 +52,18 @@ bool BrakeRaceCarControl::SplineUsable() {
     return false;
 }
 
-void BrakeRaceCarControl::SetPositionAndRotation(float time) { Place(time, false); }
+void BrakeRaceCarControl::SetPositionAndRotation(float time) {
+    Place(time, false);
+}
 
 void BrakeRaceCarControl::Place(float time, bool sweep) {
     if (!SplineUsable()) return;
     trajectoryTime = std::clamp(std::isfinite(time) ? time : 0.0f, 0.0f, 1.0f);
     mainPositionFinal = trajectoryBezier->GetPoint(trajectoryTime);
-    trajectoryRotation = engine::Quaternion::LookRotation(trajectoryBezier->GetTangent(trajectoryTime));
-    mainRotation = engine::Quaternion::Product(trajectoryRotation, engine::Quaternion::Euler(0, lossYaw, 0));
+    trajectoryRotation =
+        engine::Quaternion::LookRotation(trajectoryBezier->GetTangent(trajectoryTime));
+    mainRotation =
+        engine::Quaternion::Product(trajectoryRotation, engine::Quaternion::Euler(0, lossYaw, 0));
     if (IsDestroyed()) return;
     if (auto* body = gameObject().GetComponent<engine::Rigidbody>(); body && body->isKinematic) {
         if (sweep) {
@@ -113,7 +117,9 @@ void BrakeRaceCarControl::FixedUpdate() {
     if (!isCalcPhysics) return;
     if (IsRunning()) {
         throttle = requestedAccelerate ? 1.0f : 0.0f;
-        braking = requestedBrake ? kBrakeDeceleration : requestedAccelerate ? 0.0f : kRollDeceleration;
+        braking = requestedBrake        ? kBrakeDeceleration
+                  : requestedAccelerate ? 0.0f
+                                        : kRollDeceleration;
         brakeResultSpeed = 0;
         StepNitro(false, seconds);
         StepDrive(seconds);

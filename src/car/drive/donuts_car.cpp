@@ -6,9 +6,12 @@
 #include "car/drive/donuts_input.h"
 #include "car/drive/donuts_wheels.h"
 
-DonutsCar::DonutsCar(const DataModel::CarData& data, const CarVisualSettings& settings) : Car(data, settings) {}
+DonutsCar::DonutsCar(const DataModel::CarData& data, const CarVisualSettings& settings)
+    : Car(data, settings) {}
 
-DonutsCarControl* DonutsCar::donutsControl() const { return static_cast<DonutsCarControl*>(controlComp); }
+DonutsCarControl* DonutsCar::donutsControl() const {
+    return static_cast<DonutsCarControl*>(controlComp);
+}
 
 void DonutsCar::OnCompiled() {
     auto& object = *gameObject();

@@ -27,7 +27,9 @@ RacePhase DonutsCarControl::Phase() const {
     return game ? game->Phase() : RacePhase::Init;
 }
 
-bool DonutsCarControl::AnyKey() const { return input && input->anyKey(); }
+bool DonutsCarControl::AnyKey() const {
+    return input && input->anyKey();
+}
 
 void DonutsCarControl::InitModifiers() {
     carModifiers.clear();
@@ -48,21 +50,26 @@ engine::Vector3 DonutsCarControl::CentrePosition() const {
     return centre ? centre->transform().localPosition : engine::Vector3{};
 }
 
-engine::Vector3 DonutsCarControl::OnePointStartPosition() const { return CentrePosition() + rotation_ * kOnePointStartOffset; }
+engine::Vector3 DonutsCarControl::OnePointStartPosition() const {
+    return CentrePosition() + rotation_ * kOnePointStartOffset;
+}
 
-void DonutsCarControl::OnePointPose(float atYaw, engine::Vector3& position, engine::Quaternion& rotation) const {
+void DonutsCarControl::OnePointPose(float atYaw, engine::Vector3& position,
+                                    engine::Quaternion& rotation) const {
     rotation = engine::Quaternion::Product(rotation_, engine::Quaternion::Euler(0, atYaw, 0));
     // The centre is on the car's left: a falling yaw turns it round the centre.
     position = CentrePosition() + rotation * engine::Vector3{DISTANCE_MIN_ONE_POINT, 0, 0};
 }
 
-void DonutsCarControl::SetEpicenterAndRotation(engine::GameObject& centre, const engine::Quaternion& rotation) {
+void DonutsCarControl::SetEpicenterAndRotation(engine::GameObject& centre,
+                                               const engine::Quaternion& rotation) {
     centre_ = centre.GetHandle();
     rotation_ = rotation;
     if (GameType() == DonutsType::OnePoint) {
         yaw = kOnePointStartYaw;
         ApplyPose(OnePointStartPosition(),
-                  engine::Quaternion::Product(rotation_, engine::Quaternion::Euler(0, kOnePointStartYaw, 0)));
+                  engine::Quaternion::Product(rotation_,
+                                              engine::Quaternion::Euler(0, kOnePointStartYaw, 0)));
     } else {
         PlaceOnFigure();
     }
@@ -78,7 +85,8 @@ void DonutsCarControl::PlaceOnFigure() {
     }
     const IDonutsMinigame* game = IDonutsMinigame::Current();
     if (!game) return;
-    const auto rotation = engine::Quaternion::Euler(0, game->GetAngleOffset() + game->GetCarAngle(), 0);
+    const auto rotation =
+        engine::Quaternion::Euler(0, game->GetAngleOffset() + game->GetCarAngle(), 0);
     const float distance = DISTANCE_MIN_TWO_POINTS * game->GetCarDistanceCoeff();
     ApplyPose(CentrePosition() + rotation * engine::Vector3{distance, 0, 0}, rotation);
     if (car && car->body())
@@ -86,7 +94,8 @@ void DonutsCarControl::PlaceOnFigure() {
             engine::Quaternion::Euler(game->GetCarBodyXRotate(), 0, game->GetCarBodyZRotate());
 }
 
-void DonutsCarControl::ApplyPose(const engine::Vector3& position, const engine::Quaternion& rotation) {
+void DonutsCarControl::ApplyPose(const engine::Vector3& position,
+                                 const engine::Quaternion& rotation) {
     mainPositionFinal = position;
     mainRotation = trajectoryRotation = rotation;
     if (IsDestroyed()) return;
@@ -112,7 +121,8 @@ void DonutsCarControl::StepGo(float seconds) {
     tachometerAngle = std::clamp(tachometerAngle + (held ? kNeedleRate : -kNeedleRate) * seconds,
                                  TACHOMETER_ANGLE_MIN, TACHOMETER_ANGLE_MAX);
     noInput_ = held ? 0 : noInput_ + seconds;
-    const bool inIncrease = tachometerAngle >= speedRangeIncrease[0] && tachometerAngle <= speedRangeIncrease[1];
+    const bool inIncrease =
+        tachometerAngle >= speedRangeIncrease[0] && tachometerAngle <= speedRangeIncrease[1];
     if (inIncrease) {
         speed = std::min(kSpeedMax, speed + kSpeedRise * seconds);
     } else if (tachometerAngle < speedRangeStable[0]) {
@@ -127,8 +137,8 @@ void DonutsCarControl::StepGo(float seconds) {
     }
 
     // A band that has closed (or turned inside out) can never be held: the game is lost.
-    const bool failed =
-        speed <= kFailSpeed || !(speedRangeIncrease[1] > speedRangeIncrease[0]) || noInput_ >= kNoInputTime;
+    const bool failed = speed <= kFailSpeed || !(speedRangeIncrease[1] > speedRangeIncrease[0]) ||
+                        noInput_ >= kNoInputTime;
     if (!failed) return;
     IDonutsMinigame* game = IDonutsMinigame::Current();
     if (game && game->DontFailed()) {
@@ -160,12 +170,14 @@ void DonutsCarControl::FixedUpdate() {
         StepGo(seconds);
     } else {
         tachometerAngle = std::max(TACHOMETER_ANGLE_MIN, tachometerAngle - kNeedleRate * seconds);
-        if (IDonutsCamera* camera = IDonutsCamera::Current(); camera && phase == RacePhase::AfterFinish)
+        if (IDonutsCamera* camera = IDonutsCamera::Current();
+            camera && phase == RacePhase::AfterFinish)
             camera->VibroStop();
     }
     const auto* start = GetCarModifier<DonutsStartCarModifier>();
     const bool startPoses = start && start->Enabled() && GameType() == DonutsType::OnePoint;
-    if (GameType() == DonutsType::OnePoint && (phase == RacePhase::Go || phase == RacePhase::AfterFinish))
+    if (GameType() == DonutsType::OnePoint &&
+        (phase == RacePhase::Go || phase == RacePhase::AfterFinish))
         yaw -= speed * seconds;
     if (!startPoses && phase != RacePhase::Init && phase != RacePhase::Steady) PlaceOnFigure();
 }

@@ -10,6 +10,10 @@ bool DonutsFinishCarModifier::OnStart() {
     return true;
 }
 
-void DonutsFinishCarModifier::OnStep(float) { car_.speed = from_ * (1 - std::clamp(Clock() / DURATION, 0.0f, 1.0f)); }
+void DonutsFinishCarModifier::OnStep(float) {
+    car_.speed = from_ * (1 - std::clamp(Clock() / DURATION, 0.0f, 1.0f));
+}
 
-void DonutsFinishCarModifier::OnStop() { car_.speed = 0; }
+void DonutsFinishCarModifier::OnStop() {
+    car_.speed = 0;
+}

@@ -6,15 +6,20 @@
 #include "core/event_manager.h"
 #include "engine/input.h"
 
-bool DonutsInput::anyKey() const { return active_ && (engine::Input::AnyKey() || engine::Input::TouchCount() > 0); }
+bool DonutsInput::anyKey() const {
+    return active_ && (engine::Input::AnyKey() || engine::Input::TouchCount() > 0);
+}
 
 void DonutsInput::OnEnable() {
-    EventManager::AddEventListener(SetActiveInputEvent::ID, Events::EventHandler::Bind(this, &DonutsInput::OnSetActiveInput));
+    EventManager::AddEventListener(
+        SetActiveInputEvent::ID, Events::EventHandler::Bind(this, &DonutsInput::OnSetActiveInput));
 }
 
 void DonutsInput::OnDisable() {
-    EventManager::RemoveEventListener(SetActiveInputEvent::ID,
-                                      Events::EventHandler::Bind(this, &DonutsInput::OnSetActiveInput));
+    EventManager::RemoveEventListener(
+        SetActiveInputEvent::ID, Events::EventHandler::Bind(this, &DonutsInput::OnSetActiveInput));
 }
 
-void DonutsInput::OnSetActiveInput(SetActiveInputEvent& e) { active_ = e.Active; }
+void DonutsInput::OnSetActiveInput(SetActiveInputEvent& e) {
+    active_ = e.Active;
+}

@@ -13,7 +13,9 @@ public:
     static constexpr float DURATION = 2;
     static constexpr float kSlewDegrees = 25;
 
-    explicit FalseStartBrakeLooseCarModifier(BrakeRaceCarControl& car) : car_(car) { duration = DURATION; }
+    explicit FalseStartBrakeLooseCarModifier(BrakeRaceCarControl& car) : car_(car) {
+        duration = DURATION;
+    }
 
 protected:
     bool OnStart() override;

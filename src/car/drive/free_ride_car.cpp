@@ -6,7 +6,8 @@
 #include "engine/physics/box_collider.h"
 #include "engine/physics/rigidbody.h"
 
-FreeRideCar::FreeRideCar(const DataModel::CarData& data, const CarVisualSettings& settings) : Car(data, settings) {}
+FreeRideCar::FreeRideCar(const DataModel::CarData& data, const CarVisualSettings& settings)
+    : Car(data, settings) {}
 
 void FreeRideCar::OnCompiled() {
     auto& object = *gameObject();

@@ -15,7 +15,9 @@
 namespace {
 constexpr float kRadians = 3.14159265358979f / 180.0f;
 
-float Towards0(float v, float by) { return v > 0 ? std::max(0.0f, v - by) : std::min(0.0f, v + by); }
+float Towards0(float v, float by) {
+    return v > 0 ? std::max(0.0f, v - by) : std::min(0.0f, v + by);
+}
 }  // namespace
 
 void FreeRideCarControl::SetParams(const CarParams& params) {
@@ -24,7 +26,9 @@ void FreeRideCarControl::SetParams(const CarParams& params) {
     currentGearIndex = 0;
 }
 
-float FreeRideCarControl::Speed() const { return std::fabs(forwardSpeed); }
+float FreeRideCarControl::Speed() const {
+    return std::fabs(forwardSpeed);
+}
 
 const Gear& FreeRideCarControl::CurrentGear() const {
     static const Gear none{};
@@ -35,10 +39,13 @@ const Gear& FreeRideCarControl::CurrentGear() const {
 }
 
 float FreeRideCarControl::SteeringNow() const {
-    if (!isGyroInput) return std::isfinite(steeringInput) ? std::clamp(steeringInput, -1.0f, 1.0f) : 0.0f;
+    if (!isGyroInput)
+        return std::isfinite(steeringInput) ? std::clamp(steeringInput, -1.0f, 1.0f) : 0.0f;
     const auto settings = GlobalData::GameSettings;
-    const float gain = settings ? settings->AccelerometerInputSensivity : GameSettings{}.AccelerometerInputSensivity;
-    const float deadZone = settings ? settings->AccelerometerInputUNullZone : GameSettings{}.AccelerometerInputUNullZone;
+    const float gain = settings ? settings->AccelerometerInputSensivity
+                                : GameSettings{}.AccelerometerInputSensivity;
+    const float deadZone = settings ? settings->AccelerometerInputUNullZone
+                                    : GameSettings{}.AccelerometerInputUNullZone;
     return TiltInputModule::Steering(engine::Input::Acceleration().x, gain, deadZone);
 }
 
@@ -61,7 +68,8 @@ void FreeRideCarControl::FixedUpdate() {
     } else if (pedal < 0 && v > 0) {
         v = std::max(0.0f, v - kBrakeDeceleration * seconds);
     } else if (pedal < 0) {
-        v = std::max(-kReverseSpeedMax, v - kReverseAcceleration * std::min(-pedal, 1.0f) * seconds);
+        v = std::max(-kReverseSpeedMax,
+                     v - kReverseAcceleration * std::min(-pedal, 1.0f) * seconds);
     } else {
         v = Towards0(v, kRollDeceleration * seconds);
     }

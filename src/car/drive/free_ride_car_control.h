@@ -14,7 +14,8 @@
 class FreeRideCarControl : public engine::Component {
 public:
     static constexpr float kWheelBase = 2.6f;  ///< metres
-    static constexpr float kBrakeDeceleration = 10, kRollDeceleration = 1, kHandBrakeDeceleration = 6;  ///< m/s²
+    static constexpr float kBrakeDeceleration = 10, kRollDeceleration = 1,
+                           kHandBrakeDeceleration = 6;  ///< m/s²
     static constexpr float kReverseAcceleration = 3, kReverseSpeedMax = 8;
     static constexpr float kHandBrakeTurn = 1.5f;
 

@@ -17,7 +17,9 @@ bool StartBrakePlayerCarModifier::OnStart() {
     return true;
 }
 
-void StartBrakePlayerCarModifier::OnStep(float) { car_.SetPositionAndRotation(TimeAt(car_.startTime, Clock())); }
+void StartBrakePlayerCarModifier::OnStep(float) {
+    car_.SetPositionAndRotation(TimeAt(car_.startTime, Clock()));
+}
 
 void StartBrakePlayerCarModifier::OnStop() {
     car_.SetPositionAndRotation(car_.startTime);

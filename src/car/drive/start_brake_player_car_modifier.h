@@ -13,7 +13,9 @@ public:
     static constexpr float DURATION = 1.5f;
     static constexpr float kLead = 0.002f;
 
-    explicit StartBrakePlayerCarModifier(BrakeRaceCarControl& car) : car_(car) { duration = DURATION; }
+    explicit StartBrakePlayerCarModifier(BrakeRaceCarControl& car) : car_(car) {
+        duration = DURATION;
+    }
 
     /// The spline parameter at a clock reading of the roll.
     static float TimeAt(float startTime, float clock);

@@ -1,4 +1,7 @@
-/** @file brake_race_car_test.cpp The brake car on its spline: the start roll, the pedals and the finish. */
+/** @file brake_race_car_test.cpp The brake car on its spline: the start roll, the pedals and the
+ * finish. */
+#include "car/drive/brake_race_car.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -6,7 +9,6 @@
 #include <vector>
 
 #include "car/drive/brake_race.h"
-#include "car/drive/brake_race_car.h"
 #include "car/drive/brake_race_car_control.h"
 #include "car/drive/false_start_brake_loose_car_modifier.h"
 #include "car/drive/nitro_car_modifier.h"
@@ -77,7 +79,9 @@ protected:
         box.size = {10, 4, z1 - z0};
     }
     void Steps(int count) { Frames(count, 0.02f); }
-    static float Z(const BrakeRaceCarControl& car) { return car.gameObject().transform().localPosition.z; }
+    static float Z(const BrakeRaceCarControl& car) {
+        return car.gameObject().transform().localPosition.z;
+    }
 
     FakeBrakeRace race;
 };
@@ -87,14 +91,17 @@ TEST_F(BrakeRaceCarTest, ItStandsOnItsSplineHeadingAlongTheTangent) {
     struct Case {
         float time, z;
     };
-    for (const Case& c : {Case{0, 0}, Case{0.25f, 50}, Case{1, 200}, Case{1.5f, 200}, Case{-1, 0}}) {
+    for (const Case& c :
+         {Case{0, 0}, Case{0.25f, 50}, Case{1, 200}, Case{1.5f, 200}, Case{-1, 0}}) {
         car.SetPositionAndRotation(c.time);
         EXPECT_NEAR(Z(car), c.z, 0.05f) << c.time;
-        EXPECT_NEAR((car.gameObject().transform().localRotation * engine::Vector3{0, 0, 1}).z, 1, 1e-4f);
+        EXPECT_NEAR((car.gameObject().transform().localRotation * engine::Vector3{0, 0, 1}).z, 1,
+                    1e-4f);
     }
     // A bend to the right: the car heads to +x where the curve does.
     car.trajectoryBezier = std::make_shared<engine::BezierSpline>(
-        std::vector<engine::BezierKnot>{{{0, 0, 0}, {0, 0, -1}, {0, 0, 10}}, {{10, 0, 10}, {0, 0, 10}, {20, 0, 10}}},
+        std::vector<engine::BezierKnot>{{{0, 0, 0}, {0, 0, -1}, {0, 0, 10}},
+                                        {{10, 0, 10}, {0, 0, 10}, {20, 0, 10}}},
         false);
     car.SetPositionAndRotation(1);
     const auto forward = car.gameObject().transform().localRotation * engine::Vector3{0, 0, 1};
@@ -127,12 +134,14 @@ TEST_F(BrakeRaceCarTest, TheStartRollEasesOntoTheStartTimeWithThePhysicsStepOff)
         float clock, time;
     };
     // Sine-out: most of the way is done in the first half.
-    for (const Case& c : {Case{0, 0.098f}, Case{0.75f, 0.098f + 0.002f * std::sin(0.785398f)}, Case{1.5f, 0.1f}})
+    for (const Case& c :
+         {Case{0, 0.098f}, Case{0.75f, 0.098f + 0.002f * std::sin(0.785398f)}, Case{1.5f, 0.1f}})
         EXPECT_NEAR(StartBrakePlayerCarModifier::TimeAt(0.1f, c.clock), c.time, 1e-6f) << c.clock;
     for (int i = 0; i < 37; ++i) roll.Tick(0.02f);
     EXPECT_TRUE(roll.Enabled());
     EXPECT_NEAR(car.trajectoryTime, StartBrakePlayerCarModifier::TimeAt(0.1f, 0.74f), 1e-6f);
-    for (int i = 0; i < 39; ++i) roll.Tick(0.02f);  // the 76th tick passes 1.5 s whatever the rounding
+    for (int i = 0; i < 39; ++i)
+        roll.Tick(0.02f);  // the 76th tick passes 1.5 s whatever the rounding
     EXPECT_FALSE(roll.Enabled()) << "1.5 s";
     EXPECT_FLOAT_EQ(car.trajectoryTime, 0.1f);
     EXPECT_NEAR(Z(car), 20, 0.05f);
@@ -148,7 +157,8 @@ TEST_F(BrakeRaceCarTest, ThePedalsFromGoOn) {
     race.phase = RacePhase::Go;
     Steps(1);
     EXPECT_TRUE(car.isStarted);
-    EXPECT_TRUE(car.GetCarModifier<StartRaceGreenLightCarModifier>()->Enabled()) << "the launch squeal";
+    EXPECT_TRUE(car.GetCarModifier<StartRaceGreenLightCarModifier>()->Enabled())
+        << "the launch squeal";
     Steps(100);
     const float launched = car.speed;
     EXPECT_GT(launched, 5);
@@ -180,8 +190,9 @@ TEST_F(BrakeRaceCarTest, HowTheRaceEnds) {
     };
     // Zone "Finish" at z 80..100, "FinishPoint" at z 100..102; the car sets off from z 20 at
     // 20 m/s and rolls out until it brakes.
-    for (const Case& c : {Case{"stops in the zone", 50, true, true}, Case{"brakes too late", 70, true, false},
-                          Case{"stops short of the zone", 10, false, false}}) {
+    for (const Case& c :
+         {Case{"stops in the zone", 50, true, true}, Case{"brakes too late", 70, true, false},
+          Case{"stops short of the zone", 10, false, false}}) {
         Restart();
         race = {};
         race.phase = RacePhase::Go;
@@ -197,7 +208,8 @@ TEST_F(BrakeRaceCarTest, HowTheRaceEnds) {
         Steps(200);
         EXPECT_EQ(car.isFinished, c.finished) << c.what;
         EXPECT_EQ(car.IsInFinishZone(), c.inZone) << c.what;
-        EXPECT_EQ(race.set, c.finished ? std::vector<RacePhase>{RacePhase::FinishStarted} : std::vector<RacePhase>{})
+        EXPECT_EQ(race.set, c.finished ? std::vector<RacePhase>{RacePhase::FinishStarted}
+                                       : std::vector<RacePhase>{})
             << c.what;
         if (c.finished) {
             EXPECT_FLOAT_EQ(car.finishElapsedTime, 8.5f) << "the race's time since Go";
@@ -219,7 +231,8 @@ TEST_F(BrakeRaceCarTest, FinishStopsThePullAndBrakesToAHalt) {
     EXPECT_FLOAT_EQ(car.finishElapsedTime, 5);
     const float speed = car.speed;
     Steps(5);
-    EXPECT_NEAR(car.speed, std::max(0.0f, speed - 0.1f * BrakeRaceCarControl::kBrakeDeceleration), 1e-3f);
+    EXPECT_NEAR(car.speed, std::max(0.0f, speed - 0.1f * BrakeRaceCarControl::kBrakeDeceleration),
+                1e-3f);
     Steps(300);
     EXPECT_FLOAT_EQ(car.speed, 0);
 }

@@ -1,11 +1,13 @@
-/** @file donuts_car_test.cpp The donuts car: needle, speed bands, failures, turn, pose and input. */
+/** @file donuts_car_test.cpp The donuts car: needle, speed bands, failures, turn, pose and input.
+ */
+#include "car/drive/donuts_car.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cmath>
 #include <vector>
 
-#include "car/drive/donuts_car.h"
 #include "car/drive/donuts_car_control.h"
 #include "car/drive/donuts_finish_car_modifier.h"
 #include "car/drive/donuts_input.h"
@@ -26,7 +28,8 @@ struct FakeGame : IDonutsMinigame {
     RacePhase phase = RacePhase::Steady;
     DonutsType type = DonutsType::OnePoint;
     bool dontFailed = false;
-    float angleOffset = 0, timeForCurve = 0.75f, carAngle = 0, wheels = 0, distance = 1, bodyX = 0, bodyZ = 0;
+    float angleOffset = 0, timeForCurve = 0.75f, carAngle = 0, wheels = 0, distance = 1, bodyX = 0,
+          bodyZ = 0;
     std::vector<RacePhase> set;
     RacePhase Phase() const override { return phase; }
     void SetPhase(RacePhase p) override {
@@ -97,7 +100,9 @@ protected:
         Steps(1);  // seen from the next frame on
     }
     void Steps(int count) { Frames(count, 0.02f); }
-    engine::Vector3 Position(const DonutsCarControl& car) const { return car.gameObject().transform().localPosition; }
+    engine::Vector3 Position(const DonutsCarControl& car) const {
+        return car.gameObject().transform().localPosition;
+    }
     float DistanceFromCentre(const DonutsCarControl& car) const {
         return engine::Vector3::Distance(Position(car), centre->transform().localPosition);
     }
@@ -114,8 +119,8 @@ TEST_F(DonutsCarTest, TheNeedleRisesWhileHeldAndFallsOtherwiseWithinItsRange) {
         int steps;
         float to;
     };
-    for (const Case& c : {Case{true, 30, 25, 105}, Case{true, 250, 50, 300}, Case{false, 300, 25, 225},
-                          Case{false, 60, 50, 30}}) {
+    for (const Case& c : {Case{true, 30, 25, 105}, Case{true, 250, 50, 300},
+                          Case{false, 300, 25, 225}, Case{false, 60, 50, 30}}) {
         Restart();
         IDonutsCamera::SetCurrent(nullptr);
         centre = &engine().CreateObject("epicenter");
@@ -136,9 +141,10 @@ TEST_F(DonutsCarTest, TheSpeedFollowsTheBands) {
         float needle, change;  // over 0.2 s
     };
     // Stable band 90..300, increase band 180..250; 40 a second either way.
-    for (const Case& c : {Case{"in the increase band", true, 190, 8}, Case{"below the stable band", false, 80, -8},
-                          Case{"stable, above the increase band", true, 260, 0},
-                          Case{"stable, below the increase band", false, 170, 0}}) {
+    for (const Case& c :
+         {Case{"in the increase band", true, 190, 8}, Case{"below the stable band", false, 80, -8},
+          Case{"stable, above the increase band", true, 260, 0},
+          Case{"stable, below the increase band", false, 170, 0}}) {
         Restart();
         centre = &engine().CreateObject("epicenter");
         game = {};
@@ -146,7 +152,8 @@ TEST_F(DonutsCarTest, TheSpeedFollowsTheBands) {
         auto& car = Going(c.needle, 100);
         car.tachometerAngle = c.needle;
         const float needleAfter = c.needle + (c.held ? 30.0f : -30.0f);
-        ASSERT_EQ(needleAfter >= 180 && needleAfter <= 250, c.needle >= 180 && c.needle <= 250) << "stays in its band";
+        ASSERT_EQ(needleAfter >= 180 && needleAfter <= 250, c.needle >= 180 && c.needle <= 250)
+            << "stays in its band";
         Steps(10);
         EXPECT_NEAR(car.speed, 100 + c.change, 1e-3f) << c.what;
     }
@@ -204,11 +211,14 @@ TEST_F(DonutsCarTest, AGameThatCannotBeLostHoldsTheSpeedAt40) {
 
 TEST_F(DonutsCarTest, TheOnePointGameFromStartPoseToCircleAndRound) {
     auto& car = Car();
-    EXPECT_NEAR(engine::Vector3::Distance(Position(car), engine::Vector3{2, 0, 17}), 0, 1e-4f) << "centre + (-8, 0, -3)";
+    EXPECT_NEAR(engine::Vector3::Distance(Position(car), engine::Vector3{2, 0, 17}), 0, 1e-4f)
+        << "centre + (-8, 0, -3)";
     EXPECT_FLOAT_EQ(car.yaw, 90);
-    EXPECT_NEAR((car.gameObject().transform().localRotation * engine::Vector3{0, 0, 1}).x, 1, 1e-4f) << "yaw 90";
+    EXPECT_NEAR((car.gameObject().transform().localRotation * engine::Vector3{0, 0, 1}).x, 1, 1e-4f)
+        << "yaw 90";
     Steps(20);
-    EXPECT_NEAR(engine::Vector3::Distance(Position(car), engine::Vector3{2, 0, 17}), 0, 1e-4f) << "waits at Steady";
+    EXPECT_NEAR(engine::Vector3::Distance(Position(car), engine::Vector3{2, 0, 17}), 0, 1e-4f)
+        << "waits at Steady";
 
     game.phase = RacePhase::StartAnimation;
     Steps(1);
@@ -221,7 +231,8 @@ TEST_F(DonutsCarTest, TheOnePointGameFromStartPoseToCircleAndRound) {
     EXPECT_EQ(game.set, std::vector<RacePhase>{RacePhase::Go}) << "after its 2 s";
     EXPECT_NEAR(car.yaw, 0, 2.5f) << "from 90 to 0, then the first steps of the turn";
     EXPECT_NEAR(car.speed, DonutsCarControl::kStartSpeed, 1);
-    EXPECT_NEAR(DistanceFromCentre(car), DonutsCarControl::DISTANCE_MIN(DonutsType::OnePoint), 1e-3f);
+    EXPECT_NEAR(DistanceFromCentre(car), DonutsCarControl::DISTANCE_MIN(DonutsType::OnePoint),
+                1e-3f);
 
     // Hold the needle in the stable band: the speed holds and the yaw falls by it.
     car.speedRangeStable = {0, 300};
@@ -241,7 +252,8 @@ TEST_F(DonutsCarTest, DonutProgressOfTheOnePointGame) {
     struct Case {
         float yaw, progress;
     };
-    for (const Case& c : {Case{0, 0}, Case{-90, 0.25f}, Case{-450, 0.25f}, Case{-720, 0}, Case{-1000, 280.0f / 360}}) {
+    for (const Case& c : {Case{0, 0}, Case{-90, 0.25f}, Case{-450, 0.25f}, Case{-720, 0},
+                          Case{-1000, 280.0f / 360}}) {
         car.yaw = c.yaw;
         EXPECT_NEAR(car.DonutProgress(), c.progress, 1e-5f) << c.yaw;
     }
@@ -273,7 +285,8 @@ TEST_F(DonutsCarTest, TheTwoPointGamePosesTheCarByTheFigure) {
     auto& car = Car();
     EXPECT_NEAR(DistanceFromCentre(car), 8, 1e-3f) << "4 × the curve's factor";
     const auto forward = car.gameObject().transform().localRotation * engine::Vector3{0, 0, 1};
-    EXPECT_NEAR(forward.x, std::sin(60 * 3.14159265f / 180), 1e-4f) << "heading: the offset plus the curve";
+    EXPECT_NEAR(forward.x, std::sin(60 * 3.14159265f / 180), 1e-4f)
+        << "heading: the offset plus the curve";
 
     game.phase = RacePhase::StartAnimation;
     Steps(150);

@@ -1,10 +1,12 @@
-/** @file free_ride_car_test.cpp The free ride's bicycle model: pedals, hand brake, steering and tilt. */
+/** @file free_ride_car_test.cpp The free ride's bicycle model: pedals, hand brake, steering and
+ * tilt. */
+#include "car/drive/free_ride_car.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "app/game_settings.h"
-#include "car/drive/free_ride_car.h"
 #include "car/drive/free_ride_car_control.h"
 #include "car/drive/tilt_input_module.h"
 #include "car/look/car_look_fixture.h"
@@ -33,7 +35,8 @@ protected:
         return car.gameObject().GetComponent<engine::Rigidbody>()->position();
     }
     static engine::Vector3 Forward(const FreeRideCarControl& car) {
-        return car.gameObject().GetComponent<engine::Rigidbody>()->rotation() * engine::Vector3{0, 0, 1};
+        return car.gameObject().GetComponent<engine::Rigidbody>()->rotation() *
+               engine::Vector3{0, 0, 1};
     }
 };
 
@@ -52,7 +55,8 @@ TEST_F(FreeRideCarTest, TheThrottlePullsThroughTheGearsUpToTheTopSpeed) {
     car.acceleration = 1;
     Seconds(1);
     const float afterOne = car.Speed();
-    EXPECT_NEAR(afterOne, car.carParams().transmission.gears[0].MaxAcceleration, 0.5f) << "first gear's pull";
+    EXPECT_NEAR(afterOne, car.carParams().transmission.gears[0].MaxAcceleration, 0.5f)
+        << "first gear's pull";
     EXPECT_NEAR(Position(car).z, afterOne / 2, 0.2f) << "straight ahead";
     Seconds(60);
     EXPECT_FLOAT_EQ(car.Speed(), car.maxSpeed);
@@ -71,7 +75,8 @@ TEST_F(FreeRideCarTest, SlowingDown) {
     for (const Case& c : {Case{"rolling out", 0, false, FreeRideCarControl::kRollDeceleration},
                           Case{"the brake", -1, false, FreeRideCarControl::kBrakeDeceleration},
                           Case{"the hand brake", 0, true,
-                               FreeRideCarControl::kRollDeceleration + FreeRideCarControl::kHandBrakeDeceleration}}) {
+                               FreeRideCarControl::kRollDeceleration +
+                                   FreeRideCarControl::kHandBrakeDeceleration}}) {
         Restart();
         auto& car = Car();
         car.forwardSpeed = 20;
@@ -80,7 +85,8 @@ TEST_F(FreeRideCarTest, SlowingDown) {
         Seconds(1);
         EXPECT_NEAR(car.Speed(), 20 - c.deceleration, 1e-3f) << c.what;
         Seconds(30);
-        EXPECT_GE(car.forwardSpeed, c.pedal < 0 ? -FreeRideCarControl::kReverseSpeedMax : 0) << c.what;
+        EXPECT_GE(car.forwardSpeed, c.pedal < 0 ? -FreeRideCarControl::kReverseSpeedMax : 0)
+            << c.what;
     }
 }
 
@@ -97,7 +103,8 @@ TEST_F(FreeRideCarTest, TheBrakeStopsThenReverses) {
     EXPECT_LT(Position(car).z, 0) << "backwards";
     car.acceleration = 1;
     Seconds(0.5f);
-    EXPECT_GT(car.forwardSpeed, -FreeRideCarControl::kReverseSpeedMax) << "gas while reversing brakes first";
+    EXPECT_GT(car.forwardSpeed, -FreeRideCarControl::kReverseSpeedMax)
+        << "gas while reversing brakes first";
 }
 
 TEST_F(FreeRideCarTest, SteeringTurnsByTheBicycleRule) {
@@ -113,9 +120,13 @@ TEST_F(FreeRideCarTest, SteeringTurnsByTheBicycleRule) {
         car.steeringInput = c.steering;
         car.handBrake = c.handBrake;
         Seconds(0.02f);
-        const float rate = car.forwardSpeed * std::tan(c.steering * car.carParams().wheelAngleMax * 3.14159265f / 180) /
-                           FreeRideCarControl::kWheelBase * (c.handBrake ? FreeRideCarControl::kHandBrakeTurn : 1);
-        EXPECT_NEAR(car.gameObject().GetComponent<engine::Rigidbody>()->angularVelocity.y, rate, 1e-4f) << c.steering;
+        const float rate =
+            car.forwardSpeed *
+            std::tan(c.steering * car.carParams().wheelAngleMax * 3.14159265f / 180) /
+            FreeRideCarControl::kWheelBase * (c.handBrake ? FreeRideCarControl::kHandBrakeTurn : 1);
+        EXPECT_NEAR(car.gameObject().GetComponent<engine::Rigidbody>()->angularVelocity.y, rate,
+                    1e-4f)
+            << c.steering;
         Seconds(0.5f);
         EXPECT_GT(Forward(car).x * c.steering, 0) << "right is +x, left is -x: " << c.steering;
         EXPECT_GT(Position(car).x * c.steering, 0) << c.steering;
@@ -131,8 +142,9 @@ TEST_F(FreeRideCarTest, TiltSteersWhenTheGyroIsOn) {
     car.isGyroInput = true;
     Frames(1, 0.02f);
     const GameSettings defaults;
-    EXPECT_FLOAT_EQ(car.SteeringNow(), TiltInputModule::Steering(0.4f, defaults.AccelerometerInputSensivity,
-                                                                  defaults.AccelerometerInputUNullZone));
+    EXPECT_FLOAT_EQ(car.SteeringNow(),
+                    TiltInputModule::Steering(0.4f, defaults.AccelerometerInputSensivity,
+                                              defaults.AccelerometerInputUNullZone));
     EXPECT_GT(car.SteeringNow(), 0);
     car.steeringInput = std::nanf("");
     car.isGyroInput = false;
