@@ -106,9 +106,7 @@ engine::Routine ApplicationManager::LoadGameRoutineOnline() {
 
     GlobalData::UserProfile = profile;
     auto& data = *profile->UserProfileData;
-    int stage = static_cast<int>(data.TutorialProgress);
-    TutorialExtensions::FixedStage(stage);
-    data.TutorialProgress = static_cast<TutorialStage>(stage);
+    TutorialExtensions::FixedStage(data.TutorialProgress);
     if (data.IsNewMilestonePlayer) ++data.SessionNum;
 
     LogAppInitEvent initialized;

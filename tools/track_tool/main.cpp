@@ -42,6 +42,19 @@ void WriteText(const std::filesystem::path& file, const std::string& text) {
 
 nlohmann::ordered_json Vec(float x, float y, float z) { return {{"x", x}, {"y", y}, {"z", z}}; }
 
+/// The tutorial race's steps in the order it teaches them; only a tutorial race makes them.
+nlohmann::ordered_json TutorialTriggers() {
+    using Json = nlohmann::ordered_json;
+    const int ids[] = {0, 1, 2, 3, 4, 11, 22, 33, 44, 55, 60, 70, 80, 81, 82, 83, 84, 85, 86, 100, 110};
+    Json triggers = Json::array();
+    float time = 0.02f;
+    for (int id : ids) {
+        triggers.push_back({{"time", time}, {"id", id}});
+        time += 0.04f;
+    }
+    return triggers;
+}
+
 /// The zones of a track, spread over its length the same way on every track.
 nlohmann::ordered_json ZoneData(const std::vector<float>& lanes) {
     using Json = nlohmann::ordered_json;
@@ -64,7 +77,7 @@ nlohmann::ordered_json ZoneData(const std::vector<float>& lanes) {
         {"checkpointVariants", Json::array({{{"name", "Variant 1"}}, {{"name", "Variant 2"}}})},
         {"checkpointRoadTriggers", checkpoints},
         {"trafficRoadTriggers", Json::array({{{"time", 0.3f}}, {{"time", 0.55f}}})},
-        {"tutorialRoadTriggers", Json::array({{{"time", 0.15f}, {"id", 0}}, {{"time", 0.35f}, {"id", 1}}})},
+        {"tutorialRoadTriggers", TutorialTriggers()},
     };
 }
 

@@ -15,6 +15,7 @@ BrakeRaceCarControl* BrakeRaceCar::brakeControl() const {
 void BrakeRaceCar::OnCompiled() {
     auto& control = gameObject()->AddComponent<BrakeRaceCarControl>();
     control.carEvents = this;
+    control.carLook = this;
     control.SetParams(CarParams(*carData));
     control.InitModifiers();
     control.ResetParams();

@@ -11,7 +11,6 @@
 #include "car/drive/start_race_green_light_car_modifier.h"
 #include "engine/game_object.h"
 #include "engine/log.h"
-#include "engine/physics/box_collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/time.h"
 
@@ -85,26 +84,19 @@ void BrakeRaceCarControl::MoveAlong(float metres) {
     Place(t, true);
 }
 
-void BrakeRaceCarControl::OnTriggerEnter(engine::BoxCollider& other) {
-    const engine::GameObject& zone = other.gameObject();
+void BrakeRaceCarControl::OnZone(engine::GameObject& zone, bool entered) {
     if (zone.CompareTag("Finish")) {
-        inFinishZone_ = true;
-    } else if (zone.CompareTag("FinishPoint") && IsRunning()) {
+        inFinishZone_ = entered;
+    } else if (entered && zone.CompareTag("FinishPoint") && IsRunning()) {
         inFinishZone_ = false;  // past the zone: it braked too late
         Finish();
         if (IBrakeRace* race = IBrakeRace::Current()) race->SetPhase(RacePhase::FinishStarted);
     }
 }
 
-void BrakeRaceCarControl::OnTriggerExit(engine::BoxCollider& other) {
-    if (other.gameObject().CompareTag("Finish")) inFinishZone_ = false;
-}
-
 void BrakeRaceCarControl::Update() {
     // The start roll and the false-start loss are frame animations; the nitro tank burns by step.
-    const float seconds = engine::Time::DeltaTime();
-    for (auto& m : carModifiers)
-        if (!dynamic_cast<NitroCarModifier*>(m.get())) m->Tick(seconds);
+    TickModifiers(engine::Time::DeltaTime());
 }
 
 void BrakeRaceCarControl::FixedUpdate() {
@@ -128,6 +120,7 @@ void BrakeRaceCarControl::FixedUpdate() {
         speed = std::max(0.0f, speed - kBrakeDeceleration * seconds);
     }
     MoveAlong(speed * seconds);
+    StepWheels(seconds, false);
     if (IsRunning() && inFinishZone_ && speed == 0) {
         Finish();
         if (race) race->SetPhase(RacePhase::FinishStarted);

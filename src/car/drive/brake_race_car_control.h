@@ -5,14 +5,13 @@
 
 #include "car/drive/car_control.h"
 #include "engine/bezier_spline.h"
-#include "engine/physics/contact_listener.h"
 
 /// Rides its spline (`trajectoryTime` is the spline's parameter) from `startTime`. From `Go` on
 /// the throttle pedal pulls, the brake pedal brakes at `kBrakeDeceleration`, and with neither
 /// the car rolls out at `kRollDeceleration`. While running it finishes when it stands still in
 /// the zone tagged "Finish", or at once when it enters "FinishPoint" (which also clears the
 /// in-zone flag: it went past). After the finish it brakes to a standstill.
-class BrakeRaceCarControl : public CarControl, public engine::ContactListener {
+class BrakeRaceCarControl : public CarControl {
 public:
     static constexpr float kBrakeDeceleration = 10;  ///< m/s² with the brake pedal held
     static constexpr float kRollDeceleration = 1;    ///< m/s² with no pedal held
@@ -25,7 +24,7 @@ public:
     void InitModifiers() override;
     void ResetParams() override;
     /// Stops pulling, brakes, marks the car finished and keeps the race's time since `Go`.
-    void Finish();
+    void Finish() override;
     /// On its spline at that parameter, heading along the tangent, applied to the body.
     void SetPositionAndRotation(float time);
     bool IsInFinishZone() const { return inFinishZone_; }
@@ -34,12 +33,11 @@ public:
     /// Degrees the body is turned off the spline's heading (the false-start loss).
     float lossYaw = 0;
 
-    void OnTriggerEnter(engine::BoxCollider& other) override;
-    void OnTriggerExit(engine::BoxCollider& other) override;
-
 protected:
     void Update() override;
     void FixedUpdate() override;
+    /// Only the finish zones count on the brake track.
+    void OnZone(engine::GameObject& zone, bool entered) override;
 
 private:
     bool SplineUsable();

@@ -17,7 +17,7 @@ void DonutsCar::OnCompiled() {
     auto& object = *gameObject();
     auto& control = object.AddComponent<DonutsCarControl>();
     control.carEvents = this;
-    control.car = this;
+    control.carLook = this;
     control.SetParams(CarParams(*carData));
     control.InitModifiers();
     control.ResetParams();

@@ -89,8 +89,8 @@ void DonutsCarControl::PlaceOnFigure() {
         engine::Quaternion::Euler(0, game->GetAngleOffset() + game->GetCarAngle(), 0);
     const float distance = DISTANCE_MIN_TWO_POINTS * game->GetCarDistanceCoeff();
     ApplyPose(CentrePosition() + rotation * engine::Vector3{distance, 0, 0}, rotation);
-    if (car && car->body())
-        car->body()->transform().localRotation =
+    if (carLook && carLook->body())
+        carLook->body()->transform().localRotation =
             engine::Quaternion::Euler(game->GetCarBodyXRotate(), 0, game->GetCarBodyZRotate());
 }
 

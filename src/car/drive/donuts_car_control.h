@@ -39,8 +39,6 @@ public:
         return type == DonutsType::OnePoint ? DISTANCE_MIN_ONE_POINT : DISTANCE_MIN_TWO_POINTS;
     }
 
-    /// The car it drives (its body tilts with the figure); none: only the root moves.
-    Car* car = nullptr;
     DonutsInput* input = nullptr;
     float tachometerAngle = TACHOMETER_ANGLE_MIN;
     std::array<float, 2> speedRangeIncrease{180, 250};
