@@ -16,6 +16,7 @@
 #include "profile/car_data.h"
 #include "profile/race_progress_data.h"
 #include "race/complexity_type.h"
+#include "race/kinds/donuts_type.h"
 #include "race/kinds/free_ride_data.h"
 #include "race/race_data.h"
 #include "race/race_goal.h"
@@ -140,7 +141,6 @@ std::shared_ptr<RaceData> GenerateChampionshipRace(const ChampionshipConfig& row
 std::shared_ptr<RaceData> GenerateRace(const TestDriveConfig& row);
 std::shared_ptr<RaceData> GenerateRaceBrake(std::shared_ptr<DataModel::CarData> player);
 
-enum class DonutsType { OnePoint = 0, TwoPoints = 1 };
 struct DonutsData {
     DonutsType type = DonutsType::OnePoint;
     int toWin = 0;

@@ -2,10 +2,10 @@
 #include "race/track/road_contact.h"
 
 #include "car/drive/bot_car_control.h"
+#include "car/drive/free_ride_car_control.h"
 #include "car/drive/player_car_control.h"
 #include "engine/game_object.h"
 #include "engine/physics/box_collider.h"
-#include "race/track/free_ride_car_control.h"
 
 RoadContact RoadContact::Of(const engine::BoxCollider& other) {
     const engine::GameObject& object = other.gameObject();
