@@ -1,6 +1,12 @@
 /** @file shot_modules_test.cpp Start, finish and further camera shots on a built-in track. */
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "car/drive/nitro_active_event.h"
+#include "engine/bezier_spline.h"
 #include "engine/input.h"
 #include "engine/rotation_interpolation.h"
 #include "engine/time.h"
@@ -8,6 +14,9 @@
 #include "race/screens/camera/race_camera_fixture.h"
 #include "race/screens/camera/race_camera_module_before_start_lights.h"
 #include "race/screens/camera/race_camera_module_drag_ready.h"
+#include "race/screens/camera/race_camera_module_drag_start.h"
+#include "race/screens/camera/race_camera_module_finish_brake.h"
+#include "race/screens/camera/race_camera_overlays.h"
 #include "race/screens/camera/race_camera_module_during_drag_race.h"
 #include "race/screens/camera/race_camera_module_during_start_lights.h"
 #include "race/screens/camera/race_camera_module_finish1.h"
@@ -172,6 +181,103 @@ TEST_F(ShotTest, VibroAtRestDoesNotShakeAndShakingHandsStartsFromTheAdoptedPose)
     Frames(1);
     EXPECT_LT(engine::Vector3::Distance(camera.position, {1, 2, 3}), 0.01f) << "a sway, not a jump";
     EXPECT_NEAR(camera.fov, 33, 0.01f);
+}
+
+
+class FadeSpy : public ICameraBlackOut, public IRaceLetterbox {
+public:
+    std::vector<std::string> calls;
+    float fade = 0.5f;
+    void BlackOut(bool reversed) override { calls.push_back(reversed ? "in" : "out"); }
+    void RemoveBlackOutInstant() override { calls.push_back("removed"); }
+    float BleachAnimationTime() const override { return fade; }
+    void ShowBlackStripes(bool shown) override { calls.push_back(shown ? "bars" : "no bars"); }
+};
+
+class DragIntroTest : public ShotTest {
+protected:
+    DragIntroTest() {
+        ICameraBlackOut::SetCurrent(&fade);
+        IRaceLetterbox::SetCurrent(&fade);
+    }
+    ~DragIntroTest() override {
+        ICameraBlackOut::SetCurrent(nullptr);
+        IRaceLetterbox::SetCurrent(nullptr);
+        engine::Input::Reset();
+    }
+    FadeSpy fade;
+};
+
+TEST_F(DragIntroTest, AKeyHeldAtTheStartDoesNotSkipButAPressDuringTheFirstShotSkipsBoth) {
+    RaceCamera& camera = MakeCamera(nullptr, RaceType::Drag);
+    auto& shots = camera.assetDirty->pvpDragCutscene;
+    shots.firstAnimationTime = shots.secondAnimationTime = 1;
+    engine::Input::SetKey(engine::KeyCode::Space, true);
+    Frames(1);
+    auto* intro = camera.SetActiveModule<RaceCameraModuleDragStart>();
+    Frames(20);
+    EXPECT_TRUE(intro->IsActive()) << "held from before: the intro waits for the release";
+    engine::Input::SetKey(engine::KeyCode::Space, false);
+    Frames(20);
+    ASSERT_TRUE(intro->IsActive());
+    engine::Input::SetKey(engine::KeyCode::Space, true);
+    Frames(3);
+    EXPECT_FALSE(intro->IsActive());
+    EXPECT_EQ(fade.calls.back(), "removed") << "no fade is left on screen";
+    EXPECT_NE(std::find(fade.calls.begin(), fade.calls.end(), "no bars"), fade.calls.end());
+}
+
+TEST_F(DragIntroTest, TheFadeOutBeginsTheFadeTimeBeforeTheCutAndWithoutOverlayNothingFades) {
+    RaceCamera& camera = MakeCamera(nullptr, RaceType::Drag);
+    auto& shots = camera.assetDirty->pvpDragCutscene;
+    shots.firstAnimationTime = 1;
+    shots.secondAnimationTime = 1;
+    fade.fade = 0.5f;
+    auto* intro = camera.SetActiveModule<RaceCameraModuleDragStart>();
+    Frames(13);  // 0.43 s
+    EXPECT_EQ(std::count(fade.calls.begin(), fade.calls.end(), "out"), 0);
+    Frames(3);  // past 0.5 s
+    EXPECT_EQ(std::count(fade.calls.begin(), fade.calls.end(), "out"), 1);
+    FramesUntilEnded(*intro);
+    EXPECT_EQ(std::count(fade.calls.begin(), fade.calls.end(), "removed"), 0);
+
+    ICameraBlackOut::SetCurrent(nullptr);
+    fade.calls.clear();
+    camera.StopCurrentModule();
+    auto* again = camera.SetActiveModule<RaceCameraModuleDragStart>();
+    EXPECT_NEAR(FramesUntilEnded(*again) / 30.0f, 2.0f, 0.15f) << "both shots run without an overlay";
+    EXPECT_EQ(fade.calls, (std::vector<std::string>{"bars", "no bars"}));
+}
+
+TEST_F(ShotTest, BrakeFinishTakesTheLossPlacementAfterAFalseStart) {
+    engine::BezierSpline spline({{{0, 0, 0}, {0, 0, -10}, {0, 0, 10}}, {{0, 0, 100}, {0, 0, 90}, {0, 0, 110}}}, false);
+    extras->trajectoryBezier = &spline;
+    car->trajectoryTime = 0.2f;
+    race.won = true;
+    RaceCamera& camera = MakeCamera(nullptr, RaceType::Brake);
+    auto place = [&] {
+        camera.StopCurrentModule();
+        return camera.SetActiveModule<RaceCameraModuleFinishBrake>()->Position();
+    };
+    const auto win = place();
+    car->isFalseStart = true;
+    const auto falseStart = place();
+    race.won = false;
+    car->isFalseStart = false;
+    const auto loss = place();
+    EXPECT_EQ(falseStart, loss);
+    EXPECT_NE(win, loss);
+    EXPECT_FLOAT_EQ(camera.GetModule<RaceCameraModuleFinishBrake>()->Fov(), 28);
+}
+
+TEST_F(ShotTest, TheDragViewKeepsItsNitroTurnAfterTheFirstNitro) {
+    race.phase = RacePhase::Go;
+    RaceCamera& camera = MakeCamera(nullptr, RaceType::Drag);
+    auto* drag = camera.SetActiveModule<RaceCameraModuleDuringDragRace>();
+    NitroActiveEvent on(true, false), off(false, false);
+    player->Dispatch(on);
+    player->Dispatch(off);
+    EXPECT_FLOAT_EQ(drag->nitroAddAngle, 20);
 }
 
 }  // namespace
