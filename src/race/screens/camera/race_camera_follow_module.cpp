@@ -176,7 +176,9 @@ engine::Routine RaceCameraFollowModule::Shake() {
     isShaking = true;
     float radius = r.shakeRadius;
     const float legTime = r.shakesCount > 0 ? r.shakeTime / r.shakesCount : 0;
-    for (int i = 0; i < r.shakesCount; ++i) {
+    // An authored count beyond any sensible shake still ends.
+    const int legs = static_cast<int>(std::ceil(std::min(r.shakesCount, 10000.0f)));
+    for (int i = 0; i < legs; ++i) {
         engine::Vector3 goal = r.targetOffset;
         if (i < r.shakesCount - 1) goal = r.targetOffset + engine::RandomSphere::OnUnitSphere() * radius;
         const engine::Vector3 start = offsetCurrent;

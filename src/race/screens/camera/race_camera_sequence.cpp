@@ -6,6 +6,7 @@
 #include "car/drive/car_control.h"
 #include "engine/time.h"
 #include "race/screens/camera/race_camera.h"
+#include "race/screens/camera/race_camera_module_during_drag_race.h"
 #include "race/screens/camera/race_camera_module_during_race.h"
 #include "race/screens/camera/race_camera_module_finish1.h"
 #include "race/screens/camera/race_camera_module_finish2.h"
@@ -30,7 +31,10 @@ engine::Routine FinishShots(RaceCamera& camera) {
 }  // namespace
 
 void RaceCameraSequence::OnPhase(RaceCamera& camera, RacePhase phase) {
-    if (phase == RacePhase::Go) {
+    if (phase == RacePhase::Ready && camera.raceType == RaceType::Drag) {
+        // The drag view starts at Ready so that it sees Steady and hands over when the car runs.
+        camera.SetActiveModule<RaceCameraModuleDuringDragRace>();
+    } else if (phase == RacePhase::Go) {
         // The drag view is already current from its ready shot; switching would restart it.
         auto* during = camera.GetModule<RaceCameraModuleDuringRace>();
         if (during && camera.CurrentModule() != during) camera.SetActiveModule<RaceCameraModuleDuringRace>();

@@ -5,7 +5,8 @@
 
 class RaceCamera;
 
-/// At `Go` the follow module of the race type; at `FinishStarted` the finish shots in the finish
+/// A drag race's follow view at `Ready` (it vibrates at `Steady` and follows once the car
+/// runs); at `Go` the follow module of the race type unless it is current already; at `FinishStarted` the finish shots in the finish
 /// sequence's order: `Finish1` for the time the car needs for 70 m, `Finish2` until the car
 /// stands, then the hand-held idle. Other phases change nothing.
 class RaceCameraSequence {

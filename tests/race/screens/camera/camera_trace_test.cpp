@@ -5,7 +5,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/event_manager.h"
 #include "engine/random.h"
+#include "race/race_phase_changed_event.h"
+#include "race/screens/camera/race_camera_module_during_drag_race.h"
 #include "race/screens/camera/camera_trace.h"
 #include "race/screens/camera/race_camera_fixture.h"
 #include "race/screens/camera/race_camera_sequence.h"
@@ -66,6 +69,25 @@ TEST_F(CameraTraceTest, TwoRunsOfOneSeedWriteTheSameTrace) {
     }
     EXPECT_EQ(count, 90);
     EXPECT_EQ(lastModule, "RaceCameraModuleFinish1");
+}
+
+TEST_F(RaceCameraTest, WithoutCutscenesADragRaceFollowsFromReadyThroughSteadyToTheRun) {
+    race.phase = RacePhase::Ready;
+    RaceCamera& camera = MakeCamera(nullptr, RaceType::Drag);
+    RaceCameraSequence::OnPhase(camera, RacePhase::Ready);
+    auto* drag = camera.GetModule<RaceCameraModuleDuringDragRace>();
+    ASSERT_EQ(camera.CurrentModule(), drag);
+    Frames(3);
+    RacePhaseChangedEvent steady;
+    steady.Phase = race.phase = RacePhase::Steady;
+    EventManager::DispatchEvent(steady);
+    Frames(3);
+    race.phase = RacePhase::Go;
+    car->isStarted = true;
+    RaceCameraSequence::OnPhase(camera, RacePhase::Go);
+    Frames(2, 0.02f);
+    EXPECT_EQ(camera.CurrentModule(), drag) << "Go does not restart the drag view";
+    EXPECT_TRUE(camera.IsFollowing());
 }
 
 }  // namespace
