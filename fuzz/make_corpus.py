@@ -355,6 +355,31 @@ def camera_config():
     write("camera_config", "empty", "")
 
 
+def pvp_slot_race():
+    local = random.Random(23)
+    clear("pvp_slot_race")
+    car = {"Id": "c1", "Model": "car_a", "Stars": 2, "UpgradeCards": ["uc_a:4", None, None, None, None, None]}
+    slot = {"slot": 1, "carData": car, "name": "Rival", "playerID": "", "avatar": "avatar_01", "flag": "RU",
+            "level": 1, "pvp_points": 40, "raceType": "DragNRace", "rate": {"Id": "silver", "Amount": 300}}
+    base = dumps(slot)
+    write("pvp_slot_race", "drag_n_race", base)
+    write("pvp_slot_race", "drag_racers", dumps({**slot, "raceType": "DragRacers"}))
+    write("pvp_slot_race", "no_kind", dumps({**slot, "raceType": None}))
+    write("pvp_slot_race", "unknown_kind", dumps({**slot, "raceType": "Moon"}))
+    write("pvp_slot_race", "unknown_model", dumps({**slot, "carData": {**car, "Model": "no_car"}}))
+    write("pvp_slot_race", "no_car", dumps({**slot, "carData": None}))
+    write("pvp_slot_race", "bad_cards", dumps({**slot, "carData": {**car, "UpgradeCards": [
+        "uc_a", "uc_a:", "uc_a:x", ":3", "nobody:2", "uc_a:-2147483648"]}}))
+    write("pvp_slot_race", "avatar_path", dumps({**slot, "avatar": "../../../etc/passwd"}))
+    write("pvp_slot_race", "wrong_types", dumps({**slot, "level": "1", "carData": [1]}))
+    data = bytearray(base.encode("utf-8"))
+    for _ in range(6):
+        data[local.randrange(len(data))] ^= 1 << local.randrange(8)
+    write("pvp_slot_race", "flipped_bits", bytes(data))
+    write("pvp_slot_race", "cut_half", base[: len(base) // 2])
+    write("pvp_slot_race", "empty", "")
+
+
 if __name__ == "__main__":
     client_version()
     config_load()
@@ -365,6 +390,7 @@ if __name__ == "__main__":
     png_decode()
     race_replay()
     track_data()
+    pvp_slot_race()
     camera_config()
     for folder in sorted(CORPUS.iterdir()):
         print(folder.name, len(list(folder.iterdir())), "files")

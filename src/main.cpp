@@ -7,9 +7,11 @@
 #include <vector>
 
 #include "app/command_line.h"
+#include "app/generate_origin_command.h"
 #include "app/generate_race_command.h"
 #include "app/startup_scene.h"
 #include "car/look/places/menu_scene.h"
+#include "career/career_templates.h"
 #include "core/console.h"
 #include "core/do_in_background.h"
 #include "core/event_manager.h"
@@ -95,13 +97,34 @@ int main(int argc, char** argv) {
     engine::Log::Info("[Random] seed " + std::to_string(seed));
     engine.device().applicationVersion = NIGHTLANE_VERSION;
     EventManager::AddEventListener(ConsoleLogEvent::ID, Events::EventHandler::Function(&PrintConsoleLine));
+    if (options.generateRace && GenerateOriginCommand::IsOriginKind(*options.generateRace)) {
+        if (options.complexity) {
+            std::cerr << "nightlane: --complexity goes with the street race kinds\n";
+            return 2;
+        }
+        return GenerateOriginCommand::RunRace(
+            {*options.generateRace, options.row, options.progress, options.track, options.car, options.seed}, std::cout,
+            std::cerr);
+    }
     if (options.generateRace) {
+        if (options.row || options.progress) {
+            std::cerr << "nightlane: " << (options.row ? "--row" : "--progress")
+                      << " goes with the configured race kinds (Tour, Career, ...)\n";
+            return 2;
+        }
         return GenerateRaceCommand::Run({*options.generateRace, options.complexity, options.track, options.car, options.seed},
                                         std::cout, std::cerr);
+    }
+    if (options.generateRewards) {
+        return GenerateOriginCommand::RunRewards({*options.generateRewards, *options.result, options.row, options.place,
+                                                  options.cars, options.complexity, options.seed},
+                                                 std::cout, std::cerr);
     }
 
     StartupScene::Register(engine);
     MenuScene::Register(engine);
+    CareerTemplates::RegisterMenuScene(engine);
+    CareerTemplates::Register();
     engine.LoadScene(StartupScene::kName);
     TerminalFrontEnd::Install(std::cin, std::cout, RichTextRenderer::StyleFor(STDOUT_FILENO));
     UiTreePicture::Install();

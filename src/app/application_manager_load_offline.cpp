@@ -6,7 +6,9 @@
 #include "app/localization_manager.h"
 #include "config/configurations.h"
 #include "core/event_manager.h"
+#include "engine/engine.h"
 #include "profile/user_data.h"
+#include "race/track/track_scenes.h"
 #include "services/log_app_basic_event.h"
 #include "services/log_app_error_event.h"
 #include "ui/dialog_controller.h"
@@ -36,6 +38,7 @@ engine::Routine ApplicationManager::LoadGameRoutineOffline() {
         co_return;
     }
     configVersion = ConfigVersionOf(*GlobalData::Configurations);
+    TrackScenes::Register(engine::Engine::Current(), *GlobalData::Configurations);
 
     std::shared_ptr<UserData> profile;
     co_yield GlobalData::LoadProfileRoutine(profile);

@@ -8,12 +8,14 @@
 #include "core/console.h"
 #include "core/do_in_background.h"
 #include "core/event_manager.h"
+#include "engine/engine.h"
 #include "engine/file_utils.h"
 #include "engine/log.h"
 #include "profile/base64.h"
 #include "profile/game_date_time.h"
 #include "profile/security_utils.h"
 #include "profile/user_data.h"
+#include "race/track/track_scenes.h"
 #include "server/network_responses.h"
 #include "server/network_utils.h"
 #include "services/game_social_account_utils.h"
@@ -104,9 +106,7 @@ engine::Routine ApplicationManager::LoadGameRoutineOnline() {
 
     GlobalData::UserProfile = profile;
     auto& data = *profile->UserProfileData;
-    int stage = static_cast<int>(data.TutorialProgress);
-    TutorialExtensions::FixedStage(stage);
-    data.TutorialProgress = static_cast<TutorialStage>(stage);
+    TutorialExtensions::FixedStage(data.TutorialProgress);
     if (data.IsNewMilestonePlayer) ++data.SessionNum;
 
     LogAppInitEvent initialized;
@@ -129,6 +129,7 @@ engine::Routine ApplicationManager::LoadGameRoutineOnline() {
 
     Progress(100);
     co_yield LoadSeams::SaveProfileRoutine(profile);
+    if (GlobalData::Configurations) TrackScenes::Register(engine::Engine::Current(), *GlobalData::Configurations);
     LoadSeams::StartScheduledUpdates();
     LoadSeams::ResetInterstitialCounter();
     if (!profile->Cars.empty() && UiController::IsInstantiated()) {

@@ -70,15 +70,48 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments, std::s
             else if (name == "--complexity") line.complexity = *text;
             else if (name == "--track") line.track = *text;
             else line.car = *text;
+        } else if (name == "--row" || name == "--generate-rewards" || name == "--result") {
+            auto text = take();
+            if (!text) return line;
+            if (name == "--row") line.row = *text;
+            else if (name == "--generate-rewards") line.generateRewards = *text;
+            else line.result = *text;
+        } else if (name == "--progress" || name == "--place" || name == "--cars") {
+            auto text = take();
+            if (!text) return line;
+            int number = 0;
+            auto [end, ec] = std::from_chars(text->data(), text->data() + text->size(), number);
+            if (ec != std::errc() || end != text->data() + text->size() || text->empty() || number < 0) {
+                error = name + " needs a whole number of 0 or more, not '" + *text + "'";
+                return line;
+            }
+            if (name == "--progress") line.progress = number;
+            else if (name == "--place") line.place = number;
+            else line.cars = number;
         } else {
             error = "unknown option '" + arg + "'";
             return line;
         }
     }
     // The seed also seeds a whole session, so it alone needs no race to generate.
-    if (!line.generateRace && (line.complexity || line.track || line.car)) {
-        error = std::string(line.complexity ? "--complexity" : line.track ? "--track" : "--car") +
+    if (line.generateRace && line.generateRewards) {
+        error = "--generate-race and --generate-rewards cannot be used together";
+        return line;
+    }
+    if (line.generateRewards) {
+        if (!line.result) error = "--generate-rewards needs --result win or --result loss";
+        else if (line.track || line.car || line.progress)
+            error = std::string(line.track ? "--track" : line.car ? "--car" : "--progress") + " goes with --generate-race";
+        return line;
+    }
+    if (!line.generateRace && (line.complexity || line.track || line.car || line.row || line.progress)) {
+        error = std::string(line.complexity ? "--complexity" : line.track ? "--track" : line.car ? "--car"
+                            : line.row ? "--row" : "--progress") +
                 " goes with --generate-race";
+        return line;
+    }
+    if (line.result || line.place || line.cars) {
+        error = std::string(line.result ? "--result" : line.place ? "--place" : "--cars") + " goes with --generate-rewards";
         return line;
     }
     return line;
@@ -103,7 +136,18 @@ const char* CommandLine::Usage() {
            "    --complexity C  VERY_EASY, NORMAL (the default) or HARD\n"
            "    --track ID      the track (default: the next of the kind's rotation)\n"
            "    --car MODEL     the player's car (default: the active car, else the first car)\n"
+           "                 or one of the other origins: Tour, Career, Tutorial, MonoSeries,\n"
+           "                 Championship, TestDrive, Brake, Debug, Duel, PVP, Tournament\n"
+           "    --row ID        the configuration row (default: the first): Tour CHAPTER-NUMBER (1-3),\n"
+           "                    Career/MonoSeries/Championship/Tournament id, TestDrive nWin,\n"
+           "                    PVP slot 1-3 (the profile's rival, else a new one), Debug bot ids a,b\n"
+           "    --progress P    Tournament only: the step reached (default: the profile's)\n"
            "    --seed N        (above) a run prints the same race again\n"
+           "  --generate-rewards ORIGIN  print the prizes a race of ORIGIN pays, and quit; ORIGIN is\n"
+           "                 Tour, Tournament, PVP or League (nothing is credited or saved)\n"
+           "    --result R      win or loss\n"
+           "    --row ID --place P --cars N  Tour: the mission, the player's place, the cars raced\n"
+           "    --complexity C  League: VERY_EASY, NORMAL (the default), HARD or AUTO"
            "  -h, --help     show this help and exit\n"
            "      --version  show the version and exit\n"
            "\n"

@@ -18,6 +18,13 @@ struct CommandLine {
     std::optional<std::string> complexity;
     std::optional<std::string> track;
     std::optional<std::string> car;
+    std::optional<std::string> row;
+    std::optional<int> progress;
+    /// `--generate-rewards ORIGIN`: print the prizes the reward rules give, and quit.
+    std::optional<std::string> generateRewards;
+    std::optional<std::string> result;
+    std::optional<int> place;
+    std::optional<int> cars;
     std::optional<std::uint64_t> seed;  ///< none: a seed from the device
 
     /// Parses the arguments after the program name; on bad input `error` says what was wrong.

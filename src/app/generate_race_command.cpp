@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/game_error_event.h"
+#include "app/generate_origin_command.h"
 #include "app/global_data.h"
 #include "app/global_settings.h"
 #include "config/configurations.h"
@@ -144,7 +145,8 @@ int Run(const Options& options, std::ostream& out, std::ostream& err) {
     const bool automatic = options.kind == "auto";
     const std::optional<RaceOrigin> fixedKind = StreetKind(options.kind);
     if (!automatic && !fixedKind) {
-        err << "nightlane: unknown race kind '" << options.kind << "' (one of " << KindList() << ")\n";
+        err << "nightlane: unknown race kind '" << options.kind << "' (one of " << KindList() << ", "
+            << GenerateOriginCommand::OriginKinds() << ")\n";
         return 2;
     }
     ComplexityType complexity = ComplexityType::NORMAL;

@@ -5,15 +5,22 @@
 #include "app/localization_manager.h"
 #include "audio/audio_controller.h"
 #include "car/look/places/prerender_car_place_controller.h"
+#include "garage/car_claim_template.h"
 #include "garage/car_context_manager.h"
 #include "profile/user_shedulled_updates_manager.h"
 #include "server/network_manager.h"
 #include "server/server_address.h"
+#include "services/rate_us_templates.h"
+#include "tutorial/tutorial_templates.h"
 #include "ui/ui_controller.h"
 
 namespace StartupScene {
 
 void Register(engine::Engine& engine) {
+    // The first run's screens and dialogs, in place of the framework's stand-ins.
+    CarClaimTemplate::Register();
+    TutorialTemplates::Register();
+    RateUsTemplates::Register();
     engine.RegisterScene(kName, [](engine::Engine& e, engine::Scene&) {
         auto& manager = e.CreateObject("ApplicationManager");
         e.DontDestroyOnLoad(manager);

@@ -28,7 +28,11 @@ std::array<DataModel::SeriesProgressData*, 8> Series(DataModel::ProfileData& p) 
 void ResetAll() {
     auto* p = Profile();
     if (!p) return;
-    for (auto* s : Series(*p)) *s = DataModel::SeriesProgressData{};
+    // A pending win reset stays pending.
+    for (auto* s : Series(*p)) {
+        s->Wins = 0;
+        s->Chapter = 1;
+    }
     p->SeriesPrizePoolIndex = 0;
     p->SeriesCarRewards.clear();
     ValidateCarPrizes();

@@ -1,7 +1,22 @@
 /** @file series_utils.h The quick-race series records of the loaded profile. */
 #pragma once
 
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "config/career_records.h"
 #include "core/date_time.h"
+#include "engine/routine.h"
+#include "profile/car_data.h"
+#include "profile/race_progress_data.h"
+#include "race/race_member.h"
+#include "race/race_origin.h"
+
+namespace DataModel {
+struct SeriesProgressData;
+}
 
 namespace SeriesUtils {
 
@@ -17,5 +32,57 @@ void ValidateCarPrizes();
 /// End of the current series season (UTC): the game clock's next day reset, or the first reset
 /// after it that falls on a Sunday.
 DateTime GetCurrentSeasonEndTime();
+
+/// `count` bots on random active car models with 1 star whose driving values are moved along
+/// the range car's ("d_c") ranges until their rating lies in minCog..maxCog (at most 1000 tries;
+/// then the last value stands), weakest first.
+std::vector<std::shared_ptr<RaceMember>> GenerateRangeRivals(const std::shared_ptr<DataModel::CarData>& player,
+                                                             int minCog, int maxCog, int count);
+/// One series win: `Wins` + 1 held to 0..7, the pending reset dropped.
+void CountWin(DataModel::SeriesProgressData& series);
+
+using SeriesRivals = std::vector<std::shared_ptr<RaceMember>>;
+
+/// Offline rivals of a series race, from the series bots row of the player's streak (the
+/// monoseries' progress for `MonoSeries`), built at the player's league progress and ordered by
+/// cog, ascending. Drift rivals keep their own cars' values. Fewer active cars than asked for
+/// give fewer rivals and a warning.
+SeriesRivals GenerateSeriesRivals(RaceOrigin origin, int count);
+/// Online rivals when the game runs online, matchmaking is on and the player's league points
+/// reach "unlockOnlineMatchMakingFromCups", kept within the cog window of the best owned car and
+/// topped up offline to three; else three offline rivals. The list is left in `result`.
+engine::Routine GenerateSeriesRivalsOfflineOnline(RaceOrigin origin, std::shared_ptr<SeriesRivals> result);
+/// Matchmade opponents (an unreadable or implausible record dropped and logged), topped up
+/// offline to three, ordered by cog.
+engine::Routine GenerateSeriesRivalsOnline(RaceOrigin origin, std::shared_ptr<SeriesRivals> result);
+/// Removes, from the last to the first, every rival whose cog lies outside
+/// best x (100 - minPercent) / 100 .. best x (maxPercent + 100) / 100; the bounds stay.
+/// `cogOf` reads a rival's cog (its car's rating by default).
+void KeepWithinCogWindow(SeriesRivals& rivals, int best, int minPercent, int maxPercent,
+                         const std::function<int(const RaceMember&)>& cogOf = {});
+/// The series bots row for a streak: the row whose id is wins + 1, else the table's last row.
+const SeriesBotsConfig* BotsRowFor(int wins);
+/// `Chapter` at least 1; a pending win reset zeroes `Wins`.
+void Validate(DataModel::SeriesProgressData& series);
+
+/// Start of the current series season (UTC): the last day reset, or the last one before it that
+/// falls on a Monday.
+DateTime GetCurrentSeasonStartTime();
+
+/// Clears `LoadNextRace`, saves, then `ResetSeriesDonutsLastID`.
+void ResetSeries();
+
+/// One prize per racing-tour tier: none for the first, then the car's `tourPrizes` in order, its
+/// last repeated for tiers beyond them.
+std::vector<std::string> GetAllRacingTourPrizes(const std::string& carModel);
+/// The `prizeVip` of every tier.
+std::vector<std::string> GetAllRacingTourPrizesVIP();
+/// The racing points a win earns at the owned car's cog (the wins are not read); 0 for a car
+/// not owned or below every tech level.
+int GetAdditionalRatingPoints(const std::string& carModel, int seriesWins = 0);
+/// The same at the tech level below (the level itself at the bottom), and above (the last at the top).
+int GetAdditionalRatingPointsPrevCog(const std::string& carModel);
+int GetAdditionalRatingPointsNextCog(const std::string& carModel);
+int GetMaxAdditionalRatingPoints(const std::string& carModel);
 
 }  // namespace SeriesUtils

@@ -20,4 +20,24 @@ const LeagueConfig* GetCurrentLeague() {
     return current;
 }
 
+const LeagueConfig* GetLeague(int points) {
+    const auto& config = GlobalData::Configurations;
+    if (!config) return nullptr;
+    const LeagueConfig* found = nullptr;
+    for (const auto& league : config->League)
+        if (league.ratingMin <= points) found = &league;
+    return found;
+}
+
+const LeagueConfig* GetNextLeague(int points) {
+    const auto& config = GlobalData::Configurations;
+    if (!config || config->League.empty()) return nullptr;
+    const LeagueConfig* league = GetLeague(points);
+    const int wanted = (league ? league->index : config->League.front().index - 1) + 1;
+    const LeagueConfig* next = nullptr;
+    for (const auto& row : config->League)
+        if (row.index <= wanted) next = &row;
+    return next ? next : &config->League.front();
+}
+
 }  // namespace LeagueUtils

@@ -9,4 +9,9 @@ namespace LeagueUtils {
 /// when none does); null without a profile or leagues.
 const LeagueConfig* GetCurrentLeague();
 
+/// The last league whose `ratingMin` the points reach; null when every league needs more.
+const LeagueConfig* GetLeague(int points);
+/// The league after `GetLeague` of the points (by index); the top league itself at the top.
+const LeagueConfig* GetNextLeague(int points);
+
 }  // namespace LeagueUtils

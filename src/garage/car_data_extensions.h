@@ -21,4 +21,7 @@ void CopyVisuals(DataModel::CarData& target, const DataModel::CarData& source);
 /// the nickname, in order, at most 9 of them; no nickname becomes the empty text.
 void FixNickname(DataModel::CarData& car);
 
+/// Adds to the car's finish count, which never goes below 0.
+void AddExperience(DataModel::CarData& car, int amount);
+
 }  // namespace CarDataExtensions

@@ -138,18 +138,6 @@ void RegisterOverlays() {
     ui::RegisterTemplateIfMissing(path(SplashScreenType::CAR_SWITCH), [](GameObject& root) {
         Overlay<SplashScreen2Animator>(root, nullptr, "");
     });
-    ui::RegisterTemplateIfMissing(path(SplashScreenType::RACE_DRAG_SERIES),
-                                  RaceOverlay<SplashScreenDragRacersController>);
-    ui::RegisterTemplateIfMissing(path(SplashScreenType::RACE_DRIFT_SERIES),
-                                  RaceOverlay<SplashScreenDriftTrainsController>);
-    ui::RegisterTemplateIfMissing(path(SplashScreenType::RACE_CROWD_SERIES),
-                                  RaceOverlay<SplashScreenCrowdRaceController>);
-    ui::RegisterTemplateIfMissing(path(SplashScreenType::RACE_TIMETRIALS_SERIES),
-                                  RaceOverlay<SplashScreenTimetrialsController>);
-    ui::RegisterTemplateIfMissing(path(SplashScreenType::RACE_GHOSTRACE_SERIES),
-                                  RaceOverlay<SplashScreenGhostRaceController>);
-    ui::RegisterTemplateIfMissing(path(SplashScreenType::RACE_DRAGNRACE_SERIES),
-                                  RaceOverlay<SplashScreenDragNRaceController>);
     ui::RegisterTemplateIfMissing(path(SplashScreenType::TOUR),
                                   RaceOverlay<SplashScreenTourController>);
 }

@@ -14,7 +14,8 @@ public:
     engine::ui::ObservableProperty<std::string> Description{this, "Description"};
 };
 
-/// Set up with the data object of the show (the race's data).
+/// Set up with the data object of the show (the race's data). The series race panels derive
+/// from it in career/.
 class SplashScreenDataController : public engine::Component {
 public:
     virtual void Initialize(const std::any& data);
@@ -27,28 +28,4 @@ protected:
 class SplashScreenTourController : public SplashScreenDataController {
 protected:
     std::string Title() const override { return "Tour"; }
-};
-class SplashScreenDragRacersController : public SplashScreenDataController {
-protected:
-    std::string Title() const override { return "DragRacers"; }
-};
-class SplashScreenDriftTrainsController : public SplashScreenDataController {
-protected:
-    std::string Title() const override { return "DriftTrains"; }
-};
-class SplashScreenCrowdRaceController : public SplashScreenDataController {
-protected:
-    std::string Title() const override { return "CrowdRaces"; }
-};
-class SplashScreenTimetrialsController : public SplashScreenDataController {
-protected:
-    std::string Title() const override { return "TimeTrials"; }
-};
-class SplashScreenGhostRaceController : public SplashScreenDataController {
-protected:
-    std::string Title() const override { return "GhostRace"; }
-};
-class SplashScreenDragNRaceController : public SplashScreenDataController {
-protected:
-    std::string Title() const override { return "DragNRace"; }
 };

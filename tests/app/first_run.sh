@@ -1,6 +1,7 @@
 #!/bin/sh
-# A new player's first start offline reaches the first-car claim with a new profile saved; the
-# second start reads that profile back (no new one), and SIGTERM quits with the profile saved.
+# A new player's first start offline reaches the car claim with a new profile and the claimed car
+# saved; the second start reads that profile back (no new one) and, with a car owned, opens the
+# map; SIGTERM quits with the profile saved.
 set -eu
 program=$1
 data=$(mktemp -d)
@@ -26,14 +27,14 @@ session() {
     exec 3>&-
 }
 
-session "CarClaim (stand-in)" "$logs/out1" "$logs/err1" quit
+session "New car claimed" "$logs/out1" "$logs/err1" quit
 [ -f "$data/profile.save" ] || { echo "the first run saved no profile"; exit 1; }
-grep -q "CarClaim (stand-in)" "$logs/out1" || { echo "the first run did not reach the car claim"; exit 1; }
+grep -q "\[screen\] CarClaim" "$logs/out1" || { echo "the first run did not reach the car claim"; exit 1; }
 
-session "CarClaim (stand-in)" "$logs/out2" "$logs/err2" quit
-grep -q "CarClaim (stand-in)" "$logs/out2" || { echo "the second run did not reach the car claim"; exit 1; }
+session "\[screen\] Map" "$logs/out2" "$logs/err2" quit
+grep -q "\[screen\] Map" "$logs/out2" || { echo "the second run, with the claimed car, did not reach the map"; exit 1; }
 if ls "$data" | grep -q '\.replaced$\|\.corrupt$'; then echo "the second run made a new profile"; ls "$data"; exit 1; fi
 
 # SIGTERM: the game's own quit, saving on the way out.
-session "CarClaim (stand-in)" "$logs/out3" "$logs/err3" TERM
+session "\[screen\] Map" "$logs/out3" "$logs/err3" TERM
 tail -n 3 "$logs/err3" | grep -q "save profile" || { echo "SIGTERM did not save:"; tail -n 5 "$logs/err3"; exit 1; }

@@ -16,10 +16,12 @@
 #include "common/engine_fixture.h"
 #include "config/configurations.h"
 #include "config/configurations_extensions_queries.h"
+#include "config/race_records.h"
 #include "core/console.h"
 #include "core/do_in_background.h"
 #include "core/event_manager.h"
 #include "engine/time.h"
+#include "garage/car_claim_controller.h"
 #include "profile/car_data.h"
 #include "profile/security_utils.h"
 #include "profile/user_data.h"
@@ -79,6 +81,8 @@ protected:
         return false;
     }
     std::string ScreenData() {
+        if (auto* claim = dynamic_cast<CarClaimController*>(UiController::Instance()->GetCurrentScreen()))
+            return claim->model + ":" + claim->price;
         auto* screen = dynamic_cast<StandInScreenController*>(UiController::Instance()->GetCurrentScreen());
         return screen && screen->data.has_value() ? std::any_cast<std::string>(screen->data) : std::string();
     }
@@ -111,8 +115,8 @@ TEST_F(GameLoadTest, OfflineFirstRunSavesANewProfileAndOpensTheClaimThenTheSecon
     for (const auto& row : GlobalData::Configurations->ResourcesDefault)
         EXPECT_GE(UserProfileExtensions::GetResource(*saved, row.id), row.amount) << row.id;
 
-    // The claim, once built, gives the first car; the next start then opens the map.
-    GlobalData::UserProfile->Cars.push_back(std::make_shared<DataModel::CarData>());
+    // The claim gave the first car; the next start then opens the map.
+    EXPECT_EQ(GlobalData::UserProfile->Cars.size(), 1u);
     UserProfileExtensions::AddResource(*GlobalData::UserProfile, "silver", 7, "test", "na");
     const int silver = UserProfileExtensions::GetResource(*GlobalData::UserProfile, "silver");
     engine().SendApplicationQuit();
@@ -125,6 +129,18 @@ TEST_F(GameLoadTest, OfflineFirstRunSavesANewProfileAndOpensTheClaimThenTheSecon
     EXPECT_EQ(GlobalData::UserProfile->Cars.size(), 1u);
 }
 
+// Once the configuration is in place, a race can load the scene of any track at any time of day.
+TEST_F(GameLoadTest, TheLoadRegistersEveryTrackSceneOfTheConfiguration) {
+    Start();
+    ASSERT_TRUE(RunUntilScreen(ScreenType::CarClaim));
+    ASSERT_FALSE(GlobalData::Configurations->Tracks.empty());
+    for (const TrackConfig& track : GlobalData::Configurations->Tracks)
+        for (const char* time : {"_day", "_evening", "_night"}) {
+            ASSERT_TRUE(engine().LoadScene(track.scene + time, engine::LoadSceneMode::Additive)) << track.scene + time;
+            engine().UnloadScene(track.scene + time);
+        }
+}
+
 TEST_F(GameLoadTest, ADamagedProfileLoadsItsBackupAndAReplacedOneIsKeptAside) {
     Start();
     ASSERT_TRUE(RunUntilScreen(ScreenType::CarClaim));
@@ -133,12 +149,13 @@ TEST_F(GameLoadTest, ADamagedProfileLoadsItsBackupAndAReplacedOneIsKeptAside) {
     const int gold = UserProfileExtensions::GetResource(*ReadSaved(), "gold");
     engine().SendApplicationQuit();
 
-    // Damaged live file: the backup (one save older) is taken, never a new profile.
+    // Damaged live file: the backup (one save older, with the claimed car) is taken, never a new
+    // profile.
     { std::ofstream(GlobalSettings::PATH_SAVE_PROFILE, std::ios::trunc) << "garbage"; }
     Reset();
     Restart();
     Start();
-    ASSERT_TRUE(RunUntilScreen(ScreenType::CarClaim));
+    ASSERT_TRUE(RunUntilScreen(ScreenType::Map));
     EXPECT_EQ(UserProfileExtensions::GetResource(*GlobalData::UserProfile, "gold"), gold) << "the backup holds the last save";
     engine().SendApplicationQuit();
 

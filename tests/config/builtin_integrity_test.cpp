@@ -166,6 +166,7 @@ TEST_F(BuiltinConfigTest, RaceReferencesResolve) {
     auto track = [&](const std::string& id) { return HasId(c->Tracks, id); };
     auto mode = [&](const std::string& id) { return HasId(c->RaceModes, id); };
     auto bot = [&](const std::string& id) { return id.empty() || HasId(c->Bots, id); };
+    auto generated = [](const std::string& word) { return word == "drag" || word == "crowdrace" || word == "dragnrace"; };
     for (const auto& l : c->League) {
         for (const auto& car : l.unlockedCars) EXPECT_TRUE(HasCar(car)) << car;
         for (const auto& rt : l.raceTypes) EXPECT_TRUE(mode(rt)) << rt;
@@ -175,7 +176,8 @@ TEST_F(BuiltinConfigTest, RaceReferencesResolve) {
         for (const auto& cls : t.carClass) EXPECT_TRUE(HasId(c->CarClasses, cls)) << t.id;
     }
     for (const auto& ch : c->Championship) {
-        EXPECT_TRUE(track(ch.track) && mode(ch.raceType)) << ch.id;
+        // The championship and mono-series words are the race generator's, not race mode ids.
+        EXPECT_TRUE(track(ch.track) && generated(ch.raceType)) << ch.id;
         for (const auto& cls : ch.carClass) EXPECT_TRUE(HasId(c->CarClasses, cls)) << ch.id;
     }
     for (const auto& r : c->Career) {
@@ -189,7 +191,7 @@ TEST_F(BuiltinConfigTest, RaceReferencesResolve) {
                                 [&](const TourChapterConfig& ch) { return ch.chapter == t.chapter; }));
     }
     for (const auto& m : c->MonoSeries) {
-        EXPECT_TRUE(mode(m.raceType));
+        EXPECT_TRUE(generated(m.raceType)) << m.id;
         for (const auto& t : m.track) EXPECT_TRUE(track(t)) << m.id;
     }
     for (const auto& s : c->MissionsSponsored) EXPECT_TRUE(mode(s.raceType)) << s.id;

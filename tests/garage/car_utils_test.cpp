@@ -20,9 +20,11 @@ protected:
     GarageMarker() {
         GlobalData::Configurations = Configurations::Load(nlohmann::json{
             {"Cars",
-             {{{"id", "hatch"}, {"blueprintId", "bp_hatch"}, {"blueprintsPerStar", {10, 20, 30}}, {"starsMax", 2}},
-              {{"id", "coupe"}, {"blueprintId", "bp_coupe"}, {"blueprintsPerStar", {5}}, {"starsMax", 1}},
-              {{"id", "van"}, {"blueprintsPerStar", {0, 0}}, {"starsMax", 2}}}}}
+             {{{"id", "hatch"}, {"active", 1}, {"blueprintId", "bp_hatch"}, {"blueprintsPerStar", {10, 20, 30}}, {"starsMax", 2}},
+              {{"id", "coupe"}, {"active", 1}, {"blueprintId", "bp_coupe"}, {"blueprintsPerStar", {5}}, {"starsMax", 1}},
+              {{"id", "van"}, {"active", 1}, {"blueprintsPerStar", {0, 0}}, {"starsMax", 2}},
+              // A range source: no car of the game, so no context.
+              {{"id", "d_c"}, {"active", 0}}}}}
                                                               .dump());
         GlobalData::UserProfile = std::make_shared<UserData>();
     }

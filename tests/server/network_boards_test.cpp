@@ -1,9 +1,14 @@
 /** @file network_boards_test.cpp Reading boards, entry details and rivals: good lists, empty ones, bad entries and failing servers. */
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "career/career_fixture.h"
+#include "career/series_utils.h"
 #include "competition/championship_daily_top_data.h"
 #include "competition/season_default_top_data.h"
 #include "game_store.h"
+#include "garage/car_context_manager.h"
 #include "network_fixture.h"
 #include "profile/serialize_extensions.h"
 #include "profile/user_profile_extensions_resources.h"
@@ -237,3 +242,80 @@ TEST_F(NetworkBoardsTest, AnUnansweredTopListOffersARetryAndEndsWithNoneWhenDecl
     EXPECT_FALSE(*value);
     EXPECT_EQ(asked, 3);
 }
+
+namespace {
+
+// The series rules over the matchmaking of this server: opponents first, then offline rivals.
+class SeriesMatchmakingTest : public NetworkBoardsTest {
+protected:
+    explicit SeriesMatchmakingTest(int minPercent = 100, int maxPercent = 100000) {
+        nlohmann::json cars = nlohmann::json::array();
+        for (const char* id : {"m1", "m2", "m3", "m4", "m5"}) cars.push_back(career_test::Car(id, 1, 150));
+        cars.push_back(career_test::Car("d_c", 0, 150));
+        nlohmann::json doc{{"Cars", cars},
+                           {"CarClasses", {{{"id", "D"}}}},
+                           {"League", {career_test::League(1, 0)}},
+                           {"Constants",
+                            {{{"id", "currentSeasonNumber"}, {"value", "7"}},
+                             {{"id", "season_null_day"}, {"value", "01.01.2024"}},
+                             {{"id", "season_start_time"}, {"value", "0"}},
+                             {{"id", "season_duration_weeks"}, {"value", "1"}},
+                             {{"id", "dayStartHour"}, {"value", "4"}},
+                             {{"id", "unlockOnlineMatchMakingFromCups"}, {"value", "100"}},
+                             {{"id", "rivalsCogMinPercent"}, {"value", std::to_string(minPercent)}},
+                             {{"id", "rivalsCogMaxPercent"}, {"value", std::to_string(maxPercent)}}}}};
+        GlobalData::Configurations = Configurations::Load(doc.dump());
+        User().UserProfileData->IdRelease = "me";
+        UserProfileExtensions::SetResource(*User().UserProfileData, "league_rating_points", 505);
+        AddCar(100)->IsActive = true;  // its cog cached: the window is 0..100100
+        User().UserProfileData->ActiveCarModel = "m1";
+        contexts = &engine().CreateObject("CarContextManager").AddComponent<CarContextManager>();
+        contexts->CreateListCars();
+        contexts->UpdatePropertiesAllCars();
+        const std::string board = "league_points_season_7";
+        Store(board, "r1", 500, Light("Ann", 120), Heavy("m2"));
+        Store(board, "r2", 510, Light("Bo", 30), Heavy("m3"));
+        Store(board, "r3", 520, Light("Odd", 30), Heavy("no_such_model"));
+    }
+    SeriesUtils::SeriesRivals Generate() {
+        auto result = std::make_shared<SeriesUtils::SeriesRivals>();
+        auto ended = Run(SeriesUtils::GenerateSeriesRivalsOfflineOnline(RaceOrigin::CrowdRaces, result));
+        EXPECT_TRUE(Pump([&] { return *ended; }));
+        return *result;
+    }
+
+    CarContextManager* contexts = nullptr;
+};
+
+TEST_F(SeriesMatchmakingTest, TwoOpponentsAndOneOfflineRivalAnUnknownModelDropped) {
+    const auto rivals = Generate();
+    ASSERT_EQ(rivals.size(), 3u);
+    std::vector<std::string> names;
+    for (const auto& rival : rivals) names.push_back(rival->Info->Nickname.value_or(""));
+    EXPECT_EQ(std::count(names.begin(), names.end(), "Ann") + std::count(names.begin(), names.end(), "Bo"), 2);
+    EXPECT_EQ(LogCount("unknown car model no_such_model"), 1);
+    EXPECT_EQ(Asked("ChampionshipMMRequest"), 1u);
+}
+
+TEST_F(SeriesMatchmakingTest, BelowTheUnlockingCupsTheServerIsNotAsked) {
+    UserProfileExtensions::SetResource(*User().UserProfileData, "league_rating_points", 99);
+    EXPECT_EQ(Generate().size(), 3u);
+    EXPECT_EQ(Asked("ChampionshipMMRequest"), 0u);
+}
+
+// A window of 90..100 around the best car's 100: the opponents (cog 86) are out, offline rivals fill.
+class NarrowWindowTest : public SeriesMatchmakingTest {
+protected:
+    NarrowWindowTest() : SeriesMatchmakingTest(10, 0) {}
+};
+
+TEST_F(NarrowWindowTest, OpponentsOutsideTheCogWindowAreReplacedByOfflineRivals) {
+    const auto rivals = Generate();
+    ASSERT_EQ(rivals.size(), 3u);
+    for (const auto& rival : rivals) {
+        EXPECT_NE(rival->Info->Nickname, "Ann");
+        EXPECT_NE(rival->Info->Nickname, "Bo");
+    }
+}
+
+}  // namespace

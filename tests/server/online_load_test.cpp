@@ -296,9 +296,10 @@ TEST_F(OnlineLoadTest, AProfileLinkedToOtherServicesSignsInToThemAgainWithoutSto
         Restart();
         signIn = platform::SocialSignIn();
         Start(server.Url()).socialPlatform = platform;
-        ASSERT_TRUE(Pump([&] { return OnScreen(ScreenType::CarClaim); }));
+        // The first start claimed the first car: later starts open the map.
+        ASSERT_TRUE(Pump([&] { return OnScreen(ScreenType::Map); }));
         Frames(3);
-        EXPECT_TRUE(OnScreen(ScreenType::CarClaim));
+        EXPECT_TRUE(OnScreen(ScreenType::Map));
         EXPECT_EQ(signIn.SignInCount(SocialNetworkType::FACEBOOK), 1);
         EXPECT_EQ(signIn.SignInCount(SocialNetworkType::SIGN_IN_WITH_APPLE), platform == SocialNetworkType::APPLE ? 1 : 0);
         EXPECT_EQ(Logged("(ApplicationManager) RestoreOnline"), 0) << "no restore in the middle of the load";
@@ -329,7 +330,7 @@ TEST_F(OnlineLoadTest, AnUnreadableServerSaveCountsAsNoneSoTheLocalProfileIsKept
     Reset();
     Restart();
     Start(server.Url());
-    ASSERT_TRUE(Pump([&] { return OnScreen(ScreenType::CarClaim); }));
+    ASSERT_TRUE(Pump([&] { return OnScreen(ScreenType::Map); })) << "the local profile owns the claimed car";
     EXPECT_FALSE(DialogOpen(DialogNameConstants::ERROR_SERVER_TIMEOUT));
     EXPECT_EQ(Logged("[NetworkUtils] Save from server didn't load"), 1);
     const auto& data = *GlobalData::UserProfile->UserProfileData;

@@ -44,8 +44,8 @@ session() {
 }
 
 start_server
-session "CarClaim (stand-in)" "$work/player"
-grep -q "CarClaim (stand-in)" "$work/out" || { echo "the online load did not reach the car claim:"; tail -n 20 "$work/err"; exit 1; }
+session "New car claimed" "$work/player"
+grep -q "New car claimed" "$work/out" || { echo "the online load did not reach the car claim:"; tail -n 20 "$work/err"; exit 1; }
 grep -q "Request new config" "$work/err" || { echo "the configuration was not downloaded"; exit 1; }
 [ -s "$work/player/config" ] || { echo "the downloaded configuration was not stored"; exit 1; }
 grep -q "save profile for uid [0-9a-f]" "$work/err" || { echo "the profile is not bound to a server uid"; exit 1; }

@@ -96,6 +96,13 @@ for ci, (cls, eng, rus, rarity, base) in enumerate(CLASSES):
                             "clearance": clearance, "wheelOffsetF": 0.0, "wheelAngleF": 1.0, "wheelWidthF": 1.0,
                             "wheelDropF": 0.0, "wheelSteeringDrop": 0.0, "wheelOffsetR": 0.0, "wheelAngleR": 1.5,
                             "wheelWidthR": 1.0, "wheelDropR": 0.0})
+# The range of rival strengths the series rules scale bots along: never offered, raced or shown.
+range_car = dict(cars[0], n=len(cars) + 1, id="d_c", active=0, unclaimedSkin="", tourPrizes=[],
+                 enginePower=[50, 1500], nitroPower=[20, 300], mass=[1500.0, 1000.0], traction=[0.7, 1.3],
+                 gearbox=[0.5, 0.3], control=[0.7, 1.0], maxSpeed=[160, 330], nitroTimeMax=[3, 8],
+                 nitroGeneration=[1.0, 1.6], collision=[1.0, 1.1])
+cars.append(range_car)
+stances += [dict(s, modelId="d_c") for s in stances if s["modelId"] == cars[0]["id"]]
 T["Cars"] = cars
 T["Stance"] = stances
 
@@ -109,7 +116,7 @@ T["CarUpgradeStages"] = [{"stage": s, "amount": 6 if s > 1 else 4, "carId": c["i
 T["CarLevels"] = [{"index": i, "minExp": 0 if i == 1 else 5 * (i - 1) * (i + 2),
                    "powerSkillLevelMax": min(10, 1 + i // 2), "nitroSkillLevelMax": min(10, 1 + i // 3),
                    "gripSkillLevelMax": min(10, 1 + i // 2), "weightSkillLevelMax": min(10, 1 + i // 3),
-                   "gearboxSkillLevelMax": min(10, 1 + i // 4)} for i in range(1, 31)]
+                   "gearboxSkillLevelMax": min(10, 1 + i // 4)} for i in range(1, 51)]
 T["Levels"] = [{"index": i, "minExp": 0 if i == 1 else 60 * (i - 1) * (i + 3),
                 "prize": f"silver:{500 + 250 * i}", "prizeVip": f"gold:{5 + i}" if i % 5 else "crate_gold"}
                for i in range(1, 41)]
@@ -242,7 +249,7 @@ T["ResourcesRecharge"] = [
 T["ResourcesDefault"] = [{"id": i, "amount": a} for i, a in [("silver", 3000), ("gold", 50), ("fuel", 10),
                                                               ("key_for_crate", 1), ("pvp_ticket", 5), ("testdrive_ticket", 1),
                                                               ("tournament_ticket", 3), ("free_ride_ticket", 1)]]
-T["Boosters"] = [{"id": "booster_silver", "duration": 3600, "value": 2.0, "valueToDay": 0, "desc": text("booster_silver_desc", "Double silver for an hour", "Двойное серебро на час")},
+T["Boosters"] = [{"id": "booster_silver", "duration": 3600, "value": 100.0, "valueToDay": 0, "desc": text("booster_silver_desc", "+100 silver for every league win for an hour", "+100 серебра за каждую победу в лиге на час")},
                  {"id": "booster_crate_time", "duration": 7200, "value": 0.5, "valueToDay": 3, "desc": text("booster_crate_time_desc", "Crates open twice as fast", "Ящики открываются вдвое быстрее")},
                  {"id": "booster_crate_cards", "duration": 7200, "value": 1.5, "valueToDay": 3, "desc": text("booster_crate_cards_desc", "More cards in crates", "Больше карт в ящиках")}]
 
@@ -419,9 +426,9 @@ T["Tournament"] = [{"id": d, "day": d, "name": text(f"tournament_{d}", en, ru), 
                    for d, en, ru, rt, cl, cmin, cmax in [
                        (1, "Street cup", "Уличный кубок", "race", ["D", "C"], 0, 250),
                        (2, "Drag masters", "Мастера драга", "drag", ["C", "B"], 150, 350),
-                       (3, "Clock runners", "Гонщики на время", "timestrial", ["D", "C", "B"], 0, 400),
+                       (3, "Clock runners", "Гонщики на время", "dragnrace", ["D", "C", "B"], 0, 400),
                        (4, "Tuner battle", "Битва тюнеров", "race", ["B"], 250, 450),
-                       (5, "Drift kings", "Короли дрифта", "drift", ["B", "A"], 300, 550),
+                       (5, "Drift kings", "Короли дрифта", "drag", ["B", "A"], 300, 550),
                        (6, "Super series", "Суперсерия", "dragnrace", ["A"], 400, 650),
                        (7, "Hyper night", "Гиперночь", "race", ["A", "S"], 450, 900)]]
 T["Championship"] = []
@@ -437,25 +444,28 @@ for d in range(1, 8):
             "prize_top1": ["championship_currency:500", "gold:100"], "prize_top10": ["championship_currency:250", "gold:40"],
             "prize_top25": ["championship_currency:120"], "prize_top100": ["championship_currency:60"],
             "prize_top500": ["championship_currency:30"], "prize_top1000": ["championship_currency:10"],
-            "raceType": ["race", "timestrial", "drag"][(d + slot) % 3], "track": TRACKS[(d + slot) % 4][0], "daytime": (d + slot) % 3,
-            "trafficSet": ["all_lanes_00", "all_lanes_01"], "obstaclesSet": [], "police": [], "startType": 0,
+            "raceType": ["crowdrace", "dragnrace", "drag"][(d + slot) % 3], "track": TRACKS[(d + slot) % 4][0], "daytime": (d + slot) % 3,
+            "trafficSet": ["all_lanes_00", "all_lanes_01"], "obstaclesSet": [""], "police": [], "startType": 0,
             "playerTrajectory": "lane_2", "startTime": 0.0})
 T["LuckyCars"] = [{"n": i + 1, "car": c, "duration": 86400 * 3, "prizes": [f"bp_{c}:10", "lucky_chip:5"],
                    "money": ["lucky_chip:1", "lucky_chip:3", "lucky_chip:5"]} for i, c in enumerate(["rotary_7", "muscle_v8", "electra_x"])]
 T["TestDrive"] = [{"nWin": i + 1, "car": c, "prizeImg": f"testdrive_{c}", "prize": [f"bp_{c}:5", "silver:1000"],
                    "importantPrize": f"bp_{c}:10"} for i, c in enumerate(["sedan_turbo", "drift_king", "gt_berlinetta"])]
 T["Donuts"] = [{"id": i + 1, "type": t, "nDonut": n, "sectorSpeed": s} for i, (t, n, s) in
-               enumerate([("donuts", 3, 1.0), ("donuts", 5, 1.2), ("eight", 2, 1.1)])]
+               enumerate([("OnePoint", 3, 1.0), ("OnePoint", 5, 1.2), ("TwoPoints", 2, 1.1)])]
 T["MonoSeries"] = [{"id": i + 1, "cog": [c, c + 50, c + 100], "raceType": rt, "prize": pr, "img": f"mono_{i + 1}",
                     "title": text(f"mono_series_{i + 1}", en, ru), "daytime": i % 3, "track": [TRACKS[i][0]],
-                    "trafficSet": ["all_lanes_00"], "obstaclesSet": [], "startType": 0, "playerTrajectory": "lane_1",
-                    "playerStartTime": 0.0, "rivalTrajectory": "lane_3", "rivalStartTime": 0.2, "rivalReplay": []}
-                   for i, (c, rt, pr, en, ru) in enumerate([(100, "race", "silver:3000", "Hatch heroes", "Герои хэтчбеков"),
+                    "trafficSet": ["all_lanes_00"], "obstaclesSet": [""], "startType": 0,
+                    "playerTrajectory": "lane_2" if rt == "dragnrace" else "lane_3", "playerStartTime": 0.0,
+                    "rivalTrajectory": "lane_3" if rt == "dragnrace" else "lane_2", "rivalStartTime": 0.0,
+                    "rivalReplay": {"drag": ["nitro_01", "nitro_02", "nitro_03"], "dragnrace": ["lane_3_race_01"]}.get(
+                        rt, ["lane_2_to_all_00", "lane_2_to_all_01"])}
+                   for i, (c, rt, pr, en, ru) in enumerate([(100, "crowdrace", "silver:3000", "Hatch heroes", "Герои хэтчбеков"),
                                                            (200, "drag", "key_for_crate:3", "Quarter mile", "Четверть мили"),
-                                                           (300, "timestrial", "gold:25", "Against the clock", "Наперегонки со временем"),
-                                                           (450, "race", "crate_magic", "Super sunday", "Суперводскресенье")])]
-T["SeriesBots"] = [{"id": i + 1, "rival1": [0.85 + 0.05 * i, 0.9 + 0.05 * i], "rival2": [0.9 + 0.05 * i, 0.95 + 0.05 * i],
-                    "rival3": [0.95 + 0.05 * i, 1.0 + 0.05 * i]} for i in range(5)]
+                                                           (300, "dragnrace", "gold:25", "Drag and dash", "Драг и рывок"),
+                                                           (450, "crowdrace", "crate_magic", "Super\nsunday", "Супер\nвоскресенье")])]
+T["SeriesBots"] = [{"id": i + 1, **{f"rival{r}": [v for _ in range(4) for v in (0.8 + 0.05 * (i + r), 0.85 + 0.05 * (i + r))] + [1.0, 1.05]
+                                    for r in (1, 2, 3)}} for i in range(5)]
 T["SeriesMissions"] = [{"chapter": ch, "n": n, "racePrize": f"silver:{300 * ch * n}", "timestrialPrize": f"silver:{250 * ch * n}",
                         "dragPrize": f"silver:{280 * ch * n}", "driftPrize": f"carXP:{40 * ch * n}",
                         "donutsPrize": f"gold:{ch + n}"} for ch in range(1, 4) for n in range(1, 6)]
@@ -467,7 +477,7 @@ for n in range(1, 21):
     cls_i = min(4, (n - 1) // 4)
     T["Career"].append({
         "number": n, "trackId": track, "timesOfDay": (n - 1) % 3, "trafficSet": ["all_lanes_01", "opposite_in_lanes_12"],
-        "obstaclesSet": [], "police": [], "icon": f"career_{n}",
+        "obstaclesSet": [""], "police": ["police", "0.5"] if n == 2 else [], "icon": f"career_{n}",
         "title": text(f"career_{n}_title", f"Career race {n}", f"Гонка карьеры {n}"),
         "goalText": text("career_goal_win", "Finish first", "Финишируйте первым"),
         "text": text(f"career_{n}_text", f"Race {n} of the city career", f"Гонка {n} городской карьеры"),
@@ -475,15 +485,16 @@ for n in range(1, 21):
         "goal": ["place:1"], "winMoney": 500 + 150 * n, "winCarExp": 20 + 5 * n, "winPlayerExp": 30 + 10 * n,
         "loot": [f"silver:{200 * n}"] + (["key_for_crate:1"] if n % 5 == 0 else []),
         "playerTrajectory": "lane_2", "startTime": 0.0,
-        "rival1": f"bot_{(n % 12) + 1:02d}", "rival1Trajectory": "lane_1", "rival1Params": [0.9 + 0.01 * n], "rival1Start": 0.0, "rival1Replay": "",
-        "rival2": f"bot_{((n + 4) % 12) + 1:02d}" if n > 1 else "", "rival2Trajectory": "lane_3", "rival2Params": [0.92 + 0.01 * n], "rival2Start": 0.1, "rival2Replay": "",
-        "rival3": f"bot_{((n + 8) % 12) + 1:02d}" if n > 3 else "", "rival3Trajectory": "lane_4", "rival3Params": [0.95 + 0.01 * n], "rival3Start": 0.2, "rival3Replay": ""})
+        "rival1": f"bot_{(n % 12) + 1:02d}", "rival1Trajectory": "lane_1", "rival1Params": [0.9 + 0.01 * n, 1.0], "rival1Start": 0.0, "rival1Replay": "",
+        "rival2": f"bot_{((n + 4) % 12) + 1:02d}" if n > 1 else "", "rival2Trajectory": "lane_3", "rival2Params": [0.92 + 0.01 * n, 1.0], "rival2Start": 0.1, "rival2Replay": "",
+        "rival3": f"bot_{((n + 8) % 12) + 1:02d}" if n > 3 else "", "rival3Trajectory": "lane_4", "rival3Params": [0.95 + 0.01 * n, 1.0], "rival3Start": 0.2, "rival3Replay": ""})
 T["TourChapters"] = [{"chapter": c, "title": text(f"tour_chapter_{c}", en, ru), "descr": text(f"tour_chapter_{c}_desc", den, dru),
                       "mainImage": f"tour_chapter_{c}"} for c, en, ru, den, dru in [
     (1, "Harbour nights", "Ночи в гавани", "Make a name at the docks", "Заработайте имя в доках"),
     (2, "City lights", "Огни города", "Take over downtown", "Покорите центр"),
     (3, "Mountain kings", "Короли гор", "Rule the mountain pass", "Покорите горный перевал")]]
 T["Tour"] = []
+TOUR_RIVALS = [1, 2, 3, 3, 1]  # rivals of missions 1 to 5 of every chapter, filled from rival 1
 for ch in range(1, 4):
     for n in range(1, 6):
         rt = ["race", "drag", "timestrial", "race", "dragnrace"][n - 1]
@@ -493,10 +504,14 @@ for ch in range(1, 4):
             "silver": 400 * ch + 100 * n, "xp": 40 * ch + 10 * n, "trafficSet": "all_lanes_02", "trafficLanesDensity": [0.2, 0.3, 0.3, 0.2],
             "nitroLanesAmount": 1, "prizesAmount": 3, "obstaclesSet": "", "obstaclesDensity": 0.0, "botTrigger": 0, "rivalsMode": 0,
             "playerTrajectory": "lane_2", "startTime": 0.0,
-            **{f"rival{r}{k}": v for r in (1, 2, 3) for k, v in
+            **{f"rival{r}{k}": (v if r <= TOUR_RIVALS[n - 1] else "") for r in (1, 2, 3) for k, v in
                (("", f"bot_{(ch * 5 + n + 3 * r) % 12 + 1:02d}"), ("cog", str(100 * ch + 20 * n + 10 * r)),
-                ("Trajectory", f"lane_{r if r < 2 else r + 1}"), ("StartTime", str(0.1 * r)), ("Replay", ""))},
-            "raceTypeImg": f"mode_{rt}", "prerender": "",
+                ("Trajectory", f"lane_{r if r < 2 else r + 1}"), ("StartTime", str(round(0.005 * r, 3))),
+                ("Replay", "auto"))},
+            "raceTypeImg": f"mode_{rt}",
+            # The picture of the cars at the start: the preset of the kind for the player and its rivals.
+            "prerender": {"drag": f"DragRacers{TOUR_RIVALS[n - 1] + 1}",
+                          "dragnrace": "DriftTrains2F"}.get(rt, f"CrowdRaces{TOUR_RIVALS[n - 1] + 1}"),
             "title": text(f"tour_{ch}_{n}_title", f"Mission {ch}-{n}", f"Миссия {ch}-{n}"),
             "desc": text(f"tour_{ch}_{n}_desc", f"Win mission {n} of chapter {ch}", f"Выиграйте миссию {n} главы {ch}")})
 T["Interview"] = [{"Id": "rate_game", "Active": 1, "LocalizationKey": text("interview_rate_game", "Do you enjoy the game?", "Вам нравится игра?")},
@@ -609,6 +624,65 @@ for key, en, ru in [
      "Часовой пояс можно менять раз в {0} дней. Последнее изменение: {1}."),
 ]:
     text(key, en, ru)
+# The first run: the car claim, the first-car screen, the privacy alert and the rate-us chain.
+for key, en, ru in [
+    ("new_car_claimed", "New car claimed!", "Новая машина получена!"),
+    ("tap_to_garage", "Tap to continue", "Нажмите, чтобы продолжить"),
+    ("first_claim_colors", "Body colour", "Цвет кузова"), ("first_claim_wheels", "Wheels", "Диски"),
+    ("first_claim_vinyls", "Vinyls", "Винилы"), ("first_claim_no_vinyl", "No vinyl", "Без винила"),
+    ("first_claim_prev_color", "Previous colour", "Предыдущий цвет"), ("first_claim_next_color", "Next colour", "Следующий цвет"),
+    ("first_claim_prev_wheels", "Previous wheels", "Предыдущие диски"), ("first_claim_next_wheels", "Next wheels", "Следующие диски"),
+    ("first_claim_prev_vinyl", "Previous vinyl", "Предыдущий винил"), ("first_claim_next_vinyl", "Next vinyl", "Следующий винил"),
+    ("first_claim_prev_step", "Previous step", "Предыдущий шаг"), ("first_claim_next_step", "Next step", "Следующий шаг"),
+    ("first_claim_race", "Race", "Гонка"),
+    ("privacy_policy_title", "Privacy policy", "Политика конфиденциальности"),
+    ("privacy_policy_text", "Please read and accept our privacy policy to play.",
+     "Пожалуйста, прочитайте и примите нашу политику конфиденциальности."),
+    ("privacy_policy_read", "Read", "Читать"),
+    ("rate_us_hello_text", "Do you like the game?", "Вам нравится игра?"),
+    ("rate_us_rate", "Rate", "Оценить"), ("rate_us_later", "Later", "Позже"),
+    ("rate_us_dont_show", "Don't show again", "Больше не показывать"),
+    ("rate_us_main_text", "Do you like playing?", "Вам нравится играть?"),
+    ("rate_us_yes", "Yes", "Да"), ("rate_us_no", "No", "Нет"),
+    ("rate_us_interview_title", "What could we do better?", "Что нам улучшить?"),
+    ("rate_us_send", "Send", "Отправить"),
+    ("rate_us_like_tnx_desc1", "Thank you, {0}!", "Спасибо, {0}!"),
+    ("rate_us_like_tnx_desc2", "Your rating helps the game grow.", "Ваша оценка помогает игре."),
+    ("rate_us_dislike_tnx_desc1", "Thank you, {0}!", "Спасибо, {0}!"),
+    ("rate_us_dislike_tnx_desc2", "Your answers help us make the game better.", "Ваши ответы помогут нам сделать игру лучше."),
+    ("tutorial_prompt_nitro", "Press nitro! (Space)", "Жмите нитро! (Пробел)"),
+    ("tutorial_prompt_drift_left", "Drift to the left! (A)", "Дрифт влево! (A)"),
+    ("tutorial_prompt_drift_right", "Drift to the right! (D)", "Дрифт вправо! (D)"),
+    ("tutorial_prompt_hold_right", "Hold right to drift! (Right)", "Держите вправо для дрифта! (Вправо)"),
+    ("tutorial_prompt_hold_left", "Hold left to drift! (Left)", "Держите влево для дрифта! (Влево)"),
+    ("tutorial_prompt_zigzag_right", "Zig-zag: steer right! (Right)", "Зигзаг: рулите вправо! (Вправо)"),
+    ("tutorial_prompt_turn_left", "Steer left! (Left)", "Рулите влево! (Влево)"),
+    ("tutorial_prompt_turn_right", "Steer right! (Right)", "Рулите вправо! (Вправо)"),
+    ("tutorial_prompt_race", "Tap to race on", "Нажмите, чтобы ехать дальше"),
+]:
+    text(key, en, ru)
+
+# The map hub and the series race loading panels.
+for key, en, ru in [
+    ("season_title", "Season {0}", "Сезон {0}"),
+    ("crowd_racers", "Crowd racers", "Гонка в толпе"), ("drag_racers", "Drag racers", "Драг-рейсинг"),
+    ("drift_trains", "Drift trains", "Дрифт"), ("timetrials", "Time trials", "Гонка на время"),
+    ("ghost_run", "Ghost run", "Гонка с призраком"), ("drag_and_race", "Drag and race", "Драг и гонка"),
+    ("drag_racers_goal", "Shift at the right moment and reach the line first",
+     "Переключайте передачи вовремя и придите первым"),
+    ("tournaments", "Tournaments", "Турниры"), ("monoseries_title", "Mono series", "Моносерия"),
+    ("pvp_title", "PvP", "PvP"),
+    ("race_goal_finish_first", "Finish first", "Придите первым"),
+    ("race_goal_finish_first_desc", "Beat every rival to the line", "Обгоните всех соперников до финиша"),
+    ("race_goal_in_time", "Finish in {0}", "Финишируйте за {0}"),
+    ("race_goal_in_time_desc", "Reach the line before the time runs out", "Доберитесь до финиша, пока не вышло время"),
+    ("tip_1", "Tip: nitro is strongest on a straight", "Совет: нитро сильнее всего на прямой"),
+    ("tip_2", "Tip: every win makes the next rivals stronger", "Совет: каждая победа делает соперников сильнее"),
+    ("tip_3", "Tip: upgrade cards raise your car's cog", "Совет: карты улучшений повышают рейтинг машины"),
+    ("tip_4", "Tip: traffic costs speed; keep to a free lane", "Совет: трафик отнимает скорость; держитесь свободной полосы"),
+    ("tip_5", "Tip: cups move you up the leagues", "Совет: кубки поднимают вас по лигам"),
+]:
+    text(key, en, ru)
 T["Localization"] = [{"id": k, "rus": ru, "eng": en} for k, (en, ru) in sorted(TEXT.items())]
 
 ORDER = ["Cars", "CarClasses", "CarUpgrade", "CarUpgradeStages", "CarLevels", "ExternalParts", "Paints", "Vinyls",
@@ -674,7 +748,7 @@ for i, bot in enumerate(T["Bots"]):
     car = cars[i % len(cars)]
     LOOKS[f"Bots/{bot['filename']}"] = look(car, i, BODY_COLORS[(3 * i + 2) % len(BODY_COLORS)], "Metallic",
                                              "sport" if i % 2 else "default", ["vinyl_flame", "vinyl_stripes", None][i % 3])
-for i, car in enumerate(cars):
+for i, car in enumerate(c for c in cars if c["unclaimedSkin"]):
     LOOKS[f"CarsUnclaimedSkins/{car['unclaimedSkin']}"] = look(car, i, "GoldChrome" if i % 2 else "Carbon",
                                                                 "Chrome" if i % 2 else "Matted", "sport", "vinyl_tribal")
 

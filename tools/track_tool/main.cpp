@@ -42,6 +42,19 @@ void WriteText(const std::filesystem::path& file, const std::string& text) {
 
 nlohmann::ordered_json Vec(float x, float y, float z) { return {{"x", x}, {"y", y}, {"z", z}}; }
 
+/// The tutorial race's steps in the order it teaches them; only a tutorial race makes them.
+nlohmann::ordered_json TutorialTriggers() {
+    using Json = nlohmann::ordered_json;
+    const int ids[] = {0, 1, 2, 3, 4, 11, 22, 33, 44, 55, 60, 70, 80, 81, 82, 83, 84, 85, 86, 100, 110};
+    Json triggers = Json::array();
+    float time = 0.02f;
+    for (int id : ids) {
+        triggers.push_back({{"time", time}, {"id", id}});
+        time += 0.04f;
+    }
+    return triggers;
+}
+
 /// The zones of a track, spread over its length the same way on every track.
 nlohmann::ordered_json ZoneData(const std::vector<float>& lanes) {
     using Json = nlohmann::ordered_json;
@@ -64,14 +77,15 @@ nlohmann::ordered_json ZoneData(const std::vector<float>& lanes) {
         {"checkpointVariants", Json::array({{{"name", "Variant 1"}}, {{"name", "Variant 2"}}})},
         {"checkpointRoadTriggers", checkpoints},
         {"trafficRoadTriggers", Json::array({{{"time", 0.3f}}, {{"time", 0.55f}}})},
-        {"tutorialRoadTriggers", Json::array({{{"time", 0.15f}, {"id", 0}}, {{"time", 0.35f}, {"id", 1}}})},
+        {"tutorialRoadTriggers", TutorialTriggers()},
     };
 }
 
-/// Set 0 belongs to every set; the others are the sets the race generators name.
+/// Set 0 belongs to every set; the others are the sets the race generators name, the last one
+/// the tutorial race's: a few slow cars, none on the player's lane 3 and none waiting.
 nlohmann::ordered_json TrafficFile(std::size_t laneCount) {
     using Json = nlohmann::ordered_json;
-    const char* sets[] = {"Undefined", "all_lanes_00", "all_lanes_01", "all_lanes_02", "opposite_in_lanes_12"};
+    const char* sets[] = {"Undefined", "all_lanes_00", "all_lanes_01", "all_lanes_02", "opposite_in_lanes_12", "tutorial"};
     Json variants = Json::array();
     for (const char* name : sets) variants.push_back({{"name", name}});
     Json points = Json::array();
@@ -93,6 +107,17 @@ nlohmann::ordered_json TrafficFile(std::size_t laneCount) {
                 points.push_back(point);
             }
         }
+    }
+    constexpr int kTutorialSet = 5;
+    for (std::size_t lane = 0; lane < laneCount; ++lane) {
+        if (lane == 2) continue;
+        for (int i = 0; i < 3; ++i)
+            points.push_back({{"variant", kTutorialSet},
+                              {"trafficId", ids[(lane + static_cast<std::size_t>(i)) % 4]},
+                              {"trajectoryId", "lane_" + std::to_string(lane + 1)},
+                              {"time", 0.2f + 0.25f * static_cast<float>(i) + 0.03f * static_cast<float>(lane)},
+                              {"direction", 1},
+                              {"speed", 8.0f}});
     }
     return {{"trafficVariants", variants}, {"trafficPoints", points}};
 }

@@ -15,6 +15,7 @@ void BotCar::OnCompiled() {
     auto& object = *gameObject();
     auto& control = object.AddComponent<BotCarControl>();
     control.carEvents = this;
+    control.carLook = this;
     control.SetParams(CarParams(*carData));
     control.InitModifiers();
     control.ResetParams();

@@ -4,8 +4,12 @@
 #include <cmath>
 
 #include "car/drive/car_input.h"
+#include "car/drive/car_race.h"
 #include "car/drive/nitro_car_modifier.h"
+#include "core/tags.h"
+#include "engine/game_object.h"
 #include "engine/time.h"
+#include "race/track/bot_nicht_trigger.h"
 #include "race/track/trajectory.h"
 
 void BotCarControl::InitModifiers() {
@@ -17,19 +21,26 @@ void BotCarControl::InitModifiers() {
 void BotCarControl::ResetParams() {
     CarControl::ResetParams();
     if (auto* nitro = GetCarModifier<NitroCarModifier>()) nitro->ResetParams();
+    isCalcPhysics = true;
     waiting_ = false;
     delayLeft_ = 0;
+    nextCheckpoint_ = 0;
 }
 
 void BotCarControl::StartRace() {
+    if (isStarted || waiting_) return;
     delayLeft_ = std::isfinite(startDelay) ? startDelay : 0;
     waiting_ = delayLeft_ > 0;
     if (!waiting_) isStarted = true;
 }
 
 void BotCarControl::FixedUpdate() {
-    if (!isCalcPhysics) return;
     const float seconds = engine::Time::FixedDeltaTime();
+    TickModifiers(seconds);
+    if (!isCalcPhysics) {
+        StepWheels(seconds, false);
+        return;
+    }
     if (waiting_) {
         delayLeft_ -= seconds;
         if (delayLeft_ <= 0) {
@@ -44,37 +55,39 @@ void BotCarControl::FixedUpdate() {
         steering = input->steering;
         wantsNitro = input->isNitro;
         input->isNitro = false;
+        driftLeftRequest = input->isDriftLeft;
+        driftRightRequest = input->isDriftRight;
     } else {
-        LookAround();
+        FillDriverView(driver);
         driver.Update();
         steering = driver.steering;
         wantsNitro = driver.isNitro;
         driver.isNitro = false;
     }
-    StepNitro(wantsNitro, seconds);
-    StepDrive(seconds);
-    StepTrack(seconds);
+    StepRaceCar(wantsNitro, seconds);
+    if (input) {
+        input->isDriftLeft = driftLeftRequest;
+        input->isDriftRight = driftRightRequest;
+    }
+    DropCheckpoints();
 }
 
-void BotCarControl::LookAround() {
-    const auto* nitro = GetCarModifier<NitroCarModifier>();
-    driver.tankFull = nitro && nitro->Percents() >= 1;
-    driver.nitroBurning = nitroBurning;
-    driver.canChangeLane = isCanDriveLeftRight;
-    driver.slowerCarAhead = false;
-    const int lanes = static_cast<int>(laneTrajectories.size());
-    bool left = laneIndex > 0, right = laneIndex < lanes - 1;
-    const float metres = centralTrajectory ? centralTrajectory->Distance : 0;
-    for (const CarControl* other : RaceCars()) {
-        if (other == this || other->centralTrajectory != centralTrajectory) continue;
-        const float gap = (other->trackProgressTime - trackProgressTime) * metres;
-        if (other->laneIndex == laneIndex && gap > 0 && gap < kLookAhead && other->speed < speed)
-            driver.slowerCarAhead = true;
-        if (gap > -kLaneBlock && gap < kLaneBlock) {
-            if (other->laneIndex == laneIndex - 1) left = false;
-            if (other->laneIndex == laneIndex + 1) right = false;
-        }
+void BotCarControl::DropCheckpoints() {
+    if (!isStarted) return;
+    while (nextCheckpoint_ < checkpoints.size() && trajectoryTime >= checkpoints[nextCheckpoint_]) {
+        if (auto* race = ICarRace::Current()) race->DropCheckpoint(*this, checkpoints[nextCheckpoint_]);
+        ++nextCheckpoint_;
     }
-    driver.leftLaneFree = left;
-    driver.rightLaneFree = right;
+}
+
+void BotCarControl::OnZone(engine::GameObject& zone, bool entered) {
+    if (zone.CompareTag(Tags::NICHT)) {
+        const auto* nicht = zone.GetComponent<BotNichtTrigger>();
+        const auto* race = ICarRace::Current();
+        if (!entered || !nicht || std::to_string(nicht->botId) != id || (race && race->Type() == RaceType::Drag)) return;
+        const float p = nicht->parametersDifference, w = nicht->weightDifferece;
+        RecalculateParams(p, p, p, p, w);
+        return;
+    }
+    CarControl::OnZone(zone, entered);
 }

@@ -11,14 +11,11 @@ class CarInput;
 
 /// Starts `startDelay` seconds after the race's `Go`. With `input` set, its replay drives (the
 /// input never takes the player's controls); without, the automatic driver, which sees the other
-/// race cars: a slower one ahead in its lane, and whether the neighbour lanes are free.
+/// race cars: a slower one ahead in its lane, and whether the neighbour lanes are free. Passing
+/// each of its `checkpoints` it has the race lay a dynamic checkpoint; a "Nicht" zone of its id
+/// (outside drag races) gives it new driving values.
 class BotCarControl : public CarControl {
 public:
-    /// Metres ahead within which a slower car in the lane is overtaken.
-    static constexpr float kLookAhead = 30;
-    /// Metres before and behind within which a car blocks a neighbour lane.
-    static constexpr float kLaneBlock = 10;
-
     BotCarControl() { followsTrajectory = true; }
 
     float startDelay = 0;  ///< seconds
@@ -30,13 +27,18 @@ public:
     void InitModifiers() override;
     void ResetParams() override;
     void StartRace() override;
+    /// Checkpoints already dropped.
+    std::size_t checkpointsDropped() const { return nextCheckpoint_; }
 
 protected:
     void FixedUpdate() override;
+    void OnZone(engine::GameObject& zone, bool entered) override;
 
 private:
-    void LookAround();
+
+    void DropCheckpoints();
 
     float delayLeft_ = 0;
     bool waiting_ = false;
+    std::size_t nextCheckpoint_ = 0;
 };

@@ -4,14 +4,29 @@
 #include <algorithm>
 #include <cmath>
 
+#include "car/drive/automatic_driver_module.h"
+#include "car/drive/car_jump_animations_asset.h"
+#include "car/drive/car_race.h"
 #include "car/drive/lane_steering.h"
 #include "car/drive/nitro_car_modifier.h"
+#include "car/look/car.h"
+#include "car/look/car_events.h"
 #include "core/event_dispatcher.h"
+#include "core/event_manager.h"
+#include "core/tags.h"
 #include "engine/game_object.h"
 #include "engine/log.h"
+#include "core/layers.h"
+#include "engine/physics/box_collider.h"
+#include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/time.h"
+#include "race/race_phase_changed_event.h"
+#include "race/track/brake_trigger.h"
+#include "race/track/player_hint_trigger.h"
+#include "race/track/ramp_control.h"
 #include "race/track/trajectory.h"
+#include "race/track/trajectory_controller.h"
 
 namespace {
 
@@ -45,7 +60,13 @@ engine::Vector3 PointBeside(const Trajectories::Trajectory& line, float time, fl
 
 void CarControl::SetParams(const CarParams& params) {
     params_ = params;
+    wheelAngleMax = params_.wheelAngleMax;
     currentGearIndex = std::clamp(currentGearIndex, 0, std::max(0, params_.transmission.NumOfGears() - 1));
+}
+
+void CarControl::RecalculateParams(float power, float nitro, float grip, float gearbox, float weight) {
+    params_.Recalculate(power, nitro, grip, gearbox, weight);
+    SetParams(params_);
 }
 
 void CarControl::ResetParams() {
@@ -54,6 +75,17 @@ void CarControl::ResetParams() {
     nitroBurning = isStarted = isFinished = isFalseStart = isOverrunning = false;
     finishElapsedTime = kNotFinished;
     for (auto& m : carModifiers) m->Stop();
+    if (isDrifting) EndDrift();
+    driftLeftRequest = driftRightRequest = false;
+    DriftingCounter = zigZagCount = lastDriftSide_ = 0;
+    driftPoints = drifMetersContinuous = drifMetersContinuousMax = drifMetersTotal = driftingForcedAngle = 0;
+    sinceDriftEnd_ = 1e9f;
+    jumpClock_ = -1;
+    bodyPitch = bodyRoll = wheelAngle = 0;
+    brakeZone_ = {};
+    inBrakeZone_ = false;
+    brakeResultSpeed = 0;
+    driftZonesLeft_ = driftZonesRight_ = nitroZones_ = 0;
 }
 
 const Gear& CarControl::CurrentGear() const {
@@ -102,10 +134,203 @@ std::vector<CarControl*>& Enlisted() {
 const std::vector<CarControl*>& CarControl::RaceCars() { return Enlisted(); }
 
 void CarControl::OnEnable() {
-    if (followsTrajectory) Enlisted().push_back(this);
+    if (!followsTrajectory) return;
+    Enlisted().push_back(this);
+    EventManager::AddEventListener(RacePhaseChangedEvent::RACE_PHASE_CHANGED,
+                                   Events::EventHandler::Bind(this, &CarControl::OnRacePhase));
+    listening_ = true;
 }
 
-void CarControl::OnDisable() { std::erase(Enlisted(), this); }
+void CarControl::OnDisable() {
+    std::erase(Enlisted(), this);
+    if (!listening_) return;
+    listening_ = false;
+    EventManager::RemoveEventListener(RacePhaseChangedEvent::RACE_PHASE_CHANGED,
+                                      Events::EventHandler::Bind(this, &CarControl::OnRacePhase));
+}
+
+void CarControl::OnRacePhase(Events::Event& e) {
+    if (static_cast<RacePhaseChangedEvent&>(e).Phase == RacePhase::Go && !isStarted) StartRace();
+}
+
+void CarControl::TickModifiers(float seconds) {
+    for (auto& m : carModifiers)
+        if (!dynamic_cast<NitroCarModifier*>(m.get())) m->Tick(seconds);
+}
+
+void CarControl::StepRaceCar(bool wantsNitro, float seconds) {
+    if (isJumping()) steering = 0;  // no grip to steer by in the air
+    StepBrakeZone();
+    StepNitro(wantsNitro, seconds);
+    StepDrive(seconds);
+    StepDrift(seconds);
+    StepJump(seconds);
+    // The body squats under the pull and leans out of the turn.
+    const float pitch = std::clamp(acceleration * 0.1f, 0.0f, 2.0f);
+    const float top = params_.speedMax > 0 ? std::clamp(speed / params_.speedMax, 0.0f, 1.0f) : 0.0f;
+    // In the air the nose rises at take-off and falls to the landing.
+    const float air = isJumping() ? jumpPitch_ * (1 - 2 * std::clamp(jumpClock_ / jumpDuration_, 0.0f, 1.0f)) : 0.0f;
+    bodyPitch = air + pitch;
+    bodyRoll = std::clamp(steering, -1.0f, 1.0f) * 2.0f * top;
+    StepTrack(seconds);
+    StepWheels(seconds, true);
+}
+
+// --- zones ---------------------------------------------------------------------------------
+
+void CarControl::OnTriggerEnter(engine::BoxCollider& other) { OnZone(other.gameObject(), true); }
+
+void CarControl::OnTriggerExit(engine::BoxCollider& other) { OnZone(other.gameObject(), false); }
+
+void CarControl::OnCollisionEnter(const engine::Collision& collision) {
+    // A ramp is solid: it is the only solid body the control itself answers.
+    if (collision.gameObject && collision.gameObject->CompareTag(Tags::RAMP)) OnZone(*collision.gameObject, true);
+}
+
+void CarControl::OnZone(engine::GameObject& zone, bool entered) {
+    if (zone.CompareTag(Tags::FINISH_POINT)) {
+        if (entered) Finish();
+        return;
+    }
+    if (zone.CompareTag(Tags::RAMP)) {
+        if (!entered) return;
+        const auto* ramp = zone.GetComponent<RampControl>();
+        Jump(ramp ? ramp->data.get() : nullptr);
+        return;
+    }
+    const int step = entered ? 1 : -1;
+    const auto count = [step](int& zones) { zones = std::max(0, zones + step); };
+    if (auto* hint = zone.GetComponent<PlayerHintTrigger>()) {
+        if (zone.CompareTag(Tags::NITRO)) count(nitroZones_);
+        if (zone.CompareTag(Tags::DRIFT)) count(static_cast<int>(hint->TrackDirection) < 0 ? driftZonesLeft_ : driftZonesRight_);
+    }
+    if (auto* brake = zone.GetComponent<BrakeTrigger>()) {
+        if (entered) {
+            brakeZone_ = brake->GetHandle<BrakeTrigger>();
+            inBrakeZone_ = true;
+            // The rate that brings the speed down to the zone's over its depth, from here.
+            braking = brake->CalculateBrakingByCurrentSpeed(speed);
+            if (!(braking > 0) && speed > brake->resultSpeed) braking = params_.maxBraking;
+            brakeResultSpeed = brake->resultSpeed;
+        } else if (brakeZone_.Get() == brake) {
+            brakeZone_ = {};
+            inBrakeZone_ = false;
+            braking = 0;
+        }
+    }
+}
+
+void CarControl::StepBrakeZone() {
+    // The zone went away under the car without an exit: the braking ends with it.
+    if (!inBrakeZone_ || brakeZone_.Get()) return;
+    inBrakeZone_ = false;
+    braking = 0;
+}
+
+void CarControl::Finish() {
+    if (!IsRunning()) return;
+    const ICarRace* race = ICarRace::Current();
+    finishElapsedTime = race ? race->TrackTime() : runTime;
+    isFinished = true;
+    if (isDrifting) EndDrift();
+}
+
+// --- jumps ---------------------------------------------------------------------------------
+
+void CarControl::Jump(const CarJumpAnimationsAsset* data) {
+    if (!data || !data->Valid()) {
+        engine::Log::Error(std::string("[CarControl] '") + (IsDestroyed() ? "car" : gameObject().name()) +
+                           "' touched a ramp without jump data; it does not jump.");
+        return;
+    }
+    if (isJumping()) return;
+    jumpClock_ = 0;
+    jumpDuration_ = data->duration;
+    jumpHeight_ = data->height;
+    jumpPitch_ = data->pitch;
+    OnJumped();
+}
+
+void CarControl::StepJump(float seconds) {
+    if (!isJumping()) return;
+    jumpClock_ += seconds;
+    if (jumpClock_ >= jumpDuration_) jumpClock_ = -1;
+}
+
+// --- drifting ------------------------------------------------------------------------------
+
+void CarControl::StepDrift(float seconds) {
+    int want = 0;
+    if (driftLeftRequest && driftRightRequest) {
+        want = isDrifting ? -driftSide : IsDriftAllowed(1) ? 1 : IsDriftAllowed(-1) ? -1 : 0;
+    } else {
+        want = driftLeftRequest ? -1 : driftRightRequest ? 1 : 0;
+    }
+    if (!IsRunning()) want = 0;
+
+    if (isDrifting && (want == 0 || !IsDriftAllowed(driftSide))) EndDrift();
+    if (want != 0 && want != driftSide && IsDriftAllowed(want)) {
+        const bool zigZag = isDrifting || (lastDriftSide_ == -want && sinceDriftEnd_ <= kZigZagWindow);
+        if (isDrifting) EndDrift();
+        if (zigZag) ++zigZagCount;
+        StartDrift(want);
+    }
+    driftLeftRequest = driftSide < 0;
+    driftRightRequest = driftSide > 0;
+
+    const float target = static_cast<float>(driftSide) * kDriftAngle;
+    const float turn = kDriftAngleRate * seconds;
+    driftingForcedAngle = std::clamp(target, driftingForcedAngle - turn, driftingForcedAngle + turn);
+    if (!isDrifting) {
+        sinceDriftEnd_ += seconds;
+        return;
+    }
+    const float metres = speed * seconds;
+    drifMetersContinuous += metres;
+    drifMetersContinuousMax = std::max(drifMetersContinuousMax, drifMetersContinuous);
+    drifMetersTotal += metres;
+    // A point a metre at the full drift angle, fewer while the body swings into it.
+    driftPoints += metres * std::fabs(driftingForcedAngle) / kDriftAngle;
+    DriftingCounter = static_cast<int>(std::floor(driftPoints));
+}
+
+void CarControl::StartDrift(int side) {
+    isDrifting = true;
+    driftSide = side;
+    drifMetersContinuous = 0;
+    if (carEvents) {
+        SmokePlayEvent smoke(true);
+        carEvents->Dispatch(smoke);
+    }
+    for (const auto& notify : DriftActivated)
+        if (notify) notify();
+}
+
+void CarControl::EndDrift() {
+    isDrifting = false;
+    lastDriftSide_ = driftSide;
+    driftSide = 0;
+    sinceDriftEnd_ = 0;
+    if (carEvents) {
+        SmokePlayEvent smoke(false);
+        carEvents->Dispatch(smoke);
+    }
+}
+
+void CarControl::StepWheels(float seconds, bool steer) {
+    // Front wheels follow the steering; in a drift they counter-steer at full lock.
+    if (steer)
+        wheelAngle = isDrifting ? -static_cast<float>(driftSide) * wheelAngleMax
+                                : std::clamp(steering, -1.0f, 1.0f) * wheelAngleMax;
+    if (params_.wheelRadius > 0) {
+        constexpr float kDegrees = 57.2957795f;
+        wheelSpinAngle = std::fmod(wheelSpinAngle + speed * seconds / params_.wheelRadius * kDegrees, 360.0f);
+    }
+    if (carLook) {
+        carLook->SetSteerAngle(wheelAngle);
+        carLook->SetWheelSpin(wheelSpinAngle);
+    }
+}
 
 void CarControl::StepNitro(bool wantsNitro, float seconds) {
     auto* nitro = GetCarModifier<NitroCarModifier>();
@@ -127,6 +352,7 @@ void CarControl::SetTrack(std::shared_ptr<const Trajectories::Trajectory> centra
     currentTrajectoryOffset = 0;
     trackLogged_ = false;
     laneTimes_.assign(laneTrajectories.size(), 0);
+    if (auto* lines = Trajectories::TrajectoryController::Instance()) jitterTrajectory = lines->JitterTrajectory();
 }
 
 bool CarControl::TrackUsable() {
@@ -147,6 +373,12 @@ void CarControl::ResetPositionAndRotation(float time) {
 
 void CarControl::SetPositionAndRotation(float time) { Place(time, false); }
 
+void CarControl::MoveTo(float time) { Place(time, true); }
+
+float CarControl::MetresOnLane(float from, float to) const {
+    return trajectory ? (to - from) * trajectory->Distance : 0.0f;
+}
+
 void CarControl::Place(float time, bool sweep) {
     if (!TrackUsable()) return;
     trajectoryTime = std::clamp(std::isfinite(time) ? time : 0.0f, 0.0f, 1.0f);
@@ -161,23 +393,43 @@ void CarControl::Place(float time, bool sweep) {
                        : trajectoryRotation;
     if (centralTrajectory && centralTrajectory->Count >= 2)
         trackProgressTime = NearestTime(*centralTrajectory, mainPositionFinal, trackProgressTime);
+    // The road's bumps and the jump lift the body, the drift turns it and it pitches and rolls
+    // on its springs; the car's object (its box) stays on the road.
+    roadPosition_ = mainPositionFinal;
+    roadRotation_ = mainRotation;
+    bodyLift_ = 0;
+    if (centralTrajectory && centralTrajectory->Count >= 2 && jitterTrajectory && jitterTrajectory->Count >= 2)
+        bodyLift_ += jitterTrajectory->GetPointAtTime(trackProgressTime).y - centralTrajectory->GetPointAtTime(trackProgressTime).y;
+    if (isJumping()) {
+        const float u = std::clamp(jumpClock_ / jumpDuration_, 0.0f, 1.0f);
+        bodyLift_ += 4 * jumpHeight_ * u * (1 - u);
+    }
+    // Nose up is a negative turn about the car's right.
+    bodyRotation_ = engine::Quaternion::Euler(-bodyPitch, driftingForcedAngle, bodyRoll);
+    mainPositionFinal.y += bodyLift_;
+    mainRotation = engine::Quaternion::Product(roadRotation_, bodyRotation_);
     ApplyPose(sweep);
 }
 
 void CarControl::ApplyPose(bool sweep) {
     if (IsDestroyed()) return;
+    if (carLook && carLook->body()) {
+        auto& body = carLook->body()->transform();
+        body.localPosition = {0, bodyLift_, 0};
+        body.localRotation = bodyRotation_;
+    }
     // A car with a body moves it, so its box sweeps the way it drove; a placement teleports.
     if (auto* body = gameObject().GetComponent<engine::Rigidbody>(); body && body->isKinematic) {
         if (sweep) {
-            body->MovePosition(mainPositionFinal);
-            body->MoveRotation(mainRotation);
+            body->MovePosition(roadPosition_);
+            body->MoveRotation(roadRotation_);
             return;
         }
-        body->SetPose(mainPositionFinal, mainRotation);
+        body->SetPose(roadPosition_, roadRotation_);
     }
     auto& t = gameObject().transform();
-    t.localPosition = mainPositionFinal;
-    t.localRotation = mainRotation;
+    t.localPosition = roadPosition_;
+    t.localRotation = roadRotation_;
 }
 
 void CarControl::StepTrack(float seconds) {
@@ -239,4 +491,56 @@ void CarControl::StepDrive(float seconds) {
     if (next > gear.MaxSpeed) next = std::max(gear.MaxSpeed, std::min(speed, next));
     speed = std::max(0.0f, next);
     metersDriven += speed * seconds;
+}
+
+void CarControl::FillDriverView(AutomaticDriverModule& driver) const {
+    const auto* nitro = GetCarModifier<NitroCarModifier>();
+    driver.tankFull = nitro && nitro->Percents() >= 1;
+    driver.nitroBurning = nitroBurning;
+    driver.inNitroZone = isNitroHint();
+    driver.canChangeLane = isCanDriveLeftRight;
+    driver.slowerCarAhead = false;
+    const int lanes = static_cast<int>(laneTrajectories.size());
+    bool left = laneIndex > 0, right = laneIndex < lanes - 1;
+    const float metres = centralTrajectory ? centralTrajectory->Distance : 0;
+    for (const CarControl* other : RaceCars()) {
+        if (other == this || other->centralTrajectory != centralTrajectory) continue;
+        const float gap = (other->trackProgressTime - trackProgressTime) * metres;
+        if (other->laneIndex == laneIndex && gap > 0 && gap < kLookAhead && other->speed < speed)
+            driver.slowerCarAhead = true;
+        if (gap > -kLaneBlock && gap < kLaneBlock) {
+            if (other->laneIndex == laneIndex - 1) left = false;
+            if (other->laneIndex == laneIndex + 1) right = false;
+        }
+    }
+    // Traffic is no race car: the driver sees it along its lane and beside it, on every layer
+    // but the zones' and the obstacles'.
+    if (!trajectory || trajectory->Count < 2) {
+        driver.leftLaneFree = left;
+        driver.rightLaneFree = right;
+        return;
+    }
+    int mask = engine::Physics::kAllLayers;
+    for (int layer : {Layers::TRIGGERS, Layers::OBSTACLES})
+        if (layer >= 0) mask &= ~(1 << layer);
+    const engine::Vector3 up{0, 0.7f, 0};
+    // Along the chord to the line's point that far on (or back), so a bend hides nothing.
+    const auto traffic = [&](const Trajectories::Trajectory& line, float time, float from, float metres) {
+        const engine::Vector3 start = line.GetPointAtTime(line.AdvanceTrackTime(time, from)) + up;
+        const engine::Vector3 end = line.GetPointAtTime(line.AdvanceTrackTime(time, from + metres)) + up;
+        engine::RaycastHit hit;
+        const engine::Vector3 way = end - start;
+        return way.Magnitude() > 0 &&
+               engine::Physics::Raycast(start, way, hit, way.Magnitude(), mask, true) && hit.collider &&
+               hit.collider->gameObject().CompareTag(Tags::TRAFFIC);
+    };
+    if (traffic(*trajectory, trajectoryTime, kBodyHalfLength, kLookAhead)) driver.slowerCarAhead = true;
+    const auto laneFree = [&](int lane) {
+        const auto& line = laneTrajectories[static_cast<std::size_t>(lane)];
+        if (!line || line->Count < 2) return false;
+        const float beside = laneTimes_[static_cast<std::size_t>(lane)];
+        return !traffic(*line, beside, -kLaneBlock, 2 * kLaneBlock);
+    };
+    driver.leftLaneFree = left && laneFree(laneIndex - 1);
+    driver.rightLaneFree = right && laneFree(laneIndex + 1);
 }

@@ -3,7 +3,9 @@
 
 #include "app/game_settings.h"
 #include "app/global_data.h"
+#include "car/drive/joystick_input_module.h"
 #include "car/drive/keyboard_input_module.h"
+#include "car/drive/race_buttons_input_module.h"
 #include "car/drive/race_action_record_event.h"
 #include "car/drive/set_active_input_event.h"
 #include "car/drive/tilt_input_module.h"
@@ -18,15 +20,20 @@ namespace {
 std::unique_ptr<CarInputModule> MakeModule(CarInputMode mode) {
     switch (mode) {
         case CarInputMode::AccelSteer_SwipeOneND:
-        case CarInputMode::AccelSteer_ButtonsND:
             return std::make_unique<TiltInputModule>(2.5f, 0.05f);
+        case CarInputMode::AccelSteer_ButtonsND:
+            return std::make_unique<RaceButtonsInputModule<TiltInputModule>>(false, 2.5f, 0.05f);
         case CarInputMode::TouchFull:
         case CarInputMode::TouchSteer_SwipeOneND:
+            return std::make_unique<TouchInputModule>();
         case CarInputMode::ButtonsFull2:
         case CarInputMode::ButtonsFull:
+            // Where the panel's buttons are not held, the screen halves still steer.
+            return std::make_unique<RaceButtonsInputModule<TouchInputModule>>(true);
         case CarInputMode::JoystickSteer_SwipeOneND:
+            return std::make_unique<JoystickInputModule>();
         case CarInputMode::JoystickSteer_ButtonsND:
-            return std::make_unique<TouchInputModule>();
+            return std::make_unique<RaceButtonsInputModule<JoystickInputModule>>(false);
         case CarInputMode::Keyboard:
         case CarInputMode::Gamepad:
             break;
@@ -65,7 +72,14 @@ void CarInput::ReadSettings() {
         tilt->SetSensitivity(settings->AccelerometerInputSensivity, settings->AccelerometerInputUNullZone);
 }
 
+void CarInput::UseModule(std::unique_ptr<CarInputModule> module) {
+    fixed_ = std::move(module);
+    module_ = fixed_.get();
+    if (module_) module_->Reset();
+}
+
 void CarInput::SetMode(CarInputMode mode) {
+    if (fixed_) return;
     auto& slot = modules_[mode];
     if (!slot) slot = MakeModule(mode);
     const bool changed = module_ != slot.get();

@@ -30,6 +30,8 @@ public:
     void ResetReplay() { replay_.Reset(); }
 
     void SetMode(CarInputMode mode);
+    /// Drives by this module from now on, whatever the settings say (a recorded run's driver).
+    void UseModule(std::unique_ptr<CarInputModule> module);
     CarInputMode mode() const { return mode_; }
     CarInputModule* module() const { return module_; }
     bool IsActive() const { return active_; }
@@ -64,6 +66,7 @@ private:
     std::map<CarInputMode, std::unique_ptr<CarInputModule>> modules_;
     CarInputModule* module_ = nullptr;
     CarInputMode mode_ = CarInputMode::Keyboard;
+    std::unique_ptr<CarInputModule> fixed_;
     RaceReplayCursor replay_;
     bool active_ = false;
     float lastSteering_ = 0;

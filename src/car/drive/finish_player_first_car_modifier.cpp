@@ -6,6 +6,7 @@
 #include "car/drive/car_control.h"
 
 bool FinishPlayerFirstCarModifier::OnStart() {
+    if (car_.trajectory) metersLeft_ = car_.MetresOnLane(car_.trajectoryTime, CarControl::kLastTime);
     speed_ = car_.speed;
     driven_ = 0;
     goal_ = std::clamp(metersLeft_, 0.0f, DISTANCE);

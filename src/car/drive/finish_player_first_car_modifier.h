@@ -13,7 +13,8 @@ public:
     static constexpr float DISTANCE = 70;
     static constexpr float kSlowestSpeed = 1;
 
-    /// `metersLeft`: the distance to trajectory time 0.997 on the car's lane.
+    /// `metersLeft`: the distance to trajectory time 0.997 on the car's lane (measured anew at
+    /// the start when the car is on a lane).
     FinishPlayerFirstCarModifier(CarControl& car, float metersLeft) : car_(car), metersLeft_(metersLeft) {}
     void SetMetersLeft(float metres) { metersLeft_ = metres; }
 

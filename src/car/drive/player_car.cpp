@@ -14,6 +14,7 @@ void PlayerCar::OnCompiled() {
     auto& object = *gameObject();
     auto& control = object.AddComponent<PlayerCarControl>();
     control.carEvents = this;
+    control.carLook = this;
     control.SetParams(CarParams(*carData));
     control.InitModifiers();
     control.ResetParams();

@@ -478,7 +478,7 @@ void Car::UpdateWheelsParams() {
         t.localPosition = {place.position[0] + side * w->offset, place.position[1] - w->drop + clearance, place.position[2]};
         const float scale = rimSize / defaultSize;
         t.localScale = {w->width, scale, scale};
-        t.localRotation = engine::Rotation::Euler(0, w->front ? w->steerAngle : 0, side * w->camber);
+        t.localRotation = engine::Rotation::Euler(w->spinAngle, w->front ? w->steerAngle : 0, side * w->camber);
     }
 }
 
@@ -487,7 +487,18 @@ void Car::SetSteerAngle(float degrees) {
     for (engine::GameObject* wheel : wheels())
         if (auto* w = wheel->GetComponent<CarWheel>(); w && w->front) {
             w->steerAngle = degrees;
-            wheel->transform().localRotation = engine::Rotation::Euler(0, degrees, (w->left ? -1.0f : 1.0f) * w->camber);
+            wheel->transform().localRotation =
+                engine::Rotation::Euler(w->spinAngle, degrees, (w->left ? -1.0f : 1.0f) * w->camber);
+        }
+}
+
+void Car::SetWheelSpin(float degrees) {
+    if (!std::isfinite(degrees)) degrees = 0;
+    for (engine::GameObject* wheel : wheels())
+        if (auto* w = wheel->GetComponent<CarWheel>()) {
+            w->spinAngle = degrees;
+            wheel->transform().localRotation =
+                engine::Rotation::Euler(degrees, w->front ? w->steerAngle : 0.0f, (w->left ? -1.0f : 1.0f) * w->camber);
         }
 }
 
@@ -594,12 +605,13 @@ void Car::RefreshSwitches() {
         } else if (child->name() == "Effects") {
             for (engine::GameObject* effect : child->children()) {
                 const bool smoke = effect->name().rfind("TyreSmoke", 0) == 0;
-                effect->SetActive(smoke ? settings.SmokeEnabled : settings.SkidmarksEnabled);
-                if (smoke)
-                    if (auto* emitter = effect->GetComponent<engine::ParticleSystem>()) {
-                        if (tyreSmokeOn_ && settings.SmokeEnabled && !emitter->isPlaying()) emitter->Play();
-                        if (!tyreSmokeOn_) emitter->Stop();
-                    }
+                const bool shown = smoke ? settings.SmokeEnabled : settings.SkidmarksEnabled;
+                effect->SetActive(shown);
+                // The skid marks are laid while the tyres smoke: both follow the smoke event.
+                if (auto* emitter = effect->GetComponent<engine::ParticleSystem>()) {
+                    if (tyreSmokeOn_ && shown && !emitter->isPlaying()) emitter->Play();
+                    if (!tyreSmokeOn_) emitter->Stop();
+                }
             }
         }
     }

@@ -65,6 +65,7 @@ public:
     bool brakeLightsOn() const { return brakeOn_; }
     bool parkingLightsOn() const { return parkingOn_; }
     bool idleSmokeOn() const { return idleSmokeOn_; }
+    bool tyreSmokeOn() const { return tyreSmokeOn_; }
     bool nitroOn() const { return nitroOn_; }
 
     // --- rebuilds from the record ----------------------------------------------------------
@@ -81,6 +82,8 @@ public:
     void CacheVinylTextures();
     /// Sets the front wheels' steering (degrees).
     void SetSteerAngle(float degrees);
+    /// Sets how far every wheel has rolled (degrees about its axle).
+    void SetWheelSpin(float degrees);
     /// The material of a vinyl target and its resolution.
     std::shared_ptr<engine::Material> VinylMaterial(DataModel::VinylTargetType target) const;
     int VinylResolution(DataModel::VinylTargetType target) const;

@@ -30,6 +30,11 @@ public:
     float drop = 0;
     /// Degrees; front wheels only.
     float steerAngle = 0;
+    /// Degrees the wheel has rolled, modulo 360.
+    float spinAngle = 0;
+
+    /// Shows the detailed tyre, rim and brake, or else the low-detail tyre and rim.
+    void SwitchLOD(bool detailed);
 };
 
 /// One light of the car; its children are the parts of `CarLightMode` that were built.

@@ -1,10 +1,10 @@
 /** @file garage_car.cpp Detail level of menu cars. */
 #include "car/look/garage_car.h"
 
+#include "car/look/car_parts.h"
+#include "engine/game_object.h"
+
 void GarageCar::OnCompiled() {
     for (engine::GameObject* wheel : wheels())
-        for (engine::GameObject* child : wheel->children()) {
-            if (child->name() == "Detailed") child->SetActive(bodyLod <= 0);
-            if (child->name() == "LowDetail") child->SetActive(bodyLod > 0);
-        }
+        if (auto* w = wheel->GetComponent<CarWheel>()) w->SwitchLOD(bodyLod <= 0);
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -9,8 +10,11 @@
 #include <string_view>
 #include <vector>
 
+#include "config/career_records.h"
+#include "config/event_records.h"
 #include "config/race_records.h"
 #include "profile/car_data.h"
+#include "profile/race_progress_data.h"
 #include "race/complexity_type.h"
 #include "race/kinds/free_ride_data.h"
 #include "race/race_data.h"
@@ -18,6 +22,8 @@
 #include "race/race_member.h"
 #include "race/race_origin.h"
 #include "race/track_data.h"
+
+struct PvpSlot;
 
 /// Everything reads the configuration and the profile in use (`GlobalData`); every draw goes
 /// through `engine::Random`, so a seed replays the same race.
@@ -111,5 +117,67 @@ ComplexityType GetSettingsRaceComplexity();
 /// What the next race-button start will get from `GetSettingsRaceComplexity`, asked before that
 /// start is counted; changes nothing.
 ComplexityType GetNextComplexity();
+
+// --- configured races and races from the profile -------------------------------------------------
+// Each gives none (reported as a configuration error naming the table, row and field) for a row
+// that cannot be built; unknown tracks are reported as above.
+
+/// A tour mission: up to three rivals of the configured strength, the strongest taking rival 1's
+/// settings.
+std::shared_ptr<RaceData> GenerateRace(const TourConfig& row, std::shared_ptr<DataModel::CarData> player);
+/// The first `Career` row as the first race of a new player.
+std::shared_ptr<RaceData> GenerateRaceTutorial(std::shared_ptr<DataModel::CarData> player);
+/// A career race without bots; `GenerateRivals` makes them.
+std::shared_ptr<RaceData> GenerateRace(const CareerConfig& row, std::shared_ptr<DataModel::CarData> player);
+/// The row's rivals, driving the player's car values scaled by their coefficients; none when a
+/// rival's bot is unknown.
+std::optional<Rivals> GenerateRivals(const CareerConfig& row, const std::shared_ptr<DataModel::CarData>& player);
+std::shared_ptr<RaceData> GenerateRace(const MonoSeriesConfig& row, std::shared_ptr<DataModel::CarData> player,
+                                       std::shared_ptr<RaceMember> rival);
+std::shared_ptr<RaceData> GenerateChampionshipRace(const ChampionshipConfig& row,
+                                                   std::shared_ptr<DataModel::CarData> player);
+/// An empty record when the row's car is unknown.
+std::shared_ptr<RaceData> GenerateRace(const TestDriveConfig& row);
+std::shared_ptr<RaceData> GenerateRaceBrake(std::shared_ptr<DataModel::CarData> player);
+
+enum class DonutsType { OnePoint = 0, TwoPoints = 1 };
+struct DonutsData {
+    DonutsType type = DonutsType::OnePoint;
+    int toWin = 0;
+};
+/// The `Donuts` row after the profile's donuts wins, else the last; none without rows.
+std::optional<DonutsData> GenerateRaceDonuts();
+struct CarFilter {
+    std::vector<std::string> models;
+    int techDemand = 0;
+    std::function<void(const std::string&)> onSelected;
+};
+/// The profile's active cars; choosing one hands it and a fresh `GenerateRaceDonuts` to `start`
+/// (the donuts controller's entry).
+CarFilter GenerateFilterDonuts(
+    std::function<void(std::shared_ptr<DataModel::CarData>, const DonutsData&)> start);
+
+/// A bot id without a `Bots` row drives a copy of the player's first car under its model's name.
+std::shared_ptr<RaceData> GenerateDebugRace(const std::string& trackId, std::shared_ptr<DataModel::CarData> player,
+                                            const std::vector<std::string>& botIds);
+/// None without a profile car, a bot row or four "raceRegularRivalStats" numbers.
+std::shared_ptr<RaceMember> GenerateDuelRival();
+std::shared_ptr<RaceData> GenerateDuelRace();
+
+/// The race of a PvP slot; none when the slot's car model is unknown.
+std::shared_ptr<RaceData> GeneratePvpRace(const PvpSlot& slot, std::shared_ptr<DataModel::CarData> player);
+
+/// A tournament race at the step the record has reached; none for a `raceType` other than
+/// "drag", "race" and "dragnrace" or too few rival cars.
+std::shared_ptr<RaceData> GenerateRace(const TournamentConfig& row, const DataModel::TournamentData& record,
+                                       std::shared_ptr<DataModel::CarData> player);
+/// Three bots on distinct active models other than the active car's, weakest first; none when
+/// the configuration has fewer than three such models.
+std::optional<Rivals> GenerateTournamentRivals(const TournamentConfig& row,
+                                               const std::shared_ptr<DataModel::CarData>& player);
+
+/// The league cups a win at the difficulty pays (`AUTO`: the next automatic race's); 0 when the
+/// constant is missing or malformed. The flag changes nothing.
+int GetPrizeCupForNextWin(bool flag, ComplexityType complexity);
 
 }  // namespace RaceGenerators

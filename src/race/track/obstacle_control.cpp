@@ -2,12 +2,20 @@
 #include "race/track/obstacle_control.h"
 
 #include "engine/animator.h"
+#include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/pose_math.h"
+#include "race/track/obstacles_controller.h"
 #include "race/track/trajectory_controller.h"
 
 void ObstacleControl::Awake() { animator = gameObject().GetComponentInChildren<engine::Animator>(); }
+
+// Destroyed with a car it rode on: its controller forgets it rather than keep a dead object.
+void ObstacleControl::OnDestroy() {
+    if (engine::GameObject* home = parent.Get())
+        if (auto* controller = home->GetComponent<ObstaclesController>()) std::erase(controller->obstacleList, this);
+}
 
 void ObstacleControl::Init(const ObstaclePoint& point) {
     data = point;
@@ -32,9 +40,23 @@ void ObstacleControl::Reset() {
 
 void ObstacleControl::Crash(int state, engine::GameObject& hitter) {
     isActivated = true;
+    // It rides on the car from where it was hit.
+    const engine::PhysicsPose pose = engine::PoseMath::Of(gameObject());
     gameObject().SetParent(&hitter);
+    engine::PoseMath::Place(gameObject(), pose.position, pose.rotation);
     if (animator) animator->SetInteger(kState, state);
     if (auto* collider = gameObject().GetComponentInChildren<engine::BoxCollider>()) collider->SetEnabled(false);
+}
+
+void ObstacleControl::Crash(int state, engine::Transform& car) {
+    // The car's collider hands in only its transform: the object is the one that owns it.
+    for (engine::GameObject* object : engine::Engine::Current().AllObjects())
+        if (&object->transform() == &car) return Crash(state, *object);
+}
+
+bool ObstacleControl::IsCarried() const {
+    const engine::GameObject* home = parent.Get();
+    return home && gameObject().parent() != home;
 }
 
 void ObstacleControl::Deactivate() {

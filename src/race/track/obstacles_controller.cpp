@@ -62,3 +62,8 @@ void ObstaclesController::Init(const RaceData& raceData) {
 void ObstaclesController::Reset() {
     for (auto* obstacle : obstacleList) obstacle->Reset();
 }
+
+void ObstaclesController::TakeBackFromCars() {
+    for (auto* obstacle : obstacleList)
+        if (obstacle->IsCarried()) obstacle->Deactivate();
+}

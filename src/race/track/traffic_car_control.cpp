@@ -6,10 +6,13 @@
 #include "core/event_manager.h"
 #include "engine/animator.h"
 #include "engine/engine.h"
+#include "engine/physics/box_collider.h"
 #include "engine/physics/pose_math.h"
+#include "race/race_phase_changed_event.h"
 #include "race/track/road_trigger_events.h"
 #include "race/track/traffic_car_slalom_trigger.h"
 #include "race/track/traffic_collider.h"
+#include "race/track/traffic_controller.h"
 #include "race/track/trajectory_controller.h"
 
 namespace {
@@ -20,7 +23,7 @@ void Collect(engine::GameObject& object, std::vector<TrafficCarSlalomTrigger*>& 
     for (engine::GameObject* child : object.children()) Collect(*child, out);
 }
 
-// The body volumes hid themselves after a crash; a restart makes the car hittable again.
+// The side volumes hid themselves after a crash; a restart makes the car hittable again.
 void ReactivateBody(engine::GameObject& object) {
     for (engine::GameObject* child : object.children()) {
         if (child->GetComponent<TrafficCollider>()) child->SetActive(true);
@@ -36,9 +39,16 @@ void TrafficCarControl::Awake() {
                                    Events::EventHandler::Bind(this, &TrafficCarControl::RunTriggerHandler));
     EventManager::AddEventListener(TrafficTriggerEvent::REMOVE,
                                    Events::EventHandler::Bind(this, &TrafficCarControl::RemoveTriggerHandler));
+    EventManager::AddEventListener(RacePhaseChangedEvent::RACE_PHASE_CHANGED,
+                                   Events::EventHandler::Bind(this, &TrafficCarControl::RacePhaseHandler));
 }
 
 void TrafficCarControl::OnDestroy() {
+    // Destroyed with a car it rode on: its controller forgets it rather than keep a dead object.
+    if (engine::GameObject* home = parent.Get())
+        if (auto* controller = home->GetComponent<TrafficController>()) std::erase(controller->trafficList, this);
+    EventManager::RemoveEventListener(RacePhaseChangedEvent::RACE_PHASE_CHANGED,
+                                      Events::EventHandler::Bind(this, &TrafficCarControl::RacePhaseHandler));
     EventManager::RemoveEventListener(TrafficTriggerEvent::RUN,
                                       Events::EventHandler::Bind(this, &TrafficCarControl::RunTriggerHandler));
     EventManager::RemoveEventListener(TrafficTriggerEvent::REMOVE,
@@ -54,7 +64,10 @@ void TrafficCarControl::Init(const TrafficPoint& point) {
     triggerId = point.triggerId;
     slalomTriggersList.clear();
     Collect(gameObject(), slalomTriggersList);
-    for (auto* gate : slalomTriggersList) gate->trafficCarControl = this;
+    for (auto* gate : slalomTriggersList) {
+        gate->trafficCarControl = this;
+        gate->triggersList = slalomTriggersList;
+    }
     if (!parent) parent = gameObject().parent() ? gameObject().parent()->GetHandle() : engine::Handle<engine::GameObject>();
     Reset();
 }
@@ -67,6 +80,7 @@ void TrafficCarControl::Reset() {
     if (animator) animator->SetInteger(kState, 0);
     SetStartPos(trafficInfo.time);
     gameObject().SetActive(true);
+    if (auto* body = gameObject().GetComponent<engine::BoxCollider>()) body->SetEnabled(true);
     ReactivateBody(gameObject());
     for (auto* gate : slalomTriggersList) gate->Reset();
 }
@@ -83,8 +97,17 @@ void TrafficCarControl::SetStartPos(float time) {
 
 void TrafficCarControl::Crash(int state, engine::GameObject& hitter) {
     crashed_ = true;
+    // It rides on the car from where it was hit.
+    const engine::PhysicsPose pose = engine::PoseMath::Of(gameObject());
     gameObject().SetParent(&hitter);
+    engine::PoseMath::Place(gameObject(), pose.position, pose.rotation);
     if (animator) animator->SetInteger(kState, state);
+    if (auto* body = gameObject().GetComponent<engine::BoxCollider>()) body->SetEnabled(false);
+}
+
+bool TrafficCarControl::IsCarried() const {
+    const engine::GameObject* home = parent.Get();
+    return home && gameObject().parent() != home;
 }
 
 void TrafficCarControl::Deactivate() {
@@ -97,6 +120,10 @@ void TrafficCarControl::RunTriggerHandler(Events::Event& e) {
     if (static_cast<TrafficTriggerEvent&>(e).Id() == triggerId) isRunning = true;
 }
 
+void TrafficCarControl::RacePhaseHandler(Events::Event& e) {
+    raceGo_ = static_cast<RacePhaseChangedEvent&>(e).Phase == RacePhase::Go;
+}
+
 void TrafficCarControl::RemoveTriggerHandler(Events::Event& e) {
     if (static_cast<TrafficTriggerEvent&>(e).Id() == triggerId) gameObject().SetActive(false);
 }
@@ -104,6 +131,7 @@ void TrafficCarControl::RemoveTriggerHandler(Events::Event& e) {
 void TrafficCarControl::ApplyPose() { engine::PoseMath::Place(gameObject(), mainPosition, mainRotation); }
 
 void TrafficCarControl::Update() {
+    if (raceGo_ && triggerId == -1) isRunning = true;
     if (!crashed_) ApplyPose();
 }
 

@@ -3,7 +3,10 @@
 
 #include "car/drive/car_collision.h"
 #include "core/tags.h"
+#include <memory>
+
 #include "engine/game_object.h"
+#include "engine/mesh_renderer.h"
 #include "engine/physics/box_collider.h"
 #include "race/track/i_traffic_collision.h"
 #include "race/track/traffic_car_control.h"
@@ -16,6 +19,20 @@ int TrafficCollider::CrashState(SideTypes side) {
         case SideTypes::Right: return 3;
     }
     return 0;
+}
+
+namespace {
+
+// The crash animation may change a car's look; its own copy leaves the other cars alone.
+void OwnMaterial(engine::MeshRenderer* renderer) {
+    if (renderer && renderer->material()) renderer->SetMaterial(std::make_shared<engine::Material>(*renderer->material()));
+}
+
+}  // namespace
+
+void TrafficCollider::Start() {
+    bodyMeshRenderer = body ? body->GetComponent<engine::MeshRenderer>() : nullptr;
+    shadowMeshRenderer = shadow ? shadow->GetComponent<engine::MeshRenderer>() : nullptr;
 }
 
 void TrafficCollider::OnTriggerEnter(engine::BoxCollider& other) {
@@ -31,6 +48,8 @@ void TrafficCollider::OnTriggerEnter(engine::BoxCollider& other) {
     car->setCrashed(true);
     if (auto* control = dynamic_cast<TrafficCarControl*>(car))
         for (auto* gate : control->slalomTriggersList) gate->gameObject().SetActive(false);
+    OwnMaterial(bodyMeshRenderer);
+    OwnMaterial(shadowMeshRenderer);
     car->Crash(CrashState(carSideType), hitter->transform());
 }
 

@@ -9,6 +9,7 @@
 
 namespace engine {
 class GameObject;
+class MeshRenderer;
 }
 class ITrafficCollision;
 
@@ -20,9 +21,13 @@ public:
     SideTypes carSideType = SideTypes::Front;
     engine::GameObject* body = nullptr;
     engine::GameObject* shadow = nullptr;
+    engine::MeshRenderer* bodyMeshRenderer = nullptr;
+    engine::MeshRenderer* shadowMeshRenderer = nullptr;
 
+    /// A ramp takes the car off silently; a race car crashes it, in the state of this side.
     void OnTriggerEnter(engine::BoxCollider& other) override;
 
 protected:
+    void Start() override;
     void Update() override;
 };

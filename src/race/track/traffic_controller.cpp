@@ -96,5 +96,10 @@ void TrafficController::Reset() {
 }
 
 void TrafficController::HideAllTraffic() {
-    for (auto* car : trafficList) car->gameObject().SetActive(false);
+    for (auto* car : trafficList) car->Deactivate();
+}
+
+void TrafficController::TakeBackFromCars() {
+    for (auto* car : trafficList)
+        if (car->IsCarried()) car->Deactivate();
 }

@@ -3,7 +3,18 @@
 
 #include "core/event_manager.h"
 #include "engine/game_object.h"
+#include "race/track/road_contact.h"
 #include "race/track/road_trigger_events.h"
+
+void TrafficTrigger::OnContact(engine::BoxCollider& other) {
+    if (!IsActiveAndEnabled()) return;
+    const RoadContact contact = RoadContact::Of(other);
+    if (contact.player) {
+        HandlerActivate();
+    } else if (contact.bot) {
+        HandlerDestroy();
+    }
+}
 
 void TrafficTrigger::HandlerActivate() {
     TrafficTriggerEvent e(TrafficTriggerEvent::RUN, id);

@@ -163,8 +163,12 @@ void TriggersController::Init(const RaceData& raceData) {
             const engine::Vector3 back = at - center->TransformOffset(slot.time + kLookAhead, slot.offsetPos);
             engine::PoseMath::Place(*object, at,
                                     back.Magnitude() > 0 ? engine::Quaternion::LookRotation(back) : engine::Quaternion{});
-            if (auto* trigger = object->GetComponentInChildren<PrizeTrigger>()) trigger->prize = prize;
             list(*object);
+            if (auto* trigger = object->GetComponentInChildren<PrizeTrigger>()) {
+                trigger->prize = prize;
+                // A pick-up below the model hides itself alone; the restart shows it again.
+                if (&trigger->gameObject() != object) list(trigger->gameObject());
+            }
         }
         r = (r + 1) % static_cast<int>(slots.size());
     }

@@ -4,6 +4,7 @@
 #include <bit>
 #include <cstdint>
 #include <memory>
+#include <set>
 #include <vector>
 
 #include "car/drive/automatic_driver_module.h"
@@ -40,10 +41,18 @@ public:
     float steering = 0;
 
     void OnTriggerEnter(engine::BoxCollider& other) override {
+        if (other.gameObject().CompareTag("Traffic")) {
+            // Once per traffic car, as the race car's collider pays for it.
+            if (!struck.insert(&other.gameObject()).second) return;
+            control->ApplyHit(0.8f);
+            ++hits;
+            return;
+        }
         if (!other.gameObject().CompareTag("Obstacles")) return;
         control->ApplyHit(0.5f);
         ++hits;
     }
+    std::set<const engine::GameObject*> struck;
 
 protected:
     void FixedUpdate() override {
@@ -102,13 +111,27 @@ private:
     }
 };
 
+/// A traffic car driving its lane at its own speed, on the physics step.
+class TrafficBox : public engine::Component {
+public:
+    engine::Rigidbody* body = nullptr;
+    float x = 0, z = 0, speed = 0;
+
+protected:
+    void FixedUpdate() override {
+        z += speed * kStep;
+        body->MovePosition({x, 0, z});
+    }
+};
+
 class DeterminismTest : public testing_support::EngineTest {
 protected:
     DeterminismTest() { engine::Time::SetFixedDeltaTime(kStep); }
     ~DeterminismTest() override { RoadCar::cars.clear(); }
 
     /// Builds the road from the seed and runs it to the end; the hash of every car's state.
-    std::uint64_t Run(float frameSeconds, std::vector<RaceActionData>* record, const std::vector<RaceActionData>* play) {
+    std::uint64_t Run(float frameSeconds, std::vector<RaceActionData>* record, const std::vector<RaceActionData>* play,
+                      int trafficCars = 0) {
         Restart();
         engine::Time::SetFixedDeltaTime(kStep);
         RoadCar::cars.clear();
@@ -121,6 +144,20 @@ protected:
             auto& box = obstacle.AddComponent<engine::BoxCollider>();
             box.isTrigger = true;
             box.size = {1, 1, 0.3f};
+        }
+        for (int i = 0; i < trafficCars; ++i) {
+            auto& object = engine().CreateObject("traffic");
+            object.SetTag("Traffic");
+            auto& traffic = object.AddComponent<TrafficBox>();
+            traffic.x = kLanes[static_cast<std::size_t>(engine::Random::Range(0, 3))];
+            traffic.z = engine::Random::Range(100.0f, 5000.0f);
+            traffic.speed = engine::Random::Range(8.0f, 20.0f);
+            object.transform().localPosition = {traffic.x, 0, traffic.z};
+            traffic.body = &object.AddComponent<engine::Rigidbody>();
+            traffic.body->isKinematic = true;
+            auto& box = object.AddComponent<engine::BoxCollider>();
+            box.isTrigger = true;
+            box.size = {2, 1.5f, 4.5f};
         }
         for (int i = 0; i < 4; ++i) {
             auto& object = engine().CreateObject("car" + std::to_string(i));
@@ -180,6 +217,20 @@ TEST_F(DeterminismTest, OneSeedOneEndAtAnyFrameRateAndWhenReplayed) {
     EXPECT_GT(laneChanges, 0) << "and the lane changes";
     // Both build presets must land here; a change of the driving rules changes it on purpose.
     EXPECT_EQ(first, 17240440386567178266ull) << "pinned";
+}
+
+TEST_F(DeterminismTest, TrafficAndObstaclesOnTheRoadKeepOneSeedOneEnd) {
+    std::vector<RaceActionData> recorded;
+    const std::uint64_t first = Run(1.0f / 30, &recorded, nullptr, 60);
+    EXPECT_EQ(Run(1.0f / 30, nullptr, nullptr, 60), first) << "two runs";
+    EXPECT_EQ(Run(1.0f / 60, nullptr, nullptr, 60), first) << "at 60 frames a second";
+    ASSERT_FALSE(recorded.empty());
+    EXPECT_EQ(Run(1.0f / 30, nullptr, &recorded, 60), first) << "the first car's recorded run, replayed";
+
+    int trafficHits = 0;
+    for (RoadCar* car : RoadCar::cars) trafficHits += static_cast<int>(car->struck.size());
+    EXPECT_GT(trafficHits, 0) << "the traffic must be met";
+    EXPECT_EQ(first, 1289858999282861317ull) << "pinned";
 }
 
 }  // namespace

@@ -8,10 +8,13 @@
 #include "app/global_data.h"
 #include "car/drive/car_input.h"
 #include "car/drive/lane_steering.h"
+#include "car/drive/pedal_button.h"
+#include "car/drive/race_input_buttons.h"
 #include "car/drive/set_active_input_event.h"
 #include "common/engine_fixture.h"
 #include "core/event_manager.h"
 #include "engine/input.h"
+#include "engine/ui/canvas.h"
 #include "ui/terminal/terminal_front_end.h"
 
 namespace {
@@ -96,6 +99,53 @@ TEST_F(InputModesTest, EachModeSteersOneLaneLeftAndBack) {
         EXPECT_FLOAT_EQ(car->lane.offset, 0);
     }
     EXPECT_EQ(out.str().find("Unknown"), std::string::npos) << out.str();
+}
+
+TEST_F(InputModesTest, TheDrivingButtonsAreHeldAndReleasedByName) {
+    auto& canvas = engine().CreateObject("Hud");
+    canvas.AddComponent<engine::ui::Canvas>();
+    RaceInputButtons& panel = RaceInputButtons::Create(canvas);
+    SetActiveInputEvent go(true);
+    for (CarInputMode mode : {CarInputMode::ButtonsFull, CarInputMode::ButtonsFull2}) {
+        SCOPED_TRACE(ToString(mode));
+        GlobalData::GameSettings->InputMode = mode;
+        EventManager::DispatchEvent(GameSettings::CHANGED_EVENT);
+        EventManager::DispatchEvent(go);
+        car->lane = {1, 0};
+
+        Type("hold Left");
+        EXPECT_TRUE(panel.left->isPressed);
+        TickUntil([&] { return car->lane.lane == 0; });
+        Type("release Left");
+        EXPECT_FALSE(panel.left->isPressed);
+        TickUntil([&] { return car->lane.offset == -3.5f; });
+        EXPECT_EQ(car->lane.lane, 0);
+        EXPECT_FLOAT_EQ(car->lane.offset, -3.5f);
+
+        Type("hold right");
+        TickUntil([&] { return car->lane.lane == 1; });
+        Type("release right");
+        TickUntil([&] { return car->lane.offset == 0; });
+        EXPECT_EQ(car->lane.lane, 1);
+        EXPECT_FLOAT_EQ(car->lane.offset, 0);
+    }
+    // Nitro and the drifts fire on a press in every buttons mode, beside any steering.
+    for (CarInputMode mode : {CarInputMode::ButtonsFull, CarInputMode::AccelSteer_ButtonsND,
+                              CarInputMode::JoystickSteer_ButtonsND}) {
+        SCOPED_TRACE(ToString(mode));
+        GlobalData::GameSettings->InputMode = mode;
+        EventManager::DispatchEvent(GameSettings::CHANGED_EVENT);
+        car->input->isNitro = car->input->isDriftLeft = car->input->isDriftRight = false;
+        Type("Nitro");
+        TickUntil([&] { return car->input->isNitro; });
+        EXPECT_TRUE(car->input->isNitro);
+        Type("DriftRight");
+        TickUntil([&] { return car->input->isDriftRight; });
+        EXPECT_TRUE(car->input->isDriftRight);
+        EXPECT_FALSE(car->input->isDriftLeft);
+    }
+    EXPECT_EQ(out.str().find("Unknown"), std::string::npos) << out.str();
+    EXPECT_EQ(out.str().find("Nothing called"), std::string::npos) << out.str();
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 /** @file input_modules_test.cpp Keys and tilt as the driver input modules read them. */
 #include <gtest/gtest.h>
 
+#include "car/drive/joystick_input_module.h"
 #include "car/drive/keyboard_debug_input_module.h"
 #include "car/drive/keyboard_input_module.h"
 #include "car/drive/tilt_input_module.h"
@@ -82,3 +83,13 @@ TEST_F(InputModulesTest, TiltHasADeadZoneAndAGain) {
 }
 
 }  // namespace
+
+TEST(JoystickInputModuleTest, TheStickSteersByTheFingersDistanceFromItsCentre) {
+    struct Case {
+        float x, steering;
+    };
+    // A 1000-pixel screen: the stick at 150, full lock 100 pixels out.
+    for (const Case& c : {Case{150, 0}, Case{100, -0.5f}, Case{50, -1}, Case{0, -1}, Case{200, 0.5f}, Case{900, 1}})
+        EXPECT_FLOAT_EQ(JoystickInputModule::Steering(c.x, 1000), c.steering) << c.x;
+    EXPECT_FLOAT_EQ(JoystickInputModule::Steering(100, 0), 0) << "no screen";
+}

@@ -3,9 +3,17 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "car/drive/race_action_record_event.h"
+#include "car/drive/race_replay_recorder.h"
+#include "common/engine_fixture.h"
+#include "core/event_manager.h"
+#include "engine/game_object.h"
 #include "engine/log.h"
 
 namespace {
@@ -56,3 +64,27 @@ TEST_F(RaceReplayTest, AWrittenReplayReadsBackAndPlaysEachActionOnce) {
 }
 
 }  // namespace
+
+class RaceReplayRecorderTest : public testing_support::EngineTest {};
+
+TEST_F(RaceReplayRecorderTest, WritesWhatItHeardAsALoadableReplay) {
+    auto& recorder = engine().CreateObject("recorder").AddComponent<RaceReplayRecorder>();
+    const std::vector<RaceActionData> sent{{CarAction::SteerLeft, 0.1f}, {CarAction::Nitro, 0.25f}, {CarAction::SteerNone, 0.3f}};
+    for (const auto& a : sent) {
+        RaceActionRecordEvent e(a);
+        EventManager::DispatchEvent(e);
+    }
+    EXPECT_EQ(recorder.actions(), sent);
+    const std::string file = (dataFolder() / "Replays" / "scene" / "road" / "bot.json").string();
+    recorder.Save(file);
+    std::ifstream in(file);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(RaceReplayFile::Parse(text, file), sent);
+
+    recorder.gameObject().SetActive(false);
+    RaceActionRecordEvent late({CarAction::DriftLeft, 0.5f});
+    EventManager::DispatchEvent(late);
+    EXPECT_EQ(recorder.actions().size(), sent.size()) << "a disabled recorder hears nothing";
+    std::ofstream(dataFolder() / "blocker") << "a file where a folder would go";
+    EXPECT_THROW(recorder.Save((dataFolder() / "blocker" / "bot.json").string()), std::runtime_error);
+}

@@ -407,6 +407,12 @@ TEST_F(CarLookTest, WheelsTakeTheStanceAndTheSteerAngle) {
         EXPECT_TRUE(Find(wheel, "Detailed/Rim"));
         EXPECT_TRUE(Find(wheel, "LowDetail/Tyre"));
         EXPECT_TRUE(Find(wheel, "Detailed")->activeSelf());
+        w->SwitchLOD(false);
+        EXPECT_FALSE(Find(wheel, "Detailed")->activeSelf());
+        EXPECT_TRUE(Find(wheel, "LowDetail")->activeSelf());
+        w->SwitchLOD(true);
+        EXPECT_TRUE(Find(wheel, "Detailed")->activeSelf());
+        EXPECT_FALSE(Find(wheel, "LowDetail")->activeSelf());
     }
     EXPECT_EQ(steered, 2);
 }

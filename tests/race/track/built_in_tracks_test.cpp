@@ -12,6 +12,8 @@
 #include "config/race_records.h"
 #include "core/resources_manager.h"
 #include "engine/engine.h"
+#include "engine/physics/box_collider.h"
+#include "engine/physics/pose_math.h"
 #include "race/generation/street_race_names.h"
 #include "race/race_data.h"
 #include "race/track/obstacles_controller.h"
@@ -91,6 +93,8 @@ TEST_F(BuiltInTracks, EveryTrackHasItsZoneTrafficAndObstacleFiles) {
         for (const auto& v : traffic.trafficVariants) sets.insert(v.name);
         for (const auto& kind : StreetRaceNames::All())
             for (std::string_view set : kind.trafficSets) EXPECT_TRUE(sets.contains(std::string(set))) << set;
+        // The tutorial race's set, and the test drive's.
+        EXPECT_TRUE(sets.contains("tutorial") && sets.contains("all_lanes_00"));
         bool opposite = false, waiting = false;
         for (const auto& p : traffic.trafficPoints) {
             opposite |= p.direction == TrafficDirection::Opposite;
@@ -121,15 +125,26 @@ TEST_F(BuiltInTracks, EveryConfiguredTrafficSetIsASetOfTheTracks) {
         ASSERT_TRUE(asset) << scene;
         for (const auto& v : TrafficData::Read(asset->text, "traffic").trafficVariants) sets.insert(v.name);
     }
+    std::set<std::string> obstacleSets;
+    for (const auto& row : table("Tracks.json")) {
+        const std::string scene = row["scene"], road = row["road"];
+        auto asset = ResourcesManager::Load<engine::TextAsset>("Trajectories/{0}/{1}/{2}", {scene, road, "obstacles"});
+        ASSERT_TRUE(asset) << scene;
+        for (const auto& v : ObstaclesData::Read(asset->text, "obstacles").obstacleVariants) obstacleSets.insert(v.name);
+    }
+    const auto named = [](const nlohmann::json& row, const char* key) {
+        std::vector<std::string> ids;
+        if (!row.contains(key)) return ids;
+        const auto& value = row.at(key);
+        for (const auto& set : value.is_array() ? value : nlohmann::json::array({value}))
+            if (!set.get<std::string>().empty()) ids.push_back(set.get<std::string>());
+        return ids;
+    };
     for (const char* name : {"Tour.json", "Career.json", "MonoSeries.json", "Championship.json"})
         for (const auto& row : table(name)) {
-            const auto& value = row.at("trafficSet");
-            for (const auto& set : value.is_array() ? value : nlohmann::json::array({value})) {
-                const std::string id = set.get<std::string>();
-                if (!id.empty()) {
-                    EXPECT_TRUE(sets.contains(id)) << name << ": " << id;
-                }
-            }
+            for (const std::string& id : named(row, "trafficSet")) EXPECT_TRUE(sets.contains(id)) << name << ": " << id;
+            for (const std::string& id : named(row, "obstaclesSet"))
+                EXPECT_TRUE(obstacleSets.contains(id)) << name << ": " << id;
         }
 }
 
@@ -163,7 +178,21 @@ TEST_F(BuiltInTracks, EveryTrackSceneBuildsAndARaceSetsUpOnIt) {
         for (const char* time : TrackScenes::kTimesOfDay) {
             SCOPED_TRACE(t.scene + "_" + time);
             ASSERT_TRUE(engine().LoadScene(t.scene + "_" + time));
-            ASSERT_TRUE(engine().Find(t.road + "_colliderL"));
+            // The road's walls follow it on both sides, solid outside and hit volumes inside.
+            for (const char* side : {"_colliderL", "_colliderR", "_hitcolliderL", "_hitcolliderR"}) {
+                engine::GameObject* border = engine().Find(t.road + side);
+                ASSERT_TRUE(border) << side;
+                const auto segments = border->children();
+                ASSERT_GT(segments.size(), 10u) << side;
+                auto* box = segments.front()->GetComponent<engine::BoxCollider>();
+                ASSERT_TRUE(box);
+                EXPECT_EQ(box->isTrigger, side[1] == 'h');
+            }
+            const auto first = [&](const char* side) {
+                return engine::PoseMath::Of(*engine().Find(t.road + side)->children().front()).position;
+            };
+            EXPECT_LT((first("_hitcolliderL") - first("_colliderR")).Magnitude(),
+                      (first("_colliderL") - first("_colliderR")).Magnitude());
             auto* triggers = TriggersController::Instance();
             auto* traffic = engine().FindObjectOfType<TrafficController>();
             auto* obstacles = engine().FindObjectOfType<ObstaclesController>();
@@ -179,7 +208,8 @@ TEST_F(BuiltInTracks, EveryTrackSceneBuildsAndARaceSetsUpOnIt) {
             race.BonusPrizes = {{"SILVER", 100}, {"RAMP", 0}};
             Trajectories::TrajectoryController::Instance()->Init(race);
             ASSERT_NO_THROW(triggers->Init(race));
-            EXPECT_EQ(triggers->triggersList.size(), 1u + 2 + 2 + 1 + 2 + 3 + 2);  // finish, prizes, hints, brake, checkpoints, traffic zones
+            // finish, prizes (the ramp's pick-up besides), hints, brake, checkpoints, traffic zones
+            EXPECT_EQ(triggers->triggersList.size(), 1u + 3 + 2 + 1 + 2 + 3 + 2);
             ASSERT_NO_THROW(traffic->Init(race));
             EXPECT_EQ(traffic->trafficList.size(), 8u * 4);
             ASSERT_NO_THROW(obstacles->Init(race));

@@ -135,6 +135,24 @@ TEST_F(Road, LaneDensitiesThinEveryLaneFromARandomFirst) {
     EXPECT_EQ(traffic->trafficList.front()->trajectoryId, "lane_1");
 }
 
+TEST_F(Road, OneSeedSpawnsTheSameTraffic) {
+    PutText("traffic", "{\"trafficPoints\":[" + Points("lane_1", 12) + "," + Points("lane_2", 12) + "]}");
+    race.Track->TrafficSet = "a";
+    race.Track->TrafficLanesData = {{"lane_1", 0.25f}, {"lane_2", 0.5f}};
+    trajectories->Init(race);
+    const auto spawned = [&](TrafficController& controller) {
+        engine::Random::Seed(11);
+        controller.Init(race);
+        std::vector<std::pair<std::string, float>> cars;
+        for (auto* car : controller.trafficList) cars.emplace_back(car->trajectoryId, car->trajectoryTime);
+        return cars;
+    };
+    const auto first = spawned(*traffic);
+    auto& again = engine().CreateObject("Again").AddComponent<TrafficController>();
+    EXPECT_EQ(spawned(again), first);
+    EXPECT_EQ(first.size(), 3u + 6u);
+}
+
 TEST_F(Road, VariantZeroSpawnsInEverySetAndDensitiesOfTwoNone) {
     PutText("traffic", "{\"trafficPoints\":[" + Points("lane_1", 3) + "," + Points("lane_2", 3) + "]}");
     race.Track->TrafficSet = "unknown";

@@ -18,7 +18,11 @@ namespace MenuScene {
 
 void Register(engine::Engine& engine) {
     PrerenderRaceCarPlaceController::RegisterTemplate(engine);
-    engine.RegisterScene(kName, [](engine::Engine& e, engine::Scene&) {
+    engine.RegisterScene(kName, Build);
+}
+
+void Build(engine::Engine& e, engine::Scene&) {
+    {
         auto& effects = e.CreateObject("SceneEffects");
         effects.AddComponent<FogSettingsObserver>();
         effects.AddComponent<ShaderDetailsObserver>();
@@ -39,7 +43,7 @@ void Register(engine::Engine& engine) {
         e.CreateObject("TimeTrialsCarPlace").AddComponent<TimeTrialsCarPlaceController>();
         e.CreateObject("CrowdRacesCarPlace").AddComponent<CrowdRacesCarPlaceController>();
         e.CreateObject("DragRacersCarPlace").AddComponent<DragRacersCarPlaceController>();
-    });
+    }
 }
 
 }  // namespace MenuScene

@@ -7,6 +7,7 @@
 #include "car/drive/car_input.h"
 #include "car/drive/player_car_control.h"
 #include "car/drive/start_drag_player_car_modifier.h"
+#include "car/drive/start_standing_player_car_modifier.h"
 #include "car/look/car.h"
 #include "config/configurations_extensions_cars.h"
 #include "engine/game_object.h"
@@ -17,23 +18,16 @@ namespace {
 
 const CameraTargetExtras* Extras(const CarControl& car) { return car.gameObject().GetComponent<CameraTargetExtras>(); }
 
-// The car modifiers' lengths (seconds) until the driving model carries these modifiers.
-constexpr float kStandingStartSeconds = 3;
+// The brake start modifier's length (seconds) until the driving model carries it.
 constexpr float kBrakeStartSeconds = 1.5f;
 
 }  // namespace
 
-float WheelAngle(const CarControl& car) {
-    const auto* extras = Extras(car);
-    return extras ? extras->wheelAngle : 0;
-}
+float WheelAngle(const CarControl& car) { return car.wheelAngle; }
 
-float WheelAngleMax(const CarControl& car) { return car.carParams().wheelAngleMax; }
+float WheelAngleMax(const CarControl& car) { return car.wheelAngleMax; }
 
-float DriftingForcedAngle(const CarControl& car) {
-    const auto* extras = Extras(car);
-    return extras ? extras->driftingForcedAngle : 0;
-}
+float DriftingForcedAngle(const CarControl& car) { return car.driftingForcedAngle; }
 
 float DriftShare(const CarControl& car) {
     const float max = WheelAngleMax(car);
@@ -63,7 +57,10 @@ engine::Vector3 ObjectPoint(const CarControl& car, const engine::Vector3& local)
     return engine::WorldPose::TransformPoint(car.gameObject(), local);
 }
 
-float StandingStartDuration(const CarControl&) { return kStandingStartSeconds; }
+float StandingStartDuration(const CarControl& car) {
+    const auto* start = car.GetCarModifier<StartStandingPlayerCarModifier>();
+    return start ? start->duration : StartStandingPlayerCarModifier::DURATION;
+}
 float BrakeStartDuration(const CarControl&) { return kBrakeStartSeconds; }
 
 float WheelRpm(const CarControl& car) {

@@ -14,13 +14,11 @@ namespace engine {
 class BezierSpline;
 }
 
-/// Steering and spline values the driving model keeps on the car's object until its car
-/// control carries them itself; none on the car reads as zero steering and no spline.
+/// The brake race car's spline, kept on the car's object until its car control carries it;
+/// none on the car reads as no spline.
 class CameraTargetExtras : public engine::Component {
 public:
-    float wheelAngle = 0;           ///< front-wheel angle, degrees, signed
-    float driftingForcedAngle = 0;  ///< signed forced drift angle, degrees
-    const engine::BezierSpline* trajectoryBezier = nullptr;  ///< the brake race car's spline
+    const engine::BezierSpline* trajectoryBezier = nullptr;
 };
 
 namespace CameraTarget {

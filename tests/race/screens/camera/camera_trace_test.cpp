@@ -26,10 +26,7 @@ protected:
             previous_->gameObject().SetActive(false);
         }
         engine::Random::Seed(seed);
-        car->SetTrack(central, lanes, 1);
-        car->ResetParams();
-        car->isCalcPhysics = false;
-        car->ResetPositionAndRotation(car->startTime);
+        NewCar();
         RaceCamera& camera = MakeCamera();
         previous_ = &camera;
         camera.Reset();

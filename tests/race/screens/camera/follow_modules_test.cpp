@@ -73,7 +73,7 @@ TEST_F(FollowTest, RollFollowsButtonsWheelAndTiltSteering) {
     EXPECT_FLOAT_EQ(follow.desiredZAngle, max);
 
     car->input->steering = 0;
-    extras->wheelAngle = CameraTarget::WheelAngleMax(*car);
+    car->wheelAngle = car->wheelAngleMax;
     Frames(1, 0.02f);
     EXPECT_FLOAT_EQ(follow.desiredZAngle, -max) << "a full wheel angle reaches the largest roll";
 

@@ -44,6 +44,10 @@ protected:
         race.central = central;
         IRaceCameraRace::SetCurrent(&race);
         ICarRace::SetCurrent(&race);
+        NewCar();
+    }
+    /// The player's car, new, standing on lane 2 at time 0.1 and moved by the tests alone.
+    void NewCar() {
         player = std::make_unique<PlayerCar>(Record(GlobalData::Configurations->Cars.front().id));
         player->Compile();
         car = player->playerControl();

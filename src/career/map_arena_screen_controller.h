@@ -1,0 +1,138 @@
+/** @file map_arena_screen_controller.h The map hub: the home screen over the menu scene, and the quick race from it. */
+#pragma once
+
+#include <any>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "career/map_arena_screen_context.h"
+#include "core/event.h"
+#include "engine/handle.h"
+#include "engine/ui/graphic.h"
+#include "engine/routine.h"
+#include "garage/car_context_global.h"
+#include "profile/car_data.h"
+#include "race/complexity_type.h"
+#include "race/race_origin.h"
+#include "ui/dialog_controller.h"
+#include "ui/screen_controller.h"
+
+class MapArenaScreenController : public ScreenController {
+public:
+    static constexpr const char* kTemplatePath = "Ui/Screens/Map";
+    static constexpr int kCrateSlots = 4;
+
+    std::string defaultModel;
+    int carIndex = 0;
+    std::vector<std::shared_ptr<CarContextGlobal>> cars;
+    std::shared_ptr<DataModel::CarData> player;
+    bool EnableEventChangeCar = true;
+    std::shared_ptr<MapArenaScreenContext> context;
+    /// The crate slot views: one text per slot showing its record.
+    std::vector<engine::Handle<engine::ui::Text>> cratesList;
+    std::vector<engine::Handle<engine::GameObject>> crateAnchors;
+    engine::Handle<engine::GameObject> splashImage;
+    /// Set while the initialization routine runs.
+    bool initializing = false;
+    std::string needActivatedCarModel;
+    RaceOrigin raceType = RaceOrigin::CrowdRaces;
+    RaceOrigin settingsRaceType = RaceOrigin::CrowdRaces;
+    ComplexityType settingsComplexity = ComplexityType::NORMAL;
+    engine::Handle<DialogController> exitDialog;
+
+    void Initialize(const std::any& data) override;
+    bool Initialized() const { return isInited; }
+
+    // --- click handlers ---------------------------------------------------------------------
+    void OnFreeRide();
+    void OnClickTourChapters();
+    void OnShowPvpRivals();
+    void OnCrate4Keys();
+    void OnClickMonoseries();
+    void OnPathToGlory();
+    void OnClickToClaim();
+    void OnDebugTrackClick();
+    void OnClickStartRace();
+    void OnClickStartRaceWithConfirm();
+    void OnClickSelectRaceType();
+    void OnClickSelectRaceWithInfo();
+    void OnClickStartChallenge();
+    void OnClickStartTournament();
+    void OnClickRacingMap();
+    void OnClickChampionship();
+    void OnClickLeaderBoardFromServer();
+    void OnClickMainMenu();
+    void OnClickStarsUpgrade();
+    void OnClickCarUpgrade();
+    void OnClickGoToCarUpgradeWithCarlist();
+    void OnClickIntermediateGarage();
+    void OnClickToShowcase();
+    void OnClickCarlist();
+    void OnClickCarListExtended();
+    void OnClickInventory();
+    void OnClickRaceSettings();
+    void SetDefaultCar(const std::string& model) { defaultModel = model; }
+    void CreateCrateSlots();
+
+    // --- quick races ------------------------------------------------------------------------
+    void OnClickStartSettingsRace();
+    void OnClickStartSelectedRace();
+
+    // --- carousel ---------------------------------------------------------------------------
+    void OnPrevCar();
+    void OnNextCar();
+    void OnShowSelectedCar(const std::string& model, bool hideSplash);
+    void CheckAndSortCars();
+    void CreateCarList();
+    void DisplayPlayerCar();
+
+    // --- debug ------------------------------------------------------------------------------
+    void OnClickDebugResources();
+    void OnClickDebugWin();
+    void OnClickDebugLose();
+    void OnClickTestButtonNewMinigame();
+    void OnClickCarStyling();
+
+    // --- checks -----------------------------------------------------------------------------
+    void CheckNewChampionship();
+    void CheckNewSeason();
+    void CheckNewArena();
+
+    // --- bus handlers -----------------------------------------------------------------------
+    void OnResourcesUpdated(Events::Event& e);
+    void OnDebugModeChanged(Events::Event& e);
+    void OnActiveModelChanged(Events::Event& e);
+    void OnCarRankUpdated(Events::Event& e);
+    void OnLeagueCratesUpdated(Events::Event& e);
+    void OnTutorialSelectRace(Events::Event& e);
+    void OnTutorialStartSettingsRace(Events::Event& e);
+    void OnExperienceUpdated(Events::Event& e);
+    void OnRateUsHandler(Events::Event& e);
+    void OnEnableEventModelChanged(Events::Event& e);
+    void OnDisableEventModelChanged(Events::Event& e);
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+    void Update() override;
+
+private:
+    engine::Routine InitializeRoutine();
+    engine::Routine DisplayPlayerCarWithPreloader();
+    engine::Routine WithDefaultSplash(ScreenType type, std::any data, bool keepHistory);
+    engine::Routine PushRewardRoutine();
+    void StartInitialization();
+    void DebugRaceResult(bool won);
+    void SelectEntry(std::size_t index);
+    void UpdateCarTexts();
+    void UpdateResourceTexts();
+    void UpdateUnclaimedCarInfo();
+    void UpdateVisibleButtons();
+    void OpenTutorialDialog();
+    bool AnyDialogOpen() const;
+    void OpenDialog(const std::string& name);
+};

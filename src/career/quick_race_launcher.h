@@ -1,0 +1,77 @@
+/** @file quick_race_launcher.h The one routine that turns a quick-race choice into a running race, and the retries. */
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/routine.h"
+#include "race/complexity_type.h"
+#include "race/race_data.h"
+#include "race/race_origin.h"
+#include "services/log_app_basic_event.h"
+#include "ui/splash_screen_type.h"
+
+/// What one owner's launch does differently from the hub's settings race (its row of the table
+/// of copies).
+struct QuickRaceLaunchCopy {
+    /// Matchmade rivals when the game allows them (waited for, cogs logged), else offline at once.
+    bool onlineRivals = true;
+    /// At the first tutorial race the launch reports `TutorialRace`; else always `Race`.
+    bool reportsTutorialRace = true;
+    /// The active car is taken before the rivals splash.
+    bool takesCarFirst = false;
+    /// Written on the Default channel before the loading splash; none when empty.
+    std::string logBeforeLoadingSplash;
+    /// The generators' track; empty lets them choose.
+    std::string track;
+    /// "RaceType" is normalised from this text instead of the origin's name.
+    std::optional<std::string> raceTypeText;
+    /// "LaunchRaceType" and "LaunchComplexityType" are always "selected".
+    bool launchTypesSelected = false;
+    /// Whether `DriftTrains` builds a drift race (the racing map's copy builds none).
+    bool buildsDrift = true;
+
+    /// The hub's `OnClickStartSettingsRace` (the reference) and `OnClickStartSelectedRace`.
+    static QuickRaceLaunchCopy HubSettings() { return {}; }
+    static QuickRaceLaunchCopy HubSelected() {
+        QuickRaceLaunchCopy copy;
+        copy.onlineRivals = false;
+        copy.reportsTutorialRace = false;
+        return copy;
+    }
+};
+
+namespace QuickRaceLauncher {
+
+/// The loading splash of a race kind: the six series panels, `DEFAULT` for every other origin.
+SplashScreenType SplashOf(RaceOrigin origin);
+/// The race of the kind, or an empty race for an origin no street generator builds.
+std::shared_ptr<RaceData> BuildRace(RaceOrigin origin, std::shared_ptr<DataModel::CarData> player,
+                                    const std::vector<std::shared_ptr<RaceMember>>& rivals, ComplexityType complexity,
+                                    const QuickRaceLaunchCopy& copy);
+/// The argument parameters of a launch report.
+LogAppBasicEvent::Table LaunchParameters(const std::string& raceTypeText, const RaceData& race,
+                                         const QuickRaceLaunchCopy& copy);
+
+/// The launch: rivals splash, rivals, the race (the tutorial race at the first tutorial stage),
+/// save, report, picture, pending scene unload, loading splash, then the race screen with
+/// history. `afterOpen` runs once the race screen is open (a dialog closes there).
+engine::Routine Launch(RaceOrigin origin, ComplexityType complexity, QuickRaceLaunchCopy copy,
+                       std::function<void()> afterOpen = {});
+/// The last race again, with new rivals unless it was a time trial.
+engine::Routine RetryLastRace();
+/// The last championship run again.
+engine::Routine RetryLastChampionship();
+/// The pre-start picture of the race, left in the cache under "SplashScreenshot". The main
+/// camera stays off: the race's scene load unloads the menu.
+engine::Routine ApplyScreenshotForPreloader(std::shared_ptr<RaceData> race);
+/// The brake race and donuts starts of the race selection dialogs.
+engine::Routine StartBrakeRace(std::function<void()> close);
+engine::Routine StartDonuts(std::function<void()> close);
+
+/// Marks the series of a street kind as started (`ResetWins`); other origins mark nothing.
+void MarkSeries(RaceOrigin origin);
+
+}  // namespace QuickRaceLauncher

@@ -1,0 +1,37 @@
+/** @file first_run_seams.cpp Recording the first run's calls into subsystems not built yet. */
+#include "garage/first_run_seams.h"
+
+#include "core/console.h"
+
+namespace FirstRunSeams {
+
+namespace {
+void Record(const std::string& call) {
+    Calls().push_back(call);
+    Console::Log("[FirstRunSeams] " + call);
+}
+}  // namespace
+
+std::vector<std::string>& Calls() {
+    static std::vector<std::string> calls;
+    return calls;
+}
+
+void PrepareScene(MenuSceneItem item) { Record("PrepareScene " + std::to_string(static_cast<int>(item))); }
+
+void SwitchToMusicState(MusicState state, bool forced) {
+    Record("SwitchToMusicState " + std::to_string(static_cast<int>(state)) + (forced ? " forced" : ""));
+}
+
+void RotateToTypeId(const std::string& setting, bool keepY, bool animated) {
+    Record("RotateToTypeId " + setting + (keepY ? " keepY" : "") + (animated ? " animated" : ""));
+}
+
+void CameraPathSetTimeAndPause(float time) { Record("CameraPath SetTimeAndPause " + std::to_string(time)); }
+void CameraPathPlay() { Record("CameraPath PlayPath"); }
+void CameraPathStop() { Record("CameraPath Stop"); }
+void ClaimCameraStartRotation() { Record("ClaimCamera StartAnimationRotation"); }
+void ClaimCameraStopRotation() { Record("ClaimCamera StopAnimationRotation"); }
+void ClaimIdleLoopStart() { Record("AudioControllerClaim PlaySounds"); }
+
+}  // namespace FirstRunSeams

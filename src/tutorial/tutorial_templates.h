@@ -1,0 +1,9 @@
+/** @file tutorial_templates.h Templates of the tutorial screens. */
+#pragma once
+
+namespace TutorialTemplates {
+/// Registers "Ui/Screens/TutorialFirstClaimCar", the swatch it uses and the race prompts.
+void Register();
+/// The race prompts under "Ui/Tutorial/".
+void RegisterPrompts();
+}  // namespace TutorialTemplates

@@ -1,0 +1,307 @@
+/** @file map_hub_test.cpp The hub's set-up, retries, carousel, checks and the quick race launches from it. */
+#include <gtest/gtest.h>
+
+#include "car/look/places/menu_scene.h"
+#include "car/look/places/prerender_race_car_place_controller.h"
+#include "career/career_fixture.h"
+#include "career/career_templates.h"
+#include "career/map_arena_screen_controller.h"
+#include "career/quick_race_launcher.h"
+#include "economy/recipient_reserved_prizes_controller.h"
+#include "engine/input.h"
+#include "engine/ui/ui_builder.h"
+#include "engine/ui/ui_templates.h"
+#include "garage/car_context_manager.h"
+#include "profile/user_profile_extensions_resources.h"
+#include "services/dev_to_dev_manager.h"
+#include "services/log_app_basic_event.h"
+#include "tutorial/tutorial_stage.h"
+#include "ui/dialog_controller.h"
+#include "ui/screen_controller.h"
+#include "ui/ui_controller.h"
+
+namespace {
+
+using career_test::BusRecorder;
+using career_test::CareerTest;
+
+/// The race screen of this build: keeps the race it was opened with.
+class RaceScreen : public ScreenController {
+public:
+    std::any race;
+    void Initialize(const std::any& data) override {
+        race = data;
+        ScreenController::Initialize(data);
+    }
+};
+
+struct Reports {
+    std::vector<LogAppBasicEvent> events;
+    void On(Events::Event& e) {
+        if (auto* report = dynamic_cast<LogAppBasicEvent*>(&e)) events.push_back(*report);
+    }
+};
+
+class MapHub : public CareerTest {
+protected:
+    MapHub() {
+        MenuScene::Register(engine());
+        CareerTemplates::RegisterMenuScene(engine());
+        engine().CreateObject("CarContextManager").AddComponent<CarContextManager>();
+        ui = &engine().CreateObject("UiController").AddComponent<UiController>();
+        CareerTemplates::Register();
+        engine::ui::RegisterTemplate("Ui/Screens/Race", [](engine::GameObject& root) {
+            root.AddComponent<engine::ui::RectTransform>();
+            root.AddComponent<RaceScreen>();
+        });
+        Profile().IsAcceptPrivacyPolicy = true;
+        Profile().TutorialProgress = TutorialStage::COMPLETED;
+        user->prevLeagueIndex = 1;  // as the game load leaves it
+        EventManager::AddEventListener(LogAppBasicEvent::ID, Events::EventHandler::Bind(reports, &Reports::On));
+    }
+    ~MapHub() override {
+        EventManager::RemoveEventListener(LogAppBasicEvent::ID, Events::EventHandler::Bind(reports, &Reports::On));
+        DevToDevManager::silverReward.reset();
+        DevToDevManager::goldReward.reset();
+    }
+
+    MapArenaScreenController* OpenHub() {
+        ui->ShowScreen(ScreenType::Map, {}, true);
+        Frames(40);
+        return ui->GetOpenedScreen<MapArenaScreenController>(ScreenType::Map);
+    }
+    RaceScreen* Race() const { return ui->GetOpenedScreen<RaceScreen>(ScreenType::Race); }
+    std::shared_ptr<RaceData> RaceOpened() const {
+        auto* screen = Race();
+        if (!screen) return nullptr;
+        const auto* race = std::any_cast<std::shared_ptr<RaceData>>(&screen->race);
+        return race ? *race : nullptr;
+    }
+
+    UiController* ui = nullptr;
+    std::shared_ptr<Reports> reports = std::make_shared<Reports>();
+};
+
+TEST_F(MapHub, SetsUpWithTheActiveCarAndStepsThroughTheCarsSavingOnlyOwnedOnes) {
+    Own("car_2");
+    auto* hub = OpenHub();
+    ASSERT_NE(hub, nullptr);
+    ASSERT_TRUE(hub->Initialized());
+    ASSERT_TRUE(hub->player);
+    EXPECT_EQ(hub->player->Model, "car_0");
+    EXPECT_TRUE(hub->context->IsShowChangeCarBtn.Get());
+    EXPECT_EQ(hub->cars.size(), 5u) << "the range car stays out of the carousel";
+
+    BusRecorder bus({"ACTIVE_CAR_MODEL_CHANGED", "SAVE_GAME"});
+    const std::size_t owned = hub->cars[0]->Model == "car_0" ? 1 : 0;  // the other owned car comes next
+    hub->OnNextCar();
+    EXPECT_EQ(hub->cars[static_cast<std::size_t>(hub->carIndex)]->Model, owned ? "car_2" : "car_0");
+    EXPECT_EQ(bus.heard(), (std::vector<std::string>{"ACTIVE_CAR_MODEL_CHANGED", "SAVE_GAME"}));
+    bus.clear();
+    hub->OnNextCar();  // the first unowned car
+    EXPECT_FALSE(hub->cars[static_cast<std::size_t>(hub->carIndex)]->IsClaimed);
+    EXPECT_EQ(bus.heard(), (std::vector<std::string>{"ACTIVE_CAR_MODEL_CHANGED"}));
+    EXPECT_EQ(Profile().ActiveCarModel, "car_2") << "the active car stays the last owned one";
+    Frames(5);
+    EXPECT_FALSE(hub->context->IsClaimedCar.Get());
+
+    hub->carIndex = 0;
+    hub->OnPrevCar();
+    EXPECT_EQ(hub->carIndex, 4) << "previous on the first wraps to the last";
+}
+
+TEST_F(MapHub, BothRetryFlagsRunTheChampionshipAndSkipTheSetUp) {
+    GlobalData::Configurations = [] {
+        auto config = career_test::MakeConfiguration();
+        ChampionshipConfig row;
+        row.id = 4;
+        row.slot = 2;
+        config->Championship.push_back(row);
+        return config;
+    }();
+    Profile().ChampionshipLastID = "4";
+    auto last = std::make_shared<RaceData>();
+    last->Origin = RaceOrigin::Championship;
+    user->LastRaceData = last;
+    user->RetryCurrentRace = true;
+    user->RetryCurrentChampionship = true;
+    auto* hub = OpenHub();
+    ASSERT_NE(Race(), nullptr) << "the retry opened the race";
+    EXPECT_EQ(RaceOpened(), last);
+    EXPECT_FALSE(user->RetryCurrentChampionship);
+    EXPECT_FALSE(user->RetryCurrentRace);
+    EXPECT_FALSE(hub && hub->Initialized()) << "the hub's own set-up was skipped";
+    ASSERT_FALSE(reports->events.empty());
+    EXPECT_EQ(reports->events.front().EventType, LogAppEventType::Tournament);
+}
+
+TEST_F(MapHub, ARetryWithoutALastRaceIsDroppedAndTheHubSetsUp) {
+    user->RetryCurrentRace = true;
+    auto* hub = OpenHub();
+    EXPECT_FALSE(user->RetryCurrentRace);
+    EXPECT_EQ(Race(), nullptr);
+    ASSERT_NE(hub, nullptr);
+    EXPECT_TRUE(hub->Initialized());
+    EXPECT_TRUE(Logged("retry dropped"));
+}
+
+TEST_F(MapHub, TheFirstTutorialRaceIsBuiltWhateverTheKindAndReportedByTheEntry) {
+    Profile().TutorialProgress = TutorialStage::FIRST_RACE;
+    auto* hub = OpenHub();
+    ASSERT_NE(hub, nullptr);
+    reports->events.clear();
+    hub->OnClickStartSettingsRace();
+    Frames(60);
+    ASSERT_NE(Race(), nullptr);
+    ASSERT_EQ(reports->events.size(), 1u);
+    const auto& report = reports->events.front();
+    EXPECT_EQ(report.EventType, LogAppEventType::TutorialRace);
+    for (const char* key : {"RaceType", "Status", "Complexity", "LaunchRaceType", "LaunchComplexityType"})
+        EXPECT_TRUE(report.ArgumentParameters.contains(key)) << key;
+    EXPECT_EQ(report.ArgumentParameters.at("Status"), "launched");
+    EXPECT_EQ(user->LastRaceData, RaceOpened());
+    EXPECT_EQ(Profile().SettingsRaceButtonStartCounter, 1);
+
+    ui->CloseScreen(Race());
+    Frames(40);
+    reports->events.clear();
+    hub->OnClickStartSelectedRace();
+    Frames(60);
+    ASSERT_EQ(reports->events.size(), 1u);
+    EXPECT_EQ(reports->events.front().EventType, LogAppEventType::Race) << "the selected entry reports Race";
+}
+
+TEST_F(MapHub, ANextRaceRequestUnloadsFirstAndKeepsOnlyTimeAndRampPrizes) {
+    auto* hub = OpenHub();
+    ASSERT_NE(hub, nullptr);
+    user->LoadNextRace = true;
+    hub->OnClickStartSelectedRace();
+    Frames(60);
+    auto race = RaceOpened();
+    ASSERT_TRUE(race);
+    EXPECT_FALSE(user->LoadNextRace);
+    for (const auto& prize : race->BonusPrizes) EXPECT_TRUE(prize.id == "TIME" || prize.id == "RAMP") << prize.id;
+    EXPECT_EQ(race->Origin, RaceOrigin::CrowdRaces) << "no last race kind: a crowd race";
+    EXPECT_TRUE(Profile().SeriesCrowdRaces.ResetWins);
+}
+
+TEST_F(MapHub, APromotionShowsTheNewLeagueAlertOnce) {
+    user->prevLeagueIndex = 1;  // as the game load leaves it
+    auto* hub = OpenHub();
+    ASSERT_NE(hub, nullptr);
+    auto alerts = [&] {
+        int count = 0;
+        for (engine::GameObject* child : hub->gameObject().children())
+            if (child->GetComponent<DialogController>() && child->name().find("NewArenaAlert") != std::string::npos)
+                ++count;
+        return count;
+    };
+    EXPECT_EQ(alerts(), 0);
+    UserProfileExtensions::SetResource(Profile(), "league_rating_points", 600);  // the hub hears it
+    EXPECT_EQ(alerts(), 1);
+    hub->CheckNewArena();
+    EXPECT_EQ(alerts(), 1) << "the remembered index is now the league's";
+}
+
+TEST_F(MapHub, ReservedPrizesArePaidWhenTheHubShowsCratesAndUnknownsStay) {
+    Profile().ReservedPrizes = {{"silver", 250}, {"carXP", 3}, {"crate_silver", 1}, {"no_such_thing", 5}};
+    GlobalData::Configurations = [] {
+        auto config = career_test::MakeConfiguration();
+        for (auto [id, type] : std::vector<std::pair<std::string, std::string>>{
+                 {"silver", "currency"}, {"carXP", "experience"}, {"crate_silver", "crate"}}) {
+            ResourceConfig row;
+            row.id = id;
+            row.type = type;
+            config->Resources.push_back(row);
+        }
+        return config;
+    }();
+    Profile().SeriesCarRewards.push_back({});
+    Profile().SeriesCarRewards.back().CarModel = "car_0";
+    const int silver = UserProfileExtensions::GetResource(*user, "silver");
+    BusRecorder bus({"SAVE_GAME"});
+    RecipientReservedPrizesController::ApplyReservedPrizes();
+    EXPECT_EQ(UserProfileExtensions::GetResource(*user, "silver"), silver + 250);
+    EXPECT_EQ(user->Cars.front()->FinishCount, 3);
+    EXPECT_EQ(Profile().SeriesCarRewards.back().FinishCounter, 3);
+    EXPECT_EQ(Profile().ReservedPrizes, (std::map<std::string, int>{{"crate_silver", 1}, {"no_such_thing", 5}}));
+    EXPECT_EQ(bus.heard(), (std::vector<std::string>{"SAVE_GAME"}));
+    EXPECT_TRUE(Logged("no_such_thing"));
+}
+
+TEST_F(MapHub, PushRewardsAreCheckedClearedFirstThenCreditedAndSaved) {
+    DevToDevManager::silverReward = "120";
+    DevToDevManager::goldReward = "5; DROP TABLE";
+    const int silver = UserProfileExtensions::GetResource(*user, "silver");
+    const int gold = UserProfileExtensions::GetResource(*user, "gold");
+    BusRecorder bus({"SAVE_GAME"});
+    OpenHub();
+    EXPECT_FALSE(DevToDevManager::silverReward);
+    EXPECT_FALSE(DevToDevManager::goldReward);
+    EXPECT_EQ(UserProfileExtensions::GetResource(*user, "silver"), silver + 120);
+    EXPECT_EQ(UserProfileExtensions::GetResource(*user, "gold"), gold) << "not an amount: dropped";
+    EXPECT_TRUE(Logged("push reward dropped"));
+    EXPECT_FALSE(bus.heard().empty());
+}
+
+TEST_F(MapHub, LaunchReportsTheRotationAsRandomAndTheFixedDifficultyAsSelected) {
+    Profile().SettingsRaceOrigin = "auto";
+    Profile().SettingsComplexity = "HARD";
+    RaceData race;
+    race.complexity = ComplexityType::HARD;
+    const auto table = QuickRaceLauncher::LaunchParameters("CrowdRaces", race, QuickRaceLaunchCopy::HubSettings());
+    EXPECT_EQ(table.at("LaunchRaceType"), "random");
+    EXPECT_EQ(table.at("LaunchComplexityType"), "selected");
+    EXPECT_EQ(table.at("Complexity"), static_cast<int>(ComplexityType::HARD));
+    EXPECT_EQ(QuickRaceLauncher::SplashOf(RaceOrigin::DriftTrains), SplashScreenType::RACE_DRIFT_SERIES);
+    EXPECT_EQ(QuickRaceLauncher::SplashOf(RaceOrigin::Arena), SplashScreenType::DEFAULT);
+}
+
+TEST_F(MapHub, TheBackKeyOpensOneExitDialog) {
+    auto* hub = OpenHub();
+    ASSERT_NE(hub, nullptr);
+    auto exits = [&] {
+        int count = 0;
+        for (engine::GameObject* child : hub->gameObject().children())
+            if (child->GetComponent<DialogController>() && child->name().find("ExitDialog") != std::string::npos) ++count;
+        return count;
+    };
+    engine::Input::Tap(engine::KeyCode::Escape);
+    Frames(3);
+    EXPECT_EQ(exits(), 1);
+    engine::Input::Tap(engine::KeyCode::Escape);
+    Frames(3);
+    EXPECT_EQ(exits(), 1) << "one exit dialog at a time";
+}
+
+TEST_F(MapHub, TheBackKeyOpensNoExitDialogOverAnotherDialog) {
+    user->prevLeagueIndex = 0;  // the hub opens the league alert
+    auto* hub = OpenHub();
+    ASSERT_NE(hub, nullptr);
+    engine::Input::Tap(engine::KeyCode::Escape);
+    Frames(3);
+    for (engine::GameObject* child : hub->gameObject().children())
+        EXPECT_EQ(child->name().find("ExitDialog"), std::string::npos);
+}
+
+TEST_F(MapHub, ADebugWinReservesItsExtrasAndTheRecipientPaysThem) {
+    auto* hub = OpenHub();
+    ASSERT_NE(hub, nullptr);
+    GlobalData::Configurations = [] {
+        auto config = career_test::MakeConfiguration();
+        for (auto [id, type] : std::vector<std::pair<std::string, std::string>>{
+                 {"key_for_crate", "key"}, {"lucky_chip", "currency"}, {"carXP", "experience"}}) {
+            ResourceConfig row;
+            row.id = id;
+            row.type = type;
+            config->Resources.push_back(row);
+        }
+        return config;
+    }();
+    hub->OnClickDebugWin();
+    EXPECT_EQ(Profile().DailyWinsTotal, 1);
+    EXPECT_EQ(user->Cars.front()->FinishCount, 1) << "the car experience went to the active car";
+    EXPECT_EQ(Profile().ReservedPrizes, (std::map<std::string, int>{{"key_for_crate", 1}})) << "keys stay for the crates";
+}
+
+}  // namespace

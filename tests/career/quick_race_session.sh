@@ -1,0 +1,40 @@
+#!/bin/sh
+# A player who owns a car starts the game, steps through the cars on the hub, presses the race
+# button and sees the rivals, the loading panel and the race screen; input is played from a file.
+set -eu
+program=$1 save_tool=$2
+data=$(mktemp -d)
+logs=$(mktemp -d)
+trap 'rm -rf "$data" "$logs"' EXIT
+unset NIGHTLANE_SERVER || true
+
+# A new profile, then the first car in it as the claim would leave it.
+# The input stays open (end of input quits) until the fixed frames have run.
+mkfifo "$logs/idle"
+exec 3<>"$logs/idle"
+"$program" --data "$data" --frames 300 <"$logs/idle" >/dev/null 2>&1
+exec 3>&-
+"$save_tool" decipher-save "$data/profile.save" "$logs/profile.json"
+sed -i -e 's/"Cars":\[\]/"Cars":[{"Model":"hatch_gt","IsActive":true,"Stars":1}]/' \
+       -e 's/"ActiveCarModel":null/"ActiveCarModel":"hatch_gt"/' \
+       -e 's/"IsAcceptPrivacyPolicy":false/"IsAcceptPrivacyPolicy":true/' \
+       -e 's/"TutorialProgress":1,/"TutorialProgress":100000,/' "$logs/profile.json"
+grep -q '"Model":"hatch_gt"' "$logs/profile.json" || { echo "the profile took no car"; exit 1; }
+rm -f "$data/profile.save.backup"
+"$save_tool" encipher-save "$logs/profile.json" "$data/profile.save"
+
+# "back" waits behind the loading overlays, so the input ends only once the race screen is up.
+printf 'Next car\nPrevious car\nRace\nback\n' >"$logs/input"
+"$program" --data "$data" --frames 3000 <"$logs/input" >"$logs/out" 2>"$logs/err"
+
+expect() {
+    grep -q "$1" "$logs/out" || { echo "never shown: $1"; tail -60 "$logs/out"; exit 1; }
+}
+expect '^\[screen\] Map'
+expect 'not owned'
+expect 'Looking for rivals'
+expect '^\[overlay\] SplashScreenRace'
+expect '^\[screen\] Race'
+# The car stepped back to is the owned one, saved as the active car.
+"$save_tool" decipher-save "$data/profile.save" "$logs/after.json"
+grep -q '"ActiveCarModel":"hatch_gt"' "$logs/after.json" || { echo "the active car changed"; exit 1; }
