@@ -11,6 +11,7 @@
 #include "race/race_type.h"
 #include "race/screens/camera/race_camera_config_asset.h"
 #include "race/screens/camera/race_camera_module.h"
+#include "race/screens/camera/race_camera_target.h"
 
 class CarControl;
 namespace engine {
@@ -64,7 +65,8 @@ public:
 
     std::shared_ptr<const RaceCameraConfigAsset> asset;
     std::shared_ptr<RaceCameraConfigAsset> assetDirty;
-    CarControl* target = nullptr;
+    /// The player's car: its `CarControl`, or its scene object.
+    RaceCameraTarget target;
     RaceType raceType = RaceType::Regular;
     /// An entry of `assetDirty`: edits to it are seen by every module at once.
     std::shared_ptr<RaceCameraRaceSettings> raceSettings;

@@ -125,3 +125,20 @@ TEST_F(RaceCameraTest, TheListenerIsOffWhileTheCameraIsEnabled) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(race_camera_testing::RaceCameraTest, TheTargetIsSetByTheCarControlOrTheCarObjectAndGoesWithTheCar) {
+    RaceCamera& camera = MakeCamera();
+    camera.target = nullptr;
+    EXPECT_EQ(camera.target.Get(), nullptr);
+    camera.target = player->gameObject();
+    EXPECT_EQ(camera.target.Get(), car);
+    camera.target = car;
+    EXPECT_EQ(camera.target.Get(), car);
+    player.reset();
+    Frames(1);
+    EXPECT_EQ(camera.target.Get(), nullptr) << "a destroyed car is no target";
+}
+
+}  // namespace
