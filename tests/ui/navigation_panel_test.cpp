@@ -119,7 +119,11 @@ TEST_F(NavigationPanelTest, TheGarageMarkerFollowsTheBlueprintsAndTheCountNamesT
 
     NavigationPanelController& bar = MakeBar();
     EXPECT_FALSE(bar.context->CanUpgrade.Get());
-    EXPECT_EQ(bar.context->CarsCount.Get(), "1/" + std::to_string(Models().size()));
+    // Inactive rows (the rivals' range car) are no car of the game.
+    std::vector<const CarConfig*> active;
+    for (const CarConfig& m : Models())
+        if (m.active != 0) active.push_back(&m);
+    EXPECT_EQ(bar.context->CarsCount.Get(), "1/" + std::to_string(active.size()));
 
     Profile().Resources[model.blueprintId] = model.blueprintsPerStar[1];
     EventManager::DispatchEvent("CAR_TECH_UPDATED");
@@ -128,7 +132,7 @@ TEST_F(NavigationPanelTest, TheGarageMarkerFollowsTheBlueprintsAndTheCountNamesT
     Profile().Resources[model.blueprintId] = 0;
     EventManager::DispatchEvent("MARKET_REFRESHED");
     EXPECT_FALSE(bar.context->CanUpgrade.Get());
-    const std::string claimable = Models().back().id;
+    const std::string claimable = active.back()->id;
     CarContextGlobal::ClaimRule = [claimable](const CarContextGlobal& c) { return c.Model == claimable; };
     EventManager::DispatchEvent("ACTIVE_CAR_MODEL_CHANGED");
     EXPECT_TRUE(bar.context->CanUpgrade.Get()) << "a car that can be claimed";
@@ -136,7 +140,7 @@ TEST_F(NavigationPanelTest, TheGarageMarkerFollowsTheBlueprintsAndTheCountNamesT
     cars->ClearCars();
     GlobalData::UserProfile->Cars.clear();
     EventManager::DispatchEvent("CAR_TECH_UPDATED");
-    EXPECT_EQ(bar.context->CarsCount.Get(), "0/" + std::to_string(Models().size())) << "the contexts are rebuilt";
+    EXPECT_EQ(bar.context->CarsCount.Get(), "0/" + std::to_string(active.size())) << "the contexts are rebuilt";
 }
 
 TEST_F(NavigationPanelTest, ATimedTaskMarksTheMissionsOnceItsMinutesHavePassed) {

@@ -81,7 +81,7 @@ for ci, (cls, eng, rus, rarity, base) in enumerate(CLASSES):
             "wheels": [f"disk_00{1 + (k + ci) % 5}", "Grey500", "Chrome", "default", str(17 + ci)],
             "paints": [f"body:{PAINTS[3 + (n % 6)][0]}(Metallic)", "decor:Chrome(Chrome)", "interior:Black", "glass:Grey500"],
             "bodyPaints": [p[0] for p in PAINTS[:9]], "blueprintId": bp,
-            "skillsMultPerStar": [100 + 10 * i for i in range(stars_max + 1)],
+            "skillsMultPerStar": [10 * i for i in range(stars_max + 1)],
             "blueprintsPerStar": [10 + 10 * ci, 20 + 10 * ci, 40 + 15 * ci, 60 + 20 * ci, 90 + 25 * ci],
             "costOfStar": [f"silver:{(1000 + 1500 * ci) * (i + 1)}" for i in range(stars_max)],
             "starsDefault": 1, "starsMax": stars_max, "xpPerStar": [100 * (i + 1) * (ci + 1) for i in range(stars_max)],

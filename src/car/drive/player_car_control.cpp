@@ -12,13 +12,13 @@
 #include "car/drive/start_moving_player_car_modifier.h"
 #include "car/drive/start_race_green_light_car_modifier.h"
 #include "car/drive/start_standing_player_car_modifier.h"
-#include "car/drive/tutorial_utils.h"
 #include "core/event_dispatcher.h"
 #include "core/event_manager.h"
 #include "core/tags.h"
 #include "engine/game_object.h"
 #include "engine/time.h"
 #include "race/track/tutorial_trigger.h"
+#include "tutorial/tutorial_utils.h"
 
 void PlayerCarControl::InitModifiers() {
     carModifiers.clear();

@@ -28,6 +28,7 @@
 #include "race/track/player_hint_trigger.h"
 #include "race/track/ramp_control.h"
 #include "race/track/tutorial_trigger.h"
+#include "tutorial/tutorial_utils.h"
 
 namespace {
 
@@ -283,25 +284,26 @@ TEST_F(RaceCarRulesTest, ANichtZoneRetunesOnlyItsBotOutsideDragRaces) {
 }
 
 TEST_F(RaceCarRulesTest, ATutorialZoneRunsItsStepOnceAndOnlyWhenEnabled) {
-    testing_support::LogCapture log;
+    // Steps 1 and 11 each place the tutorial camera, at 80 and 40 m ahead.
+    int steps1 = 0, steps11 = 0;
+    TutorialUtils::Hooks().tutorialCamera = [&](float distance, const engine::Vector3&) {
+        steps1 += distance == 80;
+        steps11 += distance == 40;
+    };
     PlayerCar player(CarRecord("player"));
     player.Compile();
     auto& p = *player.playerControl();
     Place(p, 1);
     auto& on = Zone(Tags::TUTORIAL, 20).AddComponent<TutorialTrigger>();
-    on.id = 4;
+    on.id = 1;
     auto& off = Zone(Tags::TUTORIAL, 40).AddComponent<TutorialTrigger>();
-    off.id = 5;
+    off.id = 11;
     off.SetEnabled(false);
     Go();
     DriveTo(p, 1, 60);
-    int steps4 = 0, steps5 = 0;
-    for (const auto& e : log.entries) {
-        steps4 += e.text.find("step 4") != std::string::npos;
-        steps5 += e.text.find("step 5") != std::string::npos;
-    }
-    EXPECT_EQ(steps4, 1);
-    EXPECT_EQ(steps5, 0);
+    TutorialUtils::Hooks().tutorialCamera = nullptr;
+    EXPECT_EQ(steps1, 1);
+    EXPECT_EQ(steps11, 0);
     EXPECT_FALSE(on.enabled());
     EXPECT_FALSE(off.enabled());
 }
