@@ -12,3 +12,5 @@ RaceCameraTarget& RaceCameraTarget::operator=(CarControl* control) {
 RaceCameraTarget& RaceCameraTarget::operator=(engine::GameObject* carObject) {
     return *this = carObject ? carObject->GetComponent<CarControl>() : nullptr;
 }
+
+CarControl* RaceCameraTarget::Get() const { return control_.Get(); }

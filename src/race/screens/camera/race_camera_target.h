@@ -18,7 +18,7 @@ public:
     RaceCameraTarget& operator=(engine::GameObject* carObject);
     RaceCameraTarget& operator=(std::nullptr_t) { return *this = static_cast<CarControl*>(nullptr); }
 
-    CarControl* Get() const { return control_.Get(); }
+    CarControl* Get() const;
     operator CarControl*() const { return Get(); }
     CarControl* operator->() const { return Get(); }
     CarControl& operator*() const { return *Get(); }

@@ -124,11 +124,7 @@ TEST_F(RaceCameraTest, TheListenerIsOffWhileTheCameraIsEnabled) {
     EXPECT_TRUE(audio.AudioListenerActive());
 }
 
-}  // namespace
-
-namespace {
-
-TEST_F(race_camera_testing::RaceCameraTest, TheTargetIsSetByTheCarControlOrTheCarObjectAndGoesWithTheCar) {
+TEST_F(RaceCameraTest, TheTargetIsSetByTheCarControlOrTheCarObjectAndGoesWithTheCar) {
     RaceCamera& camera = MakeCamera();
     camera.target = nullptr;
     EXPECT_EQ(camera.target.Get(), nullptr);
