@@ -330,6 +330,31 @@ def track_data():
     write("track_data", "selector_only", b"\x00")
 
 
+def camera_config():
+    """The built-in race camera configuration and damaged forms of it."""
+    clear("camera_config")
+    base = (ROOT / "assets" / "Race" / "CameraConfig.json").read_text()
+    config = json.loads(base)
+    write("camera_config", "built_in", base)
+    write("camera_config", "empty_object", "{}")
+    write("camera_config", "not_object", "[1, 2, 3]")
+    write("camera_config", "wrong_types", dumps({**config, "finishCutscene": [1], "raceSettings": {"a": 1}, "pvpDragCutscene": 7}))
+    write("camera_config", "negative_times", dumps({**config, "raceSettingsBrake": {"minDistance": -1, "shakeTime": -3},
+                                                    "pvpDragCutscene": {"firstAnimationTime": -1}}))
+    write("camera_config", "huge_numbers", '{"finishCutscene": {"fov": 1e400, "zDelta": -1e39}}')
+    write("camera_config", "curve_backwards", dumps({"raceSettingsDrag": {"xAngle": {"keys": [
+        {"time": 1, "value": 0}, {"time": 0, "value": 1}]}}}))
+    write("camera_config", "curve_no_keys", dumps({"raceSettingsDrag": {"yAngle": {}}}))
+    write("camera_config", "few_start_records", dumps({**config, "rivalsStartCutscenes": config["rivalsStartCutscenes"][:1],
+                                                       "playerStartCutscenes": []}))
+    write("camera_config", "unknown_settings", dumps({"raceSettings": [{"name": "race_sideways", "carSize": "medium"}]}))
+    write("camera_config", "nulls", dumps({key: None for key in config}))
+    write("camera_config", "cut_half", base[: len(base) // 2])
+    write("camera_config", "flipped_bits", flipped(base.encode(), 10))
+    write("camera_config", "deep_nesting", "[" * 2000 + "]" * 2000)
+    write("camera_config", "empty", "")
+
+
 def pvp_slot_race():
     local = random.Random(23)
     clear("pvp_slot_race")
@@ -366,5 +391,6 @@ if __name__ == "__main__":
     race_replay()
     track_data()
     pvp_slot_race()
+    camera_config()
     for folder in sorted(CORPUS.iterdir()):
         print(folder.name, len(list(folder.iterdir())), "files")

@@ -41,21 +41,61 @@ void AudioController::RestartMusic() {
     music_.voice = mixer.Play(music_.clip, MUSIC_GROUP, music_.loop, music_.volume);
 }
 
+bool AudioController::LoopPlaying(bool isSound, const std::string& id, bool loop) const {
+    if (!isSound || !loop) return false;
+    auto it = looped_.find(id);
+    return it != looped_.end() && engine::Engine::Current().audio().IsPlaying(it->second);
+}
+
 void AudioController::StartPlayAsync(bool isSound, const std::string& _id, bool _loop, float _volume) {
     if (isSound && !_loop && MutedSounds()) return;
+    if (LoopPlaying(isSound, _id, _loop)) return;
     StartRoutine(PlayWhenLoaded(isSound, _id, _loop, _volume));
+}
+
+void AudioController::StartPlay(bool isSound, const std::string& _id, bool _loop, float _volume) {
+    if (isSound && !_loop && MutedSounds()) return;
+    if (LoopPlaying(isSound, _id, _loop)) return;
+    auto clip = ResourcesManager::Load<engine::AudioClip>("Sounds/" + _id);
+    if (clip) Play(isSound, _id, _loop, _volume, std::move(clip));
 }
 
 engine::Routine AudioController::PlayWhenLoaded(bool isSound, std::string id, bool loop, float volume) {
     auto request = ResourcesManager::LoadAsync<engine::AudioClip>("Sounds/" + id);
     while (!request->IsCompleted) co_yield nullptr;
     if (!request->Result) co_return;
+    if (isSound && !loop && MutedSounds()) co_return;
+    // Two loads of one loop may overlap: the second finds the first playing.
+    if (LoopPlaying(isSound, id, loop)) co_return;
+    Play(isSound, id, loop, volume, request->Result);
+}
+
+void AudioController::Play(bool isSound, const std::string& id, bool loop, float volume, std::shared_ptr<engine::AudioClip> clip) {
     auto& mixer = engine::Engine::Current().audio();
     if (isSound) {
-        if (!loop && MutedSounds()) co_return;
-        mixer.Play(request->Result, SOUNDS_GROUP, loop, volume);
-        co_return;
+        const auto voice = mixer.Play(clip, SOUNDS_GROUP, loop, volume);
+        if (loop) looped_[id] = voice;
+        return;
     }
     if (music_.voice) mixer.Stop(music_.voice);
-    music_ = {id, loop, volume, mixer.Play(request->Result, MUSIC_GROUP, loop, volume), request->Result};
+    music_ = {id, loop, volume, mixer.Play(clip, MUSIC_GROUP, loop, volume), clip};
+}
+
+void AudioController::StopPlay(const std::string& _id) {
+    auto it = looped_.find(_id);
+    if (it == looped_.end()) return;
+    engine::Engine::Current().audio().Stop(it->second);
+    looped_.erase(it);
+}
+
+void AudioController::StopAll() {
+    auto& mixer = engine::Engine::Current().audio();
+    for (const auto& [id, voice] : looped_) mixer.Stop(voice);
+    looped_.clear();
+}
+
+void AudioController::SwitchToMusicState(MusicState state, bool forced) {
+    if (state == musicState_ && !forced) return;
+    musicState_ = state;
+    if (state == MusicState::Race) snapshot_ = {"race", 0.5f};
 }

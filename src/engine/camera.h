@@ -1,6 +1,7 @@
 /** @file camera.h Cameras and render targets; what a camera sees is drawn by the installed renderer. */
 #pragma once
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -55,6 +56,10 @@ public:
     /// The pixel size of what the camera renders; the screen's at creation.
     int pixelWidth = 1920;
     int pixelHeight = 1080;
+    /// Vertical field of view in degrees.
+    float fieldOfView = 60;
+    /// How far the camera draws each layer, by layer number; 0 means as far as it draws at all.
+    std::array<float, 32> layerCullDistances{};
     /// The layers the camera sees, one bit per layer number.
     int cullingMask = ~0;
     /// Where `Render` draws; none: the screen, which is not kept here.

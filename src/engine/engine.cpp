@@ -319,6 +319,28 @@ void Engine::RunRoutines() {
     std::erase_if(routines_, [](const RoutineEntry& e) { return !e.owner; });
 }
 
+void Engine::RunRoutinesAfterPhysicsStep() {
+    const std::size_t count = routines_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* owner = routines_[i].owner.Get();
+        RoutineRunner* runner = routines_[i].runner.get();
+        if (!owner || !runner->WaitsForPhysicsStep()) continue;
+        if (!owner->gameObject().activeInHierarchy()) {
+            routines_[i].owner.Reset();
+            continue;
+        }
+        bool more = false;
+        try {
+            more = runner->ResumeAfterPhysicsStep();
+        } catch (const std::exception& e) {
+            Log::Exception(e.what());
+        } catch (...) {
+            Log::Exception("unknown failure in a routine");
+        }
+        if (!more) routines_[i].owner.Reset();
+    }
+}
+
 // --- frame loop ------------------------------------------------------------------------------
 
 template <typename F>
@@ -358,6 +380,7 @@ void Engine::Tick(float realSeconds) {
             if (c.started_) c.FixedUpdate();
         });
         physics_.Step(time_.fixedDeltaTime);
+        RunRoutinesAfterPhysicsStep();
     }
     if (steps == kMaxFixedStepsPerFrame) time_.fixedAccumulator = 0;  // a long frame drops the rest
     physics_.Interpolate(time_.fixedDeltaTime > 0 ? time_.fixedAccumulator / time_.fixedDeltaTime : 0.f);

@@ -143,6 +143,7 @@ private:
     void ApplySceneLoad(const std::string& name, LoadSceneMode mode);
     void UnloadNow(Scene& scene);
     void RunRoutines();
+    void RunRoutinesAfterPhysicsStep();
     template <typename F>
     void ForEachLiveComponent(F&& call);
 

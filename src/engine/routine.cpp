@@ -30,6 +30,12 @@ bool RoutineRunner::Tick() {
     return Advance();
 }
 
+bool RoutineRunner::ResumeAfterPhysicsStep() {
+    if (!WaitsForPhysicsStep()) return !stack_.empty();
+    wait_.reset();
+    return Advance();
+}
+
 // Resumes the innermost routine; a handed-over routine runs its first step at once, and a
 // finished child lets its parent go on in the same frame, as the engine's model has it.
 bool RoutineRunner::Advance() {

@@ -16,6 +16,8 @@ public:
     /// Called when the routine hands the wait over.
     virtual void Begin() {}
     virtual bool KeepWaiting() = 0;
+    /// True for a wait the engine ends after a physics step rather than in the frame's pass.
+    virtual bool ResumesAfterPhysicsStep() const { return false; }
 };
 
 /// Waits in scaled game time: stands still while the time scale is 0.
@@ -143,6 +145,10 @@ public:
     /// Advances by one frame. False once the routine (and everything it handed over) has ended.
     bool Tick();
     bool Finished() const { return stack_.empty(); }
+    /// The routine waits for the next physics step.
+    bool WaitsForPhysicsStep() const { return wait_ && wait_->ResumesAfterPhysicsStep(); }
+    /// Ends that wait and runs on to the next step; false once the routine has ended.
+    bool ResumeAfterPhysicsStep();
 
 private:
     bool Advance();

@@ -160,11 +160,12 @@ inline constexpr const char* ALERT_LEAGUE_POINTS = "Alerts/LeaguePointsAlert";
 inline constexpr const char* ALERT_NEW_ARENA = "Alerts/NewArenaAlert";
 inline constexpr const char* ALERT_CRATE_OPEN_ADS = "Alerts/CrateOpenAdsAlert";
 inline constexpr const char* ALERT_SKIP_CRATE_MISSIONS = "Alerts/SkipCrateMissionsAlert";
+inline constexpr const char* RACE_TYRE_MINIGAME = "RaceTyreMinigame";
 
 inline const std::string STARTER_PACK_DIALOG = "StarterPackOffer";
 
 /// Every constant, in the order above.
-inline constexpr std::array<const char*, 150> kAll{ERROR,
+inline constexpr std::array<const char*, 151> kAll{ERROR,
                                                    ERROR_INTERNET_DISABLED,
                                                    ERROR_SERVER_TIMEOUT,
                                                    ERROR_SERVER_TIMEOUT_CLOSE_BUTTON,
@@ -313,6 +314,7 @@ inline constexpr std::array<const char*, 150> kAll{ERROR,
                                                    ALERT_LEAGUE_POINTS,
                                                    ALERT_NEW_ARENA,
                                                    ALERT_CRATE_OPEN_ADS,
-                                                   ALERT_SKIP_CRATE_MISSIONS};
+                                                   ALERT_SKIP_CRATE_MISSIONS,
+                                                   RACE_TYRE_MINIGAME};
 
 }  // namespace DialogNameConstants

@@ -23,6 +23,11 @@ void AudioMixer::Stop(VoiceId id) {
     std::erase_if(voices_, [id](const Voice& v) { return v.id == id; });
 }
 
+void AudioMixer::SetVolume(VoiceId id, float volume) {
+    for (auto& v : voices_)
+        if (v.id == id) v.volume = volume;
+}
+
 bool AudioMixer::IsPlaying(VoiceId id) const {
     return std::any_of(voices_.begin(), voices_.end(), [id](const Voice& v) { return v.id == id; });
 }

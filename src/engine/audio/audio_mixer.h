@@ -32,6 +32,8 @@ public:
     /// Plays the clip through the group; none plays nothing and gives 0.
     VoiceId Play(std::shared_ptr<AudioClip> clip, const std::string& group, bool loop, float volume);
     void Stop(VoiceId id);
+    /// The volume of a playing voice; nothing for one that is not playing.
+    void SetVolume(VoiceId id, float volume);
     bool IsPlaying(VoiceId id) const;
     const std::vector<Voice>& voices() const { return voices_; }
     /// Clips played since the mixer was made, stopped ones too.

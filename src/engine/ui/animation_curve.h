@@ -2,10 +2,14 @@
 #pragma once
 
 #include <algorithm>
+#include <utility>
 #include <vector>
+
+#include "engine/keyframe_curve.h"
 
 namespace engine::ui {
 
+/// The straight case of `KeyframeCurve`: each key's tangents are the slopes of its segments.
 class AnimationCurve {
 public:
     struct Key {
@@ -15,28 +19,23 @@ public:
 
     AnimationCurve() = default;
     AnimationCurve(std::initializer_list<Key> keys) : keys_(keys) {
-        std::sort(keys_.begin(), keys_.end(),
-                  [](const Key& a, const Key& b) { return a.time < b.time; });
+        std::stable_sort(keys_.begin(), keys_.end(), [](const Key& a, const Key& b) { return a.time < b.time; });
+        std::vector<std::pair<float, float>> points;
+        for (const Key& k : keys_) points.emplace_back(k.time, k.value);
+        curve_ = KeyframeCurve::Straight(points);
     }
     static AnimationCurve Constant(float value) { return {{0, value}, {1, value}}; }
     static AnimationCurve Linear(float from, float to) { return {{0, from}, {1, to}}; }
 
     /// The value at a time; before the first key the first value, after the last the last; 0
     /// without keys.
-    float Evaluate(float time) const {
-        if (keys_.empty()) return 0;
-        if (time <= keys_.front().time) return keys_.front().value;
-        if (time >= keys_.back().time) return keys_.back().value;
-        auto next = std::upper_bound(keys_.begin(), keys_.end(), time,
-                                     [](float t, const Key& k) { return t < k.time; });
-        const Key& b = *next;
-        const Key& a = *(next - 1);
-        return a.value + (b.value - a.value) * (time - a.time) / (b.time - a.time);
-    }
+    float Evaluate(float time) const { return curve_.Evaluate(time); }
     const std::vector<Key>& keys() const { return keys_; }
+    const KeyframeCurve& curve() const { return curve_; }
 
 private:
     std::vector<Key> keys_;
+    KeyframeCurve curve_;
 };
 
 }  // namespace engine::ui
