@@ -2,7 +2,9 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <fstream>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +22,8 @@
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/random.h"
+#include "race/screens/camera/camera_trace.h"
+#include "race/screens/camera/race_camera.h"
 #include "ui/terminal/rich_text_renderer.h"
 #include "ui/terminal/terminal_front_end.h"
 #include "ui/terminal/ui_tree_picture.h"
@@ -128,6 +132,19 @@ int main(int argc, char** argv) {
         race.seed = seed;
         race.timeout = options.timeout.value_or(race.timeout);
         race.fps = options.fps.value_or(race.fps);
+        std::ofstream trace;
+        std::optional<CameraTrace> camera;
+        if (options.cameraTrace) {
+            trace.open(*options.cameraTrace, std::ios::binary | std::ios::trunc);
+            if (!trace) {
+                std::cerr << "nightlane: cannot write the camera trace '" << *options.cameraTrace << "'\n";
+                return 1;
+            }
+            camera.emplace(trace);
+            race.onFrame = [&camera](RaceController&, long frame) {
+                if (auto* raceCamera = RaceCamera::Instance()) camera->Write(frame, *raceCamera);
+            };
+        }
         return RaceCommand::Run(race, std::cin, std::cout, std::cerr);
     }
 

@@ -68,6 +68,10 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments, std::s
             auto text = take();
             if (!text) return line;
             line.race = *text;
+        } else if (name == "--camera-trace") {
+            auto text = take();
+            if (!text) return line;
+            line.cameraTrace = *text;
         } else if (name == "--timeout" || name == "--fps") {
             auto text = take();
             if (!text) return line;
@@ -108,8 +112,8 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments, std::s
             return line;
         }
     }
-    if (!line.race && (line.timeout || line.fps)) {
-        error = std::string(line.timeout ? "--timeout" : "--fps") + " goes with --race";
+    if (!line.race && (line.timeout || line.fps || line.cameraTrace)) {
+        error = std::string(line.timeout ? "--timeout" : line.fps ? "--fps" : "--camera-trace") + " goes with --race";
         return line;
     }
     if (line.race && line.generateRace) {
@@ -175,6 +179,7 @@ const char* CommandLine::Usage() {
            "                 automatic driver, print its result as JSON, and quit\n"
            "    --timeout S     give up after S simulated seconds (default 600; exit code 3)\n"
            "    --fps F         frames per simulated second (default 60)\n"
+           "    --camera-trace OUT  write the race camera's pose, one JSON line per frame, to OUT\n"
            "    --seed N        (above) the same record and seed run the same race\n"
            "  -h, --help     show this help and exit\n"
            "      --version  show the version and exit\n"

@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "app/command_session.h"
 #include "app/game_error_event.h"
 #include "app/global_data.h"
 #include "app/global_settings.h"
@@ -32,39 +33,6 @@ namespace {
 constexpr std::array<std::string_view, 11> kKinds{"Tour",      "Career", "Tutorial", "MonoSeries", "Championship", "TestDrive",
                                                   "Brake",     "Debug",  "Duel",     "PVP",        "Tournament"};
 
-class Listener {
-public:
-    Listener() {
-        EventManager::AddEventListener(GameErrorEvent::ID, Events::EventHandler::Bind(this, &Listener::OnError));
-        EventManager::AddEventListener("SAVE_GAME", Events::EventHandler::Bind(this, &Listener::OnSave));
-    }
-    ~Listener() {
-        EventManager::RemoveEventListener(GameErrorEvent::ID, Events::EventHandler::Bind(this, &Listener::OnError));
-        EventManager::RemoveEventListener("SAVE_GAME", Events::EventHandler::Bind(this, &Listener::OnSave));
-    }
-    Listener(const Listener&) = delete;
-    Listener& operator=(const Listener&) = delete;
-
-    std::vector<std::string> errors;
-    bool saveAsked = false;
-
-private:
-    void OnError(Events::Event& e) {
-        const auto& error = static_cast<GameErrorEvent&>(e);
-        errors.push_back(error.techInfo.empty() ? error.text : error.techInfo);
-    }
-    void OnSave(Events::Event&) { saveAsked = true; }
-};
-
-std::shared_ptr<UserData> NewProfile() {
-    auto profile = std::make_shared<UserData>();
-    profile->UserProfileData->LastGameClientVersion = UserProfileExtensions::RunningClientVersion();
-    for (const auto& row : GlobalData::Configurations->ResourcesDefault)
-        UserProfileExtensions::AddResource(*profile, row.id, row.amount, "new_game", "na");
-    UserProfileExtensions::ValidateQuests(*profile, 99);
-    return profile;
-}
-
 /// The built-in configuration and the data folder's profile (a new one when there is none).
 std::shared_ptr<UserData> Load(std::ostream& err) {
     if (!GlobalData::LoadConfigurations(true, true) || !GlobalData::Configurations) {
@@ -76,7 +44,7 @@ std::shared_ptr<UserData> Load(std::ostream& err) {
     std::shared_ptr<UserData> profile = GlobalData::LoadProfile(loadError);
     if (!profile) {
         if (!loadError.empty()) err << "nightlane: " << loadError << "; a new profile is used\n";
-        profile = NewProfile();
+        profile = CommandSession::NewProfile();
     }
     GlobalData::UserProfile = profile;
     return profile;
@@ -146,13 +114,13 @@ std::vector<std::string> SplitIds(const std::string& text) {
     return ids;
 }
 
-int Failed(const Listener& listener, std::ostream& err, const std::string& what) {
+int Failed(const CommandSession& listener, std::ostream& err, const std::string& what) {
     for (const auto& text : listener.errors) err << "nightlane: " << text << '\n';
     if (listener.errors.empty()) err << "nightlane: " << what << '\n';
     return 1;
 }
 
-int Saved(const Listener& listener, const std::shared_ptr<UserData>& profile, std::ostream& err) {
+int Saved(const CommandSession& listener, const std::shared_ptr<UserData>& profile, std::ostream& err) {
     if (!listener.saveAsked) return 0;
     if (const auto failure = UserProfileExtensions::SaveProfile(profile)) {
         err << "nightlane: the profile cannot be saved: " << *failure << '\n';
@@ -198,7 +166,7 @@ int RunRace(const RaceOptions& options, std::ostream& out, std::ostream& err) {
     auto player = PlayerCar(*profile, options.car, err, code, lent);
     if (!player) return code;
 
-    Listener listener;
+    CommandSession listener;
     using namespace RaceGenerators;
     std::shared_ptr<RaceData> race;
     const auto noRow = [&](const char* table) {
@@ -338,7 +306,7 @@ int RunRewards(const RewardOptions& options, std::ostream& out, std::ostream& er
     if (options.seed) engine::Random::Seed(*options.seed);
     auto profile = Load(err);
     if (!profile) return 1;
-    Listener listener;
+    CommandSession listener;
     RaceRewardGenerators::Prizes prizes;
     RaceRewardGenerators::Prizes firstTime;
     if (origin == "Tour") {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "app/command_session.h"
 #include "app/game_error_event.h"
 #include "app/generate_origin_command.h"
 #include "app/global_data.h"
@@ -47,38 +48,6 @@ std::optional<ComplexityType> RaceComplexity(std::string_view name) {
     for (const auto& [value, text] : kComplexityTypeNames)
         if (text == name && value != ComplexityType::AUTO) return value;
     return std::nullopt;
-}
-
-/// What the factories and the profile announce while the command runs.
-class Listener {
-public:
-    Listener() {
-        EventManager::AddEventListener(GameErrorEvent::ID, Events::EventHandler::Bind(this, &Listener::OnError));
-        EventManager::AddEventListener("SAVE_GAME", Events::EventHandler::Bind(this, &Listener::OnSave));
-    }
-    ~Listener() {
-        EventManager::RemoveEventListener(GameErrorEvent::ID, Events::EventHandler::Bind(this, &Listener::OnError));
-        EventManager::RemoveEventListener("SAVE_GAME", Events::EventHandler::Bind(this, &Listener::OnSave));
-    }
-    Listener(const Listener&) = delete;
-    Listener& operator=(const Listener&) = delete;
-
-    std::vector<std::string> errors;
-    bool saveAsked = false;
-
-private:
-    void OnError(Events::Event& e) { errors.push_back(static_cast<GameErrorEvent&>(e).text); }
-    void OnSave(Events::Event&) { saveAsked = true; }
-};
-
-/// The start of the game's own new profile: the configured starting resources and quests.
-std::shared_ptr<UserData> NewProfile() {
-    auto profile = std::make_shared<UserData>();
-    profile->UserProfileData->LastGameClientVersion = UserProfileExtensions::RunningClientVersion();
-    for (const auto& row : GlobalData::Configurations->ResourcesDefault)
-        UserProfileExtensions::AddResource(*profile, row.id, row.amount, "new_game", "na");
-    UserProfileExtensions::ValidateQuests(*profile, 99);
-    return profile;
 }
 
 /// Cars the command makes up are stamped at a fixed time, so the same seed and profile print the
@@ -188,11 +157,11 @@ int Run(const Options& options, std::ostream& out, std::ostream& err) {
     std::shared_ptr<UserData> profile = GlobalData::LoadProfile(loadError);
     if (!profile) {
         if (!loadError.empty()) err << "nightlane: " << loadError << "; a new profile is used\n";
-        profile = NewProfile();
+        profile = CommandSession::NewProfile();
     }
     GlobalData::UserProfile = profile;
 
-    Listener listener;
+    CommandSession listener;
     RaceOrigin kind = fixedKind.value_or(RaceOrigin::CrowdRaces);
     if (automatic) {
         profile->UserProfileData->SettingsRaceButtonStartCounter += 1;

@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/command_session.h"
 #include "app/global_data.h"
 #include "app/global_settings.h"
 #include "car/drive/bot_car.h"
@@ -44,15 +45,6 @@ constexpr float kPhysicsStep = 0.02f;
 /// One line, without the markup the game's messages carry for its UI.
 void Fail(std::ostream& err, const std::string& text) {
     err << "nightlane: " << RichTextRenderer::Render(text, TerminalStyle::Plain) << '\n';
-}
-
-/// The game's own new profile, kept in memory only.
-std::shared_ptr<UserData> NewProfile() {
-    auto profile = std::make_shared<UserData>();
-    profile->UserProfileData->LastGameClientVersion = UserProfileExtensions::RunningClientVersion();
-    for (const auto& row : GlobalData::Configurations->ResourcesDefault)
-        UserProfileExtensions::AddResource(*profile, row.id, row.amount, "new_game", "na");
-    return profile;
 }
 
 /// The prizes the player picks up while the race runs.
@@ -136,7 +128,7 @@ int Run(const Options& options, std::istream& in, std::ostream& out, std::ostrea
     GlobalSettings::Initialize();
     std::string loadError;
     std::shared_ptr<UserData> profile = GlobalData::LoadProfile(loadError);
-    if (!profile) profile = NewProfile();
+    if (!profile) profile = CommandSession::NewProfile(false);
     GlobalData::UserProfile = profile;
 
     std::string name;

@@ -16,6 +16,7 @@
 #include "car/drive/player_car.h"
 #include "car/drive/player_car_control.h"
 #include "car/drive/player_car_damage_event.h"
+#include "car/drive/race_replay_recorder.h"
 #include "car/look/effects/fog_settings_observer.h"
 #include "car/look/effects/reflection_probes_controller.h"
 #include "car/look/places/prerender_race_car_place_controller.h"
@@ -35,6 +36,7 @@
 #include "race/extensions_track.h"
 #include "race/race_setup_check.h"
 #include "race/screens/camera/race_camera.h"
+#include "race/screens/camera/race_camera_sequence.h"
 #include "race/track/checkpoint_trigger.h"
 #include "race/track/obstacles_controller.h"
 #include "race/track/road_trigger_events.h"
@@ -109,6 +111,7 @@ RaceController::RaceController() { racePhaseChangeEventCache.Phase = RacePhase::
 
 RaceController::~RaceController() {
     if (ICarRace::Current() == this) ICarRace::SetCurrent(nullptr);
+    if (IRaceCameraRace::Current() == this) IRaceCameraRace::SetCurrent(nullptr);
 }
 
 RaceController* RaceController::Instance() {
@@ -360,7 +363,9 @@ void RaceController::Start() {
     startTime_ = 0;
     ServiceLocator::Register<IRaceResultSource>(this);
     if (!ICarRace::Current()) ICarRace::SetCurrent(this);
-    // SEAM: with `GlobalData::IsDebug`, the driving model's `RaceReplayRecorder` joins this object.
+    IRaceCameraRace::SetCurrent(this);
+    // Debug sessions collect the player's actions so a run can be kept as a bot's replay.
+    if (GlobalData::IsDebug && !gameObject().GetComponent<RaceReplayRecorder>()) gameObject().AddComponent<RaceReplayRecorder>();
 }
 
 void RaceController::OnDestroy() {
@@ -370,6 +375,7 @@ void RaceController::OnDestroy() {
     if (Cached().Get() == this) Cached().Reset();
     if (ServiceLocator::Resolve<IRaceResultSource>() == this) ServiceLocator::Deregister<IRaceResultSource>();
     if (ICarRace::Current() == this) ICarRace::SetCurrent(nullptr);
+    if (IRaceCameraRace::Current() == this) IRaceCameraRace::SetCurrent(nullptr);
     if (initialised_) PrerenderRaceCarPlaceController::hooks = {};
 }
 
@@ -406,6 +412,42 @@ void RaceController::SetRacePhase(RacePhase phase) {
     racePhase = phase;
     racePhaseChangeEventCache.Phase = phase;
     EventManager::DispatchEvent(racePhaseChangeEventCache);
+    // SEAM: the cutscenes will switch the camera's modules; until then the phase does.
+    if (auto* camera = RaceCamera::Instance()) RaceCameraSequence::OnPhase(*camera, phase);
+}
+
+// --- what the camera reads ---------------------------------------------------------------------
+
+std::vector<IRaceCameraRace::Bot> RaceController::Bots() const {
+    std::vector<IRaceCameraRace::Bot> bots;
+    if (!raceData) return bots;
+    std::size_t i = 0;
+    // `botsList` holds the members that load in the race, in the record's order.
+    for (const auto& member : raceData->BotMembers) {
+        if (!member || !member->LoadInRace) continue;
+        if (i >= botsList.size()) break;
+        bots.push_back({botsList[i++]->controlComp, member->IsGhost, member->TimeOffset});
+    }
+    return bots;
+}
+
+float RaceController::PlayerTimeOffset() const {
+    return raceData && raceData->PlayerMember ? raceData->PlayerMember->TimeOffset : 0;
+}
+
+std::shared_ptr<const Trajectories::Trajectory> RaceController::CentralTrajectory() const {
+    auto* trajectories = TrajectoryController::Instance();
+    return trajectories ? trajectories->CentralTrajectory() : nullptr;
+}
+
+float RaceController::FinishTime() const {
+    auto* triggers = TriggersController::Instance();
+    return triggers ? triggers->triggersData.finishRoadTrigger.time : 1;
+}
+
+bool RaceController::CheckRaceResult() const {
+    // The judgement sorts the cars list, which the race screen reads in that order too.
+    return const_cast<RaceController*>(this)->CheckRaceResult();
 }
 
 void RaceController::Pause() {

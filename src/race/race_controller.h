@@ -13,6 +13,7 @@
 #include "race/race_phase.h"
 #include "race/race_phase_changed_event.h"
 #include "race/race_start_type.h"
+#include "race/screens/camera/race_camera_race.h"
 
 class BotCar;
 class Car;
@@ -32,7 +33,7 @@ public:
 /// as it was, so a retry starts from the same place); every frame counts time, places, the goal
 /// and the jammer; the phase moves only through `SetRacePhase`, which sends one cached
 /// "RacePhaseChanged". While it lives it is the cars' `ICarRace` and the race's `IRaceResultSource`.
-class RaceController : public engine::Component, public ICarRace, public IRaceResultSource {
+class RaceController : public engine::Component, public ICarRace, public IRaceResultSource, public IRaceCameraRace {
 public:
     static constexpr const char* kReplayPath = "Replays/{0}/{1}/{2}";
     static constexpr const char* kJammingHitEvent = "JammingHitEvent";
@@ -57,6 +58,13 @@ public:
     void ClearCars();
     /// The player's start on the central trajectory.
     float GetStartTime();
+
+    // What the race camera reads of the race.
+    std::vector<IRaceCameraRace::Bot> Bots() const override;
+    float PlayerTimeOffset() const override;
+    std::shared_ptr<const Trajectories::Trajectory> CentralTrajectory() const override;
+    float FinishTime() const override;
+    bool CheckRaceResult() const override;
 
     // --- phases --------------------------------------------------------------------------------
     RacePhase GetRacePhase() const { return racePhase; }

@@ -9,11 +9,9 @@ trap 'rm -rf "$data" "$logs"' EXIT
 unset NIGHTLANE_SERVER || true
 
 # A new profile, then the first car in it as the claim would leave it.
-# The input stays open (end of input quits) until the fixed frames have run.
-mkfifo "$logs/idle"
-exec 3<>"$logs/idle"
+# The input holds for four seconds of game time (end of input quits), so the new profile is saved.
+printf 'wait 4\n' >"$logs/idle"
 "$program" --data "$data" --frames 300 <"$logs/idle" >/dev/null 2>&1
-exec 3>&-
 "$save_tool" decipher-save "$data/profile.save" "$logs/profile.json"
 sed -i -e 's/"Cars":\[\]/"Cars":[{"Model":"hatch_gt","IsActive":true,"Stars":1}]/' \
        -e 's/"ActiveCarModel":null/"ActiveCarModel":"hatch_gt"/' \

@@ -3,19 +3,25 @@
 # through `nightlane --race`; the same record and seed print the same result twice.
 set -u
 nightlane=$1
+# "one": a single race of each kind at NORMAL (the sanitizer build, where a run costs much more).
+scope=${2:-all}
+complexities="VERY_EASY NORMAL HARD"
+[ "$scope" = one ] && complexities=NORMAL
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
 tracks="docks downtown highway industrial airfield mountain"
 failed=0
 runs=0
 for kind in CrowdRaces GhostRaces TimeTrials DragRacers DragNRace DriftTrains; do
-  for complexity in VERY_EASY NORMAL HARD; do
+  for complexity in $complexities; do
     if [ "$kind" = DriftTrains ]; then choices="-"; else choices=$tracks; fi
     for track in $choices; do
       set -- --generate-race "$kind" --complexity "$complexity" --seed 7
       [ "$track" = "-" ] || set -- "$@" --track "$track"
       # A track without the kind is refused by the generator: not a race to run.
+      [ "$scope" = one ] && [ "${ran_kind:-}" = "$kind" ] && continue
       "$nightlane" --data "$data" "$@" >"$data/race.json" 2>/dev/null || continue
+      ran_kind=$kind
       runs=$((runs + 1))
       "$nightlane" --data "$data" --race "$data/race.json" --seed 7 >"$data/first.json" 2>"$data/err.txt"
       code=$?

@@ -11,19 +11,20 @@
 #include "car/look/places/menu_scene.h"
 #include "common/globals_fixture.h"
 #include "core/event_manager.h"
+#include "engine/ui/data_binding.h"
 #include "garage/car_claim_controller.h"
 #include "garage/car_claim_template.h"
 #include "garage/claim_car_event.h"
 #include "profile/user_data.h"
 #include "profile/user_profile_extensions_resources.h"
 #include "race/race_data.h"
+#include "race/screens/race_screen_controller.h"
 #include "services/log_app_basic_event.h"
 #include "services/privacy_policy_alert_controller.h"
 #include "services/rate_us_templates.h"
 #include "styling/color_item.h"
 #include "tutorial/tutorial_first_claim_car_screen_controller.h"
 #include "tutorial/tutorial_templates.h"
-#include "engine/ui/data_binding.h"
 #include "ui/splash_screen_controller.h"
 #include "ui/stand_in_controllers.h"
 #include "ui/terminal/terminal_front_end.h"
@@ -86,11 +87,10 @@ TEST_F(FirstRunSessionTest, ClaimStyleByNumberAndRace) {
     for (int frame = 0; frame < 600 && ui->GetCurrentScreen()->Type != ScreenType::Race; ++frame) Frames(1);
 
     ASSERT_EQ(ui->GetCurrentScreen()->Type, ScreenType::Race);
-    auto* race = ui->GetOpenedScreen<StandInScreenController>(ScreenType::Race);
+    auto* race = ui->GetOpenedScreen<RaceScreenController>(ScreenType::Race);
     ASSERT_NE(race, nullptr);
-    const auto* data = std::any_cast<std::shared_ptr<RaceData>>(&race->data);
-    ASSERT_TRUE(data && *data);
-    EXPECT_TRUE((*data)->IsTutorialEnabled);
+    ASSERT_TRUE(race->Race());
+    EXPECT_TRUE(race->Race()->IsTutorialEnabled);
     EXPECT_EQ(ui->Screens().size(), 1u) << "the claim screens closed on the way";
 
     auto& profile = *GlobalData::UserProfile;

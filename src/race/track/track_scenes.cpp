@@ -12,6 +12,7 @@
 #include "core/layers.h"
 #include "core/tags.h"
 #include "engine/animator.h"
+#include "engine/camera.h"
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/mesh_renderer.h"
@@ -19,6 +20,7 @@
 #include "engine/physics/pose_math.h"
 #include "engine/physics/rigidbody.h"
 #include "race/race_controller.h"
+#include "race/screens/camera/race_camera.h"
 #include "race/track/nitro_lane_trigger.h"
 #include "race/track/obstacle_control.h"
 #include "race/track/obstacles_controller.h"
@@ -205,6 +207,9 @@ void Register(engine::Engine& engine, const std::vector<TrackConfig>& tracks) {
                 e.CreateObject("Obstacles").AddComponent<ObstaclesController>();
                 e.CreateObject("Decor").AddComponent<TrackDecorController>();
                 e.CreateObject("RaceController").AddComponent<RaceController>();
+                GameObject& camera = e.CreateObject("Main Camera");
+                camera.AddComponent<engine::Camera>();
+                camera.AddComponent<RaceCamera>();
                 GameObject& borders = e.CreateObject("RoadBorders");
                 for (const std::string& road : roads) RoadBorders(e, borders, scene, road);
             });
