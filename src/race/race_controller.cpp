@@ -44,6 +44,7 @@
 #include "race/track/traffic_controller.h"
 #include "race/track/trajectory_controller.h"
 #include "race/track/triggers_controller.h"
+#include "tutorial/tutorial_utils.h"
 
 using Trajectories::Trajectory;
 using Trajectories::TrajectoryController;
@@ -141,6 +142,13 @@ void RaceController::Init(const RaceData& source) {
         throw RaceSetupError(std::string("the race cannot be set up: ") + e.what());
     }
     initialised_ = true;
+    // The tutorial's road steps pause this race and read its player's input.
+    auto& hooks = TutorialUtils::Hooks();
+    hooks.pauseRace = [this] { Pause(); };
+    hooks.unpauseRace = [this] { Unpause(); };
+    hooks.playerInput = [this] { return playerInputComp; };
+    hooks.setPhaseGo = [this] { SetRacePhase(RacePhase::Go); };
+    hooks.isTutorialRace = [this] { return raceData && raceData->IsTutorialEnabled; };
 }
 
 void RaceController::Build(const RaceData& source) {
@@ -376,7 +384,13 @@ void RaceController::OnDestroy() {
     if (ServiceLocator::Resolve<IRaceResultSource>() == this) ServiceLocator::Deregister<IRaceResultSource>();
     if (ICarRace::Current() == this) ICarRace::SetCurrent(nullptr);
     if (IRaceCameraRace::Current() == this) IRaceCameraRace::SetCurrent(nullptr);
-    if (initialised_) PrerenderRaceCarPlaceController::hooks = {};
+    if (initialised_) {
+        PrerenderRaceCarPlaceController::hooks = {};
+        auto& hooks = TutorialUtils::Hooks();
+        hooks.pauseRace = hooks.unpauseRace = hooks.setPhaseGo = nullptr;
+        hooks.playerInput = nullptr;
+        hooks.isTutorialRace = nullptr;
+    }
 }
 
 void RaceController::AddListeners() {
