@@ -9,9 +9,9 @@ trap 'rm -rf "$data" "$logs"' EXIT
 unset NIGHTLANE_SERVER || true
 
 # A new profile, then the first car in it as the claim would leave it.
-# The input holds for four seconds of game time (end of input quits), so the new profile is saved.
-printf 'wait 4\n' >"$logs/idle"
-"$program" --data "$data" --frames 300 <"$logs/idle" >/dev/null 2>&1
+# The input holds until the first screen is up (end of input quits), so the new profile is saved.
+printf 'wait for CarClaim\nwait 1\n' >"$logs/idle"
+"$program" --data "$data" --frames 3000 <"$logs/idle" >/dev/null 2>&1
 "$save_tool" decipher-save "$data/profile.save" "$logs/profile.json"
 sed -i -e 's/"Cars":\[\]/"Cars":[{"Model":"hatch_gt","IsActive":true,"Stars":1}]/' \
        -e 's/"ActiveCarModel":null/"ActiveCarModel":"hatch_gt"/' \
