@@ -285,8 +285,7 @@ TEST_F(MapHub, TheBackKeyOpensNoExitDialogOverAnotherDialog) {
 }
 
 TEST_F(MapHub, ADebugWinReservesItsExtrasAndTheRecipientPaysThem) {
-    auto* hub = OpenHub();
-    ASSERT_NE(hub, nullptr);
+    // The configuration is in place before the hub and its bars read it.
     GlobalData::Configurations = [] {
         auto config = career_test::MakeConfiguration();
         for (auto [id, type] : std::vector<std::pair<std::string, std::string>>{
@@ -298,6 +297,8 @@ TEST_F(MapHub, ADebugWinReservesItsExtrasAndTheRecipientPaysThem) {
         }
         return config;
     }();
+    auto* hub = OpenHub();
+    ASSERT_NE(hub, nullptr);
     hub->OnClickDebugWin();
     EXPECT_EQ(Profile().DailyWinsTotal, 1);
     EXPECT_EQ(user->Cars.front()->FinishCount, 1) << "the car experience went to the active car";

@@ -78,9 +78,11 @@ TEST_F(RateUsTest, TheChainIsOfferedOnceADayAndNeverAfterDontShowAgain) {
 TEST_F(RateUsTest, AnUnavailableReviewIsLoggedAndKeepsTheChain) {
     auto* main = ui->ShowDialog<RateUsMainDialogController>(DialogNameConstants::RATE_US_MAIN);
     ASSERT_NE(main, nullptr);
+    auto opened = main->GetHandle<RateUsMainDialogController>();
     main->PositiveRateBtnClickHandler();
     Frames(5);
-    EXPECT_FALSE(main->IsOpened());
+    // A closed dialog may be gone already: read it through its handle.
+    EXPECT_FALSE(opened && opened->IsOpened());
     EXPECT_TRUE(Logged("(RateUsMainDialogController) Error when loading review prompt\nError: ServiceUnavailable"));
     EXPECT_FALSE(profile().UserProfileData->dontShowRateUsDialogs);
 
