@@ -197,7 +197,9 @@ TEST_F(TerminalTest, PressesWaitWhileAnOverlayCoversTheScreen) {
 TEST_F(TerminalTest, AnOverlayOnItsWayOutShowsNoEmptySection) {
     SplashScreenController* splash = SplashScreenController::Instance();
     splash->ShowGameLoad();
-    std::istringstream in("");
+    // A wait keeps the session alive: an input that ends at once would quit the game, however
+    // soon its end reaches the frames.
+    std::istringstream in("wait 5\n");
     TerminalFrontEnd& frontEnd = TerminalFrontEnd::Install(in, out);
     Frames(1);
     ASSERT_TRUE(Has(frontEnd.LastView().text, "[overlay] SplashScreenGameLoad"));
