@@ -355,6 +355,41 @@ def camera_config():
     write("camera_config", "empty", "")
 
 
+def claim_look():
+    """First line a wheel-set list, the rest a vinyl pack: the built-in packs and damaged ones."""
+    clear("claim_look")
+    flame = (ROOT / "assets" / "Configs" / "Vinyls" / "pack_flame.json").read_text()
+    good = "disk_001-Black-Chrome-sport-17"
+    cases = {
+        "built_in_flame": good + "\n" + flame,
+        "built_in_stripes": good + "," + good + "\n" + (ROOT / "assets" / "Configs" / "Vinyls" / "pack_stripes.json").read_text(),
+        "blanks_everywhere": " disk_001 - Black -Chrome-sport - 18.5 ,\t,\n[]",
+        "four_fields": "disk_001-Black-Chrome-sport\n[{}]",
+        "six_fields": good + "-extra\n[]",
+        "unknown_disk": "spoiler_001-Black-Chrome-sport-17\n",
+        "unknown_paint": "disk_001-Red-Chrome-sport-17\n",
+        "stance_of_no_model": "disk_001-Black-Chrome-default-17\n",
+        "size_words": "disk_001-Black-Chrome-sport-big\n",
+        "size_huge": "disk_001-Black-Chrome-sport-1e400\n",
+        "size_nan": "disk_001-Black-Chrome-sport-nan\n",
+        "size_negative": "disk_001-Black-Chrome-sport--3\n",
+        "empty_entries": ",,,,\n",
+        "only_dashes": "----\n-----",
+        "pack_object": good + "\n" + dumps({"Id": "vinyl_flame"}),
+        "pack_wrong_types": good + "\n" + dumps([{"Id": 5, "SideType": "up", "X": "left", "ColorPaint": 3}]),
+        "pack_side_types": "\n" + dumps([{"Id": "a", "SideType": 3}, {"Id": "b", "SideType": -1}, {"Id": "c", "SideType": 99}]),
+        "pack_nulls": "\n" + dumps([None, {"Id": None, "Scale": None}]),
+        "pack_cut": good + "\n" + flame[: len(flame) // 2],
+        "pack_flipped": good + "\n" + flipped(flame.encode(), 8).decode("utf-8", "replace"),
+        "pack_deep": "\n" + "[" * 2000 + "]" * 2000,
+        "pack_many": "\n" + dumps([{"Id": "v%d" % i, "X": i, "Scale": 0.5} for i in range(300)]),
+        "no_newline": good,
+        "empty": "",
+    }
+    for name, text in cases.items():
+        write("claim_look", name, text)
+
+
 def pvp_slot_race():
     local = random.Random(23)
     clear("pvp_slot_race")
@@ -392,5 +427,6 @@ if __name__ == "__main__":
     track_data()
     pvp_slot_race()
     camera_config()
+    claim_look()
     for folder in sorted(CORPUS.iterdir()):
         print(folder.name, len(list(folder.iterdir())), "files")

@@ -11,6 +11,7 @@
 #include "server/network_manager.h"
 #include "server/server_address.h"
 #include "services/rate_us_templates.h"
+#include "services/tracking_manager.h"
 #include "tutorial/tutorial_templates.h"
 #include "ui/ui_controller.h"
 
@@ -30,6 +31,7 @@ void Register(engine::Engine& engine) {
         auto& localization = manager.AddComponent<LocalizationManager>();
         localization.SystemMessages = e.resources().Load<engine::TextAsset>(LocalizationManager::SYSTEM_MESSAGES_PATH);
         manager.AddComponent<AudioController>();
+        manager.AddComponent<TrackingManager>();
         auto& network = e.CreateObject("NetworkManager");
         e.DontDestroyOnLoad(network);
         network.AddComponent<NetworkManager>();

@@ -4,6 +4,7 @@
 #include "app/game_settings.h"
 #include "app/global_data.h"
 #include "core/resources_manager.h"
+#include "engine/time.h"
 #include "ui/ui_sound.h"
 
 namespace {
@@ -29,7 +30,14 @@ void AudioController::RefreshMuteState() {
     auto& mixer = engine::Engine::Current().audio();
     const bool muted = MutedMusic();
     const float music = mixer.GetFloat(MUSIC_VOLUME).value_or(UNMUTED_DB);
-    if (muted != (music < UNMUTED_DB)) RestartMusic();
+    // The state entered again swaps the menu music and the muted menu's ambience.
+    if (muted != (music < UNMUTED_DB)) {
+        if (musicState_ != MusicState::None) {
+            SwitchToMusicState(musicState_, true);
+        } else {
+            RestartMusic();
+        }
+    }
     mixer.SetFloat(MUSIC_VOLUME, muted ? MUTED_DB : UNMUTED_DB);
     mixer.SetFloat(SOUNDS_VOLUME, MutedSounds() ? MUTED_DB : UNMUTED_DB);
 }
@@ -38,7 +46,22 @@ void AudioController::RestartMusic() {
     if (!music_.voice) return;
     auto& mixer = engine::Engine::Current().audio();
     mixer.Stop(music_.voice);
-    music_.voice = mixer.Play(music_.clip, MUSIC_GROUP, music_.loop, music_.volume);
+    music_.voice = mixer.Play(music_.clip, music_.group, music_.loop, music_.volume);
+}
+
+void AudioController::Update() {
+    auto& mixer = engine::Engine::Current().audio();
+    const float now = engine::Time::UnscaledTime();
+    std::erase_if(oneShots_, [&](const OneShot& shot) {
+        if (shot.endsAt > 0 && now >= shot.endsAt) mixer.Stop(shot.voice);
+        return !mixer.IsPlaying(shot.voice);
+    });
+}
+
+void AudioController::CleanSounds() {
+    auto& mixer = engine::Engine::Current().audio();
+    for (const OneShot& shot : oneShots_) mixer.Stop(shot.voice);
+    oneShots_.clear();
 }
 
 bool AudioController::LoopPlaying(bool isSound, const std::string& id, bool loop) const {
@@ -74,7 +97,11 @@ void AudioController::Play(bool isSound, const std::string& id, bool loop, float
     auto& mixer = engine::Engine::Current().audio();
     if (isSound) {
         const auto voice = mixer.Play(clip, SOUNDS_GROUP, loop, volume);
-        if (loop) looped_[id] = voice;
+        if (loop) {
+            looped_[id] = voice;
+        } else if (voice) {
+            oneShots_.push_back({voice, clip->length > 0 ? engine::Time::UnscaledTime() + clip->length : 0});
+        }
         return;
     }
     if (music_.voice) mixer.Stop(music_.voice);
@@ -94,8 +121,41 @@ void AudioController::StopAll() {
     looped_.clear();
 }
 
+void AudioController::StartMenuMusic() {
+    auto& mixer = engine::Engine::Current().audio();
+    if (music_.voice && music_.id == MAIN_MENU_AUDIO) {
+        mixer.Stop(music_.voice);
+        music_ = {};
+    }
+    auto clip = ResourcesManager::Load<engine::AudioClip>(std::string("Sounds/") + MAIN_MENU_AUDIO);
+    if (!clip) return;
+    if (music_.voice) mixer.Stop(music_.voice);
+    music_ = {MAIN_MENU_AUDIO, true, 1, mixer.Play(clip, MENU_GROUP, true, 1), clip, MENU_GROUP};
+}
+
 void AudioController::SwitchToMusicState(MusicState state, bool forced) {
     if (state == musicState_ && !forced) return;
+    constexpr float kMove = 0.5f;
+    switch (state) {
+        case MusicState::None: break;
+        case MusicState::Menu:
+            snapshot_ = {"menu", kMove};
+            if (MutedMusic()) {
+                StopPlay(AMBIENCE_AUDIO);
+                StartPlayAsync(true, AMBIENCE_AUDIO, true, 1);
+            } else {
+                StartMenuMusic();
+            }
+            break;
+        case MusicState::RaceLoading:
+            snapshot_ = {"race_load", kMove};
+            StartPlayAsync(true, AMBIENCE_AUDIO, true, 1);
+            break;
+        case MusicState::Race: snapshot_ = {"race", kMove}; break;
+        case MusicState::Silence:
+            snapshot_ = {"race", kMove};
+            StopPlay(AMBIENCE_AUDIO);
+            break;
+    }
     musicState_ = state;
-    if (state == MusicState::Race) snapshot_ = {"race", 0.5f};
 }

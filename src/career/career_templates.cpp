@@ -10,6 +10,7 @@
 #include "career/map_scene_manager.h"
 #include "career/splash_screen_series_race.h"
 #include "core/resources_manager.h"
+#include "economy/crate_crown_slot_controller.h"
 #include "economy/recipient_reserved_prizes_controller.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
@@ -34,15 +35,26 @@ void HubButton(GameObject& parent, const std::string& label, engine::Handle<MapA
     });
 }
 
+/// The panel over a part of the hub: the middle stays free for the 3D view and its taps.
+GameObject& Strip(GameObject& panel, ui::Vector2 min, ui::Vector2 max) {
+    auto* rect = panel.GetComponent<ui::RectTransform>();
+    rect->anchorMin = min;
+    rect->anchorMax = max;
+    return panel;
+}
+
 void Hub(GameObject& root) {
     root.AddComponent<ui::RectTransform>();
     root.AddComponent<ui::DataContext>(std::make_shared<MapArenaScreenContext>());
-    GameObject& crates = ui::AddPanel(root, "Crates");
+    GameObject& crates = Strip(ui::AddPanel(root, "Crates"), {0.85f, 0.2f}, {1, 0.8f});
     std::vector<engine::Handle<GameObject>> anchors;
     for (int i = 0; i < MapArenaScreenController::kCrateSlots; ++i)
         anchors.push_back(ui::AddPanel(crates, "CrateSlot" + std::to_string(i + 1)).GetHandle());
+    GameObject& crown = ui::AddPanel(crates, "CrownCrate");
     auto& hub = root.AddComponent<MapArenaScreenController>();
     hub.crateAnchors = anchors;
+    hub.crownCrateAnchor = crown.GetHandle();
+    hub.crownCrateTemplate = CrateCrownSlotController::kTemplatePath;
     root.AddComponent<RecipientReservedPrizesController>();
     const auto self = hub.GetHandle<MapArenaScreenController>();
 
@@ -51,7 +63,7 @@ void Hub(GameObject& root) {
     // Silver and gold are on the top panel.
     sb::BoundLabel(resources, "Cups", "CupsText", "Cups {0}");
 
-    GameObject& car = ui::AddPanel(root, "Car");
+    GameObject& car = Strip(ui::AddPanel(root, "Car"), {0.2f, 0.7f}, {0.8f, 0.85f});
     sb::BoundLabel(car, "Name", "CarName");
     sb::BoundLabel(car, "Class", "CarClassText", "class {0}");
     sb::BoundLabel(car, "Stars", "CarStarsText", "stars {0}");
@@ -62,12 +74,12 @@ void Hub(GameObject& root) {
     HubButton(car, "Previous car", self, &MapArenaScreenController::OnPrevCar);
     HubButton(car, "Next car", self, &MapArenaScreenController::OnNextCar);
 
-    GameObject& races = ui::AddPanel(root, "Races");
+    GameObject& races = Strip(ui::AddPanel(root, "Races"), {0.2f, 0}, {0.8f, 0.15f});
     HubButton(races, "Race", self, &MapArenaScreenController::OnClickStartSettingsRace);
     HubButton(races, "Selected race", self, &MapArenaScreenController::OnClickStartSelectedRace);
     HubButton(races, "RaceSettings", self, &MapArenaScreenController::OnClickRaceSettings);
 
-    GameObject& modes = ui::AddPanel(root, "Modes");
+    GameObject& modes = Strip(ui::AddPanel(root, "Modes"), {0, 0.2f}, {0.15f, 0.8f});
     HubButton(modes, "Select race", self, &MapArenaScreenController::OnClickStartRace);
     HubButton(modes, "Challenges", self, &MapArenaScreenController::OnClickStartChallenge);
     HubButton(modes, "Tournaments", self, &MapArenaScreenController::OnClickStartTournament);
@@ -78,14 +90,14 @@ void Hub(GameObject& root) {
     HubButton(modes, "Free ride", self, &MapArenaScreenController::OnFreeRide);
     HubButton(modes, "Leader board", self, &MapArenaScreenController::OnClickLeaderBoardFromServer);
 
-    GameObject& debug = ui::AddPanel(root, "Debug");
+    GameObject& debug = Strip(ui::AddPanel(root, "Debug"), {0.85f, 0}, {1, 0.15f});
     HubButton(debug, "Debug resources", self, &MapArenaScreenController::OnClickDebugResources);
     HubButton(debug, "Debug win", self, &MapArenaScreenController::OnClickDebugWin);
     HubButton(debug, "Debug lose", self, &MapArenaScreenController::OnClickDebugLose);
     HubButton(debug, "Debug track", self, &MapArenaScreenController::OnDebugTrackClick);
     sb::ShowWhile(root, debug, "IsDebug");
 
-    GameObject& bars = ui::AddPanel(root, "Bars");
+    GameObject& bars = Strip(ui::AddPanel(root, "Bars"), {0, 0.85f}, {1, 1});
     ResourcesManager::InstantiateTemplate(&bars, "Ui/Panels/TopPanel");
     ResourcesManager::InstantiateTemplate(&bars, "Ui/Panels/NavigationPanel");
 }
@@ -98,6 +110,7 @@ void Managed(GameObject& object, std::vector<Kind> kinds) {
 
 void Register() {
     ui::RegisterTemplate(MapArenaScreenController::kTemplatePath, Hub);
+    CrateCrownSlotController::RegisterTemplate();
     SplashScreenSeriesRace::RegisterTemplates();
 }
 

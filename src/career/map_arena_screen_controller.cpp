@@ -7,6 +7,7 @@
 
 #include "app/global_data.h"
 #include "app/localization_manager.h"
+#include "audio/audio_controller.h"
 #include "cameras/menu_camera.h"
 #include "car/look/garage_car.h"
 #include "car/look/places/map_menu_car_place_controller.h"
@@ -19,8 +20,10 @@
 #include "config/resource_constants.h"
 #include "core/console.h"
 #include "core/event_manager.h"
+#include "core/resources_manager.h"
 #include "core/routine_utils.h"
 #include "core/utils/color_utils.h"
+#include "economy/crate_crown_slot_controller.h"
 #include "economy/profile_resources_changed_event.h"
 #include "economy/recipient_reserved_prizes_controller.h"
 #include "engine/engine.h"
@@ -77,6 +80,10 @@ DataModel::ProfileData* Profile() {
 int Resource(std::string_view id) {
     const auto& user = GlobalData::UserProfile;
     return user ? UserProfileExtensions::GetResource(*user, id) : 0;
+}
+
+AudioController* Audio() {
+    return AudioController::IsInstantiated() ? AudioController::Instance() : nullptr;
 }
 
 UiController* Ui() {
@@ -141,6 +148,7 @@ void MapArenaScreenController::OnEnable() {
         EventManager::AddEventListener(name, Events::EventHandler::Bind(this, handler));
     // The race settings dialog's "StartRace" is the hub's quick race.
     SettingsRaceDialogController::startRace = [this] { OnClickStartSettingsRace(); };
+    fingerTap_ = engine::ui::FingerTapGesture::AddTapListener([this](const engine::ui::FingerTap& tap) { OnFingerTap(tap); });
     if (isInited) StartInitialization();
 }
 
@@ -148,6 +156,8 @@ void MapArenaScreenController::OnDisable() {
     for (const auto& [name, handler] : EnabledListeners())
         EventManager::RemoveEventListener(name, Events::EventHandler::Bind(this, handler));
     SettingsRaceDialogController::startRace = nullptr;
+    engine::ui::FingerTapGesture::RemoveTapListener(fingerTap_);
+    fingerTap_ = 0;
     // Routines end with the disabled object: a later enable starts the set-up afresh.
     initializing = false;
 }
@@ -245,6 +255,7 @@ engine::Routine MapArenaScreenController::InitializeRoutine() {
     // 6
     if (MapSceneManager::IsInstantiated()) MapSceneManager::Instance()->PrepareScene(MapSceneManagerItemType::MAP);
     if (MenuCamera::IsInstantiated()) MenuCamera::Instance()->splash = splashImage;
+    if (auto* audio = Audio()) audio->CleanSounds();
     UserProfileExtensions::CheckCarsPassiveReward(*user);
     // 7
     CreateCarList();
@@ -256,6 +267,10 @@ engine::Routine MapArenaScreenController::InitializeRoutine() {
     UpdateResourceTexts();
     // 10
     if (MenuCamera::IsInstantiated()) MenuCamera::Instance()->ApplySettings(false);
+    if (auto* audio = Audio()) {
+        audio->SwitchToMusicState(MusicState::Menu, false);
+        audio->StartPlayAsync(true, "UI/4090", false, 1);
+    }
     // 11
     initializing = false;
     if (!needActivatedCarModel.empty()) OnShowSelectedCar(needActivatedCarModel, false);
@@ -335,6 +350,12 @@ void MapArenaScreenController::CreateCrateSlots() {
         auto& label = engine::ui::AddLabel(*anchor, "Crate", text);
         cratesList.push_back(label.GetHandle<engine::ui::Text>());
     }
+    engine::GameObject* crown = crownCrateAnchor.Get();
+    if (!crown || crownCrateTemplate.empty()) return;
+    for (engine::GameObject* child : crown->children())
+        if (!child->IsPendingDestroy() && child->GetComponent<CrateCrownSlotController>()) return;
+    for (engine::GameObject* child : crown->children()) engine::Engine::Current().Destroy(*child);
+    ResourcesManager::InstantiateTemplate(crown, crownCrateTemplate);
 }
 
 // --- checks -----------------------------------------------------------------------------------
@@ -488,6 +509,7 @@ engine::Routine MapArenaScreenController::WithDefaultSplash(ScreenType type, std
 }
 
 void MapArenaScreenController::OnFreeRide() {
+    if (auto* audio = Audio()) audio->SwitchToMusicState(MusicState::RaceLoading, false);
     StartRoutine(WithDefaultSplash(ScreenType::RaceFreeRide, RaceGenerators::GetFreeRideData(), true));
 }
 void MapArenaScreenController::OnClickTourChapters() {
@@ -533,6 +555,13 @@ void MapArenaScreenController::OnClickIntermediateGarage() {
     StartRoutine(WithDefaultSplash(ScreenType::Garage, player ? player->Model.value_or("") : "", false));
 }
 void MapArenaScreenController::OnClickToShowcase() { OnClickIntermediateGarage(); }
+
+void MapArenaScreenController::OnFingerTap(const engine::ui::FingerTap& tap) {
+    if (!MenuCamera::IsInstantiated() || tap.isOverGui || tap.startedOverGui) return;
+    const MenuCamera* camera = MenuCamera::Instance();
+    if (camera->isSequence || camera->isBusy) return;
+    OnClickToShowcase();
+}
 void MapArenaScreenController::OnClickCarlist() { OpenDialog(DialogNameConstants::CAR_LIST); }
 void MapArenaScreenController::OnClickCarListExtended() { OpenDialog(DialogNameConstants::CAR_LIST_EXTENDED); }
 void MapArenaScreenController::OnClickInventory() { OpenDialog(DialogNameConstants::CARDS_INVENTORY); }

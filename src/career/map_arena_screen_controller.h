@@ -9,6 +9,7 @@
 #include "career/map_arena_screen_context.h"
 #include "core/event.h"
 #include "engine/handle.h"
+#include "engine/ui/finger_tap_gesture.h"
 #include "engine/ui/graphic.h"
 #include "engine/routine.h"
 #include "garage/car_context_global.h"
@@ -32,6 +33,8 @@ public:
     /// The crate slot views: one text per slot showing its record.
     std::vector<engine::Handle<engine::ui::Text>> cratesList;
     std::vector<engine::Handle<engine::GameObject>> crateAnchors;
+    engine::Handle<engine::GameObject> crownCrateAnchor;
+    std::string crownCrateTemplate;
     engine::Handle<engine::GameObject> splashImage;
     /// Set while the initialization routine runs.
     bool initializing = false;
@@ -111,6 +114,9 @@ public:
     void OnRateUsHandler(Events::Event& e);
     void OnEnableEventModelChanged(Events::Event& e);
     void OnDisableEventModelChanged(Events::Event& e);
+    /// A tap on the 3D view (not over the UI, nor begun there) opens the showcase while the
+    /// menu camera is neither in a sequence nor busy.
+    void OnFingerTap(const engine::ui::FingerTap& tap);
 
 protected:
     void Awake() override;
@@ -135,4 +141,6 @@ private:
     void OpenTutorialDialog();
     bool AnyDialogOpen() const;
     void OpenDialog(const std::string& name);
+
+    engine::ui::FingerTapGesture::Token fingerTap_ = 0;
 };

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/global_data.h"
+#include "audio/audio_controller.h"
 #include "car/look/places/prerender_race_car_place_controller.h"
 #include "career/series_utils.h"
 #include "config/configurations.h"
@@ -40,6 +41,10 @@ std::string ComplexityName(ComplexityType type) {
     for (const auto& [value, name] : kComplexityTypeNames)
         if (value == type) return std::string(name);
     return std::to_string(static_cast<int>(type));
+}
+
+void RaceLoadingMusic() {
+    if (AudioController::IsInstantiated()) AudioController::Instance()->SwitchToMusicState(MusicState::RaceLoading, false);
 }
 
 engine::Routine ShowSplash(SplashScreenType type, bool forced, std::any data = {}) {
@@ -122,6 +127,7 @@ engine::Routine Launch(RaceOrigin origin, ComplexityType complexity, QuickRaceLa
     if (!user) co_return;
     std::shared_ptr<DataModel::CarData> playerCar;
     if (copy.takesCarFirst) playerCar = UserProfileExtensions::GetActiveCar(*user);
+    RaceLoadingMusic();
     co_yield ShowSplash(SplashScreenType::RIVALS_LOAD, true);
     if (!copy.takesCarFirst) playerCar = UserProfileExtensions::GetActiveCar(*user);
 
@@ -168,6 +174,7 @@ engine::Routine Launch(RaceOrigin origin, ComplexityType complexity, QuickRaceLa
 engine::Routine RetryLastRace() {
     const auto& user = GlobalData::UserProfile;
     if (!user) co_return;
+    RaceLoadingMusic();
     co_yield ShowSplash(SplashScreenType::DEFAULT, true);
     auto race = user->LastRaceData;
     if (!race) {
@@ -228,6 +235,7 @@ engine::Routine RetryLastChampionship() {
     if (championship)
         Report(LogAppEventType::Tournament,
                {{"Id", championship->id}, {"Slot", championship->slot}, {"Status", "launched"}});
+    RaceLoadingMusic();
     co_yield ShowSplash(SplashScreenType::DEFAULT, true);
     auto race = user->LastRaceData;
     if (!race) co_return;

@@ -40,4 +40,22 @@ const LeagueConfig* GetNextLeague(int points) {
     return next ? next : &config->League.front();
 }
 
+std::array<int, 3> GetCrownCrateProgress() {
+    const auto& user = GlobalData::UserProfile;
+    const auto& config = GlobalData::Configurations;
+    constexpr int target = DataModel::CrateQuestStateData::MAIN_CRATE_PROGRESS;
+    if (!user || !user->UserProfileData) return {0, 0, target};
+    const auto& missions = user->UserProfileData->CrateQuest;
+    int done = 0;
+    for (const auto& quest : missions.Quests) {
+        if (!config) break;
+        for (const auto& row : config->Quests)
+            if (row.id == quest.Id) {
+                done += quest.Progress >= static_cast<float>(row.counterMax);
+                break;
+            }
+    }
+    return {done, missions.Progress, target};
+}
+
 }  // namespace LeagueUtils

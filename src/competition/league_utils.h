@@ -1,6 +1,8 @@
 /** @file league_utils.h The player's league by league points. */
 #pragma once
 
+#include <array>
+
 struct LeagueConfig;
 
 namespace LeagueUtils {
@@ -19,5 +21,9 @@ const LeagueConfig* GetNextLeague(int points);
 const LeagueConfig* GetLeague(int points);
 /// The league after `GetLeague` of the points (by index); the top league itself at the top.
 const LeagueConfig* GetNextLeague(int points);
+
+/// The crown crate's progress: {crate missions at their target, the main crate's progress, its
+/// target}. A mission with no row in the configuration's `Quests` counts as not done.
+std::array<int, 3> GetCrownCrateProgress();
 
 }  // namespace LeagueUtils

@@ -9,6 +9,7 @@
 #include "car/look/places/car_place_controller.h"
 #include "car/look/places/claim_place_controller.h"
 #include "car/look/places/menu_scene.h"
+#include "career/map_scene_manager.h"
 #include "career/series_utils.h"
 #include "config/configurations.h"
 #include "config/configurations_extensions_cars.h"
@@ -129,7 +130,7 @@ void CarClaimController::StartShow() {
 
 engine::Routine CarClaimController::ShowRoutine() {
     if (!UiController::IsSceneLoaded(MenuScene::kName)) co_yield UiController::LoadScene(MenuScene::kName, true);
-    FirstRunSeams::PrepareScene(FirstRunSeams::MenuSceneItem::CLAIM);
+    if (MapSceneManager::IsInstantiated()) MapSceneManager::Instance()->PrepareScene(MapSceneManagerItemType::CLAIM);
     if (CarPlaceController::IsInstantiated()) CarPlaceController::Instance()->Clear();
     auto car = GlobalData::UserProfile ? FindCar(*GlobalData::UserProfile, model) : nullptr;
     if (car && ClaimPlaceController::IsInstantiated()) ClaimPlaceController::Instance()->Initialize(*car);
@@ -139,7 +140,7 @@ engine::Routine CarClaimController::ShowRoutine() {
     FirstRunSeams::CameraPathSetTimeAndPause(0);
     co_yield nullptr;
 
-    FirstRunSeams::SwitchToMusicState(FirstRunSeams::MusicState::Silence, false);
+    if (AudioController::IsInstantiated()) AudioController::Instance()->SwitchToMusicState(MusicState::Silence, false);
     if (SplashScreenController::IsInstantiated() && SplashScreenController::Instance()->IsActive())
         co_yield SplashScreenController::Instance()->Hide();
 

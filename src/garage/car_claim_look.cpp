@@ -48,8 +48,12 @@ std::optional<float> ParseSize(const std::string& text) {
 std::vector<std::string> ReadList(std::string_view constant) {
     const auto text = ConfigurationsExtensions::GetConstantConfiguration(constant);
     if (!text) return {};
+    return SplitList(*text);
+}
+
+std::vector<std::string> SplitList(std::string_view text) {
     std::string compact;
-    for (char c : *text)
+    for (char c : text)
         if (!std::isspace(static_cast<unsigned char>(c))) compact += c;
     return Split(compact, ',');
 }
@@ -104,8 +108,12 @@ std::optional<std::vector<DataModel::VinylItem>> LoadVinylPack(const std::string
         Warn("vinyl pack \"" + name + "\" is missing");
         return std::nullopt;
     }
+    return ReadVinylPack(asset->text, name);
+}
+
+std::optional<std::vector<DataModel::VinylItem>> ReadVinylPack(std::string_view text, const std::string& name) {
     std::string error;
-    auto vinyls = SerializeExtensions::Deserialize<std::vector<DataModel::VinylItem>>(asset->text, &error);
+    auto vinyls = SerializeExtensions::Deserialize<std::vector<DataModel::VinylItem>>(text, &error);
     if (!vinyls) {
         Warn("vinyl pack \"" + name + "\" is not a list of vinyl items: " + error);
         return std::nullopt;

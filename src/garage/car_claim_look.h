@@ -28,9 +28,11 @@ struct WheelSet {
     std::string tyreId;  ///< of the stance row of the car's model and `stanceId`
 };
 
-/// The named constant with every blank removed, split at ","; empty (warned by the lookup) when
-/// the constant is missing.
+/// The named constant as `SplitList` reads it; empty (warned by the lookup) when the constant is
+/// missing.
 std::vector<std::string> ReadList(std::string_view constant);
+/// The text with every blank removed, split at ",".
+std::vector<std::string> SplitList(std::string_view text);
 
 /// The set of the entry for a car of `model`; none, with a warning naming the entry, for fewer
 /// than five fields, an unknown disk or paint, a stance the model lacks or a size that is no number.
@@ -39,6 +41,8 @@ std::optional<WheelSet> ParseWheelSet(std::string_view entry, const std::string&
 /// The pack's vinyls, each on the whole body; none, with a warning, for an unsafe or missing pack
 /// or a text that is not a list of vinyl items.
 std::optional<std::vector<DataModel::VinylItem>> LoadVinylPack(const std::string& name);
+/// A pack's text as `LoadVinylPack` reads it; `name` only for the warning.
+std::optional<std::vector<DataModel::VinylItem>> ReadVinylPack(std::string_view text, const std::string& name);
 
 /// Disk part, rim paints (the list grown to hold both), stance, tyre and rim size.
 void ApplyWheels(DataModel::CarData& car, const WheelSet& wheels);

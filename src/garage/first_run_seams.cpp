@@ -17,12 +17,6 @@ std::vector<std::string>& Calls() {
     return calls;
 }
 
-void PrepareScene(MenuSceneItem item) { Record("PrepareScene " + std::to_string(static_cast<int>(item))); }
-
-void SwitchToMusicState(MusicState state, bool forced) {
-    Record("SwitchToMusicState " + std::to_string(static_cast<int>(state)) + (forced ? " forced" : ""));
-}
-
 void RotateToTypeId(const std::string& setting, bool keepY, bool animated) {
     Record("RotateToTypeId " + setting + (keepY ? " keepY" : "") + (animated ? " animated" : ""));
 }

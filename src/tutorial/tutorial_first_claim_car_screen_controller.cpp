@@ -18,6 +18,7 @@
 #include "engine/engine.h"
 #include "engine/ui/data_binding.h"
 #include "garage/car_claim_look.h"
+#include "career/map_scene_manager.h"
 #include "garage/first_run_seams.h"
 #include "profile/user_data.h"
 #include "profile/user_profile_extensions_resources.h"
@@ -41,7 +42,7 @@ void TutorialFirstClaimCarScreenController::Initialize(const std::any&) {
 }
 
 void TutorialFirstClaimCarScreenController::OnEnable() {
-    FirstRunSeams::SwitchToMusicState(FirstRunSeams::MusicState::Menu, false);
+    if (AudioController::IsInstantiated()) AudioController::Instance()->SwitchToMusicState(MusicState::Menu, false);
     ScreenController::OnEnable();
 }
 
@@ -53,7 +54,7 @@ TutorialFirstClaimCarScreenContext* TutorialFirstClaimCarScreenController::Conte
 engine::Routine TutorialFirstClaimCarScreenController::DisplayRoutine() {
     PrivacyPolicyAlertController::OpenIfNeeded();
     if (!UiController::IsSceneLoaded(MenuScene::kName)) co_yield UiController::LoadScene(MenuScene::kName, true);
-    FirstRunSeams::PrepareScene(FirstRunSeams::MenuSceneItem::GARAGE_EDIT);
+    if (MapSceneManager::IsInstantiated()) MapSceneManager::Instance()->PrepareScene(MapSceneManagerItemType::GARAGE_EDIT);
     if (CarPlaceController::IsInstantiated() && carData) {
         CarPlaceController::Instance()->Clear();
         CarPlaceController::Instance()->CreateCarSynchronously(carData);
@@ -288,7 +289,7 @@ void TutorialFirstClaimCarScreenController::OnClickRace() {
 engine::Routine TutorialFirstClaimCarScreenController::StartRaceRoutine() {
     auto launched = LogAppBasicEvent::WithOrderedArguments(LogAppEventType::TutorialRace, {{"Status", "launched"}});
     EventManager::DispatchEvent(launched);
-    FirstRunSeams::SwitchToMusicState(FirstRunSeams::MusicState::RaceLoading, false);
+    if (AudioController::IsInstantiated()) AudioController::Instance()->SwitchToMusicState(MusicState::RaceLoading, false);
     SplashScreenController* splash = SplashScreenController::IsInstantiated() ? SplashScreenController::Instance() : nullptr;
     if (splash) co_yield splash->ShowByType(SplashScreenType::RIVALS_LOAD, true);
 

@@ -13,6 +13,7 @@
 #include "core/resources_manager.h"
 #include "core/stack_trace.h"
 #include "engine/engine.h"
+#include "engine/ui/finger_tap_gesture.h"
 #include "engine/ui/rect_transform.h"
 #include "profile/user_data.h"
 #include "services/game_social_account_utils.h"
@@ -56,6 +57,8 @@ void UiController::Awake() {
     if (!self.GetComponent<engine::ui::Canvas>()) self.AddComponent<engine::ui::Canvas>();
     if (!self.GetComponent<engine::ui::GraphicRaycaster>())
         self.AddComponent<engine::ui::GraphicRaycaster>();
+    // Taps on the 3D view behind the UI, for the screens that listen to them.
+    if (!self.GetComponent<engine::ui::FingerTapGesture>()) self.AddComponent<engine::ui::FingerTapGesture>();
     if (!regularParent) regularParent = MakeParent(self, "RegularParent").GetHandle();
     if (!alwaysOverlayParent)
         alwaysOverlayParent = MakeParent(self, "AlwaysOverlayParent").GetHandle();

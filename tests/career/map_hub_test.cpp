@@ -1,14 +1,20 @@
 /** @file map_hub_test.cpp The hub's set-up, retries, carousel, checks and the quick race launches from it. */
 #include <gtest/gtest.h>
 
+#include "app/game_settings.h"
+#include "audio/audio_controller.h"
+#include "cameras/menu_camera.h"
 #include "car/look/places/menu_scene.h"
 #include "car/look/places/prerender_race_car_place_controller.h"
 #include "career/career_fixture.h"
 #include "career/career_templates.h"
 #include "career/map_arena_screen_controller.h"
 #include "career/quick_race_launcher.h"
+#include "economy/crate_crown_slot_controller.h"
 #include "economy/recipient_reserved_prizes_controller.h"
 #include "engine/input.h"
+#include "engine/ui/finger_tap_gesture.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_builder.h"
 #include "engine/ui/ui_templates.h"
 #include "garage/car_context_manager.h"
@@ -171,6 +177,59 @@ TEST_F(MapHub, TheFirstTutorialRaceIsBuiltWhateverTheKindAndReportedByTheEntry) 
     EXPECT_EQ(reports->events.front().EventType, LogAppEventType::Race) << "the selected entry reports Race";
 }
 
+TEST_F(MapHub, TheHubCleansOneShotsAndPlaysTheMenuMusicAndALaunchSwitchesToRaceLoading) {
+    GlobalData::GameSettings = std::make_shared<GameSettings>();
+    auto& audio = engine().CreateObject("Audio").AddComponent<AudioController>();
+    auto clip = std::make_shared<engine::AudioClip>();
+    engine().resources().Register("Sounds/jingle_win", clip);
+    audio.StartPlay(true, "jingle_win", false, 1);
+    ASSERT_EQ(audio.oneShotCount(), 1u);
+
+    auto* hub = OpenHub();
+    ASSERT_NE(hub, nullptr);
+    EXPECT_EQ(audio.oneShotCount(), 0u) << "the hub cleans the one-shots left playing";
+    EXPECT_EQ(audio.musicState(), MusicState::Menu);
+    EXPECT_EQ(audio.lastSnapshot().name, "menu");
+
+    hub->OnClickStartSelectedRace();
+    Frames(1);
+    EXPECT_EQ(audio.musicState(), MusicState::RaceLoading);
+    Frames(60);
+    ASSERT_NE(Race(), nullptr);
+    ui->CloseScreen(Race());
+    Frames(40);
+    EXPECT_EQ(audio.musicState(), MusicState::Menu) << "back on the hub";
+}
+
+TEST_F(MapHub, ATapOnTheSceneOpensTheShowcaseOfTheCarUnlessOverTheUiOrWhileTheCameraMoves) {
+    auto* hub = OpenHub();
+    ASSERT_NE(hub, nullptr);
+    ASSERT_TRUE(MenuCamera::IsInstantiated());
+    const auto& device = engine().device();
+    const engine::ui::Vector2 middle{device.screenWidth / 2.0f, device.screenHeight / 2.0f};
+    ASSERT_FALSE(engine::ui::FingerTapGesture::IsOverGui(middle)) << "the middle of the hub is the 3D view";
+    auto tap = [&](engine::ui::Vector2 at) {
+        engine::Input::SetTouch(9, at.x, at.y);
+        Frames(1);
+        engine::Input::RemoveTouch(9);
+        Frames(30);
+    };
+    auto top = [&] { return ui->GetCurrentScreen() ? ui->GetCurrentScreen()->Type : ScreenType::Benchmark; };
+
+    auto* button = hub->gameObject().GetComponentInChildren<engine::ui::Button>();
+    ASSERT_NE(button, nullptr);
+    tap(engine::ui::RectOf(button->gameObject()).center());
+    for (bool MenuCamera::*flag : {&MenuCamera::isBusy, &MenuCamera::isSequence}) {
+        MenuCamera::Instance()->*flag = true;
+        tap(middle);
+        MenuCamera::Instance()->*flag = false;
+    }
+    EXPECT_EQ(top(), ScreenType::Map);
+
+    tap(middle);
+    EXPECT_EQ(top(), ScreenType::Garage);
+}
+
 TEST_F(MapHub, ANextRaceRequestUnloadsFirstAndKeepsOnlyTimeAndRampPrizes) {
     auto* hub = OpenHub();
     ASSERT_NE(hub, nullptr);
@@ -201,6 +260,43 @@ TEST_F(MapHub, APromotionShowsTheNewLeagueAlertOnce) {
     EXPECT_EQ(alerts(), 1);
     hub->CheckNewArena();
     EXPECT_EQ(alerts(), 1) << "the remembered index is now the league's";
+}
+
+TEST_F(MapHub, TheCrownCrateCountsMissionsAtTheirTargetAndMarksTheMainCrateDue) {
+    GlobalData::Configurations = [] {
+        auto config = career_test::MakeConfiguration();
+        auto* edit = const_cast<Configurations*>(config.get());
+        for (int id : {1, 2, 3}) {
+            QuestsConfig row;
+            row.id = id;
+            row.counterMax = 5;
+            edit->Quests.push_back(row);
+        }
+        return config;
+    }();
+    // At, below and past the target, and a mission the configuration does not know.
+    Profile().CrateQuest.Quests = {{1, 5}, {2, 4.9f}, {3, 7}, {42, 100}};
+    Profile().CrateQuest.Progress = 9;
+    auto* hub = OpenHub();
+    ASSERT_NE(hub, nullptr);
+    auto crowns = engine().FindObjectsOfType<CrateCrownSlotController>();
+    ASSERT_EQ(crowns.size(), 1u);
+    CrateCrownSlotContext& crown = *crowns.front()->context;
+    EXPECT_EQ(crown.MarkerNumber.Get(), 2);
+    EXPECT_TRUE(crown.ShowMarker.Get());
+    EXPECT_FALSE(crown.ShowOrangeMarker.Get()) << "9 of 10";
+
+    Profile().CrateQuest.Quests.clear();
+    Profile().CrateQuest.Progress = 10;
+    EventManager::DispatchEvent("QUESTS_UPDATED");
+    EXPECT_EQ(crown.MarkerNumber.Get(), 0);
+    EXPECT_FALSE(crown.ShowMarker.Get());
+    EXPECT_TRUE(crown.ShowOrangeMarker.Get());
+
+    hub->CreateCrateSlots();
+    Frames(1);
+    EXPECT_EQ(engine().FindObjectsOfType<CrateCrownSlotController>().size(), 1u)
+        << "a crown crate in place is kept";
 }
 
 TEST_F(MapHub, ReservedPrizesArePaidWhenTheHubShowsCratesAndUnknownsStay) {

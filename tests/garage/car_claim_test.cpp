@@ -1,11 +1,15 @@
 /** @file car_claim_test.cpp The claim's rules and the claim screen's tap. */
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "app/global_data.h"
+#include "audio/audio_controller.h"
 #include "car/look/places/menu_scene.h"
+#include "career/career_templates.h"
+#include "career/map_scene_manager.h"
 #include "common/globals_fixture.h"
 #include "config/configurations.h"
 #include "core/event_manager.h"
@@ -46,8 +50,12 @@ protected:
     Events::EventHandler Handler() { return Events::EventHandler::Bind(this, &CarClaimTest::OnEvent); }
 
     /// The claim screen over a hidden splash, with the menu scene and the UI.
-    CarClaimController* OpenScreen(const std::string& argument) {
-        MenuScene::Register(engine());
+    CarClaimController* OpenScreen(const std::string& argument, bool managedMenu = false) {
+        if (managedMenu) {
+            CareerTemplates::RegisterMenuScene(engine());
+        } else {
+            MenuScene::Register(engine());
+        }
         CarClaimTemplate::Register();
         RateUsTemplates::Register();
         for (ScreenType type : {ScreenType::TutorialFirstClaimCar, ScreenType::CarUpgradeCards})
@@ -156,6 +164,26 @@ TEST_F(CarClaimTest, TheTapLeavesForTheFirstCarScreenOnlyOnceReadyAndWithoutTheP
     for (int i = 0; i < 120 && Top() == ScreenType::CarClaim; ++i) Frames(1);
     EXPECT_EQ(Top(), ScreenType::TutorialFirstClaimCar);
     EXPECT_EQ(ui->Screens().size(), 1u);
+}
+
+TEST_F(CarClaimTest, TheShowLeavesOnlyTheClaimPlaceOfTheMenuSceneAndSilencesTheMusic) {
+    auto& audio = engine().CreateObject("Audio").AddComponent<AudioController>();
+    audio.SwitchToMusicState(MusicState::Menu);
+    CarClaimController* claim = OpenScreen("hatch_gt:free", true);
+    ASSERT_NE(claim, nullptr);
+    for (int i = 0; i < 120 && !claim->isReady; ++i) Frames(1);
+    ASSERT_TRUE(claim->isReady);
+    EXPECT_EQ(audio.musicState(), MusicState::Silence);
+    ASSERT_TRUE(MapSceneManager::IsInstantiated());
+    int shown = 0;
+    for (const auto& item : MapSceneManager::Instance()->objects) {
+        ASSERT_TRUE(item);
+        const auto& kinds = item->screenTypes;
+        const bool claimPlace = std::find(kinds.begin(), kinds.end(), MapSceneManagerItemType::CLAIM) != kinds.end();
+        EXPECT_EQ(item->gameObject().activeSelf(), claimPlace) << item->gameObject().name();
+        shown += claimPlace;
+    }
+    EXPECT_EQ(shown, 1);
 }
 
 TEST_F(CarClaimTest, WithTwoCarsTheTapOpensTheUpgradeCards) {

@@ -26,6 +26,7 @@
 #include "race/screens/camera/race_camera_module_start_moving.h"
 #include "race/screens/camera/race_camera_module_steady.h"
 #include "race/screens/camera/race_camera_module_tutorial.h"
+#include "tutorial/tutorial_utils.h"
 
 RaceCamera::RaceCamera(std::shared_ptr<const RaceCameraConfigAsset> authored) : asset(std::move(authored)) {}
 
@@ -62,6 +63,14 @@ void RaceCamera::Awake() {
     modules.push_back(std::make_unique<RaceCameraModuleReachTarget>(*this));
     modules.push_back(std::make_unique<RaceCameraModuleDragStart>(*this));
     modules.push_back(std::make_unique<RaceCameraModuleFinishBrake>(*this));
+    // The tutorial's road steps reach whichever race camera lives when they run.
+    auto& hooks = TutorialUtils::Hooks();
+    hooks.raceCameraSettings = [](int id, bool switchModule) {
+        if (RaceCamera::IsInstantiated()) RaceCamera::Instance()->TutorialRaceSettings(id, switchModule);
+    };
+    hooks.tutorialCamera = [](float distance, const engine::Vector3& offset) {
+        if (RaceCamera::IsInstantiated()) RaceCamera::Instance()->TutorialCamera(distance, offset);
+    };
 }
 
 void RaceCamera::MakeWorkingCopy() {
@@ -187,6 +196,45 @@ void RaceCamera::SwitchRaceSettingsInRace() {
     }
     raceSettings = next;
     if (auto* during = GetModule<RaceCameraModuleDuringRace>()) during->Modify();
+}
+
+void RaceCamera::TutorialRaceSettings(int id, bool switchModule) {
+    if (!raceSettings) return;
+    RaceCameraRaceSettings& s = *raceSettings;
+    switch (id) {
+        case 0:
+            s.xAngle = 1;
+            s.yAngle = 180;
+            s.targetOffset = {0, 0.3f, 0};
+            s.minDistance = 4;
+            s.maxDistance = 5;
+            break;
+        case 22:
+            s.yAngle = 0;
+            s.xAngle = 0;
+            s.targetOffset = {2, 0.7f, 0};
+            s.minDistance = 4;
+            s.maxDistance = 5;
+            break;
+        case 55:
+            s.targetOffset = {0, 1.2f, 0};
+            s.xAngle = 7;
+            s.yAngle = 0;
+            s.minDistance = 5.5f;
+            s.maxDistance = 6.5f;
+            s.rotationDampeningX = 5;
+            s.rotationDampeningY = 3;
+            s.rotationDampeningZ = 4;
+            s.shakeRadius = 0.2f;
+            break;
+        default: return;
+    }
+    if (switchModule) SetActiveModule<RaceCameraModuleDuringRace>();
+    if (auto* during = GetModule<RaceCameraModuleDuringRace>()) during->Modify();
+}
+
+void RaceCamera::TutorialCamera(float distance, const engine::Vector3& offset) {
+    if (auto* tutorial = SetActiveModule<RaceCameraModuleTutorial>()) tutorial->Modify(distance, offset);
 }
 
 float RaceCamera::FitFov(float f) const {

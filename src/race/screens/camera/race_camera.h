@@ -55,6 +55,12 @@ public:
     void ApplyParameters();
     /// The on-hood view and back.
     void SwitchRaceSettingsInRace();
+    /// The tutorial race's camera steps by trigger id (0, 22, 55; others do nothing): edits of
+    /// the current settings entry, which hold for the rest of the race, taken at once by the
+    /// during-race module (`switchModule`: made current first).
+    void TutorialRaceSettings(int id, bool switchModule);
+    /// The tutorial module made current and placed ahead of the car.
+    void TutorialCamera(float distance, const engine::Vector3& offset);
 
     bool IsFollowing() const { return isFollowing_; }
     void SetFollowing(bool following) { isFollowing_ = following; }
