@@ -21,8 +21,9 @@ grep -q '"Model":"hatch_gt"' "$logs/profile.json" || { echo "the profile took no
 rm -f "$data/profile.save.backup"
 "$save_tool" encipher-save "$logs/profile.json" "$data/profile.save"
 
+# The load runs on workers: the input waits for the hub in real time, however fast the frames go.
 # "back" waits behind the loading overlays, so the input ends only once the race screen is up.
-printf 'Next car\nPrevious car\nRace\nback\n' >"$logs/input"
+printf 'wait for Map\nNext car\nPrevious car\nRace\nback\n' >"$logs/input"
 "$program" --data "$data" --frames 3000 <"$logs/input" >"$logs/out" 2>"$logs/err"
 
 expect() {
