@@ -488,7 +488,7 @@ engine::Routine MapArenaScreenController::WithDefaultSplash(ScreenType type, std
 }
 
 void MapArenaScreenController::OnFreeRide() {
-    StartRoutine(WithDefaultSplash(ScreenType::RaceFreeRide, RaceGenerators::GetFreeRideData(), true));
+    StartRoutine(QuickRaceLauncher::StartFreeRide());
 }
 void MapArenaScreenController::OnClickTourChapters() {
     StopAllRoutines();

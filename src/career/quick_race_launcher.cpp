@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/global_data.h"
+#include "audio/audio_controller.h"
 #include "car/look/places/prerender_race_car_place_controller.h"
 #include "career/series_utils.h"
 #include "config/configurations.h"
@@ -267,6 +268,12 @@ engine::Routine StartDonuts(std::function<void()> close) {
     // The donuts screen takes its start-at-once flag as its data until its own record exists.
     if (auto* ui = UiController::Instance()) ui->ShowScreen(ScreenType::Donuts, true, true);
     if (close) close();
+}
+
+engine::Routine StartFreeRide() {
+    if (AudioController::IsInstantiated()) AudioController::Instance()->SwitchToMusicState(MusicState::RaceLoading);
+    co_yield ShowSplash(SplashScreenType::DEFAULT, false);
+    if (auto* ui = UiController::Instance()) ui->ShowScreen(ScreenType::RaceFreeRide, RaceGenerators::GetFreeRideData(), true);
 }
 
 }  // namespace QuickRaceLauncher
