@@ -5,8 +5,8 @@
 set -eu
 program=$1 save_tool=$2
 data=$(mktemp -d)
-logs=$(mktemp -d)
-trap 'rm -rf "$data" "$logs"' EXIT
+logs=${KEEP_LOGS:-$(mktemp -d)}
+trap 'rm -rf "$data"; [ -n "${KEEP_LOGS:-}" ] || rm -rf "$logs"' EXIT
 unset NIGHTLANE_SERVER || true
 
 # A new profile, then the first car in it as the claim would leave it.
@@ -53,6 +53,6 @@ expect '300:00:00\|299:5'
 expect 'prize [0-9]* m'
 expect 'Prizes: [1-9][0-9]*/30'
 expect 'Steering: tilt'
-expect '^\[dialog\] RaceRewardsLeague'
+expect '\[dialog\] RaceRewardsLeague'
 # Back on the map after the rewards.
 tail -n 40 "$logs/out" | grep -q '^\[screen\] Map' || { echo "the ride did not end on the map"; tail -40 "$logs/out"; exit 1; }

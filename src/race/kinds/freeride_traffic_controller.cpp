@@ -41,10 +41,18 @@ FreerideTrafficCar* FreerideTrafficController::CreateCar(std::shared_ptr<const e
     auto& engine = engine::Engine::Current();
     std::vector<TrafficCarSlalomTrigger*> gates;
     Collect(*car, gates);
-    for (TrafficCarSlalomTrigger* gate : gates) engine.Destroy(gate->gameObject());
+    // Switched off at once: the destroy lands at the end of the frame, and a street-race control
+    // left running until then would put the car back where its own track says.
+    for (TrafficCarSlalomTrigger* gate : gates) {
+        gate->gameObject().SetActive(false);
+        engine.Destroy(gate->gameObject());
+    }
     std::vector<TrafficCarControl*> controls;
     Collect(*car, controls);
-    for (TrafficCarControl* control : controls) engine.Destroy(*control);
+    for (TrafficCarControl* control : controls) {
+        control->SetEnabled(false);
+        engine.Destroy(*control);
+    }
     auto& traffic = car->AddComponent<FreerideTrafficCar>();
     traffic.Initialize(std::move(spline), _speed, _offset, _startNormalizeTime, _isReverce);
     cars.push_back(traffic.GetHandle<FreerideTrafficCar>());

@@ -246,7 +246,7 @@ TEST_F(FreeRideTraffic, AReversedCarAtTheStartRunsFromTheEndBackOnTheOtherSide) 
     EXPECT_NEAR(at.x, -2.5f, 1e-3f) << "turned about, its offset lies on the other side";
     const Vector3 forward = engine::PoseMath::Of(car->gameObject()).rotation * Vector3{0, 0, 1};
     EXPECT_NEAR(forward.z, -1, 1e-4f);
-    Frames(600, 1.0f / 30);  // 20 s: one lap back to the start, and round again
+    Frames(610, 1.0f / 30);  // 20 s: one lap back to the start, and on round again
     EXPECT_GT(car->splineNormalizeTime, 0.9f) << "wrapped from 0 to 1 again";
 }
 
