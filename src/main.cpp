@@ -22,8 +22,10 @@
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/random.h"
+#include "race/kinds/free_ride_scene.h"
 #include "race/screens/camera/camera_trace.h"
 #include "race/screens/camera/race_camera.h"
+#include "race/screens/free_ride/free_ride_screen_template.h"
 #include "ui/terminal/rich_text_renderer.h"
 #include "ui/terminal/terminal_front_end.h"
 #include "ui/terminal/ui_tree_picture.h"
@@ -152,6 +154,8 @@ int main(int argc, char** argv) {
     MenuScene::Register(engine);
     CareerTemplates::RegisterMenuScene(engine);
     CareerTemplates::Register();
+    FreeRideScene::Register(engine);
+    FreeRideScreenTemplate::Register();
     engine.LoadScene(StartupScene::kName);
     TerminalFrontEnd& frontEnd = TerminalFrontEnd::Install(std::cin, std::cout, RichTextRenderer::StyleFor(STDOUT_FILENO));
     // A file of actions under --frames acts on the same frames in every run.

@@ -509,8 +509,7 @@ engine::Routine MapArenaScreenController::WithDefaultSplash(ScreenType type, std
 }
 
 void MapArenaScreenController::OnFreeRide() {
-    if (auto* audio = Audio()) audio->SwitchToMusicState(MusicState::RaceLoading, false);
-    StartRoutine(WithDefaultSplash(ScreenType::RaceFreeRide, RaceGenerators::GetFreeRideData(), true));
+    StartRoutine(QuickRaceLauncher::StartFreeRide());
 }
 void MapArenaScreenController::OnClickTourChapters() {
     StopAllRoutines();

@@ -277,4 +277,10 @@ engine::Routine StartDonuts(std::function<void()> close) {
     if (close) close();
 }
 
+engine::Routine StartFreeRide() {
+    if (AudioController::IsInstantiated()) AudioController::Instance()->SwitchToMusicState(MusicState::RaceLoading);
+    co_yield ShowSplash(SplashScreenType::DEFAULT, false);
+    if (auto* ui = UiController::Instance()) ui->ShowScreen(ScreenType::RaceFreeRide, RaceGenerators::GetFreeRideData(), true);
+}
+
 }  // namespace QuickRaceLauncher

@@ -70,6 +70,9 @@ engine::Routine ApplyScreenshotForPreloader(std::shared_ptr<RaceData> race);
 /// The brake race and donuts starts of the race selection dialogs.
 engine::Routine StartBrakeRace(std::function<void()> close);
 engine::Routine StartDonuts(std::function<void()> close);
+/// The hub's free ride: the race-loading music, the `DEFAULT` splash, then the free ride screen
+/// with the launchers' record and history.
+engine::Routine StartFreeRide();
 
 /// Marks the series of a street kind as started (`ResetWins`); other origins mark nothing.
 void MarkSeries(RaceOrigin origin);

@@ -19,6 +19,7 @@
 #include "engine/ui/ui_templates.h"
 #include "garage/car_context_manager.h"
 #include "profile/user_profile_extensions_resources.h"
+#include "race/kinds/free_ride_data.h"
 #include "services/dev_to_dev_manager.h"
 #include "services/log_app_basic_event.h"
 #include "tutorial/tutorial_stage.h"
@@ -399,6 +400,39 @@ TEST_F(MapHub, ADebugWinReservesItsExtrasAndTheRecipientPaysThem) {
     EXPECT_EQ(Profile().DailyWinsTotal, 1);
     EXPECT_EQ(user->Cars.front()->FinishCount, 1) << "the car experience went to the active car";
     EXPECT_EQ(Profile().ReservedPrizes, (std::map<std::string, int>{{"key_for_crate", 1}})) << "keys stay for the crates";
+}
+
+}  // namespace
+
+namespace {
+
+/// The free ride screen of this build: keeps the record it was opened with.
+class FreeRideScreen : public ScreenController {
+public:
+    std::any data;
+    void Initialize(const std::any& d) override {
+        data = d;
+        ScreenController::Initialize(d);
+    }
+};
+
+TEST_F(MapHub, TheFreeRideStartsWithTheLoadingMusicAndTheLaunchersRecordOverTheHub) {
+    engine::ui::RegisterTemplate("Ui/Screens/RaceFreeRide", [](engine::GameObject& root) {
+        root.AddComponent<engine::ui::RectTransform>();
+        root.AddComponent<FreeRideScreen>();
+    });
+    auto& audio = engine().CreateObject("Audio").AddComponent<AudioController>();
+    auto* hub = OpenHub();
+    ASSERT_NE(hub, nullptr);
+    hub->OnFreeRide();
+    EXPECT_EQ(audio.musicState(), MusicState::RaceLoading);
+    Frames(40);
+    auto* ride = ui->GetOpenedScreen<FreeRideScreen>(ScreenType::RaceFreeRide);
+    ASSERT_NE(ride, nullptr);
+    const auto* record = std::any_cast<FreeRideData>(&ride->data);
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(*record, (FreeRideData{18000, 30}));
+    EXPECT_EQ(ui->GetOpenedScreen<MapArenaScreenController>(ScreenType::Map), hub) << "opened with history";
 }
 
 }  // namespace

@@ -731,6 +731,15 @@ for key, en, ru in [
     ("race_drift_left", "Drift left", "Занос влево"), ("race_drift_right", "Drift right", "Занос вправо"),
 ]:
     text(key, en, ru)
+# The free ride screen.
+for key, en, ru in [
+    ("prizes", "Prizes", "Призы"), ("free_ride_gas", "Gas", "Газ"), ("free_ride_brake", "Brake", "Тормоз"),
+    ("free_ride_handbrake", "Handbrake", "Ручник"), ("free_ride_steering_buttons", "Steering: buttons", "Руль: кнопки"),
+    ("free_ride_steering_tilt", "Steering: tilt", "Руль: наклон"), ("free_ride_prize_ahead", "prize {0} m ahead", "приз в {0} м впереди"),
+    ("free_ride_prize_side", "prize {0} m, {1}° {2}", "приз в {0} м, {1}° {2}"), ("free_ride_left", "left", "слева"),
+    ("free_ride_right", "right", "справа"),
+]:
+    text(key, en, ru)
 T["Localization"] = [{"id": k, "rus": ru, "eng": en} for k, (en, ru) in sorted(TEXT.items())]
 
 ORDER = ["Cars", "CarClasses", "CarUpgrade", "CarUpgradeStages", "CarLevels", "ExternalParts", "Paints", "Vinyls",
