@@ -12,6 +12,9 @@
 #include "race/race_controller.h"
 #include "race/race_data.h"
 #include "race/screens/road_strip.h"
+#include "engine/world_pose.h"
+#include "race/track/obstacle_control.h"
+#include "race/track/prize_trigger.h"
 #include "race/track/traffic_car_control.h"
 #include "race/track/trajectory.h"
 #include "race/track/triggers_controller.h"
@@ -24,6 +27,7 @@ void RoadStripView::Update() {
     if (!text) return;
     if (!player || !player->centralTrajectory) {
         text->text.clear();
+        placed_.clear();
         return;
     }
     const float length = player->centralTrajectory->Distance;
@@ -41,6 +45,37 @@ void RoadStripView::Update() {
         const int lane = std::atoi(traffic->trajectoryId.c_str() + 5) - 1;
         things.push_back({RoadStrip::Kind::Traffic, lane, traffic->trajectoryTime * length});
     }
+    if (placedOn_ != player->centralTrajectory.get()) {
+        placed_.clear();
+        placedOn_ = player->centralTrajectory.get();
+    }
+    // A prize or an obstacle counts on the lane whose line passes nearest to it.
+    const auto place = [&](engine::Component& thing) -> Placed {
+        auto it = placed_.find(&thing);
+        if (it != placed_.end()) return it->second;
+        const engine::Vector3 at = engine::WorldPose::Position(thing.gameObject());
+        Placed where{-1, player->centralTrajectory->GetTimeByPos(at)};
+        float nearest = 0;
+        for (int lane = 0; lane < lanes; ++lane) {
+            const auto& line = player->laneTrajectories[static_cast<std::size_t>(lane)];
+            if (!line) continue;
+            const float d = engine::Vector3::Distance(at, line->GetPointAtTime(where.time));
+            if (where.lane < 0 || d < nearest) where = {lane, where.time}, nearest = d;
+        }
+        return placed_[&thing] = where;
+    };
+    auto& scene = engine::Engine::Current();
+    for (PrizeTrigger* prize : scene.FindObjectsOfType<PrizeTrigger>()) {
+        if (!prize->gameObject().activeInHierarchy()) continue;
+        const Placed where = place(*prize);
+        things.push_back({RoadStrip::Kind::Prize, where.lane, where.time * length});
+    }
+    for (ObstacleControl* obstacle : scene.FindObjectsOfType<ObstacleControl>()) {
+        // A knocked obstacle rides away on the car that hit it.
+        if (!obstacle->gameObject().activeInHierarchy() || obstacle->isActivated) continue;
+        const Placed where = place(*obstacle);
+        things.push_back({RoadStrip::Kind::Obstacle, where.lane, where.time * length});
+    }
     float finish = -1;
     if (TriggersController* triggers = TriggersController::Instance()) {
         const float s = triggers->triggersData.startRoadTrigger.time, f = triggers->triggersData.finishRoadTrigger.time;
@@ -49,6 +84,16 @@ void RoadStripView::Update() {
             for (const NitroLane& nitro : data->NitroLaneItems)
                 things.push_back({RoadStrip::Kind::NitroLane, nitro.lane, (s + nitro.timeCenterLane * (f - s)) * length,
                                   nitro.distance * static_cast<float>(std::max(nitro.pointsInLane - 1, 0)) * length});
+    }
+    if (engine::ui::Text* map = mapLabel.Get(); map && map->gameObject().activeInHierarchy()) {
+        TriggersController* triggers = TriggersController::Instance();
+        const float s = triggers ? triggers->triggersData.startRoadTrigger.time : 0;
+        const float f = triggers ? triggers->triggersData.finishRoadTrigger.time : 1;
+        const auto fraction = [&](float time) { return f > s ? (time - s) / (f - s) : 0.0f; };
+        std::vector<std::pair<float, int>> rivals;
+        for (const RoadStrip::Thing& thing : things)
+            if (thing.kind == RoadStrip::Kind::Rival) rivals.push_back({fraction(length > 0 ? thing.metres / length : 0), thing.place});
+        map->text = RoadStrip::MapLine(fraction(player->trackProgressTime), rivals);
     }
     std::string joined;
     for (const std::string& line : RoadStrip::Render(lanes, player->trackProgressTime * length, things, finish))
