@@ -16,7 +16,7 @@
 #include "garage/car_context.h"
 #include "garage/car_data_extensions.h"
 
-void RaceCarSelectionController::Initialize(const CarFilter& carFilter) {
+void RaceCarSelectionController::Initialize(const RaceGenerators::CarFilter& carFilter) {
     if (auto* holder = gameObject().GetComponent<engine::ui::DataContext>())
         context = holder->GetViewModelAs<RaceCarSelectionContext>();
     if (!context) context = std::make_shared<RaceCarSelectionContext>();

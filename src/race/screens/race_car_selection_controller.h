@@ -31,14 +31,14 @@ public:
 class RaceCarSelectionController : public DialogController {
 public:
     std::shared_ptr<RaceCarSelectionContext> context;
-    CarFilter filter;
+    RaceGenerators::CarFilter filter;
     engine::Handle<engine::ui::ScrollRect> scrollView;
     /// Where the tiles' buttons go; none: no buttons, only the list.
     engine::Handle<engine::GameObject> tilesParent;
 
     const std::optional<std::string>& Selected() const { return selected_; }
 
-    void Initialize(const CarFilter& carFilter);
+    void Initialize(const RaceGenerators::CarFilter& carFilter);
     /// Closes with true.
     void OnRunBtnHandler() { Close(true); }
 

@@ -10,6 +10,7 @@
 #include "engine/ui/ui_builder.h"
 #include "engine/ui/ui_templates.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/controls.h"
 #include "engine/ui/data_binding.h"
 #include "race/screens/jammer_marker_controller.h"
 #include "race/screens/jammer_target_marker_controller.h"

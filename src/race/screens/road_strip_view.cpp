@@ -60,7 +60,10 @@ void RoadStripView::Update() {
             const auto& line = player->laneTrajectories[static_cast<std::size_t>(lane)];
             if (!line) continue;
             const float d = engine::Vector3::Distance(at, line->GetPointAtTime(where.time));
-            if (where.lane < 0 || d < nearest) where = {lane, where.time}, nearest = d;
+            if (where.lane < 0 || d < nearest) {
+                where.lane = lane;
+                nearest = d;
+            }
         }
         return placed_[&thing] = where;
     };

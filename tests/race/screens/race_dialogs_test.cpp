@@ -208,7 +208,7 @@ protected:
     RaceCarSelectionController* Open(std::vector<std::string> models, int techDemand) {
         auto* dialog = ui->ShowDialog<RaceCarSelectionController>(DialogNameConstants::RACE_CAR_SELECTION);
         if (!dialog) return nullptr;
-        CarFilter filter;
+        RaceGenerators::CarFilter filter;
         filter.models = std::move(models);
         filter.techDemand = techDemand;
         dialog->Initialize(filter);
