@@ -13,13 +13,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/world_pose.h"
 #include "race/race_controller.h"
-#include "race/screens/camera/race_camera.h"
-
-engine::Camera* JammerTargetMarkerController::MainCamera() {
-    if (!engine::Engine::Exists()) return nullptr;
-    RaceCamera* race = engine::Engine::Current().FindObjectOfType<RaceCamera>();
-    return race ? race->gameObject().GetComponent<engine::Camera>() : nullptr;
-}
+#include "race/screens/main_camera.h"
 
 engine::ViewportProjection::View JammerTargetMarkerController::ViewOf(const engine::Camera* camera) {
     engine::ViewportProjection::View view;
@@ -42,7 +36,7 @@ void JammerTargetMarkerController::Awake() {
             canvasRect = rect->GetHandle<engine::ui::RectTransform>();
     }
     if (!targetCamera)
-        if (engine::Camera* camera = MainCamera()) targetCamera = camera->GetHandle<engine::Camera>();
+        if (engine::Camera* camera = MainCamera::Get()) targetCamera = camera->GetHandle<engine::Camera>();
 }
 
 engine::ui::Vector2 JammerTargetMarkerController::Step(engine::ui::Vector2 current, const engine::Vector3& carPosition,
@@ -61,7 +55,7 @@ void JammerTargetMarkerController::Update() {
     PlayerCarControl* player = car ? car->playerControl() : nullptr;
     if (!rect || !player) return;
     if (!targetCamera)
-        if (engine::Camera* camera = MainCamera()) targetCamera = camera->GetHandle<engine::Camera>();
+        if (engine::Camera* camera = MainCamera::Get()) targetCamera = camera->GetHandle<engine::Camera>();
     const engine::ui::Rect canvas =
         canvasRect ? engine::ui::RectOf(canvasRect->gameObject()) : engine::ui::RectOf(gameObject());
     rect->SetAnchoredPosition(Step(rect->anchoredPosition(), player->mainPositionFinal, ViewOf(targetCamera.Get()),

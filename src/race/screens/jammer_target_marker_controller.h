@@ -30,8 +30,6 @@ public:
                              float seconds) const;
     /// The main camera's pose and lens; the default view without one.
     static engine::ViewportProjection::View ViewOf(const engine::Camera* camera);
-    /// The race camera's camera, or none.
-    static engine::Camera* MainCamera();
 
 protected:
     void Awake() override;

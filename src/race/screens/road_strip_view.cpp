@@ -19,6 +19,21 @@
 #include "race/track/trajectory.h"
 #include "race/track/triggers_controller.h"
 
+int RoadStripView::LaneOf(const engine::Vector3& at,
+                          const std::vector<std::shared_ptr<const Trajectories::Trajectory>>& lanes, float time) {
+    int nearest = -1;
+    float best = 0;
+    for (std::size_t lane = 0; lane < lanes.size(); ++lane) {
+        if (!lanes[lane]) continue;
+        const float d = engine::Vector3::Distance(at, lanes[lane]->GetPointAtTime(time));
+        if (nearest < 0 || d < best) {
+            nearest = static_cast<int>(lane);
+            best = d;
+        }
+    }
+    return nearest;
+}
+
 void RoadStripView::Update() {
     engine::ui::Text* text = label.Get();
     RaceController* race = RaceController::Instance();
@@ -54,17 +69,8 @@ void RoadStripView::Update() {
         auto it = placed_.find(&thing);
         if (it != placed_.end()) return it->second;
         const engine::Vector3 at = engine::WorldPose::Position(thing.gameObject());
-        Placed where{-1, player->centralTrajectory->GetTimeByPos(at)};
-        float nearest = 0;
-        for (int lane = 0; lane < lanes; ++lane) {
-            const auto& line = player->laneTrajectories[static_cast<std::size_t>(lane)];
-            if (!line) continue;
-            const float d = engine::Vector3::Distance(at, line->GetPointAtTime(where.time));
-            if (where.lane < 0 || d < nearest) {
-                where.lane = lane;
-                nearest = d;
-            }
-        }
+        const float time = player->centralTrajectory->GetTimeByPos(at);
+        const Placed where{LaneOf(at, player->laneTrajectories, time), time};
         return placed_[&thing] = where;
     };
     auto& scene = engine::Engine::Current();

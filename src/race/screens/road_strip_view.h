@@ -1,14 +1,20 @@
 /** @file road_strip_view.h The road strip of the running race, written into a label each frame. */
 #pragma once
 
+#include <memory>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/component.h"
 #include "engine/handle.h"
+#include "engine/vector3.h"
 #include "race/screens/road_strip.h"
 
 namespace engine::ui {
 class Text;
+}
+namespace Trajectories {
+class Trajectory;
 }
 
 /// Reads the race cars, the traffic, the obstacles, the prizes, the nitro lanes and the finish
@@ -18,6 +24,10 @@ public:
     engine::Handle<engine::ui::Text> label;
     /// The minimap's line, written while the label shows (the minimap is up only during `Go`).
     engine::Handle<engine::ui::Text> mapLabel;
+
+    /// The lane whose line passes nearest to the point at that normalised time; -1 without lanes.
+    static int LaneOf(const engine::Vector3& at,
+                      const std::vector<std::shared_ptr<const Trajectories::Trajectory>>& lanes, float time);
 
 protected:
     void Update() override;
