@@ -17,10 +17,12 @@
 
 void JammerMarkerController::Awake() {
     if (!target) {
-        if (auto* rect = gameObject().GetComponent<engine::ui::RectTransform>()) target = rect->GetHandle<engine::ui::RectTransform>();
+        if (auto* rect = gameObject().GetComponent<engine::ui::RectTransform>())
+            target = rect->GetHandle<engine::ui::RectTransform>();
     }
     if (!canvasGroup) {
-        if (auto* group = gameObject().GetComponent<engine::ui::CanvasGroup>()) canvasGroup = group->GetHandle<engine::ui::CanvasGroup>();
+        if (auto* group = gameObject().GetComponent<engine::ui::CanvasGroup>())
+            canvasGroup = group->GetHandle<engine::ui::CanvasGroup>();
     }
     if (engine::ui::RectTransform* rect = target.Get()) {
         originalPosition = rect->anchoredPosition();
@@ -30,7 +32,8 @@ void JammerMarkerController::Awake() {
     maxRectangleSize -= originalSize.x;
 }
 
-JammerMarkerController::Pose JammerMarkerController::Step(float charge, int steering, float alpha, float seconds) {
+JammerMarkerController::Pose JammerMarkerController::Step(float charge, int steering, float alpha,
+                                                          float seconds) {
     Pose pose;
     pose.size = originalSize + engine::ui::Vector2{1, 1} * (maxRectangleSize * (1 - charge));
 
@@ -41,13 +44,15 @@ JammerMarkerController::Pose JammerMarkerController::Step(float charge, int stee
         inputXOffset -= push;
     } else {
         // Back toward the middle, stopping there rather than swinging past it.
-        inputXOffset = inputXOffset < 0 ? std::min(inputXOffset + push, 0.0f) : std::max(inputXOffset - push, 0.0f);
+        inputXOffset = inputXOffset < 0 ? std::min(inputXOffset + push, 0.0f)
+                                        : std::max(inputXOffset - push, 0.0f);
     }
     inputXOffset = std::clamp(inputXOffset, -maxOffsetDelta, maxOffsetDelta);
 
     aimOffsetAngle += aimSpeed * seconds;
     const float radians = aimOffsetAngle * std::numbers::pi_v<float> / 180;
-    const engine::ui::Vector2 wobble{std::cos(radians) * maxOffsetDelta, std::sin(radians) * maxOffsetDelta};
+    const engine::ui::Vector2 wobble{std::cos(radians) * maxOffsetDelta,
+                                     std::sin(radians) * maxOffsetDelta};
     aimOffsetAngle = Utils::MathUtils::ClampAngle(aimOffsetAngle);
 
     pose.position = originalPosition + wobble + engine::ui::Vector2{inputXOffset, 0};
@@ -72,7 +77,8 @@ void JammerMarkerController::Update() {
     const CarInput* input = inputComp.Get();
     const int steering = input ? (input->isLeft() ? -1 : input->isRight() ? 1 : 0) : 0;
     const engine::ui::CanvasGroup* group = canvasGroup.Get();
-    const Pose pose = Step(race->JammerCharge(), steering, group ? group->alpha : 1, engine::Time::DeltaTime());
+    const Pose pose =
+        Step(race->JammerCharge(), steering, group ? group->alpha : 1, engine::Time::DeltaTime());
     if (engine::ui::RectTransform* rect = target.Get()) {
         rect->SetSizeDelta(pose.size);
         rect->SetAnchoredPosition(pose.position);

@@ -1,4 +1,5 @@
-/** @file jammer_marker_controller.h The jammer's aiming reticle: shrinking onto its centre as the charge rises. */
+/** @file jammer_marker_controller.h The jammer's aiming reticle: shrinking onto its centre as the
+ * charge rises. */
 #pragma once
 
 #include "engine/component.h"

@@ -1,4 +1,5 @@
-/** @file jammer_target_marker_controller.h The jammer's target marker: following the player's car across the screen. */
+/** @file jammer_target_marker_controller.h The jammer's target marker: following the player's car
+ * across the screen. */
 #pragma once
 
 #include "engine/component.h"
@@ -26,8 +27,8 @@ public:
     /// The anchored position after one frame of `seconds`, from `current`, toward the car at
     /// `carPosition` on a canvas of that size.
     engine::ui::Vector2 Step(engine::ui::Vector2 current, const engine::Vector3& carPosition,
-                             const engine::ViewportProjection::View& camera, engine::ui::Vector2 canvasSize,
-                             float seconds) const;
+                             const engine::ViewportProjection::View& camera,
+                             engine::ui::Vector2 canvasSize, float seconds) const;
     /// The main camera's pose and lens; the default view without one.
     static engine::ViewportProjection::View ViewOf(const engine::Camera* camera);
 

@@ -1,4 +1,5 @@
-/** @file minimap_controller.h The minimap: a small camera looking down on a line of the nearby track. */
+/** @file minimap_controller.h The minimap: a small camera looking down on a line of the nearby
+ * track. */
 #pragma once
 
 #include <memory>
@@ -40,7 +41,8 @@ public:
 
     /// Rebuilds the line from `playerTime` back and ahead within minTime..maxTime, stands the
     /// marker on it and sets the camera's desired pose; the first call snaps the camera there.
-    void UpdateSegmented(const Trajectories::Trajectory* trajectory, float playerTime, float minTime, float maxTime);
+    void UpdateSegmented(const Trajectories::Trajectory* trajectory, float playerTime,
+                         float minTime, float maxTime);
     /// The camera at its desired pose at once.
     void SetCameraImidiate();
 

@@ -10,8 +10,8 @@
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/ui/controls.h"
-#include "engine/ui/graphic.h"
 #include "engine/ui/data_binding.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/ui_builder.h"
 #include "garage/car_context.h"
 #include "garage/car_data_extensions.h"
@@ -34,15 +34,19 @@ void RaceCarSelectionController::Fill() {
     };
     if (const auto& config = GlobalData::Configurations) {
         for (const CarConfig& row : config->Cars) {
-            if (!row.active || std::find(filter.models.begin(), filter.models.end(), row.id) == filter.models.end()) continue;
+            if (!row.active || std::find(filter.models.begin(), filter.models.end(), row.id) ==
+                                   filter.models.end())
+                continue;
             auto tile = std::make_shared<CarContext>(row);
             tile->UpdateProperties();
             if (!tile->Locked && tile->Cog < filter.techDemand) tile->Locked = true;
-            tile->CarSelected.AddListener([this, self = GetHandle<RaceCarSelectionController>()](CarContext& picked) {
-                if (self) OnCarSelected(picked);
-            });
+            tile->CarSelected.AddListener(
+                [this, self = GetHandle<RaceCarSelectionController>()](CarContext& picked) {
+                    if (self) OnCarSelected(picked);
+                });
             context->Items.push_back(tile);
-            if (!tile->Locked && tile->IsClaimed && ratingOf(*context->Items[k]) < ratingOf(*tile)) k = context->Items.size() - 1;
+            if (!tile->Locked && tile->IsClaimed && ratingOf(*context->Items[k]) < ratingOf(*tile))
+                k = context->Items.size() - 1;
         }
     }
     if (!context->Items.empty()) {
@@ -76,7 +80,8 @@ void RaceCarSelectionController::BuildTiles() {
             if (auto tile = weak.lock()) tile->Select();
         });
         engine::ui::Text* label = engine::ui::LabelOf(button.gameObject());
-        tileLabels_.push_back(label ? label->GetHandle<engine::ui::Text>() : engine::Handle<engine::ui::Text>{});
+        tileLabels_.push_back(label ? label->GetHandle<engine::ui::Text>()
+                                    : engine::Handle<engine::ui::Text>{});
     }
     ShowTiles();
 }
@@ -87,10 +92,13 @@ void RaceCarSelectionController::ShowTiles() {
         engine::ui::Text* text = tileLabels_[i].Get();
         if (!text) continue;
         const CarContext& item = *context->Items[i];
-        std::string label = item.Source().id + " " +
-                            LocalizationManager::Get("race_car_selection_rating", {std::to_string(item.Cog.Get())});
-        if (item.Locked) label += " " + LocalizationManager::Get("race_car_selection_locked");
-        else if (!item.IsClaimed) label += " " + LocalizationManager::Get("race_car_selection_not_owned");
+        std::string label =
+            item.Source().id + " " +
+            LocalizationManager::Get("race_car_selection_rating", {std::to_string(item.Cog.Get())});
+        if (item.Locked)
+            label += " " + LocalizationManager::Get("race_car_selection_locked");
+        else if (!item.IsClaimed)
+            label += " " + LocalizationManager::Get("race_car_selection_not_owned");
         if (item.IsSelected) label += " " + LocalizationManager::Get("race_settings_chosen");
         text->text = label;
     }

@@ -1,4 +1,5 @@
-/** @file race_car_selection_controller.h The dialog "RaceCarSelection": one owned car picked from a filtered list. */
+/** @file race_car_selection_controller.h The dialog "RaceCarSelection": one owned car picked from a
+ * filtered list. */
 #pragma once
 
 #include <memory>
@@ -17,7 +18,7 @@ class GameObject;
 namespace ui {
 class ScrollRect;
 class Text;
-}
+}  // namespace ui
 }  // namespace engine
 
 class RaceCarSelectionContext : public engine::ui::ViewModel {

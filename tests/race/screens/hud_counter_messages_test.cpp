@@ -1,4 +1,5 @@
-/** @file hud_counter_messages_test.cpp The running drift and nitro counters the HUD sends to the message log. */
+/** @file hud_counter_messages_test.cpp The running drift and nitro counters the HUD sends to the
+ * message log. */
 #include <gtest/gtest.h>
 
 #include <string>
@@ -18,11 +19,13 @@ class CounterMessagesTest : public testing_support::EngineTest {
 protected:
     CounterMessagesTest() {
         player = &engine().CreateObject("Player").AddComponent<PlayerCarControl>();
-        EventManager::AddEventListener(RaceMessageEvent::ID, Events::EventHandler::Function(&Record));
+        EventManager::AddEventListener(RaceMessageEvent::ID,
+                                       Events::EventHandler::Function(&Record));
         sent.clear();
     }
     ~CounterMessagesTest() override {
-        EventManager::RemoveEventListener(RaceMessageEvent::ID, Events::EventHandler::Function(&Record));
+        EventManager::RemoveEventListener(RaceMessageEvent::ID,
+                                          Events::EventHandler::Function(&Record));
     }
     static void Record(Events::Event& e) {
         auto& message = static_cast<RaceMessageEvent&>(e);
@@ -35,7 +38,8 @@ protected:
         RaceCounterMessages::Step(state, *player, burning, tutorial);
     }
     static std::vector<std::string> Drift(const std::string& metres) {
-        return {LocalizationManager::Get("drift_trains") + ":", metres + LocalizationManager::Get("meters")};
+        return {LocalizationManager::Get("drift_trains") + ":",
+                metres + LocalizationManager::Get("meters")};
     }
     static std::vector<std::string> Nitro(const std::string& seconds) {
         return {LocalizationManager::Get("nitro") + ":", seconds + LocalizationManager::Get("sec")};
@@ -61,11 +65,11 @@ TEST_F(CounterMessagesTest, ADriftCountsTheRaceMetresUntilItAndAnyBurnEnd) {
 TEST_F(CounterMessagesTest, TheOneThatStartedLastIsCountedAndAFallenStateWaitsForTheNextStart) {
     player->drifMetersTotal = 40;
     player->totalNitroSeconds = 1.5f;
-    Frame(true, false);   // drift
-    Frame(true, true);    // a burn starts during it: nitro is counted
-    Frame(false, true);   // the drift ends, the burn goes on
-    Frame(true, true);    // a drift starts during the burn: the drift is counted
-    Frame(true, false);   // the burn ends, the drift goes on
+    Frame(true, false);  // drift
+    Frame(true, true);   // a burn starts during it: nitro is counted
+    Frame(false, true);  // the drift ends, the burn goes on
+    Frame(true, true);   // a drift starts during the burn: the drift is counted
+    Frame(true, false);  // the burn ends, the drift goes on
     ASSERT_EQ(sent.size(), 5u);
     EXPECT_EQ(sent[0], Drift("40.00"));
     EXPECT_EQ(sent[1], Nitro("1.50"));

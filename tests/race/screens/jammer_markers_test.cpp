@@ -78,7 +78,8 @@ TEST_F(JammerMarkersTest, TheTargetFollowsTheCarSidewaysDampedAndPinnedInsideThe
     const Vector2 canvas{1000, 600};
     // Straight ahead: the middle of the canvas, reached at once with a factor of 1 or more.
     EXPECT_NEAR(marker.Step({300, -120}, {0, 0, 20}, camera, canvas, 1).x, 0, 1e-3f);
-    EXPECT_FLOAT_EQ(marker.Step({300, -120}, {0, 0, 20}, camera, canvas, 1).y, -120) << "its height stays";
+    EXPECT_FLOAT_EQ(marker.Step({300, -120}, {0, 0, 20}, camera, canvas, 1).y, -120)
+        << "its height stays";
     // Half way there at a factor of 0.5.
     EXPECT_NEAR(marker.Step({300, -120}, {0, 0, 20}, camera, canvas, 0.05f).x, 150, 1e-3f);
     // Far off to either side: pinned at 4 % and 96 % of the width.

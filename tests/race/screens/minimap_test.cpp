@@ -1,6 +1,5 @@
-/** @file minimap_test.cpp The minimap's line, marker and camera pose, and its one-line text form. */
-#include "race/screens/minimap_controller.h"
-
+/** @file minimap_test.cpp The minimap's line, marker and camera pose, and its one-line text form.
+ */
 #include <gtest/gtest.h>
 
 #include "common/engine_fixture.h"
@@ -8,6 +7,7 @@
 #include "engine/game_object.h"
 #include "engine/line_renderer.h"
 #include "engine/world_pose.h"
+#include "race/screens/minimap_controller.h"
 #include "race/screens/road_strip.h"
 #include "race/track/trajectory.h"
 
@@ -32,7 +32,8 @@ protected:
         engine::GameObject& marker = engine().CreateObject("Marker");
         map = &root.AddComponent<MinimapController>();
         map->camera = camera.AddComponent<engine::Camera>().GetHandle<engine::Camera>();
-        map->lineRenderer = track.AddComponent<engine::LineRenderer>().GetHandle<engine::LineRenderer>();
+        map->lineRenderer =
+            track.AddComponent<engine::LineRenderer>().GetHandle<engine::LineRenderer>();
         map->playerMarker = marker.GetHandle();
         map->moveBackwardOffset = 1;
     }
@@ -47,7 +48,8 @@ TEST_F(MinimapTest, TheLineSpansTheNearbyTrackAndTheCameraLooksDownOnTheMarkerFr
     // Points 300 to 700 every 150, a 150th of the world's size.
     const std::vector<engine::Vector3> expected{{0, 0, 2}, {0, 0, 3}, {0, 0, 4}};
     ASSERT_EQ(map->lineRenderer->Positions().size(), expected.size());
-    for (std::size_t i = 0; i < expected.size(); ++i) ExpectNear(map->lineRenderer->Positions()[i], expected[i], "vertex");
+    for (std::size_t i = 0; i < expected.size(); ++i)
+        ExpectNear(map->lineRenderer->Positions()[i], expected[i], "vertex");
 
     const engine::Vector3 marker{0, 0.5f, 500.0f / 150};  // half the line's width up
     ExpectNear(engine::WorldPose::Position(*map->playerMarker), marker, "marker");
@@ -96,9 +98,12 @@ TEST(MinimapLine, ThePlayerAndTheRivalsStandWhereTheyAreBetweenStartAndFinish) {
         {0, {}, with({{0, 'P'}})},
         {1, {{0.5f, 2}}, with({{20, '2'}, {39, 'P'}})},
         {2, {{-1, 3}}, with({{0, '3'}, {39, 'P'}})},  // beyond either end: held at the ends
-        {0.5f, {{0.5f, 1}, {0.26f, 3}, {0.26f, 2}}, with({{10, '2'}, {20, 'P'}})},  // player, then the better place
+        {0.5f,
+         {{0.5f, 1}, {0.26f, 3}, {0.26f, 2}},
+         with({{10, '2'}, {20, 'P'}})},  // player, then the better place
     };
-    for (const Case& c : cases) EXPECT_EQ(RoadStrip::MapLine(c.player, c.rivals), c.cells) << c.player;
+    for (const Case& c : cases)
+        EXPECT_EQ(RoadStrip::MapLine(c.player, c.rivals), c.cells) << c.player;
 }
 
 }  // namespace
