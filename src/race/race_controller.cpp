@@ -37,6 +37,7 @@
 #include "race/race_setup_check.h"
 #include "race/screens/camera/race_camera.h"
 #include "race/screens/camera/race_camera_sequence.h"
+#include "race/screens/minimap_controller.h"
 #include "race/track/checkpoint_trigger.h"
 #include "race/track/obstacles_controller.h"
 #include "race/track/road_trigger_events.h"
@@ -142,6 +143,9 @@ void RaceController::Init(const RaceData& source) {
         throw RaceSetupError(std::string("the race cannot be set up: ") + e.what());
     }
     initialised_ = true;
+    // The minimap shows only while the cars race.
+    if (auto* map = engine::Engine::Current().FindObjectOfType<MinimapController>()) minimap = map->gameObject().GetHandle();
+    if (minimap) minimap->SetActive(racePhase == RacePhase::Go);
     // The tutorial's road steps pause this race and read its player's input.
     auto& hooks = TutorialUtils::Hooks();
     hooks.pauseRace = [this] { Pause(); };
@@ -424,6 +428,7 @@ void RaceController::RemoveListeners() {
 void RaceController::SetRacePhase(RacePhase phase) {
     if (phase == racePhase) return;
     racePhase = phase;
+    if (minimap) minimap->SetActive(phase == RacePhase::Go);
     racePhaseChangeEventCache.Phase = phase;
     EventManager::DispatchEvent(racePhaseChangeEventCache);
     // SEAM: the cutscenes will switch the camera's modules; until then the phase does.

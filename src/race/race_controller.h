@@ -117,6 +117,8 @@ public:
     /// The dynamic checkpoints the bots dropped in this run.
     int DroppedCheckpointCount() const { return static_cast<int>(droppedCheckpoints_.size()); }
 
+    /// The minimap's object, active exactly while the phase is `Go`; found when the race is set up.
+    engine::Handle<engine::GameObject> minimap;
     float jammerChargeSpeed = 0.3f;
     float jammerLooseSpeed = 1.5f;
     float jammerOnTime = 10;

@@ -25,6 +25,7 @@
 #include "race/race_fixture.h"
 #include "race/race_setup_check.h"
 #include "race/screens/camera/race_camera.h"
+#include "race/screens/minimap_controller.h"
 #include "race/track/road_trigger_events.h"
 #include "race/track/track_scenes.h"
 #include "race/track/trajectory.h"
@@ -277,6 +278,19 @@ TEST_F(RaceControllerTest, APhaseWrittenTwiceIsAnnouncedOnceAndGoSetsTheStartTim
     EXPECT_NEAR(race->StartTime(), 3.0f, 1e-3);
     EXPECT_NEAR(race->TrackTime(), 0, 1e-6);
     EXPECT_TRUE(RaceCamera::Instance()->IsFollowing());
+}
+
+TEST_F(RaceControllerTest, TheMinimapIsUpExactlyWhileTheCarsRace) {
+    engine::GameObject& map = engine().CreateObject("Minimap");
+    map.AddComponent<MinimapController>();
+    race->Init(*Record(1));
+    EXPECT_FALSE(map.activeSelf()) << "hidden from the set-up on";
+    race->SetRacePhase(RacePhase::StartAnimation);
+    EXPECT_FALSE(map.activeSelf());
+    race->SetRacePhase(RacePhase::Go);
+    EXPECT_TRUE(map.activeSelf());
+    race->SetRacePhase(RacePhase::FinishStarted);
+    EXPECT_FALSE(map.activeSelf());
 }
 
 TEST_F(RaceControllerTest, ThreeBotsAheadAndOneLevelGivePlaceFour) {

@@ -740,6 +740,14 @@ for key, en, ru in [
     ("free_ride_right", "right", "справа"),
 ]:
     text(key, en, ru)
+
+# The race car selection dialog.
+for key, en, ru in [
+    ("race_car_selection_title", "Choose a car", "Выберите машину"), ("race_car_selection_run", "Race", "В гонку"),
+    ("race_car_selection_rating", "rating {0}", "рейтинг {0}"),
+    ("race_car_selection_locked", "(locked)", "(закрыта)"), ("race_car_selection_not_owned", "(not owned)", "(нет в гараже)"),
+]:
+    text(key, en, ru)
 T["Localization"] = [{"id": k, "rus": ru, "eng": en} for k, (en, ru) in sorted(TEXT.items())]
 
 ORDER = ["Cars", "CarClasses", "CarUpgrade", "CarUpgradeStages", "CarLevels", "ExternalParts", "Paints", "Vinyls",

@@ -18,27 +18,26 @@
 namespace {
 
 std::unique_ptr<CarInputModule> MakeModule(CarInputMode mode) {
+    // The race HUD carries the driving buttons whatever the mode, so every mode answers them: the
+    // buttons steer only where the mode's own steering is by finger or key.
     switch (mode) {
         case CarInputMode::AccelSteer_SwipeOneND:
-            return std::make_unique<TiltInputModule>(2.5f, 0.05f);
         case CarInputMode::AccelSteer_ButtonsND:
             return std::make_unique<RaceButtonsInputModule<TiltInputModule>>(false, 2.5f, 0.05f);
         case CarInputMode::TouchFull:
         case CarInputMode::TouchSteer_SwipeOneND:
-            return std::make_unique<TouchInputModule>();
         case CarInputMode::ButtonsFull2:
         case CarInputMode::ButtonsFull:
             // Where the panel's buttons are not held, the screen halves still steer.
             return std::make_unique<RaceButtonsInputModule<TouchInputModule>>(true);
         case CarInputMode::JoystickSteer_SwipeOneND:
-            return std::make_unique<JoystickInputModule>();
         case CarInputMode::JoystickSteer_ButtonsND:
             return std::make_unique<RaceButtonsInputModule<JoystickInputModule>>(false);
         case CarInputMode::Keyboard:
         case CarInputMode::Gamepad:
             break;
     }
-    return std::make_unique<KeyboardInputModule>();
+    return std::make_unique<RaceButtonsInputModule<KeyboardInputModule>>(true);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "engine/game_object.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_builder.h"
+#include "engine/ui/ui_templates.h"
 
 namespace {
 
@@ -28,19 +29,17 @@ PedalButton& Pedal(engine::GameObject& panel, const char* name, const char* labe
     return button;
 }
 
-}  // namespace
-
-RaceInputButtons& RaceInputButtons::Create(engine::GameObject& parent) {
-    engine::GameObject& panel = engine::ui::AddPanel(parent, kPanelName);
+RaceInputButtons& Build(engine::GameObject& panel) {
     auto* rect = panel.GetComponent<engine::ui::RectTransform>();
+    if (!rect) rect = &panel.AddComponent<engine::ui::RectTransform>();
     rect->anchorMin = {0, 0};
     rect->anchorMax = {1, 0.35f};
     // Steering under the left thumb, nitro and the drifts under the right.
-    PedalButton& left = Pedal(panel, LEFT, "Left", 0.08f, 0.4f);
-    PedalButton& right = Pedal(panel, RIGHT, "Right", 0.22f, 0.4f);
-    PedalButton& driftLeft = Pedal(panel, DRIFT_LEFT, "Drift left", 0.72f, 0.4f);
-    PedalButton& driftRight = Pedal(panel, DRIFT_RIGHT, "Drift right", 0.92f, 0.4f);
-    PedalButton& nitro = Pedal(panel, NITRO, "Nitro", 0.82f, 0.8f);
+    PedalButton& left = Pedal(panel, RaceInputButtons::LEFT, "Left", 0.08f, 0.4f);
+    PedalButton& right = Pedal(panel, RaceInputButtons::RIGHT, "Right", 0.22f, 0.4f);
+    PedalButton& driftLeft = Pedal(panel, RaceInputButtons::DRIFT_LEFT, "Drift left", 0.72f, 0.4f);
+    PedalButton& driftRight = Pedal(panel, RaceInputButtons::DRIFT_RIGHT, "Drift right", 0.92f, 0.4f);
+    PedalButton& nitro = Pedal(panel, RaceInputButtons::NITRO, "Nitro", 0.82f, 0.8f);
     auto& buttons = panel.AddComponent<RaceInputButtons>();
     buttons.left = &left;
     buttons.right = &right;
@@ -48,6 +47,16 @@ RaceInputButtons& RaceInputButtons::Create(engine::GameObject& parent) {
     buttons.driftRight = &driftRight;
     buttons.nitro = &nitro;
     return buttons;
+}
+
+}  // namespace
+
+RaceInputButtons& RaceInputButtons::Create(engine::GameObject& parent) {
+    return Build(engine::ui::AddPanel(parent, kPanelName));
+}
+
+void RaceInputButtons::RegisterTemplate() {
+    engine::ui::RegisterTemplate(kTemplatePath, [](engine::GameObject& root) { Build(root); });
 }
 
 RaceInputButtons* RaceInputButtons::Current() { return Live().empty() ? nullptr : Live().back(); }

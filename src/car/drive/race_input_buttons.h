@@ -22,8 +22,12 @@ public:
     static constexpr const char* DRIFT_RIGHT = "DriftRight";
     static constexpr const char* NITRO = "Nitro";
 
+    static constexpr const char* kTemplatePath = "Ui/Panels/RaceInputButtons";
+
     /// Builds the panel under the parent (a HUD's content).
     static RaceInputButtons& Create(engine::GameObject& parent);
+    /// Registers the panel as the template the HUDs load by name.
+    static void RegisterTemplate();
     /// The panel enabled last, or none.
     static RaceInputButtons* Current();
 

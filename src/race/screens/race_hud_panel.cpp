@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "app/localization_manager.h"
 #include "car/drive/nitro_car_modifier.h"
 #include "car/drive/player_car.h"
 #include "car/drive/player_car_control.h"
@@ -13,6 +14,7 @@
 #include "race/race_controller.h"
 #include "race/race_phase_changed_event.h"
 #include "race/screens/race_hud_texts.h"
+#include "race/screens/race_message_event.h"
 #include "race/screens/race_screen_controller.h"
 #include "race/screens/tachometer_controller.h"
 #include "race/track/trajectory.h"
@@ -128,3 +130,29 @@ engine::Routine RaceNitroBar::ColourTo(engine::ui::Color target, bool withLabel)
     }
     routine_ = {};
 }
+
+// --- counter messages -----------------------------------------------------------------------
+
+namespace RaceCounterMessages {
+
+void Step(State& s, const PlayerCarControl& player, bool burning, bool tutorial) {
+    // A drift or a burn starting raises the state; nothing else does.
+    if (player.isDrifting && !s.wasDrifting) s.state = 1;
+    if (burning && !s.wasBurning) s.state = 2;
+    s.wasBurning = burning;
+    s.wasDrifting = player.isDrifting;
+    if ((!burning && !player.isDrifting) || tutorial) {
+        s.state = 0;
+        return;
+    }
+    if (s.state == 0) return;
+    const bool nitro = s.state == 2;
+    RaceMessageEvent message(
+        RaceEventMessageType::Counter,
+        {LocalizationManager::Get(nitro ? "nitro" : "drift_trains") + ":",
+         nitro ? RaceHudTexts::Fixed2(player.totalNitroSeconds) + LocalizationManager::Get("sec")
+               : RaceHudTexts::Fixed2(player.drifMetersTotal) + LocalizationManager::Get("meters")});
+    EventManager::DispatchEvent(message);
+}
+
+}  // namespace RaceCounterMessages

@@ -96,3 +96,17 @@ private:
     engine::Routine ColourTo(engine::ui::Color target, bool withLabel);
     engine::RoutineId routine_{};
 };
+
+/// The drift and nitro counter messages of the regular and time-trial panels (none in a
+/// tutorial race).
+namespace RaceCounterMessages {
+/// What the running counter remembers from frame to frame.
+struct State {
+    int state = 0;  ///< 0 nothing, 1 a drift started last, 2 a nitro burn; 0 once neither runs
+    bool wasBurning = false;
+    bool wasDrifting = false;
+};
+/// Sends this frame's counter message (drift metres or nitro seconds) for the one that started
+/// last, while either runs.
+void Step(State& state, const PlayerCarControl& player, bool burning, bool tutorial);
+}  // namespace RaceCounterMessages

@@ -14,6 +14,7 @@
 #include "engine/world_pose.h"
 #include "race/race_member.h"
 #include "race/race_member_info.h"
+#include "race/screens/main_camera.h"
 #include "race/track/trajectory.h"
 
 RaceMemberMarkerController::Layout RaceMemberMarkerController::Compute(
@@ -44,6 +45,7 @@ RaceMemberMarkerController::Layout RaceMemberMarkerController::Compute(
 void RaceMemberMarkerController::Initialize(CarControl& source, CarControl& compared, const RaceMember& member) {
     Source = source.GetHandle<CarControl>();
     toCompare = compared.GetHandle<CarControl>();
+    if (engine::Camera* camera = MainCamera::Get()) mCamera = camera->GetHandle<engine::Camera>();
     if (engine::ui::Text* nickname = Nickname.Get())
         nickname->text = member.Info && member.Info->Nickname ? *member.Info->Nickname : std::string();
 }
@@ -72,6 +74,7 @@ void RaceMemberMarkerController::FixedUpdate() {
     if (engine::Camera* camera = mCamera.Get()) {
         view.position = engine::WorldPose::Position(camera->gameObject());
         view.rotation = engine::WorldPose::Rotation(camera->gameObject());
+        view.fieldOfView = camera->fieldOfView;
         if (camera->pixelHeight > 0) view.aspect = static_cast<float>(camera->pixelWidth) / camera->pixelHeight;
     }
     const engine::ui::Rect rect = canvasObject ? engine::ui::RectOf(*canvasObject) : engine::ui::RectOf(gameObject());

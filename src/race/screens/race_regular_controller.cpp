@@ -20,24 +20,6 @@
 #include "race/screens/race_hud_texts.h"
 #include "race/screens/race_message_event.h"
 
-namespace RaceCounterMessages {
-
-void Step(int& state, bool& wasBurning, const PlayerCarControl& player, bool burning, bool tutorial) {
-    // A burn starting raises the state; nothing else does.
-    if (burning && !wasBurning) state = 2;
-    wasBurning = burning;
-    if (!burning || tutorial) {
-        state = 0;
-        return;
-    }
-    if (state != 2) return;
-    RaceMessageEvent message(RaceEventMessageType::Counter,
-                             {LocalizationManager::Get("nitro") + ":",
-                              RaceHudTexts::Fixed2(player.totalNitroSeconds) + LocalizationManager::Get("sec")});
-    EventManager::DispatchEvent(message);
-}
-
-}  // namespace RaceCounterMessages
 
 void RaceRegularController::SetChampionshipTime(const std::string& text) {
     if (engine::ui::Text* field = ChampionshipTimeField.Get()) field->text = text;
@@ -115,7 +97,7 @@ void RaceRegularController::Update() {
         context->WinStatus = RaceHudTexts::GoalStatus(data->Goal, r->Goal(), r->TrackTime());
     }
     if (nitro)
-        RaceCounterMessages::Step(driftNitroMessageState_, wasBurning_, *control, nitro->Enabled(), data->IsTutorialEnabled);
+        RaceCounterMessages::Step(driftNitroMessageState_, *control, nitro->Enabled(), data->IsTutorialEnabled);
     if (data->Origin == RaceOrigin::Championship)
         SetChampionshipTime(RaceHudTexts::RaceTime(r->TrackTime()) + " " + LocalizationManager::Get("sec"));
 }

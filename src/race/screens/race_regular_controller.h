@@ -48,14 +48,6 @@ protected:
 
 private:
     void OnNitroActive(Events::Event& e);
-    int driftNitroMessageState_ = 0;
-    bool wasBurning_ = false;
+    RaceCounterMessages::State driftNitroMessageState_;
     Car* car_ = nullptr;
 };
-
-/// Sends the counter messages of a drift or a nitro burn (none in a tutorial race): shared by
-/// the regular and the time-trial panels.
-namespace RaceCounterMessages {
-/// `state`: 0 nothing, 1 a drift started last, 2 a nitro burn; falls to 0 once neither runs.
-void Step(int& state, bool& wasBurning, const PlayerCarControl& player, bool burning, bool tutorial);
-}

@@ -3,16 +3,23 @@
 
 #include <string>
 
+#include "car/drive/race_input_buttons.h"
+#include "engine/camera.h"
 #include "engine/game_object.h"
+#include "engine/line_renderer.h"
 #include "engine/ui/ui_builder.h"
 #include "engine/ui/ui_templates.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/controls.h"
 #include "engine/ui/data_binding.h"
+#include "race/screens/jammer_marker_controller.h"
+#include "race/screens/jammer_target_marker_controller.h"
+#include "race/screens/minimap_controller.h"
 #include "race/screens/pause_dialog_controller.h"
+#include "race/screens/race_car_selection_controller.h"
 #include "race/screens/race_drag_controller.h"
 #include "race/screens/race_drift_controller.h"
 #include "race/screens/race_event_message_controller.h"
-#include "race/screens/race_input_buttons_stand_in.h"
 #include "race/screens/race_member_marker_controller.h"
 #include "race/screens/race_regular_controller.h"
 #include "race/screens/race_screen_context.h"
@@ -23,6 +30,7 @@
 #include "race/screens/settings_race_dialog_controller.h"
 #include "race/screens/tachometer_controller.h"
 #include "ui/widgets/active_setters.h"
+#include "ui/widgets/canvas_group_alpha_setter.h"
 #include "app/localization_manager.h"
 #include "ui/dialog_close_controller.h"
 #include "ui/shell_builder.h"
@@ -126,6 +134,20 @@ void SettingsRaceDialog(GameObject& root) {
     sb::Button(root, "Close", "close", Call(self, &C::OnClickToClose));
 }
 
+void RaceCarSelectionDialog(GameObject& root) {
+    using C = RaceCarSelectionController;
+    Root(root);
+    root.AddComponent<ui::DataContext>(std::make_shared<RaceCarSelectionContext>());
+    auto& dialog = root.AddComponent<C>();
+    root.AddComponent<DialogCloseController>();
+    ui::AddBlocker(root);
+    sb::LocalizedLabel(root, "Title", "race_car_selection_title");
+    ui::ScrollRect& cars = ui::AddScrollView(root, "Cars");
+    dialog.scrollView = cars.GetHandle<ui::ScrollRect>();
+    dialog.tilesParent = cars.content;
+    sb::Button(root, "Run", "race_car_selection_run", Call(dialog.GetHandle<C>(), &C::OnRunBtnHandler));
+}
+
 // --- the race screen and its HUD panels ------------------------------------------------------
 
 void Bar(GameObject& parent, const std::string& name, const std::string& path);
@@ -142,7 +164,16 @@ void RaceScreen(GameObject& root) {
     grey.SetActive(false);
     screen.finishGrayBackground = grey.GetHandle();
     ui::Text& road = ui::AddLabel(root, "Road");
-    root.AddComponent<RoadStripView>().label = road.GetHandle<ui::Text>();
+    auto& strip = root.AddComponent<RoadStripView>();
+    strip.label = road.GetHandle<ui::Text>();
+    GameObject& minimap = ui::AddPanel(root, "Minimap");
+    auto& map = minimap.AddComponent<MinimapController>();
+    map.camera = ui::AddPanel(minimap, "Camera").AddComponent<engine::Camera>().GetHandle<engine::Camera>();
+    map.lineRenderer = ui::AddPanel(minimap, "Track").AddComponent<engine::LineRenderer>().GetHandle<engine::LineRenderer>();
+    map.playerMarker = ui::AddPanel(minimap, "PlayerMarker").GetHandle();
+    map.lookForwardOffset = 2;
+    map.moveBackwardOffset = 1;
+    strip.mapLabel = ui::AddLabel(minimap, "Line").GetHandle<ui::Text>();
     screen.memberMarkerParent = ui::AddPanel(root, "Markers").GetHandle();
     GameObject& messages = ui::AddPanel(root, "Messages");
     ui::AddLabel(messages, "Small");
@@ -153,6 +184,23 @@ void RaceScreen(GameObject& root) {
     sb::ShowWhile(root, jammer, "JammerVisible");
     sb::LocalizedLabel(jammer, "Caption", "race_jammer");
     Bar(jammer, "Charge", "JammingProgress");
+    GameObject& reticle = ui::AddImage(jammer, "Reticle", false).gameObject();
+    auto* reticleRect = reticle.GetComponent<ui::RectTransform>();
+    reticleRect->anchorMin = reticleRect->anchorMax = {0.5f, 0.55f};
+    reticleRect->offsetMin = {-60, -60};
+    reticleRect->offsetMax = {60, 60};
+    auto& reticleGroup = reticle.AddComponent<ui::CanvasGroup>();
+    auto& alpha = reticle.AddComponent<CanvasGroupAlphaSetter>();
+    alpha.path = "JammingAlpha";
+    alpha.target = reticleGroup.GetHandle<ui::CanvasGroup>();
+    reticle.AddComponent<JammerMarkerController>();
+    GameObject& target = ui::AddImage(jammer, "Target", false).gameObject();
+    sb::ShowWhile(jammer, target, "JammerTargetVisible");
+    auto* targetRect = target.GetComponent<ui::RectTransform>();
+    targetRect->anchorMin = targetRect->anchorMax = {0.5f, 0.3f};
+    targetRect->offsetMin = {-40, -20};
+    targetRect->offsetMax = {40, 20};
+    target.AddComponent<JammerTargetMarkerController>();
 }
 
 /// A bar bound to a 0..1 property, drawn as a filled image.
@@ -338,9 +386,10 @@ void Register() {
     ui::RegisterTemplate("Ui/Panels/RaceDrift", RaceDriftPanel);
     ui::RegisterTemplate("Ui/Panels/RaceDrag", RaceDragPanel);
     ui::RegisterTemplate(RaceScreenController::kMarkerTemplate, RaceMemberMarker);
-    RaceInputButton::RegisterTemplate();
+    RaceInputButtons::RegisterTemplate();
     ui::RegisterTemplate("Ui/Dialogs/Pause", PauseDialog);
     ui::RegisterTemplate("Ui/Dialogs/SettingsRaceDialog", SettingsRaceDialog);
+    ui::RegisterTemplate("Ui/Dialogs/RaceCarSelection", RaceCarSelectionDialog);
 }
 
 }  // namespace RaceScreenTemplates

@@ -69,5 +69,5 @@ void RaceTimeTrialController::Update() {
     nitroBar.Step(*this, nitro);
     context->WinStatus = RaceHudTexts::RaceTime(r->TrackTime());
     if (nitro)
-        RaceCounterMessages::Step(driftNitroMessageState_, wasBurning_, *control, nitro->Enabled(), data->IsTutorialEnabled);
+        RaceCounterMessages::Step(driftNitroMessageState_, *control, nitro->Enabled(), data->IsTutorialEnabled);
 }

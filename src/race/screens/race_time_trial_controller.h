@@ -36,7 +36,6 @@ protected:
 
 private:
     void OnNitroActive(Events::Event& e);
-    int driftNitroMessageState_ = 0;
-    bool wasBurning_ = false;
+    RaceCounterMessages::State driftNitroMessageState_;
     Car* car_ = nullptr;
 };

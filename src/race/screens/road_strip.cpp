@@ -1,6 +1,7 @@
 /** @file road_strip.cpp Drawing the lanes cell by cell. */
 #include "race/screens/road_strip.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace RoadStrip {
@@ -58,6 +59,21 @@ std::vector<std::string> Render(int lanes, float playerMetres, const std::vector
     std::vector<std::string> lines;
     for (std::size_t i = 0; i < rows.size(); ++i) lines.push_back("lane " + std::to_string(i + 1) + " |" + rows[i] + "|");
     return lines;
+}
+
+std::string MapLine(float playerFraction, const std::vector<std::pair<float, int>>& rivals) {
+    std::string cells(kMapCells, '-');
+    const auto cellOf = [](float fraction) {
+        const float f = std::isnan(fraction) ? 0 : std::clamp(fraction, 0.0f, 1.0f);
+        return std::min(static_cast<int>(f * kMapCells), kMapCells - 1);
+    };
+    for (const auto& [fraction, place] : rivals) {
+        char& cell = cells[static_cast<std::size_t>(cellOf(fraction))];
+        const char mark = place >= 1 && place <= 9 ? static_cast<char>('0' + place) : '9';
+        if (cell == '-' || (cell != 'P' && mark < cell)) cell = mark;
+    }
+    cells[static_cast<std::size_t>(cellOf(playerFraction))] = 'P';
+    return "map    |" + cells + "|";
 }
 
 }  // namespace RoadStrip

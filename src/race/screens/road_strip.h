@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 /// One line per lane, left lane first, from `kBehind` metres behind the player to `kAhead`
@@ -26,5 +27,12 @@ struct Thing {
 
 /// `finish` in track metres, negative for none.
 std::vector<std::string> Render(int lanes, float playerMetres, const std::vector<Thing>& things, float finish);
+
+inline constexpr int kMapCells = 40;
+
+/// The minimap as one line from the start (left) to the finish (right) in `kMapCells` cells:
+/// the player "P" and the rivals by place, fractions of the way held within 0..1; the player
+/// shows over a rival in the same cell, a better place over a worse.
+std::string MapLine(float playerFraction, const std::vector<std::pair<float, int>>& rivals);
 
 }  // namespace RoadStrip

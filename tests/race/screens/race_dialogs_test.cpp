@@ -1,6 +1,7 @@
 /** @file race_dialogs_test.cpp The pause and race settings dialogs as the player meets them. */
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,10 +10,15 @@
 #include "config/configurations.h"
 #include "core/event_manager.h"
 #include "engine/game_object.h"
+#include "engine/ui/controls.h"
 #include "engine/ui/graphic.h"
 #include "profile/profile_data.h"
 #include "profile/user_data.h"
 #include "race/screens/pause_dialog_controller.h"
+#include "race/screens/race_car_selection_controller.h"
+#include "garage/car_context.h"
+#include "profile/car_data.h"
+#include "ui/dialog_name_constants.h"
 #include "race/screens/settings_race_dialog_controller.h"
 #include "ui/settings/game_settings_race_controller.h"
 #include "ui/widgets/progress_bar.h"
@@ -164,6 +170,106 @@ TEST_F(RaceDialogsTest, ChoicesReachTheProfileOnlyOnConfirmOrStart) {
 TEST(RaceSettingsCups, BlanksGoBeforeTheSplit) {
     EXPECT_EQ(SettingsRaceDialogController::CupsWin(" 5, 10 ,15 "), (std::vector<std::string>{"5", "10", "15"}));
     EXPECT_EQ(SettingsRaceDialogController::CupsWin(""), (std::vector<std::string>{""}));
+}
+
+// --- car selection ----------------------------------------------------------------------------
+
+class RaceCarSelectionTest : public UiTest {
+protected:
+    RaceCarSelectionTest() {
+        auto config = std::make_shared<Configurations>();
+        // Rating = the power of the car's first power level.
+        for (auto [id, active, power] : {std::tuple{"hatch", 1, 100.0f}, std::tuple{"coupe", 1, 300.0f},
+                                         std::tuple{"super", 1, 500.0f}, std::tuple{"retired", 0, 900.0f},
+                                         std::tuple{"van", 1, 50.0f}, std::tuple{"twin", 1, 300.0f}}) {
+            CarConfig car;
+            car.id = id;
+            car.active = active;
+            car.power = {power};
+            config->Cars.push_back(car);
+        }
+        for (const CarConfig& car : config->Cars) config->Cars_dic[car.id] = &car;
+        GlobalData::Configurations = config;
+        GlobalData::UserProfile = std::make_shared<UserData>();
+        GlobalData::UserProfile->UserProfileData = std::make_shared<DataModel::ProfileData>();
+    }
+    ~RaceCarSelectionTest() override {
+        GlobalData::Configurations = nullptr;
+        GlobalData::UserProfile = nullptr;
+    }
+    void Own(std::initializer_list<const char*> models) {
+        for (const char* model : models) {
+            auto car = std::make_shared<DataModel::CarData>();
+            car->Model = model;
+            car->IsActive = true;
+            GlobalData::UserProfile->Cars.push_back(car);
+        }
+    }
+    RaceCarSelectionController* Open(std::vector<std::string> models, int techDemand) {
+        auto* dialog = ui->ShowDialog<RaceCarSelectionController>(DialogNameConstants::RACE_CAR_SELECTION);
+        if (!dialog) return nullptr;
+        RaceGenerators::CarFilter filter;
+        filter.models = std::move(models);
+        filter.techDemand = techDemand;
+        dialog->Initialize(filter);
+        return dialog;
+    }
+    /// Clicks the live button of that name in the open dialog, as the player would.
+    void Press(const std::string& name) {
+        auto* dialog = ui->gameObject().GetComponentInChildren<RaceCarSelectionController>();
+        ASSERT_NE(dialog, nullptr);
+        std::function<engine::ui::Button*(engine::GameObject&)> find = [&](engine::GameObject& at) -> engine::ui::Button* {
+            if (at.name() == name && !at.IsPendingDestroy())
+                if (auto* button = at.GetComponent<engine::ui::Button>()) return button;
+            for (engine::GameObject* child : at.children())
+                if (auto* found = find(*child)) return found;
+            return nullptr;
+        };
+        engine::ui::Button* button = find(dialog->gameObject());
+        ASSERT_NE(button, nullptr) << "no button " << name;
+        button->onClick.Invoke();
+    }
+    static std::vector<std::string> Selected(const RaceCarSelectionController& d) {
+        std::vector<std::string> on;
+        for (const auto& tile : d.context->Items)
+            if (tile->IsSelected) on.push_back(tile->Model);
+        return on;
+    }
+};
+
+TEST_F(RaceCarSelectionTest, TheBestOwnedUnlockedCarIsPreselectedAndOnlyOwnedCarsCanBePicked) {
+    Own({"hatch", "coupe", "twin", "van"});
+    auto* dialog = Open({"van", "super", "coupe", "retired", "hatch", "twin"}, 80);
+    ASSERT_NE(dialog, nullptr);
+    std::vector<std::string> listed;
+    for (const auto& tile : dialog->context->Items) listed.push_back(tile->Model);
+    EXPECT_EQ(listed, (std::vector<std::string>{"hatch", "coupe", "super", "van", "twin"})) << "table order, active only";
+    EXPECT_TRUE(dialog->context->Items[3]->Locked) << "rated 50, below the demand of 80";
+    EXPECT_FALSE(dialog->context->Items[2]->Locked);
+    EXPECT_EQ(dialog->Selected(), "coupe") << "the first of the two best owned cars; the better unowned one is no choice";
+    EXPECT_EQ(Selected(*dialog), std::vector<std::string>{"coupe"});
+
+    Press("super");
+    EXPECT_EQ(dialog->Selected(), "coupe") << "a car the player does not own is not taken";
+    Press("hatch");
+    EXPECT_EQ(dialog->Selected(), "hatch");
+    EXPECT_EQ(Selected(*dialog), std::vector<std::string>{"hatch"});
+
+    auto result = std::make_shared<std::any>();
+    runner->StartRoutine(dialog->Wait(result));
+    Press("Run");
+    Frames(2);
+    ASSERT_TRUE(result->has_value());
+    EXPECT_TRUE(std::any_cast<bool>(*result));
+}
+
+TEST_F(RaceCarSelectionTest, WithEveryCarLockedOrNotOwnedNothingIsSelected) {
+    Own({"van"});
+    auto* dialog = Open({"van", "super"}, 80);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->context->Items.size(), 2u);
+    EXPECT_FALSE(dialog->Selected().has_value());
+    EXPECT_TRUE(Selected(*dialog).empty());
 }
 
 }  // namespace

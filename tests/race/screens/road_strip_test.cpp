@@ -3,6 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
+#include "race/screens/road_strip_view.h"
+#include "race/track/trajectory.h"
+
 namespace {
 
 using RoadStrip::Kind;
@@ -31,6 +36,25 @@ TEST(RoadStrip, NoLanesNoLinesAndThingsOffTheRoadAreLeftOut) {
     EXPECT_TRUE(RoadStrip::Render(0, 0, {{Kind::Player, 0, 0}}, -1).empty());
     const auto lines = RoadStrip::Render(1, 0, {{Kind::Traffic, 3, 10}}, -1);
     EXPECT_EQ(lines[0], "lane 1 |........................|");
+}
+
+TEST(RoadStrip, APrizeOrObstacleCountsOnTheLaneThatPassesNearestToIt) {
+    // Three straight lanes north, 3.5 m apart, and one missing line that is skipped.
+    std::vector<std::shared_ptr<const Trajectories::Trajectory>> lanes;
+    for (float x : {-3.5f, 0.0f, 3.5f}) {
+        auto line = std::make_shared<Trajectories::Trajectory>();
+        for (int i = 0; i < 100; ++i) line->pointList.push_back({x, 0, static_cast<float>(i)});
+        line->Count = 100;
+        lanes.push_back(line);
+    }
+    lanes.push_back(nullptr);
+    struct Case {
+        engine::Vector3 at;
+        int lane;
+    };
+    for (const Case& c : {Case{{-3, 0, 50}, 0}, Case{{1.5f, 0, 50}, 1}, Case{{2, 1, 50}, 2}, Case{{40, 0, 50}, 2}})
+        EXPECT_EQ(RoadStripView::LaneOf(c.at, lanes, 0.5f), c.lane) << c.at.x;
+    EXPECT_EQ(RoadStripView::LaneOf({0, 0, 0}, {}, 0.5f), -1);
 }
 
 }  // namespace
