@@ -4,6 +4,7 @@
 #include "app/application_manager.h"
 #include "app/localization_manager.h"
 #include "audio/audio_controller.h"
+#include "platform/ads_service.h"
 #include "car/look/places/prerender_car_place_controller.h"
 #include "garage/car_claim_template.h"
 #include "garage/car_context_manager.h"
@@ -30,6 +31,7 @@ void Register(engine::Engine& engine) {
         auto& localization = manager.AddComponent<LocalizationManager>();
         localization.SystemMessages = e.resources().Load<engine::TextAsset>(LocalizationManager::SYSTEM_MESSAGES_PATH);
         manager.AddComponent<AudioController>();
+        manager.AddComponent<AdsService>();
         auto& network = e.CreateObject("NetworkManager");
         e.DontDestroyOnLoad(network);
         network.AddComponent<NetworkManager>();
