@@ -382,7 +382,7 @@ void RaceScreenController::Finish() {
     if (!context || context->IsFinished) return;
     context->IsFinished = true;
     ApplicationManager::ResetTimeDefaults();
-    RoutineUtils::Start(FinishedNext());
+    StartRoutine(FinishedNext());
     for (engine::GameObject* object : engine::Engine::Current().AllObjects())
         if (object->tag() == "Tutorial") engine::Engine::Current().Destroy(*object);
 }

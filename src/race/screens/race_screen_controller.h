@@ -47,7 +47,7 @@ public:
     void Finish();
     /// The post-race sequence: judges the race, credits or reserves its prizes, moves progress,
     /// saves, shows the result and reward dialogs and opens the next screen. It runs on the
-    /// shared runner and reads nothing of the screen after its first step but the grey backdrop.
+    /// screen, so a dialog that replaces the screen (the garage) ends it.
     engine::Routine FinishedNext();
 
     engine::GameObject* BlackStripes() const { return blackStripes.Get(); }
