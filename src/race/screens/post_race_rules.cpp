@@ -7,6 +7,7 @@
 #include "core/convert_utils.h"
 #include "race/complexity_type.h"
 #include "garage/car_data_extensions.h"
+#include "profile/data_model_utils_cards.h"
 #include "profile/user_profile_extensions_resources.h"
 
 namespace PostRaceRules {
@@ -18,6 +19,21 @@ int CapLeaguePoints(int& pool, int prize, bool aborted) {
     a = std::max(0, a);
     pool = std::max(pool - a, 0);
     return a;
+}
+
+bool CapLeaguePrize(Prizes& prizes, int& pool, bool aborted) {
+    bool dry = false;
+    for (auto& prize : prizes)
+        if (prize.Id == "league_rating_points") {
+            prize.Amount = CapLeaguePoints(pool, prize.Amount, aborted);
+            dry = dry || (pool < 1 && prize.Amount > 0);
+        }
+    return dry;
+}
+
+int AddCarExperience(Prizes& prizes, bool finished, bool won, bool tutorialCompleted) {
+    if (finished || won || !tutorialCompleted) DataModelUtils::AddOrUpdate(prizes, {"carXP", 1});
+    return finished || won ? 1 : 0;
 }
 
 int TimeLimitTourPlace(bool won, float progress, int placeByTime) {

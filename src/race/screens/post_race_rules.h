@@ -19,6 +19,11 @@ using Prizes = std::vector<DataModel::Constants::ResourceItem>;
 /// The league cups a race may credit from the pool: never more than it holds, never below 0,
 /// none for an aborted race. The pool keeps the rest, at least 0.
 int CapLeaguePoints(int& pool, int prize, bool aborted);
+/// Caps the prizes' league cups by the pool; true when the pool ran dry with cups credited.
+bool CapLeaguePrize(Prizes& prizes, int& pool, bool aborted);
+/// One car experience for a finished or won race, and for any race while the tutorial runs;
+/// gives the sponsored missions' finish delta (1 for finished or won).
+int AddCarExperience(Prizes& prizes, bool finished, bool won, bool tutorialCompleted);
 /// A time-limit tour race: a win is first; a loss at 90 % of the way or more second, at 80 %
 /// third; below that the place by time stays.
 int TimeLimitTourPlace(bool won, float progress, int placeByTime);

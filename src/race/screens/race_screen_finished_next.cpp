@@ -241,13 +241,7 @@ engine::Routine RaceScreenController::FinishedNext() {
     for (const auto& item : picked) DataModelUtils::AddOrUpdate(*prizes, item);
 
     // 6. League cups from the pool.
-    for (auto& prize : *prizes)
-        if (prize.Id == RaceRewardsLeagueController::kCups) {
-            int pool = p.raceLeagueCupsValue;
-            prize.Amount = PostRaceRules::CapLeaguePoints(pool, prize.Amount, aborted);
-            p.raceLeagueCupsValue = pool;
-            if (pool < 1 && prize.Amount > 0) Send(LogAppEventType::RaceLeagueCupsZero, {});
-        }
+    if (PostRaceRules::CapLeaguePrize(*prizes, p.raceLeagueCupsValue, aborted)) Send(LogAppEventType::RaceLeagueCupsZero, {});
 
     // 7. Quests and missions.
     controller = RaceController::Instance();
@@ -263,13 +257,7 @@ engine::Routine RaceScreenController::FinishedNext() {
                                                           player ? static_cast<float>(player->jumpCount) : 0);
 
     // 8. Car experience.
-    int finishDelta = 0;
-    if (finished || result) {
-        DataModelUtils::AddOrUpdate(*prizes, {"carXP", 1});
-        finishDelta = 1;
-    } else if (!tutorialCompleted) {
-        DataModelUtils::AddOrUpdate(*prizes, {"carXP", 1});
-    }
+    const int finishDelta = PostRaceRules::AddCarExperience(*prizes, finished, result, tutorialCompleted);
 
     // 9, 10. Daily wins, saved.
     if (origin != RaceOrigin::Championship) p.DailyWinsTotal += result ? 1 : 0;

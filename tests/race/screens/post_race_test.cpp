@@ -32,6 +32,35 @@ TEST(PostRaceRules, LeagueCupsComeOutOfThePoolAndNeverBelowNothing) {
     }
 }
 
+TEST(PostRaceRules, TheCupsPrizeIsCappedInTheListAndADryPoolIsTold) {
+    PostRaceRules::Prizes prizes{{"silver", 10}, {"league_rating_points", 5}};
+    int pool = 3;
+    EXPECT_TRUE(PostRaceRules::CapLeaguePrize(prizes, pool, false));
+    EXPECT_EQ(prizes[1].Amount, 3);
+    EXPECT_EQ(prizes[0].Amount, 10);
+    prizes[1].Amount = 5;
+    pool = 6;
+    EXPECT_FALSE(PostRaceRules::CapLeaguePrize(prizes, pool, false));
+    EXPECT_EQ(prizes[1].Amount, 5);
+    EXPECT_EQ(pool, 1);
+    pool = 0;
+    EXPECT_FALSE(PostRaceRules::CapLeaguePrize(prizes, pool, false)) << "nothing credited, nothing told";
+}
+
+TEST(PostRaceRules, CarExperienceComesWithAFinishOrAWinOrWhileTheTutorialRuns) {
+    struct Case {
+        bool finished, won, tutorialCompleted;
+        int experience, delta;
+    };
+    for (const Case& c : {Case{true, false, true, 1, 1}, Case{false, true, true, 1, 1}, Case{false, false, true, 0, 0},
+                          Case{false, false, false, 1, 0}}) {
+        PostRaceRules::Prizes prizes{{"carXP", 0}};
+        EXPECT_EQ(PostRaceRules::AddCarExperience(prizes, c.finished, c.won, c.tutorialCompleted), c.delta);
+        EXPECT_EQ(prizes.size(), 1u);
+        EXPECT_EQ(prizes[0].Amount, c.experience) << c.finished << c.won << c.tutorialCompleted;
+    }
+}
+
 TEST(PostRaceRules, ATimeLimitTourRaceIsPlacedByTheWayCovered) {
     EXPECT_EQ(PostRaceRules::TimeLimitTourPlace(true, 0.1f, 4), 1);
     EXPECT_EQ(PostRaceRules::TimeLimitTourPlace(false, 0.95f, 4), 2);
