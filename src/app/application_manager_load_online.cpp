@@ -4,6 +4,7 @@
 #include "app/global_data.h"
 #include "app/global_settings.h"
 #include "app/load_seams.h"
+#include "services/interstitial_ads_manager.h"
 #include "config/configurations.h"
 #include "core/console.h"
 #include "core/do_in_background.h"
@@ -131,7 +132,7 @@ engine::Routine ApplicationManager::LoadGameRoutineOnline() {
     co_yield LoadSeams::SaveProfileRoutine(profile);
     if (GlobalData::Configurations) TrackScenes::Register(engine::Engine::Current(), *GlobalData::Configurations);
     LoadSeams::StartScheduledUpdates();
-    LoadSeams::ResetInterstitialCounter();
+    InterstitialAdsManager::Instance().SetScreenCounter(0);
     if (!profile->Cars.empty() && UiController::IsInstantiated()) {
         UiController::Instance()->ShowScreen(ScreenType::Map, {}, true);
     } else {

@@ -41,7 +41,6 @@ void OpenGameStorePage() { Console::Info("[GameSocialAccountUtils] open the game
 void ClearCarContexts() {
     if (CarContextManager::IsInstantiated()) CarContextManager::Instance()->ClearCars();
 }
-void ResetInterstitialCounter() {}
 void SetAnalyticsUserData(bool) {}
 
 }  // namespace LoadSeams

@@ -38,8 +38,6 @@ void UpdateSocialAccounts(UserData& profile);
 void OpenGameStorePage();
 /// CarContextManager::ClearCars, when the manager exists.
 void ClearCarContexts();
-/// SEAM: InterstitialAdsManager::ScreenCounter = 0.
-void ResetInterstitialCounter();
 /// SEAM: DevToDevManager::SetBaseUserData and SetInitUserData.
 void SetAnalyticsUserData(bool base);
 

@@ -7,6 +7,7 @@
 #include "car/look/places/prerender_car_place_controller.h"
 #include "garage/car_claim_template.h"
 #include "garage/car_context_manager.h"
+#include "platform/ads_service.h"
 #include "profile/user_shedulled_updates_manager.h"
 #include "server/network_manager.h"
 #include "server/server_address.h"
@@ -32,6 +33,7 @@ void Register(engine::Engine& engine) {
         localization.SystemMessages = e.resources().Load<engine::TextAsset>(LocalizationManager::SYSTEM_MESSAGES_PATH);
         manager.AddComponent<AudioController>();
         manager.AddComponent<TrackingManager>();
+        manager.AddComponent<AdsService>();
         auto& network = e.CreateObject("NetworkManager");
         e.DontDestroyOnLoad(network);
         network.AddComponent<NetworkManager>();

@@ -15,6 +15,7 @@
 #include "config/configurations_extensions_cars.h"
 #include "garage/car_data_extensions.h"
 #include "profile/user_data.h"
+#include "profile/user_profile_extensions_resources.h"
 #include "race/race_member.h"
 
 namespace CarDataExtensions {
@@ -177,6 +178,31 @@ int GetCog(const RaceMember& member) {
     return CalculateCog(p.Power * p.PowerCoeff * (1 + k), (1 - k) * p.Gearbox * p.GearboxCoeff,
                         (1 + k) * p.Grip * p.GripCoeff, (1 - k) * p.Weight * p.WeightCoeff,
                         (1 + k) * p.Nitro * p.NitroCoeff);
+}
+
+int CalculateCogPlayer(const CarConfig& car, int stars, const std::vector<std::optional<std::string>>& cardIds) {
+    std::vector<const DataModel::CarCardData*> cards;
+    const auto user = GlobalData::UserProfile;
+    if (user && user->UserProfileData)
+        for (const auto& id : cardIds)
+            for (const auto& card : user->UserProfileData->CarUpgradeCards)
+                if (id && card.Id == id) {
+                    cards.push_back(&card);
+                    break;
+                }
+    auto param = [&](CarParameterType type) { return CalculateCarParam(car, stars, cards, type); };
+    return CalculateCog(param(CarParameterType::ENGINE_POWER), param(CarParameterType::GEARBOX), param(CarParameterType::GRIP),
+                        param(CarParameterType::WEIGHT), param(CarParameterType::NITRO_POWER));
+}
+
+bool CanIncreaseSkill(const DataModel::CarData& car) {
+    const auto user = GlobalData::UserProfile;
+    if (!user || !GlobalData::Configurations) return false;
+    const CarLevelConfig* level = ConfigurationsExtensions::GetLevelCurrent(car);
+    if (!level || UserProfileExtensions::GetResource(*user, "skillpoints") < 1) return false;
+    for (const auto& skill : car.Skills)
+        if (skill.Id && skill.Level < level->GetSkillLevelMax(*skill.Id)) return true;
+    return false;
 }
 
 }  // namespace CarDataExtensions

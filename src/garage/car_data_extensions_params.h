@@ -1,6 +1,8 @@
 /** @file car_data_extensions_params.h A car's driving parameters from its model, stars and cards, and a race member's rating. */
 #pragma once
 
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "car/car_parameter_type.h"
@@ -27,5 +29,11 @@ int CalculateCog(float power, float gearbox, float grip, float weight, float nit
 /// The player's member rates as its car; a bot by its parameters and coefficients. A member
 /// without parameters is an error (std::logic_error "GET COG RACE MEMBER").
 int GetCog(const RaceMember& member);
+/// The rating of the model at those stars with the profile's cards of those ids (unknown ids add
+/// nothing).
+int CalculateCogPlayer(const CarConfig& car, int stars, const std::vector<std::optional<std::string>>& cardIds);
+/// Some skill of the car is below the cap of the car's level and the player holds a skill point
+/// to raise it.
+bool CanIncreaseSkill(const DataModel::CarData& car);
 
 }  // namespace CarDataExtensions

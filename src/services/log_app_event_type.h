@@ -8,6 +8,10 @@ enum class LogAppEventType {
     Tournament = 4,
     Monoseries = 5,
     Pvp = 6,
+    RaceLeagueCupsZero = 7,
+    DoubleRewardOffer = 8,
+    DoubleRewardWatch = 9,
+    DoubleRewardGet = 10,
     NewSave = 12,
     Player = 13,
     GoldClaim = 14,
@@ -20,5 +24,7 @@ enum class LogAppEventType {
     NetworkOk = 27,
     NetworkError = 28,
     UnhandledError = 29,
+    InterstitialAdsStart = 31,
+    InterstitialAdsEnd = 32,
     Interview = 35,
 };

@@ -18,6 +18,7 @@
 #include "ui/message_dialog_controller.h"
 #include "ui/screen_type.h"
 #include "race/screens/race_screen_templates.h"
+#include "race/screens/results/results_templates.h"
 #include "ui/shell_templates.h"
 #include "ui/splash_screen_controller.h"
 #include "ui/splash_screen_data_controllers.h"
@@ -247,6 +248,7 @@ void Register() {
     RegisterDialogs();
     ShellTemplates::Register();
     RaceScreenTemplates::Register();
+    ResultsTemplates::Register();
     RegisterStandIns();
 }
 

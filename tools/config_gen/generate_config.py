@@ -729,6 +729,15 @@ for key, en, ru in [
     ("race_goal_drift_meters_total_progress", "Drift", "Занос"),
     ("race_steer_left", "Left", "Влево"), ("race_steer_right", "Right", "Вправо"),
     ("race_drift_left", "Drift left", "Занос влево"), ("race_drift_right", "Drift right", "Занос вправо"),
+    ("race_result_title_fail", "Race lost", "Гонка проиграна"), ("race_result_next", "Next", "Далее"),
+    ("race_result_retry", "Retry", "Ещё раз"), ("race_result_garage", "Garage", "Гараж"),
+    ("race_result_next_race", "Next race", "Следующая гонка"), ("race_result_return", "Return", "Вернуться"),
+    ("race_result_continue", "Continue", "Продолжить"), ("race_result_can_upgrade", "Your car can be improved", "Машину можно улучшить"),
+    ("race_rewards_slots_full", "All crate slots are taken", "Все слоты ящиков заняты"),
+    ("ads_watch_video", "Video", "Видео"), ("pts", "pts", "очк."), ("m", "m", "м"), ("z", "z", "з"),
+    ("retry_alert_description", "Retry and keep your {0} wins", "Повторите и сохраните {0} побед"),
+    ("race_league_cups_info_panel_timer_label", "{0} in {1}", "{0} через {1}"),
+    ("time_unit_day", "d", "д"), ("time_unit_hour", "h", "ч"), ("time_unit_minute", " min", " мин"), ("time_unit_second", " s", " с"),
 ]:
     text(key, en, ru)
 # The free ride screen.

@@ -74,8 +74,15 @@ void GenerateReward(Prizes& prizes, Prizes& firstTimePrizes, const TourConfig& r
     const int chapter = profile->TourLastChapter + 1;
     const bool completed = !(chapter < row.chapter || (chapter == row.chapter && profile->TourLastMission < row.number));
     if (completed || row.rewardFirstTime.empty()) return;
-    const ResourceItem first = ConfigurationsUtils::ParseResource(row.rewardFirstTime);
-    if (!first.Id.empty()) firstTimePrizes.push_back(first);
+    // A text that is no resource would read as 0 silver: it is left out, naming its row.
+    std::vector<ResourceItem> parsed;
+    ConfigurationsUtils::ParseResource(row.rewardFirstTime, &parsed);
+    if (parsed.empty() || parsed.front().Id.empty()) {
+        Console::Error("[RaceRewardGenerators] the first-time prize of tour chapter " + std::to_string(row.chapter) + " mission " +
+                       std::to_string(row.number) + " is no resource; it is left out");
+        return;
+    }
+    firstTimePrizes.push_back(parsed.front());
 }
 
 void GenerateRewardTournament(Prizes& prizes, bool /*result*/) {

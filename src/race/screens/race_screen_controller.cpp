@@ -382,13 +382,7 @@ void RaceScreenController::Finish() {
     if (!context || context->IsFinished) return;
     context->IsFinished = true;
     ApplicationManager::ResetTimeDefaults();
-    RaceController* race = RaceController::Instance();
-    const bool won = !isAbortRace && race && race->CheckRaceResult();
-    std::string result = LocalizationManager::Get(isAbortRace ? "race_result_left" : won ? "race_result_win" : "race_result_lose");
-    if (race && !isAbortRace && race_ && race_->Goal.Type == RaceGoalType::FinishFirst)
-        result += " " + LocalizationManager::Get("race_result_place", {std::to_string(race->PlayerPlace())});
-    if (race) result += " " + LocalizationManager::Get("race_result_time", {RaceHudTexts::RaceTime(race->TrackTime())});
-    RoutineUtils::Start(RaceScreenSeams::FinishedNext(*this, won, result));
+    StartRoutine(FinishedNext());
     for (engine::GameObject* object : engine::Engine::Current().AllObjects())
         if (object->tag() == "Tutorial") engine::Engine::Current().Destroy(*object);
 }

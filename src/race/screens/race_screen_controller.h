@@ -8,6 +8,7 @@
 
 #include "core/event.h"
 #include "engine/handle.h"
+#include "engine/routine.h"
 #include "profile/resource_item.h"
 #include "race/race_data.h"
 #include "ui/screen_controller.h"
@@ -44,6 +45,10 @@ public:
     void AbortRace();
     /// Starts the post-race sequence, once.
     void Finish();
+    /// The post-race sequence: judges the race, credits or reserves its prizes, moves progress,
+    /// saves, shows the result and reward dialogs and opens the next screen. It runs on the
+    /// screen, so a dialog that replaces the screen (the garage) ends it.
+    engine::Routine FinishedNext();
 
     engine::GameObject* BlackStripes() const { return blackStripes.Get(); }
     const std::shared_ptr<RaceData>& Race() const { return race_; }

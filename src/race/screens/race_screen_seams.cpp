@@ -15,27 +15,6 @@
 #include "ui/splash_screen_controller.h"
 #include "ui/ui_controller.h"
 
-namespace RaceScreenSeams {
-
-engine::Routine FinishedNext(RaceScreenController& screen, bool won, std::string result) {
-    auto self = screen.GetHandle<RaceScreenController>();
-    UiController* ui = UiController::Instance();
-    if (ui) {
-        if (auto* message = ui->ShowDialog<MessageDialogController>(DialogNameConstants::MESSAGE)) {
-            message->Initialize(result);
-            co_yield message->Wait();
-        }
-    }
-    (void)won;
-    if (SplashScreenController::IsInstantiated())
-        co_yield SplashScreenController::Instance()->ShowByType(SplashScreenType::DEFAULT);
-    co_yield UiController::UnloadScenes();
-    if ((ui = UiController::Instance())) ui->ShowScreen(ScreenType::Map, {}, false);
-    (void)self;
-}
-
-}  // namespace RaceScreenSeams
-
 void RaceStartFinishStandIn::Awake() {
     EventManager::AddEventListener(RacePhaseChangedEvent::RACE_PHASE_CHANGED,
                                    Events::EventHandler::Bind(this, &RaceStartFinishStandIn::OnRacePhaseChanged));

@@ -1,10 +1,7 @@
 /** @file blur_vig.h The blur-and-vignette effect of a camera. */
 #pragma once
 
-#include "engine/component.h"
+#include "engine/vignette_and_blur.h"
 
-class BlurVig : public engine::Component {
-public:
-    /// 0 no blur, 1 full blur.
-    float BlurSize = 1;
-};
+/// The game's name for the engine effect; dialogs fade it in behind them and turn it off on leaving.
+class BlurVig : public engine::VignetteAndBlur {};
