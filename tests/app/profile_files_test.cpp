@@ -233,7 +233,8 @@ TEST_F(ProfileFilesTest, AKillAtAnyMomentLeavesTheNewOrThePreviousFiles) {
     int rounds = 0, caughtInFlight = 0;  // kills that came in the middle of a write
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(4);
     GlobalData::IsDebugLog = false;  // the child logs nothing
-    while (rounds < 80 && std::chrono::steady_clock::now() < deadline) {
+    // At least ten rounds however slow a loaded machine is; more while time allows.
+    while (rounds < 10 || (rounds < 80 && std::chrono::steady_clock::now() < deadline)) {
         ++rounds;
         if (rounds % 3 == 0) {
             // As after a load that found the live file damaged: the backup holds the good copy.
@@ -293,7 +294,6 @@ TEST_F(ProfileFilesTest, AKillAtAnyMomentLeavesTheNewOrThePreviousFiles) {
         profileOnDisk = loaded;
         settingsOnDisk = settings.TargetFrameRate;
     }
-    EXPECT_GE(rounds, 10);
     RecordProperty("rounds", rounds);
     RecordProperty("caughtInFlight", caughtInFlight);
 }
