@@ -8,6 +8,7 @@
 #include "garage/car_claim_template.h"
 #include "garage/car_context_manager.h"
 #include "profile/user_shedulled_updates_manager.h"
+#include "race/screens/cutscenes/camera_black_out.h"
 #include "server/network_manager.h"
 #include "server/server_address.h"
 #include "services/rate_us_templates.h"
@@ -40,6 +41,7 @@ void Register(engine::Engine& engine) {
         e.DontDestroyOnLoad(cars);
         cars.AddComponent<CarContextManager>();
         PrerenderCarPlaceController::Create(e);
+        CameraBlackOut::CreateUiCamera();
         auto& ui = e.CreateObject("UiController");
         ui.AddComponent<UiController>();
     });
