@@ -96,6 +96,22 @@ TEST_F(CutsceneTest, TheRollingStartSendsInputAtGoAndTheHudASecondLater) {
     EXPECT_NEAR(hud.at - go, 1.0f, kFrame + 1e-4f);
 }
 
+TEST_F(CutsceneTest, TheDragLightsShowTheHudASecondAfterGreenAndLeaveTheInputToTheDragHud) {
+    EventLog input(SetActiveInputEvent::ID), hud(RaceScreenController::kRaceUiShow);
+    PhaseLog phases;
+    Begin(Record(RaceType::Drag));
+    ASSERT_EQ(race->GetRacePhase(), RacePhase::Ready);
+    ASSERT_NE(Dialog(engine()), nullptr) << "the drag lights open their dialog";
+    Frames(2, kFrame);
+    Tap();
+    ASSERT_EQ(race->GetRacePhase(), RacePhase::Steady) << "the touch that skips the intro also begins the countdown";
+    ASSERT_TRUE(RunUntil([&] { return race->GetRacePhase() == RacePhase::Go; }, 4));
+    const float go = phases.Find(RacePhase::Go)->time;
+    ASSERT_TRUE(RunUntil([&] { return hud.count > 0; }, 3));
+    EXPECT_NEAR(hud.at - go, 1.0f, 2 * kFrame + 1e-4f);
+    EXPECT_EQ(input.count, 0);
+}
+
 TEST_F(CutsceneTest, AStartWithoutItsDialogTemplateGoesWithNoAddedSlip) {
     engine().resources().Unregister("Ui/Dialogs/RaceStartLightsTachometerMinigame");
     Begin(Record(RaceType::Drag));
