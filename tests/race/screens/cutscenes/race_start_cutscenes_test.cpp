@@ -50,7 +50,8 @@ TEST_F(CutsceneTest, TheStandingStartBeginsOnANewTapAndSwitchesTheRaceOnAtGreen)
     EventLog input(SetActiveInputEvent::ID), hud(RaceScreenController::kRaceUiShow);
     Tap();
     EXPECT_EQ(race->GetRacePhase(), RacePhase::Steady);
-    ASSERT_TRUE(RunUntil([&] { return race->GetRacePhase() == RacePhase::Go; }, 4));
+    // Four lights at most 1.01 s apart, green up to 1 s after the last red.
+    ASSERT_TRUE(RunUntil([&] { return race->GetRacePhase() == RacePhase::Go; }, 6));
     EXPECT_TRUE(Player().IsRunning());
     ASSERT_TRUE(RunUntil([&] { return hud.count > 0; }, 10));
     EXPECT_EQ(input.count, 1);
@@ -105,7 +106,8 @@ TEST_F(CutsceneTest, TheDragLightsShowTheHudASecondAfterGreenAndLeaveTheInputToT
     Frames(2, kFrame);
     Tap();
     ASSERT_EQ(race->GetRacePhase(), RacePhase::Steady) << "the touch that skips the intro also begins the countdown";
-    ASSERT_TRUE(RunUntil([&] { return race->GetRacePhase() == RacePhase::Go; }, 4));
+    // Four lights at most 1.01 s apart, green up to 1 s after the last red.
+    ASSERT_TRUE(RunUntil([&] { return race->GetRacePhase() == RacePhase::Go; }, 6));
     const float go = phases.Find(RacePhase::Go)->time;
     ASSERT_TRUE(RunUntil([&] { return hud.count > 0; }, 3));
     EXPECT_NEAR(hud.at - go, 1.0f, 2 * kFrame + 1e-4f);
