@@ -30,6 +30,8 @@
 #include "race/race_controller.h"
 #include "race/race_record.h"
 #include "race/race_setup_check.h"
+#include "race/screens/camera/race_camera.h"
+#include "race/screens/camera/race_camera_sequence.h"
 #include "race/track/road_trigger_events.h"
 #include "race/track/track_decor_controller.h"
 #include "race/track/track_scenes.h"
@@ -177,6 +179,9 @@ int Run(const Options& options, std::istream& in, std::ostream& out, std::ostrea
     PrizeLog prizes;
     race->SetRacePhase(RacePhase::StartAnimation);
     race->SetRacePhase(RacePhase::Go);
+    // No cutscenes here: the camera follows from the start and plays its finish shots by itself.
+    RaceCamera* camera = RaceCamera::IsInstantiated() ? RaceCamera::Instance() : nullptr;
+    if (camera) RaceCameraSequence::OnPhase(*camera, RacePhase::Go);
 
     long frames = 0;
     double simulated = 0;
@@ -187,6 +192,7 @@ int Run(const Options& options, std::istream& in, std::ostream& out, std::ostrea
         simulated += frame;
         if (options.onFrame) options.onFrame(*race, frames);
         if (race->GetRacePhase() == RacePhase::FinishStarted) {
+            if (camera) RaceCameraSequence::OnPhase(*camera, RacePhase::FinishStarted);
             ended = true;
             break;
         }

@@ -9,6 +9,7 @@
 #include "garage/car_context_manager.h"
 #include "platform/ads_service.h"
 #include "profile/user_shedulled_updates_manager.h"
+#include "race/screens/cutscenes/camera_black_out.h"
 #include "server/network_manager.h"
 #include "server/server_address.h"
 #include "services/rate_us_templates.h"
@@ -44,6 +45,7 @@ void Register(engine::Engine& engine) {
         e.DontDestroyOnLoad(cars);
         cars.AddComponent<CarContextManager>();
         PrerenderCarPlaceController::Create(e);
+        CameraBlackOut::CreateUiCamera();
         auto& ui = e.CreateObject("UiController");
         ui.AddComponent<UiController>();
     });

@@ -1,4 +1,4 @@
-/** @file animator.h An animation controller reduced to its named integer parameters; no clips play. */
+/** @file animator.h An animation controller reduced to its named integer and bool parameters; no clips play. */
 #pragma once
 
 #include <map>
@@ -17,8 +17,16 @@ public:
         return it == integers_.end() ? 0 : it->second;
     }
 
+    void SetBool(const std::string& name, bool value) { bools_[name] = value; }
+    /// False for a parameter never set.
+    bool GetBool(const std::string& name) const {
+        const auto it = bools_.find(name);
+        return it != bools_.end() && it->second;
+    }
+
 private:
     std::map<std::string, int> integers_;
+    std::map<std::string, bool> bools_;
 };
 
 }  // namespace engine

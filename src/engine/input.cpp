@@ -97,7 +97,7 @@ bool Input::AnyKey() {
     const std::int64_t frame = Frame();
     for (const auto& [key, k] : Current().keys)
         if (Held(k, frame)) return true;
-    return false;
+    return TouchCount() > 0;
 }
 
 bool Input::AnyKeyDown() {

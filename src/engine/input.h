@@ -34,7 +34,7 @@ public:
     static bool GetKey(KeyCode key);
     static bool GetKeyDown(KeyCode key);
     static bool GetKeyUp(KeyCode key);
-    /// Some key is held (a tapped one counts during its frame).
+    /// Some key is held (a tapped one counts during its frame), or a finger is on the screen.
     static bool AnyKey();
     static bool AnyKeyDown();
     /// A press and release of the key, seen by the running engine's next frame.

@@ -36,7 +36,6 @@
 #include "race/extensions_track.h"
 #include "race/race_setup_check.h"
 #include "race/screens/camera/race_camera.h"
-#include "race/screens/camera/race_camera_sequence.h"
 #include "race/screens/minimap_controller.h"
 #include "race/track/checkpoint_trigger.h"
 #include "race/track/obstacles_controller.h"
@@ -429,10 +428,21 @@ void RaceController::SetRacePhase(RacePhase phase) {
     if (phase == racePhase) return;
     racePhase = phase;
     if (minimap) minimap->SetActive(phase == RacePhase::Go);
+    // A phase set while one is being announced (a cutscene answering it) goes out on an event
+    // of its own, so the listeners still to hear the first one read the phase it announced.
+    if (dispatchingPhase_) {
+        RacePhaseChangedEvent nested;
+        nested.Phase = phase;
+        EventManager::DispatchEvent(nested);
+        return;
+    }
+    struct Announcing {
+        bool& flag;
+        explicit Announcing(bool& f) : flag(f) { flag = true; }
+        ~Announcing() { flag = false; }
+    } announcing(dispatchingPhase_);
     racePhaseChangeEventCache.Phase = phase;
     EventManager::DispatchEvent(racePhaseChangeEventCache);
-    // SEAM: the cutscenes will switch the camera's modules; until then the phase does.
-    if (auto* camera = RaceCamera::Instance()) RaceCameraSequence::OnPhase(*camera, phase);
 }
 
 // --- what the camera reads ---------------------------------------------------------------------

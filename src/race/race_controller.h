@@ -164,6 +164,7 @@ private:
     int playerPlace_ = 0;
     bool initialised_ = false;
     bool listening_ = false;
+    bool dispatchingPhase_ = false;
     std::vector<CarControl*> Controls() const;
     CarControl* PlayerControl() const;
 

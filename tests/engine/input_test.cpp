@@ -86,3 +86,16 @@ TEST_F(InputTest, FingersKeepTheirIdsAndTheAccelerometerItsReading) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(InputTest, AFingerOnTheScreenCountsAsAnyKey) {
+    Frames(1);
+    EXPECT_FALSE(Input::AnyKey());
+    Input::SetTouch(3, 10, 20);
+    EXPECT_TRUE(Input::AnyKey());
+    Input::RemoveTouch(3);
+    EXPECT_FALSE(Input::AnyKey());
+}
+
+}  // namespace

@@ -25,6 +25,7 @@
 #include "race/race_fixture.h"
 #include "race/race_setup_check.h"
 #include "race/screens/camera/race_camera.h"
+#include "race/screens/camera/race_camera_sequence.h"
 #include "race/screens/minimap_controller.h"
 #include "race/track/road_trigger_events.h"
 #include "race/track/track_scenes.h"
@@ -277,6 +278,9 @@ TEST_F(RaceControllerTest, APhaseWrittenTwiceIsAnnouncedOnceAndGoSetsTheStartTim
     EXPECT_EQ(changes.count, 2);
     EXPECT_NEAR(race->StartTime(), 3.0f, 1e-3);
     EXPECT_NEAR(race->TrackTime(), 0, 1e-6);
+    // The phase alone switches no camera shot: the cutscenes do, here the camera's own sequence.
+    EXPECT_FALSE(RaceCamera::Instance()->IsFollowing());
+    RaceCameraSequence::OnPhase(*RaceCamera::Instance(), RacePhase::Go);
     EXPECT_TRUE(RaceCamera::Instance()->IsFollowing());
 }
 
@@ -396,6 +400,8 @@ TEST_F(RaceControllerTest, AJammerChargesWhileThePlayerHoldsTheLaneAndHitsOnce) 
     Freeze();
     EventCount hits(RaceController::kJammingHitEvent);
     race->SetRacePhase(RacePhase::Go);
+    // The jammer counts while the camera follows, which the start cutscene would switch on.
+    RaceCameraSequence::OnPhase(*RaceCamera::Instance(), RacePhase::Go);
     Frames(49, 0.1f);
     EXPECT_FALSE(race->IsJammerEnabled());  // first on at 5 s
     Frames(2, 0.1f);

@@ -72,6 +72,8 @@ void CarControl::RecalculateParams(float power, float nitro, float grip, float g
 void CarControl::ResetParams() {
     currentGearIndex = 0;
     speed = acceleration = gearChangeTimeout = braking = runTime = metersDriven = 0;
+    // A restart's launch gets the slip of its own start lights only.
+    startSlipTime = 0;
     nitroBurning = isStarted = isFinished = isFalseStart = isOverrunning = false;
     finishElapsedTime = kNotFinished;
     for (auto& m : carModifiers) m->Stop();

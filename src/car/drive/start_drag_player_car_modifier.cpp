@@ -17,3 +17,8 @@ void StartDragPlayerCarModifier::OnStep(float seconds) {
     const float rising = std::clamp(kRiseTime - (Clock() - seconds), 0.0f, seconds);
     wheelRPM = std::clamp(wheelRPM + kRiseRate * rising - kDecayRate * seconds, 0.0f, kMaxRpm);
 }
+
+void StartDragPlayerCarModifier::ResetCarParamsToDefault() {
+    Stop();
+    wheelRPM = 0;
+}

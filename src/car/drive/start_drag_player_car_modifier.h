@@ -14,6 +14,8 @@ public:
     float wheelRPM = 0;
     /// A blip of the throttle: 20 rpm more.
     void AddWheelRPM();
+    /// The car as it stood before the spin: the spin ends and the wheels stand.
+    void ResetCarParamsToDefault();
     float EnginePitch() const { return 0.6f + 0.8f * wheelRPM / kMaxRpm; }
     float TireVolume() const { return wheelRPM / kMaxRpm; }
 

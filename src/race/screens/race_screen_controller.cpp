@@ -34,7 +34,6 @@
 #include "race/screens/race_member_marker_controller.h"
 #include "race/screens/race_message_event.h"
 #include "race/screens/race_screen_context.h"
-#include "race/screens/race_screen_seams.h"
 #include "race/track/road_trigger_events.h"
 #include "race/track/track_decor_controller.h"
 #include "race/track/track_scenes.h"

@@ -17,6 +17,7 @@
 #include "race/screens/minimap_controller.h"
 #include "race/screens/pause_dialog_controller.h"
 #include "race/screens/race_car_selection_controller.h"
+#include "race/screens/cutscenes/cutscene_templates.h"
 #include "race/screens/race_drag_controller.h"
 #include "race/screens/race_drift_controller.h"
 #include "race/screens/race_event_message_controller.h"
@@ -24,7 +25,6 @@
 #include "race/screens/race_regular_controller.h"
 #include "race/screens/race_screen_context.h"
 #include "race/screens/race_screen_controller.h"
-#include "race/screens/race_screen_seams.h"
 #include "race/screens/race_time_trial_controller.h"
 #include "race/screens/road_strip_view.h"
 #include "race/screens/settings_race_dialog_controller.h"
@@ -156,7 +156,7 @@ void RaceScreen(GameObject& root) {
     Root(root);
     root.AddComponent<ui::DataContext>(std::make_shared<RaceScreenContext>());
     auto& screen = root.AddComponent<RaceScreenController>();
-    root.AddComponent<RaceStartFinishStandIn>();
+    CutsceneTemplates::AddController(root);
     GameObject& stripes = ui::AddPanel(root, "BlackStripes");
     stripes.SetActive(false);
     screen.blackStripes = stripes.GetHandle();
@@ -390,6 +390,7 @@ void Register() {
     ui::RegisterTemplate("Ui/Dialogs/Pause", PauseDialog);
     ui::RegisterTemplate("Ui/Dialogs/SettingsRaceDialog", SettingsRaceDialog);
     ui::RegisterTemplate("Ui/Dialogs/RaceCarSelection", RaceCarSelectionDialog);
+    CutsceneTemplates::Register();
 }
 
 }  // namespace RaceScreenTemplates

@@ -5,6 +5,7 @@
 #include <sstream>
 #include <vector>
 
+#include "engine/finger_swipe.h"
 #include "engine/input.h"
 
 namespace InputLine {
@@ -83,6 +84,20 @@ Result Apply(const std::string& line, std::string& why) {
         engine::Vector3 a = engine::Input::Acceleration();
         a.x = x;
         engine::Input::SetAcceleration(a);
+        return Result::Applied;
+    }
+    if (verb == "swipe") {
+        const std::string way = words.size() == 2 ? Lower(words[1]) : "";
+        engine::Vector2 delta;
+        if (way == "left") delta = {-kSwipePixels, 0};
+        else if (way == "right") delta = {kSwipePixels, 0};
+        else if (way == "up") delta = {0, kSwipePixels};
+        else if (way == "down") delta = {0, -kSwipePixels};
+        else {
+            why = "a swipe line is: swipe left|right|up|down";
+            return Result::Bad;
+        }
+        engine::FingerSwipe::Raise({0, delta});
         return Result::Applied;
     }
     return Result::NotInput;

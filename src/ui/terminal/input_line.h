@@ -4,12 +4,16 @@
 #include <string>
 
 /// "key NAME down|up", "touch ID X Y", "untouch ID", "tilt X" (the sideways acceleration in g,
-/// -1 to 1). Each acts on the engine's input from the next frame on.
+/// -1 to 1), "swipe left|right|up|down" (a finger swipe of `kSwipePixels` that way, told at once).
+/// The others act on the engine's input from the next frame on.
 namespace InputLine {
 
 inline constexpr const char* kHint =
     "Input lines: key NAME down|up (NAME: Left, Right, Up, Down, Space, A, C, D, S, W, LeftShift, Backspace, "
-    "Keypad1 to Keypad9), touch ID X Y, untouch ID, tilt X (-1 to 1), hold N and release [N] (a button).";
+    "Keypad1 to Keypad9), touch ID X Y, untouch ID, tilt X (-1 to 1), swipe left|right|up|down, hold N and "
+    "release [N] (a button).";
+
+inline constexpr float kSwipePixels = 200;
 
 enum class Result { NotInput, Applied, Bad };
 
