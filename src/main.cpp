@@ -24,6 +24,7 @@
 #include "engine/random.h"
 #include "race/screens/camera/camera_trace.h"
 #include "race/screens/camera/race_camera.h"
+#include "race/screens/donuts/donuts_templates.h"
 #include "ui/terminal/rich_text_renderer.h"
 #include "ui/terminal/terminal_front_end.h"
 #include "ui/terminal/ui_tree_picture.h"
@@ -152,6 +153,7 @@ int main(int argc, char** argv) {
     MenuScene::Register(engine);
     CareerTemplates::RegisterMenuScene(engine);
     CareerTemplates::Register();
+    DonutsTemplates::Register();
     engine.LoadScene(StartupScene::kName);
     TerminalFrontEnd& frontEnd = TerminalFrontEnd::Install(std::cin, std::cout, RichTextRenderer::StyleFor(STDOUT_FILENO));
     // A file of actions under --frames acts on the same frames in every run.
