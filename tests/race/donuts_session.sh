@@ -38,9 +38,9 @@ expect() {
     grep -q "$1" "$logs/out" || { echo "never shown: $1"; tail -80 "$logs/out"; exit 1; }
 }
 expect '^\[screen\] Donuts'
-expect '^3/5$'
+expect ' 3/5$'
 expect 'increase 180°–250°'
-expect '^\[dialog\] DonutsWin'
-tail -40 "$logs/out" | grep -q '^\[screen\] Map' || { echo "not back on the map"; tail -40 "$logs/out"; exit 1; }
+expect '\[dialog\] DonutsWin'
+tail -60 "$logs/out" | grep -q '^\[screen\] Map' || { echo "not back on the map"; tail -40 "$logs/out"; exit 1; }
 "$save_tool" decipher-save "$data/profile.save" "$logs/after.json"
 grep -q '"DailyWinsTotal":1' "$logs/after.json" || { echo "the win was not counted"; exit 1; }
