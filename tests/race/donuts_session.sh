@@ -44,3 +44,22 @@ expect '\[dialog\] DonutsWin'
 tail -60 "$logs/out" | grep -q '^\[screen\] Map' || { echo "not back on the map"; tail -40 "$logs/out"; exit 1; }
 "$save_tool" decipher-save "$data/profile.save" "$logs/after.json"
 grep -q '"DailyWinsTotal":1' "$logs/after.json" || { echo "the win was not counted"; exit 1; }
+
+# Today's figure-eight challenge: its win opens the crate and then the rest of its prizes, and
+# is recorded as won.
+{
+    printf 'wait for Map\nEight\nwait for Pedal\nhold Pedal\nwait 3.5\n'
+    i=0
+    while [ $i -lt 60 ]; do
+        printf 'release\nwait 0.3\nhold Pedal\nwait 0.3\n'
+        i=$((i + 1))
+    done
+    printf 'release\nwait for DonutsWin\nClose\nwait for LeagueCrateOpeningDialog\nClose\nwait for Rewards\nClose\nwait for Map\nwait 1\n'
+} >"$logs/input"
+"$program" --data "$data" --frames 12000 <"$logs/input" >"$logs/out" 2>"$logs/err"
+expect '\[dialog\] LeagueCrateOpeningDialog'
+expect '\[dialog\] Rewards'
+"$save_tool" decipher-save "$data/profile.save" "$logs/after.json"
+grep -q '"ChallengesProgress":1' "$logs/after.json" || { echo "the challenge was not counted"; exit 1; }
+grep -q '"ChallengesComplete":\[[0-9]' "$logs/after.json" || { echo "the challenge was not recorded"; exit 1; }
+grep -q '"DailyWinsTotal":2' "$logs/after.json" || { echo "the second win was not counted"; exit 1; }

@@ -28,6 +28,7 @@
 #include "race/screens/donuts/donuts_templates.h"
 #include "race/screens/donuts/donuts_win_controller.h"
 #include "race/screens/pause_dialog_controller.h"
+#include "ui/error_dialog_controller.h"
 #include "ui/stand_in_controllers.h"
 
 namespace {
@@ -285,6 +286,18 @@ TEST_F(DonutsScreenTest, TheNeedleIsNeverDrawnBelow72DegreesAndTheDialReadsTheBa
     EXPECT_NE(readout->dial->text.find("180°–250°"), std::string::npos) << readout->dial->text;
     EXPECT_NE(readout->dial->text.find("90°–300°"), std::string::npos) << readout->dial->text;
     EXPECT_EQ(readout->count->text, "1/5");
+}
+
+TEST_F(DonutsScreenTest, WithoutAnActiveCarTheMapComesBackWithTheErrorDialogAndNothingChanges) {
+    Profile().ActiveCarModel.reset();
+    ui->ShowScreen(ScreenType::Donuts, Record(5, true), true);
+    Frames(3);
+    EXPECT_TRUE(OnTheMap());
+    EXPECT_NE(ui->gameObject().GetComponentInChildren<ErrorDialogController>(), nullptr);
+    EXPECT_TRUE(Logged("no active car"));
+    EXPECT_EQ(Game().Phase(), RacePhase::Init);
+    EXPECT_EQ(Profile().DailyWinsTotal, 0);
+    EXPECT_FLOAT_EQ(FinishQuest(), 0);
 }
 
 TEST(DonutsDialReadout, TheScaleMarksTheBandsAndTheNeedle) {
