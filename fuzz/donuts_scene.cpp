@@ -16,8 +16,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Whatever it read, the figure can run on it: a positive divisor, a start before the end,
     // curves that evaluate to finite values.
     if (!(c.speedCoeff > 0) || !(c.startCurveTime >= 0 && c.startCurveTime < 1)) __builtin_trap();
-    for (const auto* curve : {&c.carMoveCurve, &c.epicenterMoveCurve, &c.distanceCoeffCurve, &c.carBodyXRotateCurve,
-                              &c.carBodyZRotateCurve, &c.carWheelSteeringCurve})
+    for (const auto* curve :
+         {&c.carMoveCurve, &c.epicenterMoveCurve, &c.distanceCoeffCurve, &c.carBodyXRotateCurve,
+          &c.carBodyZRotateCurve, &c.carWheelSteeringCurve})
         for (float t : {0.0f, 0.5f, 1.0f})
             if (!std::isfinite(curve->Evaluate(t))) __builtin_trap();
     return 0;

@@ -30,13 +30,16 @@ std::optional<DonutsData> FromChallenge(const ChallengeConfig& challenge) {
     data.startMinigameNow = true;
     data.isChallenge = true;
     const auto colon = challenge.challengeType.find(':');
-    const auto goal = colon == std::string::npos ? std::nullopt
-                                                 : ConfigText::ParseFloat(std::string_view(challenge.challengeType).substr(colon + 1));
+    const auto goal =
+        colon == std::string::npos
+            ? std::nullopt
+            : ConfigText::ParseFloat(std::string_view(challenge.challengeType).substr(colon + 1));
     if (goal && *goal > -2.0e9f && *goal < 2.0e9f) {
         data.toWin = static_cast<int>(*goal);
     } else {
-        Console::Warning("[DonutsChallengeData] challenge " + std::to_string(challenge.id) + " has no goal in '" +
-                         challenge.challengeType + "': " + std::to_string(data.toWin) + " donuts");
+        Console::Warning("[DonutsChallengeData] challenge " + std::to_string(challenge.id) +
+                         " has no goal in '" + challenge.challengeType +
+                         "': " + std::to_string(data.toWin) + " donuts");
     }
     return DonutsData::Checked(data);
 }

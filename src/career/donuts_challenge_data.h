@@ -1,4 +1,5 @@
-/** @file donuts_challenge_data.h The records the hub's donuts starts open the donuts screen with. */
+/** @file donuts_challenge_data.h The records the hub's donuts starts open the donuts screen with.
+ */
 #pragma once
 
 #include <optional>

@@ -1,4 +1,5 @@
-/** @file donuts_challenge_data_test.cpp The records a donuts challenge opens the donuts screen with. */
+/** @file donuts_challenge_data_test.cpp The records a donuts challenge opens the donuts screen
+ * with. */
 #include "career/donuts_challenge_data.h"
 
 #include <gtest/gtest.h>
@@ -20,9 +21,10 @@ TEST(DonutsChallengeData, TheKindGivesTheFigureAndTheGoalTheDonutsToWin) {
         DonutsType figure;
         int toWin;
     };
-    for (const Case& c : {Case{"eight:3", DonutsType::TwoPoints, 3}, Case{"donuts:4.9", DonutsType::OnePoint, 4},
-                          Case{"donuts:0", DonutsType::OnePoint, 1}, Case{"eight:hard", DonutsType::TwoPoints, 5},
-                          Case{"donuts", DonutsType::OnePoint, 5}}) {
+    for (const Case& c :
+         {Case{"eight:3", DonutsType::TwoPoints, 3}, Case{"donuts:4.9", DonutsType::OnePoint, 4},
+          Case{"donuts:0", DonutsType::OnePoint, 1}, Case{"eight:hard", DonutsType::TwoPoints, 5},
+          Case{"donuts", DonutsType::OnePoint, 5}}) {
         const auto data = DonutsChallengeData::FromChallenge(Row(21, c.type));
         ASSERT_TRUE(data.has_value()) << c.type;
         EXPECT_EQ(data->type, c.figure) << c.type;

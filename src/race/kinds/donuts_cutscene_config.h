@@ -1,4 +1,5 @@
-/** @file donuts_cutscene_config.h The two-point figure: its curves over curve time and how fast it runs. */
+/** @file donuts_cutscene_config.h The two-point figure: its curves over curve time and how fast it
+ * runs. */
 #pragma once
 
 #include "engine/keyframe_curve.h"
@@ -19,7 +20,7 @@ struct DonutsCutsceneConfig {
     engine::KeyframeCurve distanceCoeffCurve;
     /// Where a game starts; its start animation runs from here to 1.
     float startCurveTime = 0.75f;
-    engine::KeyframeCurve carBodyXRotateCurve;  ///< body pitch, degrees
-    engine::KeyframeCurve carBodyZRotateCurve;  ///< body roll, degrees
+    engine::KeyframeCurve carBodyXRotateCurve;    ///< body pitch, degrees
+    engine::KeyframeCurve carBodyZRotateCurve;    ///< body roll, degrees
     engine::KeyframeCurve carWheelSteeringCurve;  ///< front wheel steering, degrees
 };

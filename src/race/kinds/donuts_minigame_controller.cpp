@@ -1,4 +1,5 @@
-/** @file donuts_minigame_controller.cpp Preparing a donuts game, its phase and the two-point figure's clock. */
+/** @file donuts_minigame_controller.cpp Preparing a donuts game, its phase and the two-point
+ * figure's clock. */
 #include "race/kinds/donuts_minigame_controller.h"
 
 #include <algorithm>
@@ -36,13 +37,21 @@ void DonutsMinigameController::SetPhase(RacePhase phase) {
     EventManager::DispatchEvent(changed);
 }
 
-float DonutsMinigameController::GetCarAngle() const { return curvesConfig.carMoveCurve.Evaluate(timeForCurve); }
-float DonutsMinigameController::GetWheelsAngle() const { return curvesConfig.carWheelSteeringCurve.Evaluate(timeForCurve); }
+float DonutsMinigameController::GetCarAngle() const {
+    return curvesConfig.carMoveCurve.Evaluate(timeForCurve);
+}
+float DonutsMinigameController::GetWheelsAngle() const {
+    return curvesConfig.carWheelSteeringCurve.Evaluate(timeForCurve);
+}
 float DonutsMinigameController::GetCarDistanceCoeff() const {
     return curvesConfig.distanceCoeffCurve.Evaluate(timeForCurve);
 }
-float DonutsMinigameController::GetCarBodyXRotate() const { return curvesConfig.carBodyXRotateCurve.Evaluate(timeForCurve); }
-float DonutsMinigameController::GetCarBodyZRotate() const { return curvesConfig.carBodyZRotateCurve.Evaluate(timeForCurve); }
+float DonutsMinigameController::GetCarBodyXRotate() const {
+    return curvesConfig.carBodyXRotateCurve.Evaluate(timeForCurve);
+}
+float DonutsMinigameController::GetCarBodyZRotate() const {
+    return curvesConfig.carBodyZRotateCurve.Evaluate(timeForCurve);
+}
 float DonutsMinigameController::GetEpicenterMove() const {
     return curvesConfig.epicenterMoveCurve.Evaluate(timeForCurve);
 }
@@ -57,13 +66,16 @@ int DonutsMinigameController::Donuts() const {
     return static_cast<int>(std::floor(yaw / -360.0f));
 }
 
-float DonutsMinigameController::DonutProgress() const { return carControl ? carControl->DonutProgress() : 0; }
+float DonutsMinigameController::DonutProgress() const {
+    return carControl ? carControl->DonutProgress() : 0;
+}
 
 float DonutsMinigameController::TachometerAngle() const {
     return carControl ? carControl->tachometerAngle : DonutsCarControl::TACHOMETER_ANGLE_MIN;
 }
 
-void DonutsMinigameController::Initialize(std::shared_ptr<DataModel::CarData> _carData, const DonutsData* _donutsData) {
+void DonutsMinigameController::Initialize(std::shared_ptr<DataModel::CarData> _carData,
+                                          const DonutsData* _donutsData) {
     IDonutsMinigame::SetCurrent(this);
     donutsData = _donutsData ? DonutsData::Checked(*_donutsData) : DonutsData{};
     gameType = donutsData.type;
@@ -89,12 +101,15 @@ void DonutsMinigameController::Initialize(std::shared_ptr<DataModel::CarData> _c
 
     PreparePoints();
     if (engine::GameObject* centre = epicenter.Get(); centre && carControl) {
-        const engine::Quaternion rotation = gameType == DonutsType::TwoPoints ? centre->transform().localRotation
-                                                                             : gameObject().transform().localRotation;
+        const engine::Quaternion rotation = gameType == DonutsType::TwoPoints
+                                                ? centre->transform().localRotation
+                                                : gameObject().transform().localRotation;
         carControl->SetEpicenterAndRotation(*centre, rotation);
         carControl->InitModifiers();
     } else {
-        Console::Error("[DonutsMinigameController] the place has no epicenter: the car stays where it was built");
+        Console::Error(
+            "[DonutsMinigameController] the place has no epicenter: the car stays where it was "
+            "built");
     }
     if (engine::GameObject* object = car->gameObject()) InitCamera(*object);
     SetPhase(RacePhase::Steady);
@@ -107,11 +122,13 @@ void DonutsMinigameController::PreparePoints() {
         for (const auto& point : drift2Points)
             if (point) point->SetActive(true);
         if (drift2Points.size() < 2 || !drift2Points[0] || !drift2Points[1]) {
-            Console::Error("[DonutsMinigameController] the two-point game needs two points in drift2Points");
+            Console::Error(
+                "[DonutsMinigameController] the two-point game needs two points in drift2Points");
             return;
         }
         auto& first = drift2Points[0]->transform();
-        const engine::Vector3 towards = drift2Points[1]->transform().localPosition - first.localPosition;
+        const engine::Vector3 towards =
+            drift2Points[1]->transform().localPosition - first.localPosition;
         const float yaw = std::atan2(towards.x, towards.z) * 57.29577951308232f;
         first.localRotation = engine::Quaternion::Euler(0, yaw, 0);
         angleOffset = yaw;
@@ -133,7 +150,8 @@ void DonutsMinigameController::PreparePoints() {
 void DonutsMinigameController::UpdateEpicenter() {
     engine::GameObject* centre = epicenter.Get();
     if (!centre || drift2Points.size() < 2 || !drift2Points[0] || !drift2Points[1]) return;
-    const float a = curvesConfig.epicenterMoveCurve.Evaluate(curvesConfig.onlyOnePoint ? 0 : timeForCurve);
+    const float a =
+        curvesConfig.epicenterMoveCurve.Evaluate(curvesConfig.onlyOnePoint ? 0 : timeForCurve);
     centre->transform().localPosition = engine::Vector3::LerpUnclamped(
         drift2Points[0]->transform().localPosition, drift2Points[1]->transform().localPosition, a);
 }
@@ -147,8 +165,8 @@ void DonutsMinigameController::InitCamera(engine::GameObject& target) {
         if (!game || game->gameType != DonutsType::TwoPoints || !game->IsGameInProgress() ||
             game->drift2Points.size() < 2 || !game->drift2Points[0] || !game->drift2Points[1])
             return {};
-        const engine::Vector3 span =
-            game->drift2Points[1]->transform().localPosition - game->drift2Points[0]->transform().localPosition;
+        const engine::Vector3 span = game->drift2Points[1]->transform().localPosition -
+                                     game->drift2Points[0]->transform().localPosition;
         return span * game->GetEpicenterMove();
     };
     camera->Init(target);
@@ -167,13 +185,19 @@ void DonutsMinigameController::ResetGame() {
     DestroyCar();
 }
 
-void DonutsMinigameController::Pause() { ApplicationManager::Pause(); }
-void DonutsMinigameController::Unpause() { ApplicationManager::Unpause(); }
+void DonutsMinigameController::Pause() {
+    ApplicationManager::Pause();
+}
+void DonutsMinigameController::Unpause() {
+    ApplicationManager::Unpause();
+}
 
 void DonutsMinigameController::Update() {
     if (gameType != DonutsType::TwoPoints || engine::Time::TimeScale() == 0) return;
     RacePhase phase = racePhase;
-    if (phase != RacePhase::StartAnimation && phase != RacePhase::Go && phase != RacePhase::AfterFinish) return;
+    if (phase != RacePhase::StartAnimation && phase != RacePhase::Go &&
+        phase != RacePhase::AfterFinish)
+        return;
 
     if (timeForCurve >= 1) {
         timeForCurve = 0;
@@ -189,8 +213,8 @@ void DonutsMinigameController::Update() {
     UpdateEpicenter();
 }
 
-float DonutsMinigameController::CurveAdvance(RacePhase phase, float timeForCurve, float speed, float seconds,
-                                             const DonutsCutsceneConfig& config) {
+float DonutsMinigameController::CurveAdvance(RacePhase phase, float timeForCurve, float speed,
+                                             float seconds, const DonutsCutsceneConfig& config) {
     const float rate = speed / config.speedCoeff;
     if (phase == RacePhase::StartAnimation) {
         const float start = config.startCurveTime;
@@ -198,6 +222,7 @@ float DonutsMinigameController::CurveAdvance(RacePhase phase, float timeForCurve
         return seconds * (0.5f + 0.5f * f) * rate;
     }
     if (phase == RacePhase::Go) return seconds * std::clamp(rate, MIN_TIME_DELTA, MAX_TIME_DELTA);
-    if (phase == RacePhase::AfterFinish && speed > 0) return seconds * std::clamp(rate, 0.0f, MAX_TIME_DELTA);
+    if (phase == RacePhase::AfterFinish && speed > 0)
+        return seconds * std::clamp(rate, 0.0f, MAX_TIME_DELTA);
     return 0;
 }

@@ -24,7 +24,8 @@ class GameObject;
 /// one-point game is counted from the car's turn. Every phase write is announced, also a write
 /// of the phase it already has. The car, the centre and the points are children of the
 /// controller's object and placed in its frame.
-class DonutsMinigameController : public Singleton<DonutsMinigameController>, public IDonutsMinigame {
+class DonutsMinigameController : public Singleton<DonutsMinigameController>,
+                                 public IDonutsMinigame {
 public:
     static constexpr float MIN_TIME_DELTA = 0.08f;
     static constexpr float MAX_TIME_DELTA = 0.25f;

@@ -31,13 +31,17 @@ engine::GameObject& Build(engine::Engine& e, const DonutsSceneData& data) {
     game.curvesConfig = data.curvesConfig;
     game.drift1Point = Child(e, root, "Drift1Point", data.drift1Point).GetHandle();
     for (std::size_t i = 0; i < data.drift2Points.size(); ++i)
-        game.drift2Points.push_back(Child(e, root, "Drift2Point" + std::to_string(i + 1), data.drift2Points[i]).GetHandle());
+        game.drift2Points.push_back(
+            Child(e, root, "Drift2Point" + std::to_string(i + 1), data.drift2Points[i])
+                .GetHandle());
     game.epicenter = Child(e, root, "Epicenter", data.drift1Point).GetHandle();
     engine::GameObject& camera = Child(e, root, "DonutsCamera", {data.cameraPosition, 0});
     game.donutsCamera = camera.AddComponent<DonutsCamera>().GetHandle<DonutsCamera>();
     return root;
 }
 
-engine::GameObject& Build(engine::Engine& e) { return Build(e, DonutsSceneData::LoadBuiltIn()); }
+engine::GameObject& Build(engine::Engine& e) {
+    return Build(e, DonutsSceneData::LoadBuiltIn());
+}
 
 }  // namespace DonutsScene

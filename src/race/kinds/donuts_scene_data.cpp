@@ -2,7 +2,6 @@
 #include "race/kinds/donuts_scene_data.h"
 
 #include <cmath>
-
 #include <nlohmann/json.hpp>
 
 #include "core/console.h"
@@ -27,8 +26,8 @@ public:
     explicit Reader(std::vector<std::string>& errors) : errors_(errors) {}
 
     void Fail(const std::string& key, const json& value, const std::string& why) {
-        errors_.push_back(std::string("[DonutsSceneData] ") + DonutsSceneData::kResourcePath + ": " + key + " = " +
-                          Shown(value) + ": " + why);
+        errors_.push_back(std::string("[DonutsSceneData] ") + DonutsSceneData::kResourcePath +
+                          ": " + key + " = " + Shown(value) + ": " + why);
     }
 
     bool Float(const json& object, const std::string& path, const char* key, float& out) {
@@ -36,7 +35,8 @@ public:
         if (it == object.end()) return false;
         if (!it->is_number()) return Fail(path + key, *it, "not a number"), false;
         const double v = it->get<double>();
-        if (!std::isfinite(v) || std::abs(v) > kMaxMagnitude) return Fail(path + key, *it, "not a finite number"), false;
+        if (!std::isfinite(v) || std::abs(v) > kMaxMagnitude)
+            return Fail(path + key, *it, "not a finite number"), false;
         out = static_cast<float>(v);
         return true;
     }
@@ -55,7 +55,8 @@ public:
         return &*it;
     }
 
-    void Vector(const json& object, const std::string& path, const char* key, engine::Vector3& out) {
+    void Vector(const json& object, const std::string& path, const char* key,
+                engine::Vector3& out) {
         const json* v = Object(object, path, key);
         if (!v) return;
         const std::string inner = path + key + ".";
@@ -71,7 +72,8 @@ public:
         Float(p, path, "yaw", out.yaw);
     }
 
-    void Curve(const json& object, const std::string& path, const char* key, engine::KeyframeCurve& out) {
+    void Curve(const json& object, const std::string& path, const char* key,
+               engine::KeyframeCurve& out) {
         const json* c = Object(object, path, key);
         if (!c) return;
         const std::string name = path + key + ".keys";
@@ -88,7 +90,8 @@ public:
                 return Fail(at, k, "a key needs a finite time and value");
             Float(k, at + ".", "inTangent", key.inTangent);
             Float(k, at + ".", "outTangent", key.outTangent);
-            if (!keys.empty() && !(key.time > keys.back().time)) return Fail(at + ".time", k["time"], "key times must increase");
+            if (!keys.empty() && !(key.time > keys.back().time))
+                return Fail(at + ".time", k["time"], "key times must increase");
             keys.push_back(key);
         }
         out = engine::KeyframeCurve(std::move(keys));
@@ -101,14 +104,18 @@ public:
         float coeff = out.speedCoeff;
         if (Float(c, at, "speedCoeff", coeff)) {
             // The divisor of every speed: zero or less would stop or reverse the figure.
-            if (coeff > 0) out.speedCoeff = coeff;
-            else Fail(at + "speedCoeff", c["speedCoeff"], "not above 0");
+            if (coeff > 0)
+                out.speedCoeff = coeff;
+            else
+                Fail(at + "speedCoeff", c["speedCoeff"], "not above 0");
         }
         float start = out.startCurveTime;
         if (Float(c, at, "startCurveTime", start)) {
             // The start animation runs from here to 1, so 1 itself would have no start.
-            if (start >= 0 && start < 1) out.startCurveTime = start;
-            else Fail(at + "startCurveTime", c["startCurveTime"], "not in 0 .. 1 (1 left out)");
+            if (start >= 0 && start < 1)
+                out.startCurveTime = start;
+            else
+                Fail(at + "startCurveTime", c["startCurveTime"], "not in 0 .. 1 (1 left out)");
         }
         Curve(c, at, "carMoveCurve", out.carMoveCurve);
         Curve(c, at, "epicenterMoveCurve", out.epicenterMoveCurve);
@@ -133,7 +140,8 @@ DonutsSceneData DonutsSceneData::Read(std::string_view text, std::vector<std::st
         return data;
     }
     reader.Bool(root, "", "dontFailed", data.dontFailed);
-    if (const json* one = reader.Object(root, "", "drift1Point")) reader.Point(*one, "drift1Point.", data.drift1Point);
+    if (const json* one = reader.Object(root, "", "drift1Point"))
+        reader.Point(*one, "drift1Point.", data.drift1Point);
     if (auto it = root.find("drift2Points"); it != root.end()) {
         if (!it->is_array()) {
             reader.Fail("drift2Points", *it, "not an array");
@@ -152,14 +160,16 @@ DonutsSceneData DonutsSceneData::Read(std::string_view text, std::vector<std::st
         }
     }
     reader.Vector(root, "", "cameraPosition", data.cameraPosition);
-    if (const json* config = reader.Object(root, "", "curvesConfig")) reader.Config(*config, data.curvesConfig);
+    if (const json* config = reader.Object(root, "", "curvesConfig"))
+        reader.Config(*config, data.curvesConfig);
     return data;
 }
 
 DonutsSceneData DonutsSceneData::LoadBuiltIn() {
     auto text = ResourcesManager::Load<engine::TextAsset>(kResourcePath);
     if (!text) {
-        Console::Error(std::string("[DonutsSceneData] no resource ") + kResourcePath + ": the place has no figure");
+        Console::Error(std::string("[DonutsSceneData] no resource ") + kResourcePath +
+                       ": the place has no figure");
         return {};
     }
     std::vector<std::string> errors;

@@ -1,4 +1,5 @@
-/** @file donuts_scene_data.h The donuts place of the menu scene as authored data: its points, the figure and its camera. */
+/** @file donuts_scene_data.h The donuts place of the menu scene as authored data: its points, the
+ * figure and its camera. */
 #pragma once
 
 #include <string>

@@ -1,6 +1,5 @@
-/** @file donuts_minigame_test.cpp The donuts game: its record, phase, count, figure clock, points and authored place. */
-#include "race/kinds/donuts_minigame_controller.h"
-
+/** @file donuts_minigame_test.cpp The donuts game: its record, phase, count, figure clock, points
+ * and authored place. */
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -14,6 +13,7 @@
 #include "engine/asset.h"
 #include "engine/game_object.h"
 #include "engine/time.h"
+#include "race/kinds/donuts_minigame_controller.h"
 #include "race/kinds/donuts_scene.h"
 #include "race/kinds/donuts_scene_data.h"
 #include "race/race_phase_changed_event.h"
@@ -21,8 +21,12 @@
 namespace {
 
 struct PhaseRecorder {
-    PhaseRecorder() { EventManager::AddEventListener(RacePhaseChangedEvent::RACE_PHASE_CHANGED, Handler()); }
-    ~PhaseRecorder() { EventManager::RemoveEventListener(RacePhaseChangedEvent::RACE_PHASE_CHANGED, Handler()); }
+    PhaseRecorder() {
+        EventManager::AddEventListener(RacePhaseChangedEvent::RACE_PHASE_CHANGED, Handler());
+    }
+    ~PhaseRecorder() {
+        EventManager::RemoveEventListener(RacePhaseChangedEvent::RACE_PHASE_CHANGED, Handler());
+    }
     void On(Events::Event& e) { phases.push_back(static_cast<RacePhaseChangedEvent&>(e).Phase); }
     Events::EventHandler Handler() { return Events::EventHandler::Bind(this, &PhaseRecorder::On); }
     std::vector<RacePhase> phases;
@@ -38,7 +42,8 @@ protected:
     ~DonutsMinigameTest() override { engine::Time::SetTimeScale(1); }
 
     std::shared_ptr<DataModel::CarData> CarRecord() {
-        return std::make_shared<DataModel::CarData>(Record(GlobalData::Configurations->Cars.front().id));
+        return std::make_shared<DataModel::CarData>(
+            Record(GlobalData::Configurations->Cars.front().id));
     }
     /// A two-point game without a car, at `Go`: the figure runs at its lowest rate.
     void TwoPointsWithoutCar(bool count = true) {
@@ -74,23 +79,31 @@ TEST(DonutsCurve, AFigureTakesItsTimeByTheCarSpeed) {
         float figureSeconds;
     };
     // 480 / speed seconds, held between 4 s (above 120) and 12.5 s (below 38.4).
-    for (const Case& c : {Case{100, 4.8f}, Case{38.4f, 12.5f}, Case{20, 12.5f}, Case{0, 12.5f}, Case{120, 4},
-                          Case{200, 4}}) {
-        const float perSecond = DonutsMinigameController::CurveAdvance(RacePhase::Go, 0.3f, c.speed, 1, config);
+    for (const Case& c : {Case{100, 4.8f}, Case{38.4f, 12.5f}, Case{20, 12.5f}, Case{0, 12.5f},
+                          Case{120, 4}, Case{200, 4}}) {
+        const float perSecond =
+            DonutsMinigameController::CurveAdvance(RacePhase::Go, 0.3f, c.speed, 1, config);
         EXPECT_NEAR(1 / perSecond, c.figureSeconds, 1e-3) << c.speed;
     }
 }
 
 TEST(DonutsCurve, TheFigureStopsWithTheCarAfterTheFinishAndNeverRunsBeforeTheStart) {
     const DonutsCutsceneConfig config;
-    EXPECT_FLOAT_EQ(DonutsMinigameController::CurveAdvance(RacePhase::AfterFinish, 0.3f, 0, 1, config), 0);
-    EXPECT_NEAR(DonutsMinigameController::CurveAdvance(RacePhase::AfterFinish, 0.3f, 24, 1, config), 0.05f, 1e-6);
-    EXPECT_NEAR(DonutsMinigameController::CurveAdvance(RacePhase::AfterFinish, 0.3f, 400, 1, config), 0.25f, 1e-6);
+    EXPECT_FLOAT_EQ(
+        DonutsMinigameController::CurveAdvance(RacePhase::AfterFinish, 0.3f, 0, 1, config), 0);
+    EXPECT_NEAR(DonutsMinigameController::CurveAdvance(RacePhase::AfterFinish, 0.3f, 24, 1, config),
+                0.05f, 1e-6);
+    EXPECT_NEAR(
+        DonutsMinigameController::CurveAdvance(RacePhase::AfterFinish, 0.3f, 400, 1, config), 0.25f,
+        1e-6);
     for (RacePhase phase : {RacePhase::Init, RacePhase::Steady})
         EXPECT_FLOAT_EQ(DonutsMinigameController::CurveAdvance(phase, 0.8f, 100, 1, config), 0);
     // The start animation runs at half rate at its start and full rate at its end.
-    EXPECT_NEAR(DonutsMinigameController::CurveAdvance(RacePhase::StartAnimation, 0.75f, 96, 1, config), 0.1f, 1e-6);
-    EXPECT_NEAR(DonutsMinigameController::CurveAdvance(RacePhase::StartAnimation, 1, 96, 1, config), 0.2f, 1e-6);
+    EXPECT_NEAR(
+        DonutsMinigameController::CurveAdvance(RacePhase::StartAnimation, 0.75f, 96, 1, config),
+        0.1f, 1e-6);
+    EXPECT_NEAR(DonutsMinigameController::CurveAdvance(RacePhase::StartAnimation, 1, 96, 1, config),
+                0.2f, 1e-6);
 }
 
 TEST_F(DonutsMinigameTest, EveryPhaseWriteIsAnnouncedAlsoTheSameTwice) {
@@ -116,7 +129,8 @@ TEST_F(DonutsMinigameTest, WithoutARecordAOnePointGameOfFiveWaitsAtItsStartPose)
     EXPECT_EQ(recorder.phases, std::vector<RacePhase>{RacePhase::Steady});
     EXPECT_FALSE(game->IsGameInProgress());
     // The centre is the one-point centre; the figure's points are put away.
-    EXPECT_EQ(game->epicenter->transform().localPosition, game->drift1Point->transform().localPosition);
+    EXPECT_EQ(game->epicenter->transform().localPosition,
+              game->drift1Point->transform().localPosition);
     for (const auto& point : game->drift2Points) EXPECT_FALSE(point->activeSelf());
     EXPECT_EQ(DonutsCamera::Instance()->target(), game->car->gameObject());
 }
@@ -136,7 +150,8 @@ TEST_F(DonutsMinigameTest, OnePointDonutsAreWholeTurnsBelowYawZero) {
         float yaw;
         int donuts;
     };
-    for (const Case& c : {Case{90, -1}, Case{1, -1}, Case{0, 0}, Case{-359, 0}, Case{-360, 1}, Case{-1800, 5}}) {
+    for (const Case& c :
+         {Case{90, -1}, Case{1, -1}, Case{0, 0}, Case{-359, 0}, Case{-360, 1}, Case{-1800, 5}}) {
         control->yaw = c.yaw;
         EXPECT_EQ(game->Donuts(), c.donuts) << c.yaw;
     }
@@ -212,14 +227,16 @@ TEST_F(DonutsMinigameTest, TheTwoPointFigureIsPlayableFromItsStartToItsFirstCoun
     game->dontFailed = true;
     game->SetPhase(RacePhase::StartAnimation);
     // The start animation ends when the curve comes round, which sets Go.
-    for (int i = 0; i < 30 * 10 && game->Phase() == RacePhase::StartAnimation; ++i) Frames(1, 1.0f / 30);
+    for (int i = 0; i < 30 * 10 && game->Phase() == RacePhase::StartAnimation; ++i)
+        Frames(1, 1.0f / 30);
     EXPECT_EQ(game->Phase(), RacePhase::Go);
     EXPECT_EQ(game->Donuts(), 0);
     for (int i = 0; i < 30 * 20 && game->Donuts() == 0; ++i) Frames(1, 1.0f / 30);
     EXPECT_EQ(game->Donuts(), 1);
 }
 
-// --- the authored place ----------------------------------------------------------------------------
+// --- the authored place
+// ----------------------------------------------------------------------------
 
 TEST_F(DonutsMinigameTest, TheBuiltInPlaceReadsWithoutAnErrorAndHoldsAFigure) {
     auto asset = engine().resources().Load<engine::TextAsset>(DonutsSceneData::kResourcePath);
@@ -233,7 +250,8 @@ TEST_F(DonutsMinigameTest, TheBuiltInPlaceReadsWithoutAnErrorAndHoldsAFigure) {
     EXPECT_FLOAT_EQ(data.curvesConfig.startCurveTime, 0.75f);
     // One figure ends where it began, so the count's wrap does not jump the car.
     const auto& c = data.curvesConfig;
-    EXPECT_NEAR(std::fmod(c.carMoveCurve.Evaluate(0) - c.carMoveCurve.Evaluate(1), 360.0f), 0, 1e-3);
+    EXPECT_NEAR(std::fmod(c.carMoveCurve.Evaluate(0) - c.carMoveCurve.Evaluate(1), 360.0f), 0,
+                1e-3);
 }
 
 TEST(DonutsSceneData, ValuesThatDoNotReadKeepTheirDefaultAndAreNamed) {

@@ -1,6 +1,5 @@
-/** @file donuts_screen_test.cpp The donuts screen as the player meets it: start, count, end, result and prizes. */
-#include "race/screens/donuts/donuts_screen_controller.h"
-
+/** @file donuts_screen_test.cpp The donuts screen as the player meets it: start, count, end, result
+ * and prizes. */
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -25,6 +24,7 @@
 #include "race/screens/donuts/donuts_dial_readout.h"
 #include "race/screens/donuts/donuts_loose_controller.h"
 #include "race/screens/donuts/donuts_screen_context.h"
+#include "race/screens/donuts/donuts_screen_controller.h"
 #include "race/screens/donuts/donuts_templates.h"
 #include "race/screens/donuts/donuts_win_controller.h"
 #include "race/screens/pause_dialog_controller.h"
@@ -34,7 +34,8 @@
 namespace {
 
 constexpr int kFinishQuest = 9001;
-constexpr int kDonutsChallenge = 10;  // "donuts" of the built-in Challenge table: silver and a silver crate
+constexpr int kDonutsChallenge =
+    10;  // "donuts" of the built-in Challenge table: silver and a silver crate
 
 class DonutsScreenTest : public ui_testing::UiTest {
 protected:
@@ -74,7 +75,9 @@ protected:
 
     DataModel::ProfileData& Profile() { return *GlobalData::UserProfile->UserProfileData; }
     DonutsMinigameController& Game() { return *DonutsMinigameController::Instance(); }
-    DonutsScreenController* Screen() { return ui->GetOpenedScreen<DonutsScreenController>(ScreenType::Donuts); }
+    DonutsScreenController* Screen() {
+        return ui->GetOpenedScreen<DonutsScreenController>(ScreenType::Donuts);
+    }
     template <typename T>
     T* Open() const {
         for (T* dialog : engine::Engine::Current().FindObjectsOfType<T>())
@@ -111,18 +114,23 @@ protected:
     }
     /// Closes the win or lose dialog and waits for the map.
     void CloseResult() {
-        for (int i = 0; i < 30 && !Open<DonutsWinController>() && !Open<DonutsLooseController>(); ++i) Frames(1);
+        for (int i = 0; i < 30 && !Open<DonutsWinController>() && !Open<DonutsLooseController>();
+             ++i)
+            Frames(1);
         if (auto* win = Open<DonutsWinController>()) win->Close(true);
         if (auto* loose = Open<DonutsLooseController>()) loose->Close(true);
         UntilMapOrDialog();
     }
-    bool OnTheMap() const { return ui->GetCurrentScreen() && ui->GetCurrentScreen()->Type == ScreenType::Map; }
+    bool OnTheMap() const {
+        return ui->GetCurrentScreen() && ui->GetCurrentScreen()->Type == ScreenType::Map;
+    }
     /// The loading overlay before the map takes its time.
     void UntilMapOrDialog() {
-        for (int i = 0; i < 120 && !OnTheMap() && !StandIn("LeagueCrateOpeningDialog") && !StandIn("Rewards"); ++i)
+        for (int i = 0;
+             i < 120 && !OnTheMap() && !StandIn("LeagueCrateOpeningDialog") && !StandIn("Rewards");
+             ++i)
             Frames(1);
     }
-
 };
 
 TEST_F(DonutsScreenTest, WithoutDataAOnePointGameOfFiveWaitsForStart) {
@@ -277,8 +285,10 @@ TEST_F(DonutsScreenTest, TheNeedleIsNeverDrawnBelow72DegreesAndTheDialReadsTheBa
     for (float needle : {30.0f, 72.0f, 215.0f, 300.0f}) {
         control->tachometerAngle = needle;
         Frames(1);
-        const float z = engine::Rotation::EulerAngles(screen->tachometer->transform().localRotation).z;
-        EXPECT_NEAR(std::fmod(360 - z, 360.0f), std::max(72.0f, control->tachometerAngle), 0.05f) << needle;
+        const float z =
+            engine::Rotation::EulerAngles(screen->tachometer->transform().localRotation).z;
+        EXPECT_NEAR(std::fmod(360 - z, 360.0f), std::max(72.0f, control->tachometerAngle), 0.05f)
+            << needle;
     }
     auto* readout = screen->gameObject().GetComponentInChildren<DonutsDialReadout>();
     ASSERT_NE(readout, nullptr);

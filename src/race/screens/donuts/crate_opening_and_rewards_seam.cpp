@@ -1,4 +1,5 @@
-/** @file crate_opening_and_rewards_seam.cpp The crate-opening and rewards dialogs opened by name, told what they show through their title. */
+/** @file crate_opening_and_rewards_seam.cpp The crate-opening and rewards dialogs opened by name,
+ * told what they show through their title. */
 #include "race/screens/donuts/crate_opening_and_rewards_seam.h"
 
 #include "config/league_records.h"
@@ -19,20 +20,23 @@ engine::Routine Open(std::string name, std::string shows) {
     DialogController* dialog = ui ? ui->ShowDialog<DialogController>(name) : nullptr;
     if (!dialog) co_return;
     if (auto* holder = dialog->gameObject().GetComponent<engine::ui::DataContext>())
-        if (auto context = holder->GetViewModelAs<StandInContext>()) context->Title = name + ": " + shows;
+        if (auto context = holder->GetViewModelAs<StandInContext>())
+            context->Title = name + ": " + shows;
     co_yield dialog->Wait();
 }
 
 }  // namespace
 
 engine::Routine OpenCrate(const LeagueCratesConfig& crate, std::string source, std::string price) {
-    Console::Log("[CrateOpeningAndRewardsSeam] crate " + crate.id + " from " + source + ", price " + price);
+    Console::Log("[CrateOpeningAndRewardsSeam] crate " + crate.id + " from " + source + ", price " +
+                 price);
     return Open(DialogNameConstants::LEAGUE_CRATE_OPENING_DIALOG, crate.id);
 }
 
 engine::Routine ShowRewards(std::vector<DataModel::Constants::ResourceItem> items) {
     std::string shows;
-    for (const auto& item : items) shows += (shows.empty() ? "" : ", ") + item.Id + " " + std::to_string(item.Amount);
+    for (const auto& item : items)
+        shows += (shows.empty() ? "" : ", ") + item.Id + " " + std::to_string(item.Amount);
     return Open(DialogNameConstants::REWARDS, shows);
 }
 

@@ -1,4 +1,5 @@
-/** @file crate_opening_and_rewards_seam.h Stand-ins for the crate-opening and rewards dialogs' set-up until they are built. */
+/** @file crate_opening_and_rewards_seam.h Stand-ins for the crate-opening and rewards dialogs'
+ * set-up until they are built. */
 #pragma once
 
 #include <string>

@@ -19,7 +19,8 @@ namespace DonutsChallengePrizes {
 
 Split SplitPrizes(const std::vector<DataModel::Constants::ResourceItem>& prizes) {
     Split split;
-    for (const auto& item : prizes) (item.Id.find("crate_") != std::string::npos ? split.crates : split.rest).push_back(item);
+    for (const auto& item : prizes)
+        (item.Id.find("crate_") != std::string::npos ? split.crates : split.rest).push_back(item);
     return split;
 }
 
@@ -45,14 +46,16 @@ engine::Routine Pay(DonutsData data) {
     DataModel::ProfileData& profile = *user->UserProfileData;
     auto& complete = profile.ChallengesComplete;
     if (std::find(complete.begin(), complete.end(), data.id) != complete.end()) {
-        Console::Log("[DonutsChallengePrizes] challenge " + std::to_string(data.id) + " was won before: nothing paid");
+        Console::Log("[DonutsChallengePrizes] challenge " + std::to_string(data.id) +
+                     " was won before: nothing paid");
         co_return;
     }
     const auto& challenges = GlobalData::Configurations->Challenge;
     const auto row = std::find_if(challenges.begin(), challenges.end(),
                                   [&](const ChallengeConfig& c) { return c.id == data.id; });
     if (row == challenges.end()) {
-        Console::Error("[DonutsChallengePrizes] no Challenge row with id " + std::to_string(data.id) + ": nothing paid");
+        Console::Error("[DonutsChallengePrizes] no Challenge row with id " +
+                       std::to_string(data.id) + ": nothing paid");
         co_return;
     }
     const LeagueConfig* league = LeagueUtils::GetCurrentLeague();
@@ -67,7 +70,8 @@ engine::Routine Pay(DonutsData data) {
     for (const auto& crate : split.crates) {
         const LeagueCratesConfig* crateRow = CrateRow(crate.Id, leagueIndex);
         if (!crateRow) {
-            Console::Error("[DonutsChallengePrizes] no LeagueCrates row for " + crate.Id + ": that crate is skipped");
+            Console::Error("[DonutsChallengePrizes] no LeagueCrates row for " + crate.Id +
+                           ": that crate is skipped");
             continue;
         }
         co_yield CrateOpeningAndRewardsSeam::OpenCrate(*crateRow, "donuts", "free");

@@ -11,7 +11,8 @@ namespace DonutsChallengePrizes {
 
 /// What a challenge pays, split as the win hands it out.
 struct Split {
-    std::vector<DataModel::Constants::ResourceItem> crates;  ///< ids holding "crate_", in prize order
+    std::vector<DataModel::Constants::ResourceItem>
+        crates;  ///< ids holding "crate_", in prize order
     std::vector<DataModel::Constants::ResourceItem> rest;
 };
 Split SplitPrizes(const std::vector<DataModel::Constants::ResourceItem>& prizes);

@@ -21,15 +21,18 @@ float TurnedBy(engine::GameObject& part) {
     return std::round(angle * 10) / 10;
 }
 
-std::string Degrees(float value) { return std::to_string(static_cast<int>(std::lround(value))) + "°"; }
+std::string Degrees(float value) {
+    return std::to_string(static_cast<int>(std::lround(value))) + "°";
+}
 
 }  // namespace
 
-std::string DonutsDialReadout::Scale(float needle, float increaseFrom, float increaseTo, float stableFrom,
-                                     float stableTo) {
+std::string DonutsDialReadout::Scale(float needle, float increaseFrom, float increaseTo,
+                                     float stableFrom, float stableTo) {
     std::string line = "[";
     const int cells = static_cast<int>((kScaleMax - kScaleMin) / kCellDegrees);
-    const int needleCell = std::clamp(static_cast<int>((needle - kScaleMin) / kCellDegrees), 0, cells - 1);
+    const int needleCell =
+        std::clamp(static_cast<int>((needle - kScaleMin) / kCellDegrees), 0, cells - 1);
     for (int cell = 0; cell < cells; ++cell) {
         const float mid = kScaleMin + (cell + 0.5f) * kCellDegrees;
         char c = '.';
@@ -45,17 +48,21 @@ void DonutsDialReadout::LateUpdate() {
     DonutsScreenController* shown = screen.Get();
     if (!shown || !shown->context) return;
     if (engine::ui::Text* label = count.Get())
-        label->text = std::to_string(shown->context->DonutsCurrent.Get()) + "/" + std::to_string(shown->context->DonutsMax.Get());
+        label->text = std::to_string(shown->context->DonutsCurrent.Get()) + "/" +
+                      std::to_string(shown->context->DonutsMax.Get());
     engine::ui::Text* label = dial.Get();
     engine::GameObject* needle = shown->tachometer.Get();
     engine::ui::Image* good = shown->fillerGood.Get();
     engine::ui::Image* normal = shown->fillerNormal.Get();
     if (!label || !needle || !good || !normal) return;
     const float angle = TurnedBy(*needle);
-    const float goodFrom = TurnedBy(good->gameObject()), goodTo = goodFrom + good->fillAmount() * 360;
-    const float normalFrom = TurnedBy(normal->gameObject()), normalTo = normalFrom + normal->fillAmount() * 360;
-    label->text = LocalizationManager::Get("donuts_needle", {Degrees(angle)}) + " " +
-                  Scale(angle, goodFrom, goodTo, normalFrom, normalTo) + "\n" +
-                  LocalizationManager::Get("donuts_bands", {Degrees(goodFrom) + "–" + Degrees(goodTo),
-                                                            Degrees(normalFrom) + "–" + Degrees(normalTo)});
+    const float goodFrom = TurnedBy(good->gameObject()),
+                goodTo = goodFrom + good->fillAmount() * 360;
+    const float normalFrom = TurnedBy(normal->gameObject()),
+                normalTo = normalFrom + normal->fillAmount() * 360;
+    label->text =
+        LocalizationManager::Get("donuts_needle", {Degrees(angle)}) + " " +
+        Scale(angle, goodFrom, goodTo, normalFrom, normalTo) + "\n" +
+        LocalizationManager::Get("donuts_bands", {Degrees(goodFrom) + "–" + Degrees(goodTo),
+                                                  Degrees(normalFrom) + "–" + Degrees(normalTo)});
 }

@@ -23,7 +23,8 @@ public:
     engine::Handle<engine::ui::Text> dial;
 
     /// The scale line for a needle angle and two bands (degrees).
-    static std::string Scale(float needle, float increaseFrom, float increaseTo, float stableFrom, float stableTo);
+    static std::string Scale(float needle, float increaseFrom, float increaseTo, float stableFrom,
+                             float stableTo);
 
 protected:
     void LateUpdate() override;

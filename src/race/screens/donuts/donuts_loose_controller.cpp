@@ -6,5 +6,6 @@
 
 void DonutsLooseController::Awake() {
     if (auto* holder = gameObject().GetComponent<engine::ui::DataContext>())
-        if (auto context = holder->GetViewModelAs<DonutsLooseContext>()) context->Description = std::string();
+        if (auto context = holder->GetViewModelAs<DonutsLooseContext>())
+            context->Description = std::string();
 }

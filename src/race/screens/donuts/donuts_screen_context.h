@@ -28,5 +28,6 @@ public:
     engine::ui::ObservableProperty<engine::Color> CarStageColor{this, "CarStageColor"};
     engine::ui::ObservableProperty<std::shared_ptr<engine::Sprite>> CarClass{this, "CarClass"};
     engine::ui::ObservableProperty<int> CarCog{this, "CarCog"};
-    engine::ui::ObservableProperty<std::shared_ptr<engine::Sprite>> CarModelClass{this, "CarModelClass"};
+    engine::ui::ObservableProperty<std::shared_ptr<engine::Sprite>> CarModelClass{this,
+                                                                                  "CarModelClass"};
 };

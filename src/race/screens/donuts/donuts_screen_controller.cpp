@@ -48,7 +48,8 @@ DonutsMinigameController* Minigame() {
 
 /// The minigame without the warning of a missing one.
 DonutsMinigameController* ExistingMinigame() {
-    return DonutsMinigameController::IsInstantiated() ? DonutsMinigameController::Instance() : nullptr;
+    return DonutsMinigameController::IsInstantiated() ? DonutsMinigameController::Instance()
+                                                      : nullptr;
 }
 
 engine::Vector3 MoveTowards(const engine::Vector3& from, const engine::Vector3& to, float step) {
@@ -67,11 +68,14 @@ void DonutsScreenController::Initialize(const std::any& _data) {
     if (const auto* record = std::any_cast<DonutsData>(&_data)) {
         data = *record;
         autoStart = record->startMinigameNow;
-    } else if (const auto* shared = std::any_cast<std::shared_ptr<DonutsData>>(&_data); shared && *shared) {
+    } else if (const auto* shared = std::any_cast<std::shared_ptr<DonutsData>>(&_data);
+               shared && *shared) {
         data = **shared;
         autoStart = (*shared)->startMinigameNow;
     } else {
-        if (_data.has_value()) Console::Warning("[DonutsScreenController] the data is no donuts record: the default game");
+        if (_data.has_value())
+            Console::Warning(
+                "[DonutsScreenController] the data is no donuts record: the default game");
         data = DonutsData{};
     }
     data = DonutsData::Checked(data);
@@ -83,9 +87,11 @@ void DonutsScreenController::Initialize(const std::any& _data) {
 
 engine::Routine DonutsScreenController::ShowRoutine(bool autoStart) {
     auto self = GetHandle<DonutsScreenController>();
-    if (MapSceneManager::IsInstantiated()) MapSceneManager::Instance()->PrepareScene(MapSceneManagerItemType::DONUTS);
+    if (MapSceneManager::IsInstantiated())
+        MapSceneManager::Instance()->PrepareScene(MapSceneManagerItemType::DONUTS);
     std::shared_ptr<DataModel::CarData> car;
-    if (GlobalData::UserProfile) car = UserProfileExtensions::GetActiveCar(*GlobalData::UserProfile);
+    if (GlobalData::UserProfile)
+        car = UserProfileExtensions::GetActiveCar(*GlobalData::UserProfile);
     DonutsMinigameController* game = Minigame();
     if (!car || !game) {
         Fail(!car ? "the profile has no active car" : "the menu scene has no donuts place");
@@ -100,11 +106,13 @@ engine::Routine DonutsScreenController::ShowRoutine(bool autoStart) {
     context->DonutsCurrent = 1;
     context->DonutsMax = data.toWin;
     isInited = true;
-    if (AudioController::IsInstantiated()) AudioController::Instance()->StartPlay(true, "UI/4090", false, 1);
+    if (AudioController::IsInstantiated())
+        AudioController::Instance()->StartPlay(true, "UI/4090", false, 1);
     if (engine::GameObject* start = startButton.Get()) start->SetActive(true);
     if (autoStart)
         if (engine::ui::CanvasGroup* group = gameUi.Get()) group->gameObject().SetActive(false);
-    if (SplashScreenController::IsInstantiated()) co_yield SplashScreenController::Instance()->Hide();
+    if (SplashScreenController::IsInstantiated())
+        co_yield SplashScreenController::Instance()->Hide();
     if (self && autoStart) StartHandler();
 }
 
@@ -113,7 +121,8 @@ void DonutsScreenController::StartHandler() {
     // Only a prepared game starts: a second press would restart the one running.
     if (!game || !game->car || game->Phase() != RacePhase::Steady) return;
     if (GlobalData::UserProfile && GlobalData::UserProfile->UserProfileData)
-        UserProfileExtensions::UpdateAchievementsDeltaProgress(*GlobalData::UserProfile->UserProfileData, "donuts", 1);
+        UserProfileExtensions::UpdateAchievementsDeltaProgress(
+            *GlobalData::UserProfile->UserProfileData, "donuts", 1);
     EventManager::DispatchEvent("SAVE_GAME");
     game->SetPhase(RacePhase::StartAnimation);
     if (engine::GameObject* start = startButton.Get()) start->SetActive(false);
@@ -124,18 +133,22 @@ void DonutsScreenController::StartHandler() {
     }
 }
 
-void DonutsScreenController::OnReturnHandler() { EventManager::DispatchEvent("NAVIGATION_PANEL_RACES_NEED"); }
+void DonutsScreenController::OnReturnHandler() {
+    EventManager::DispatchEvent("NAVIGATION_PANEL_RACES_NEED");
+}
 
 void DonutsScreenController::Fail(const std::string& what) {
     Console::Error("[DonutsScreenController] " + what + ": back to the map");
     // From the next frame: the screen is mid-way through its own routine here.
     RoutineUtils::Start([](std::string what) -> engine::Routine {
         co_yield nullptr;
-        if (UiController* ui = UiController::IsInstantiated() ? UiController::Instance() : nullptr) {
+        if (UiController* ui =
+                UiController::IsInstantiated() ? UiController::Instance() : nullptr) {
             ui->ShowScreen(ScreenType::Map, {}, false);
             ui->ShowErrorDialog(LocalizationManager::Get("error_unknown"), what);
         }
-        if (SplashScreenController::IsInstantiated() && SplashScreenController::Instance()->IsActive())
+        if (SplashScreenController::IsInstantiated() &&
+            SplashScreenController::Instance()->IsActive())
             SplashScreenController::Instance()->HideImmidiately();
     }(what));
 }
@@ -143,13 +156,15 @@ void DonutsScreenController::Fail(const std::string& what) {
 // --- lifecycle -----------------------------------------------------------------------------------
 
 void DonutsScreenController::OnEnable() {
-    EventManager::AddEventListener(RacePhaseChangedEvent::RACE_PHASE_CHANGED,
-                                   Events::EventHandler::Bind(this, &DonutsScreenController::OnRacePhaseChanged));
+    EventManager::AddEventListener(
+        RacePhaseChangedEvent::RACE_PHASE_CHANGED,
+        Events::EventHandler::Bind(this, &DonutsScreenController::OnRacePhaseChanged));
     listening_ = true;
     if (isInited) {
         DonutsMinigameController* game = ExistingMinigame();
         if (game && game->IsGameInProgress()) {
-            if (SplashScreenController::IsInstantiated()) SplashScreenController::Instance()->HideImmidiately();
+            if (SplashScreenController::IsInstantiated())
+                SplashScreenController::Instance()->HideImmidiately();
         } else {
             StartRoutine(ShowRoutine(false));
         }
@@ -161,8 +176,9 @@ void DonutsScreenController::OnEnable() {
 void DonutsScreenController::OnDisable() {
     StopAllRoutines();
     if (listening_)
-        EventManager::RemoveEventListener(RacePhaseChangedEvent::RACE_PHASE_CHANGED,
-                                          Events::EventHandler::Bind(this, &DonutsScreenController::OnRacePhaseChanged));
+        EventManager::RemoveEventListener(
+            RacePhaseChangedEvent::RACE_PHASE_CHANGED,
+            Events::EventHandler::Bind(this, &DonutsScreenController::OnRacePhaseChanged));
     listening_ = false;
 }
 
@@ -189,7 +205,8 @@ engine::Routine DonutsScreenController::TimerRoutine() {
 
 void DonutsScreenController::UpdateTimers() {
     if (!context) return;
-    context->PrizeTimer = Utils::TimeUtils::ToTimerString(GameDateTime::GetNextDayResetTimer(), Utils::TimerFormat::HMS);
+    context->PrizeTimer = Utils::TimeUtils::ToTimerString(GameDateTime::GetNextDayResetTimer(),
+                                                          Utils::TimerFormat::HMS);
     context->Timer = std::string();
 }
 
@@ -198,12 +215,14 @@ void DonutsScreenController::UpdateTimers() {
 DonutsInput* DonutsScreenController::Input() {
     if (!input_) {
         DonutsMinigameController* game = ExistingMinigame();
-        if (game && game->car && game->car->input()) input_ = game->car->input()->GetHandle<DonutsInput>();
+        if (game && game->car && game->car->input())
+            input_ = game->car->input()->GetHandle<DonutsInput>();
     }
     return input_.Get();
 }
 
-void DonutsScreenController::UpdateBand(engine::ui::Image* arc, const std::array<float, 2>& band, float& shownStart) {
+void DonutsScreenController::UpdateBand(engine::ui::Image* arc, const std::array<float, 2>& band,
+                                        float& shownStart) {
     if (!arc || shownStart == band[0]) return;
     shownStart = band[0];
     arc->gameObject().transform().localRotation = engine::Quaternion::Euler(0, 0, -band[0]);
@@ -224,7 +243,8 @@ void DonutsScreenController::Update() {
 
     UpdateBand(fillerGood.Get(), control->speedRangeIncrease, goodStart_);
     UpdateBand(fillerNormal.Get(), control->speedRangeStable, normalStart_);
-    if (engine::ui::Image* ring = prizeProgress.Get()) ring->SetFillAmount(count < data.toWin ? game->DonutProgress() : 1);
+    if (engine::ui::Image* ring = prizeProgress.Get())
+        ring->SetFillAmount(count < data.toWin ? game->DonutProgress() : 1);
     if (engine::GameObject* needle = tachometer.Get())
         needle->transform().localRotation =
             engine::Quaternion::Euler(0, 0, std::clamp(-game->TachometerAngle(), -300.0f, -72.0f));
@@ -270,7 +290,8 @@ engine::Routine DonutsScreenController::PauseRoutine() {
     if (DonutsMinigameController* game = ExistingMinigame()) game->Pause();
     auto result = std::make_shared<std::any>();
     UiController* ui = UiController::IsInstantiated() ? UiController::Instance() : nullptr;
-    if (auto* dialog = ui ? ui->ShowDialog<PauseDialogController>(DialogNameConstants::PAUSE) : nullptr)
+    if (auto* dialog =
+            ui ? ui->ShowDialog<PauseDialogController>(DialogNameConstants::PAUSE) : nullptr)
         co_yield dialog->Wait(result);
     DonutsMinigameController* game = ExistingMinigame();
     if (game) game->Unpause();
@@ -295,7 +316,8 @@ engine::Routine DonutsScreenController::ResultRoutine() {
     if (won && profile) SeriesUtils::CountWin(profile->SeriesDonuts);
     if (user)
         if (auto car = UserProfileExtensions::GetActiveCar(*user))
-            DataModelUtils::UpdateRaceResultQuestsAndMissions(won, finished, *car, RaceOrigin::Donuts, 0, 0, 0, 0);
+            DataModelUtils::UpdateRaceResultQuestsAndMissions(won, finished, *car,
+                                                              RaceOrigin::Donuts, 0, 0, 0, 0);
     if (won && profile) ++profile->DailyWinsTotal;
     EventManager::DispatchEvent("SAVE_GAME");
 
@@ -307,8 +329,8 @@ engine::Routine DonutsScreenController::ResultRoutine() {
 
     UiController* ui = UiController::IsInstantiated() ? UiController::Instance() : nullptr;
     if (ui)
-        if (auto* dialog = ui->ShowDialog<DialogController>(won ? DialogNameConstants::DONUTS_WIN
-                                                                : DialogNameConstants::DONUTS_LOOSE))
+        if (auto* dialog = ui->ShowDialog<DialogController>(
+                won ? DialogNameConstants::DONUTS_WIN : DialogNameConstants::DONUTS_LOOSE))
             co_yield dialog->Wait();
 
     if (won) co_yield DonutsChallengePrizes::Pay(played);
@@ -320,6 +342,7 @@ engine::Routine DonutsScreenController::ResultRoutine() {
         ApplicationManager::Unpause();
     }
     EventManager::DispatchEvent("MAP_KEEP_TAB_OPEN");
-    if ((ui = UiController::IsInstantiated() ? UiController::Instance() : nullptr)) ui->ShowScreen(ScreenType::Map, {}, true);
+    if ((ui = UiController::IsInstantiated() ? UiController::Instance() : nullptr))
+        ui->ShowScreen(ScreenType::Map, {}, true);
     (void)self;
 }

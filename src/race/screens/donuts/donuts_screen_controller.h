@@ -1,4 +1,5 @@
-/** @file donuts_screen_controller.h The donuts minigame's full screen: start, gauge, count and result. */
+/** @file donuts_screen_controller.h The donuts minigame's full screen: start, gauge, count and
+ * result. */
 #pragma once
 
 #include <any>

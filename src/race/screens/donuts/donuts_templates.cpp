@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "app/localization_manager.h"
 #include "engine/game_object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/data_binding.h"
@@ -17,7 +18,6 @@
 #include "race/screens/donuts/donuts_screen_context.h"
 #include "race/screens/donuts/donuts_screen_controller.h"
 #include "race/screens/donuts/donuts_win_controller.h"
-#include "app/localization_manager.h"
 #include "ui/dialog_close_controller.h"
 #include "ui/dialog_name_constants.h"
 #include "ui/screen_type.h"
@@ -47,9 +47,12 @@ void DonutsScreen(GameObject& root) {
 
     sb::LocalizedLabel(root, "Title", "donuts_title");
     sb::BoundLabel(root, "PrizeTimer", "PrizeTimer", "Daily reset in {0}");
-    screen.startButton = sb::Button(root, "Start", "donuts_start", [self] {
-                             if (self) self->StartHandler();
-                         }).gameObject().GetHandle();
+    screen.startButton = sb::Button(root, "Start", "donuts_start",
+                                    [self] {
+                                        if (self) self->StartHandler();
+                                    })
+                             .gameObject()
+                             .GetHandle();
 
     GameObject& game = ui::AddPanel(root, "GameUi");
     screen.gameUi = game.AddComponent<ui::CanvasGroup>().GetHandle<ui::CanvasGroup>();
@@ -127,7 +130,8 @@ void DonutsLoose(GameObject& root) {
 void Register() {
     ui::RegisterTemplate("Ui/Screens/" + ToString(ScreenType::Donuts), DonutsScreen);
     ui::RegisterTemplate(std::string("Ui/Dialogs/") + DialogNameConstants::DONUTS_WIN, DonutsWin);
-    ui::RegisterTemplate(std::string("Ui/Dialogs/") + DialogNameConstants::DONUTS_LOOSE, DonutsLoose);
+    ui::RegisterTemplate(std::string("Ui/Dialogs/") + DialogNameConstants::DONUTS_LOOSE,
+                         DonutsLoose);
 }
 
 }  // namespace DonutsTemplates
