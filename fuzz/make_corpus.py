@@ -390,6 +390,25 @@ def claim_look():
         write("claim_look", name, text)
 
 
+def donuts_scene():
+    """The built-in donuts place and damaged forms of it."""
+    clear("donuts_scene")
+    base = (ROOT / "assets" / "Race" / "Donuts.json").read_text()
+    scene = json.loads(base)
+    curves = scene["curvesConfig"]
+    write("donuts_scene", "built_in", base)
+    write("donuts_scene", "empty_object", "{}")
+    write("donuts_scene", "not_object", "[1, 2]")
+    write("donuts_scene", "cut_half", base[: len(base) // 2])
+    write("donuts_scene", "wrong_types", dumps({**scene, "drift2Points": {"a": 1}, "drift1Point": [0], "dontFailed": 1,
+                                                "curvesConfig": {**curves, "carMoveCurve": {"keys": 3}}}))
+    write("donuts_scene", "bad_numbers", dumps({**scene, "curvesConfig": {**curves, "speedCoeff": 0, "startCurveTime": 1}}))
+    write("donuts_scene", "huge_numbers", '{"cameraPosition": {"x": 1e400}, "curvesConfig": {"speedCoeff": -1e39}}')
+    write("donuts_scene", "curve_backwards", dumps({"curvesConfig": {"epicenterMoveCurve": {"keys": [
+        {"time": 1, "value": 0}, {"time": 0, "value": 1}]}}}))
+    write("donuts_scene", "points_not_objects", dumps({"drift2Points": [1, None, {"position": {"x": "a"}}]}))
+
+
 def pvp_slot_race():
     local = random.Random(23)
     clear("pvp_slot_race")
@@ -428,5 +447,6 @@ if __name__ == "__main__":
     pvp_slot_race()
     camera_config()
     claim_look()
+    donuts_scene()
     for folder in sorted(CORPUS.iterdir()):
         print(folder.name, len(list(folder.iterdir())), "files")

@@ -25,6 +25,7 @@
 #include "race/kinds/free_ride_scene.h"
 #include "race/screens/camera/camera_trace.h"
 #include "race/screens/camera/race_camera.h"
+#include "race/screens/donuts/donuts_templates.h"
 #include "race/screens/free_ride/free_ride_screen_template.h"
 #include "ui/terminal/rich_text_renderer.h"
 #include "ui/terminal/terminal_front_end.h"
@@ -156,6 +157,7 @@ int main(int argc, char** argv) {
     CareerTemplates::Register();
     FreeRideScene::Register(engine);
     FreeRideScreenTemplate::Register();
+    DonutsTemplates::Register();
     engine.LoadScene(StartupScene::kName);
     TerminalFrontEnd& frontEnd = TerminalFrontEnd::Install(std::cin, std::cout, RichTextRenderer::StyleFor(STDOUT_FILENO));
     // A file of actions under --frames acts on the same frames in every run.

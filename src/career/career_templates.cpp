@@ -5,11 +5,14 @@
 
 #include "cameras/menu_camera.h"
 #include "car/look/places/menu_scene.h"
+#include "career/donuts_challenge_data.h"
 #include "career/map_arena_screen_context.h"
 #include "career/map_arena_screen_controller.h"
 #include "career/map_scene_manager.h"
+#include "career/quick_race_launcher.h"
 #include "career/splash_screen_series_race.h"
 #include "core/resources_manager.h"
+#include "core/routine_utils.h"
 #include "economy/crate_crown_slot_controller.h"
 #include "economy/recipient_reserved_prizes_controller.h"
 #include "engine/engine.h"
@@ -17,6 +20,7 @@
 #include "engine/ui/data_binding.h"
 #include "engine/ui/ui_builder.h"
 #include "engine/ui/ui_templates.h"
+#include "race/kinds/donuts_scene.h"
 #include "ui/shell_builder.h"
 
 namespace CareerTemplates {
@@ -41,6 +45,16 @@ GameObject& Strip(GameObject& panel, ui::Vector2 min, ui::Vector2 max) {
     rect->anchorMin = min;
     rect->anchorMax = max;
     return panel;
+}
+
+/// The plain donuts game and today's figure-eight challenge, until the race selection and
+/// challenge dialogs start them.
+void DonutsStarts(GameObject& modes, engine::Handle<MapArenaScreenController> hub) {
+    auto start = [hub](std::optional<DonutsData> data) {
+        if (hub) RoutineUtils::Start(QuickRaceLauncher::StartDonuts(data.value_or(DonutsData{})), hub.Get());
+    };
+    ui::AddButton(modes, "Donuts", "Donuts").onClick.AddListener([start] { start(DonutsData{}); });
+    ui::AddButton(modes, "Eight", "Eight").onClick.AddListener([start] { start(DonutsChallengeData::Today("eight")); });
 }
 
 void Hub(GameObject& root) {
@@ -88,6 +102,7 @@ void Hub(GameObject& root) {
     HubButton(modes, "Car list", self, &MapArenaScreenController::OnClickCarlist);
     HubButton(modes, "Garage", self, &MapArenaScreenController::OnClickIntermediateGarage);
     HubButton(modes, "Free ride", self, &MapArenaScreenController::OnFreeRide);
+    DonutsStarts(modes, self);
     HubButton(modes, "Leader board", self, &MapArenaScreenController::OnClickLeaderBoardFromServer);
 
     GameObject& debug = Strip(ui::AddPanel(root, "Debug"), {0.85f, 0}, {1, 0.15f});
@@ -117,6 +132,7 @@ void Register() {
 void RegisterMenuScene(engine::Engine& engine) {
     engine.RegisterScene(MenuScene::kName, [](engine::Engine& e, engine::Scene& scene) {
         MenuScene::Build(e, scene);
+        Managed(DonutsScene::Build(e), {Kind::DONUTS});
         // Which screens show which of the scene's places.
         const std::vector<std::pair<const char*, std::vector<Kind>>> places{
             {"MapMenuCarPlace", {Kind::MAP}},

@@ -270,10 +270,9 @@ engine::Routine StartBrakeRace(std::function<void()> close) {
     if (close) close();
 }
 
-engine::Routine StartDonuts(std::function<void()> close) {
+engine::Routine StartDonuts(DonutsData data, std::function<void()> close) {
     co_yield ShowSplash(SplashScreenType::DEFAULT, false);
-    // The donuts screen takes its start-at-once flag as its data until its own record exists.
-    if (auto* ui = UiController::Instance()) ui->ShowScreen(ScreenType::Donuts, true, true);
+    if (auto* ui = UiController::Instance()) ui->ShowScreen(ScreenType::Donuts, data, true);
     if (close) close();
 }
 

@@ -9,6 +9,7 @@
 #include "engine/routine.h"
 #include "race/complexity_type.h"
 #include "race/race_data.h"
+#include "race/kinds/donuts_data.h"
 #include "race/race_origin.h"
 #include "services/log_app_basic_event.h"
 #include "ui/splash_screen_type.h"
@@ -69,7 +70,8 @@ engine::Routine RetryLastChampionship();
 engine::Routine ApplyScreenshotForPreloader(std::shared_ptr<RaceData> race);
 /// The brake race and donuts starts of the race selection dialogs.
 engine::Routine StartBrakeRace(std::function<void()> close);
-engine::Routine StartDonuts(std::function<void()> close);
+/// The donuts screen with the record (a plain start: the defaults).
+engine::Routine StartDonuts(DonutsData data = {}, std::function<void()> close = {});
 /// The hub's free ride: the race-loading music, the `DEFAULT` splash, then the free ride screen
 /// with the launchers' record and history.
 engine::Routine StartFreeRide();

@@ -757,6 +757,14 @@ for key, en, ru in [
     ("race_car_selection_locked", "(locked)", "(закрыта)"), ("race_car_selection_not_owned", "(not owned)", "(нет в гараже)"),
 ]:
     text(key, en, ru)
+# The donuts screen and its result dialogs.
+for key, en, ru in [
+    ("donuts_title", "Donuts", "Пончики"), ("donuts_start", "Start", "Старт"), ("donuts_pedal", "Pedal", "Педаль"),
+    ("donuts_needle", "Needle {0}", "Стрелка {0}"), ("donuts_bands", "increase {0}, stable {1}", "разгон {0}, ровно {1}"),
+    ("donuts_current", "Current donut", "Текущий пончик"), ("donuts_count", "Donuts", "Пончики"),
+    ("donuts_win_title", "Donuts done!", "Пончики сделаны!"), ("donuts_loose_title", "The car stalled out of its spin.", "Машина вышла из вращения."),
+]:
+    text(key, en, ru)
 T["Localization"] = [{"id": k, "rus": ru, "eng": en} for k, (en, ru) in sorted(TEXT.items())]
 
 ORDER = ["Cars", "CarClasses", "CarUpgrade", "CarUpgradeStages", "CarLevels", "ExternalParts", "Paints", "Vinyls",

@@ -16,7 +16,7 @@
 #include "profile/car_data.h"
 #include "profile/race_progress_data.h"
 #include "race/complexity_type.h"
-#include "race/kinds/donuts_type.h"
+#include "race/kinds/donuts_data.h"
 #include "race/kinds/free_ride_data.h"
 #include "race/race_data.h"
 #include "race/race_goal.h"
@@ -141,10 +141,7 @@ std::shared_ptr<RaceData> GenerateChampionshipRace(const ChampionshipConfig& row
 std::shared_ptr<RaceData> GenerateRace(const TestDriveConfig& row);
 std::shared_ptr<RaceData> GenerateRaceBrake(std::shared_ptr<DataModel::CarData> player);
 
-struct DonutsData {
-    DonutsType type = DonutsType::OnePoint;
-    int toWin = 0;
-};
+using DonutsData = ::DonutsData;
 /// The `Donuts` row after the profile's donuts wins, else the last; none without rows.
 std::optional<DonutsData> GenerateRaceDonuts();
 struct CarFilter {

@@ -1,0 +1,21 @@
+/** @file donuts_challenge_data.h The records the hub's donuts starts open the donuts screen with.
+ */
+#pragma once
+
+#include <optional>
+
+#include "race/kinds/donuts_data.h"
+
+struct ChallengeConfig;
+
+namespace DonutsChallengeData {
+
+/// A challenge row's record: the one-point game for "donuts", the two-point for "eight" (none for
+/// any other kind); `toWin` its goal (the number after the colon) truncated, the default kept
+/// and logged when the goal does not read.
+std::optional<DonutsData> FromChallenge(const ChallengeConfig& challenge);
+/// Today's challenge of that kind ("donuts" or "eight"), else the table's first of it; none
+/// without one.
+std::optional<DonutsData> Today(const char* kind);
+
+}  // namespace DonutsChallengeData
