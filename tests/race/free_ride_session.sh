@@ -37,8 +37,8 @@ release
 ControlSwitch
 Pause
 Leave
-wait for Close
-Close
+wait for Next
+Next
 wait for Map
 wait 1
 INPUT

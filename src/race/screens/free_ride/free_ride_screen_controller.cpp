@@ -29,7 +29,7 @@
 #include "profile/user_data.h"
 #include "race/kinds/free_ride_prize_spawns_controller.h"
 #include "race/kinds/free_ride_race_controller.h"
-#include "race/screens/free_ride/free_ride_screen_seams.h"
+#include "race/screens/results/race_rewards_league_controller.h"
 #include "race/screens/race_event_message_controller.h"
 #include "race/screens/race_hud_texts.h"
 #include "race/track/road_trigger_events.h"
@@ -304,7 +304,11 @@ engine::Routine FreeRideScreenController::EndRoutine() {
     }
     EventManager::DispatchEvent("SAVE_GAME");
     StartRoutine(Blackout());
-    if (DialogController* dialog = FreeRideScreenSeams::ShowRewards(prizes, true)) co_yield dialog->Wait();
+    UiController* ui = UiController::Instance();
+    if (auto* rewards = ui ? ui->ShowDialog<RaceRewardsLeagueController>(DialogNameConstants::RACE_REWARDS_LEAGUE) : nullptr) {
+        rewards->Initialize(std::make_shared<std::vector<DataModel::Constants::ResourceItem>>(prizes), true);
+        co_yield rewards->Wait();
+    }
     if (SplashScreenController::IsInstantiated())
         co_yield SplashScreenController::Instance()->ShowByType(SplashScreenType::DEFAULT);
     if (AudioController::IsInstantiated()) {

@@ -26,6 +26,7 @@
 #include "race/screens/free_ride/free_ride_screen_template.h"
 #include "race/screens/pause_dialog_controller.h"
 #include "race/screens/race_event_message_controller.h"
+#include "race/screens/results/race_rewards_league_controller.h"
 #include "race/track/road_trigger_events.h"
 #include "ui/dialog_name_constants.h"
 #include "ui/error_dialog_controller.h"
@@ -108,9 +109,9 @@ protected:
         PrizeObtainedEvent e(RaceBonusPrize{id, amount});
         EventManager::DispatchEvent(e);
     }
-    StandInDialogController* Rewards() {
-        for (auto* dialog : engine().FindObjectsOfType<StandInDialogController>())
-            if (dialog->dialogName == DialogNameConstants::RACE_REWARDS_LEAGUE && dialog->IsOpened()) return dialog;
+    RaceRewardsLeagueController* Rewards() {
+        for (auto* dialog : engine().FindObjectsOfType<RaceRewardsLeagueController>())
+            if (dialog->IsOpened()) return dialog;
         return nullptr;
     }
 
@@ -197,13 +198,13 @@ TEST_F(FreeRideScreenTest, TheEndAddsToTheReservedPrizesSavesShowsThemAndGoesToT
     EXPECT_EQ(user->UserProfileData->ReservedPrizes["silver"], 15);
     EXPECT_EQ(user->UserProfileData->ReservedPrizes["xp"], 3);
     EXPECT_EQ(saves, savesBefore + 1);
-    StandInDialogController* rewards = Rewards();
+    RaceRewardsLeagueController* rewards = Rewards();
     ASSERT_NE(rewards, nullptr);
     Frames(30);
     EXPECT_FLOAT_EQ(screen.uiPanel->alpha, 0) << "the controls faded out behind the rewards";
     EXPECT_FLOAT_EQ(screen.blackoutBg->alpha, 1);
     EXPECT_EQ(ui->GetCurrentScreen()->Type, ScreenType::RaceFreeRide) << "the map waits for the rewards";
-    rewards->Close(true);
+    rewards->OnClickToNext();
     for (int i = 0; i < 20 && ui->GetCurrentScreen()->Type != ScreenType::Map; ++i) Frames(1);
     EXPECT_EQ(ui->GetCurrentScreen()->Type, ScreenType::Map);
     EXPECT_EQ(Stack().size(), 1u) << "the map opens without history";
