@@ -1,6 +1,6 @@
 #!/bin/sh
 # A player at the terminal plays a standing start (lights, rev gauge) and a drag start with the
-# tyre minigame through the finish to the result; input is played from a file under --frames.
+# tyre minigame through the finish to the result dialog; input is played from a file under --frames.
 set -eu
 program=$1 save_tool=$2
 work=$(mktemp -d)
@@ -30,10 +30,10 @@ expect() {
 # The standing start: a tap skips the intro shots, a press of the pedal begins the countdown,
 # the pedal held and let go keeps the revs up until green.
 profile DragNRace
-printf 'wait for Map\nRace\nwait for Race\nwait 2\ntap\nwait for Pedal\nwait 0.5\nPedal\nwait 0.3\nhold Pedal\nwait 1.6\nrelease\nwait 1\nhold Pedal\nwait 0.4\nrelease\nwait for Message\nwait for Message\nwait for Message\nwait 1\n' >"$work/standing"
+printf 'wait for Map\nRace\nwait for Race\nwait 2\ntap\nwait for Pedal\nwait 0.5\nPedal\nwait 0.3\nhold Pedal\nwait 1.6\nrelease\nwait 1\nhold Pedal\nwait 0.4\nrelease\nwait 60\n' >"$work/standing"
 "$program" --data "$work/data" --frames 15000 <"$work/standing" >"$work/standing.out" 2>"$work/standing.err"
 for shown in '\[dialog\] RaceStartLightsTachometerMinigame' 'Tap to begin' '\. \. \. \.' 'R \. \. \.' 'R R R R' \
-             'Sector: green' 'Green 63% to 83%' '\[dialog\] Message'; do
+             'Sector: green' 'Green 63% to 83%' '\[dialog\] Race\(Win\|Loose\)'; do
     expect "$shown" "$work/standing.out"
 done
 expect 'Minigame Player additional slip: ' "$work/standing.err"
@@ -45,10 +45,10 @@ profile DragRacers
     for i in 1 2 3 4 5 6 7 8 9 10 11 12 13 14; do printf 'swipe left\nswipe right\nswipe up\nwait 0.3\n'; done
     printf 'wait for RaceStartLightsTachometerMinigame\nwait 1\ntap\nwait 0.3\nPedal\nwait 0.3\nhold Pedal\nwait 1.6\nrelease\n'
     for i in 1 2 3 4 5 6 7 8; do printf 'wait 1.5\nGear up\n'; done
-    printf 'wait for Message\nwait for Message\nwait for Message\nwait 1\n'
+    printf 'wait 60\n'
 } >"$work/drag"
 "$program" --data "$work/data" --frames 15000 <"$work/drag" >"$work/drag.out" 2>"$work/drag.err"
-for shown in '\[dialog\] RaceTyreMinigame' 'Swipe \(LEFT\|RIGHT\|UP\)' '\[dialog\] RaceStartLightsTachometerMinigame' '\[dialog\] Message'; do
+for shown in '\[dialog\] RaceTyreMinigame' 'Swipe \(LEFT\|RIGHT\|UP\)' '\[dialog\] RaceStartLightsTachometerMinigame' '\[dialog\] Race\(Win\|Loose\)'; do
     expect "$shown" "$work/drag.out"
 done
 echo ok
