@@ -15,6 +15,7 @@
 #include "app/startup_scene.h"
 #include "car/look/places/menu_scene.h"
 #include "career/career_templates.h"
+#include "race/screens/brake/brake_templates.h"
 #include "core/console.h"
 #include "core/do_in_background.h"
 #include "core/event_manager.h"
@@ -152,6 +153,7 @@ int main(int argc, char** argv) {
     MenuScene::Register(engine);
     CareerTemplates::RegisterMenuScene(engine);
     CareerTemplates::Register();
+    BrakeTemplates::Register(engine);
     engine.LoadScene(StartupScene::kName);
     TerminalFrontEnd& frontEnd = TerminalFrontEnd::Install(std::cin, std::cout, RichTextRenderer::StyleFor(STDOUT_FILENO));
     // A file of actions under --frames acts on the same frames in every run.

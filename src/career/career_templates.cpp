@@ -16,6 +16,7 @@
 #include "engine/ui/data_binding.h"
 #include "engine/ui/ui_builder.h"
 #include "engine/ui/ui_templates.h"
+#include "race/screens/brake/brake_templates.h"
 #include "ui/shell_builder.h"
 
 namespace CareerTemplates {
@@ -76,6 +77,8 @@ void Hub(GameObject& root) {
     HubButton(modes, "Car list", self, &MapArenaScreenController::OnClickCarlist);
     HubButton(modes, "Garage", self, &MapArenaScreenController::OnClickIntermediateGarage);
     HubButton(modes, "Free ride", self, &MapArenaScreenController::OnFreeRide);
+    HubButton(modes, "BrakeRace", self, &MapArenaScreenController::OnClickBrakeRace);
+    HubButton(modes, "BrakeChallenge", self, &MapArenaScreenController::OnClickBrakeChallenge);
     HubButton(modes, "Leader board", self, &MapArenaScreenController::OnClickLeaderBoardFromServer);
 
     GameObject& debug = ui::AddPanel(root, "Debug");
@@ -121,6 +124,7 @@ void RegisterMenuScene(engine::Engine& engine) {
         };
         for (const auto& [name, kinds] : places)
             if (GameObject* object = e.Find(name)) Managed(*object, kinds);
+        BrakeTemplates::BuildMenuSceneItem(e);
         auto& camera = e.CreateObject("MenuCamera");
         camera.AddComponent<MenuCamera>();
         e.CreateObject("MapSceneManager").AddComponent<MapSceneManager>();

@@ -69,6 +69,8 @@ engine::Routine RetryLastChampionship();
 engine::Routine ApplyScreenshotForPreloader(std::shared_ptr<RaceData> race);
 /// The brake race and donuts starts of the race selection dialogs.
 engine::Routine StartBrakeRace(std::function<void()> close);
+/// A brake race challenge: the challenge's id and its time limit in seconds.
+engine::Routine StartBrakeChallenge(int id, float toWin);
 engine::Routine StartDonuts(std::function<void()> close);
 
 /// Marks the series of a street kind as started (`ResetWins`); other origins mark nothing.

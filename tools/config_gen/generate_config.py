@@ -414,7 +414,10 @@ T["Bots"] = [{"id": f"bot_{i + 1:02d}", "name": n, "icon": f"avatar_{i % 8 + 1:0
 T["Challenge"] = []
 for day in range(1, 5):
     for j, kind in enumerate(["donuts", "eight", "startstop"]):
-        T["Challenge"].append({"id": 10 * day + j, "day": day, "challengeType": f"{kind}:{['easy', 'normal', 'hard'][(day + j) % 3]}",
+        level = ['easy', 'normal', 'hard'][(day + j) % 3]
+        # A brake race's target is its time limit in seconds.
+        target = {"easy": 6, "normal": 5, "hard": 4.5}[level] if kind == "startstop" else level
+        T["Challenge"].append({"id": 10 * day + j, "day": day, "challengeType": f"{kind}:{target}",
                                "prize": [f"silver:{500 * day}", "crate-silver" if j < 2 else "crate-gold"]})
 T["Tournament"] = [{"id": d, "day": d, "name": text(f"tournament_{d}", en, ru), "raceType": rt,
                     "carClass": cl, "carRarity": [], "carModels": [], "partRarity": ["common", "rare"], "partBrands": [],
@@ -729,6 +732,14 @@ for key, en, ru in [
     ("race_goal_drift_meters_total_progress", "Drift", "Занос"),
     ("race_steer_left", "Left", "Влево"), ("race_steer_right", "Right", "Вправо"),
     ("race_drift_left", "Drift left", "Занос влево"), ("race_drift_right", "Drift right", "Занос вправо"),
+]:
+    text(key, en, ru)
+for key, en, ru in [
+    ("brake_pedal_gas", "Gas", "Газ"), ("brake_pedal_brake", "Brake", "Тормоз"),
+    ("brake_zone_ahead", "zone in {0} m", "до зоны {0} м"), ("brake_in_zone", "in zone", "в зоне"),
+    ("brake_past_zone", "past the zone", "зона позади"), ("brake_start_hint", "Press a pedal to start", "Нажмите педаль для старта"),
+    ("brake_start_revs", "Revs (degrees)", "Обороты (градусы)"),
+    ("brake_start_bands", "Green 160-200, red 250-280", "Зелёная 160-200, красная 250-280"),
 ]:
     text(key, en, ru)
 T["Localization"] = [{"id": k, "rus": ru, "eng": en} for k, (en, ru) in sorted(TEXT.items())]
