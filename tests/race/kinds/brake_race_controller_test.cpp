@@ -38,8 +38,8 @@ protected:
         engine::Time::SetFixedDeltaTime(kStep);
         BrakeRaceTracks::RegisterTemplates(engine());
         race = &engine().CreateObject("BrakeMinigame").AddComponent<BrakeRaceController>();
-        // The straight track: the parameter is the distance / 200; the zone spans 33..47 m and
-        // the volume past it 56..60 m.
+        // The straight track: the parameter is the distance / 200; the zone spans 21..35 m and
+        // the volume past it 41..45 m.
         race->trackTemplates = {BrakeRaceTracks::TemplatePaths().front()};
     }
     ~BrakeRaceControllerTest() override { engine::Time::SetTimeScale(1); }
@@ -95,7 +95,7 @@ TEST_F(BrakeRaceControllerTest, TheTimeLimitCountsFromGoAndStandsWhileTheGameIsP
 
 TEST_F(BrakeRaceControllerTest, HowARaceEndsDecidesItsResult) {
     // A standstill in the zone with a hundredth of a second left wins.
-    GoWithCarAt(40, 0);
+    GoWithCarAt(28, 0);
     ASSERT_TRUE(Car().IsInFinishZone());
     race->elapsedTime = race->startTime + 3 - 0.01f;
     Steps(1);
@@ -106,7 +106,7 @@ TEST_F(BrakeRaceControllerTest, HowARaceEndsDecidesItsResult) {
 }
 
 TEST_F(BrakeRaceControllerTest, TimeUpInsideTheZoneLoses) {
-    GoWithCarAt(40, 0.5f);  // still rolling inside
+    GoWithCarAt(28, 0.5f);  // still rolling inside
     race->elapsedTime = race->startTime + 3 - 0.01f;
     Steps(2);
     EXPECT_EQ(race->GetRacePhase(), RacePhase::FinishStarted);
@@ -116,18 +116,18 @@ TEST_F(BrakeRaceControllerTest, TimeUpInsideTheZoneLoses) {
 }
 
 TEST_F(BrakeRaceControllerTest, ACarPastTheZoneLosesEvenIfItStopsInsideLater) {
-    GoWithCarAt(52, 3);
+    GoWithCarAt(38, 3);
     Steps(100);
     EXPECT_EQ(race->GetRacePhase(), RacePhase::FinishStarted);
     EXPECT_FALSE(race->CheckRaceResult());
-    Car().SetPositionAndRotation(0.2f);
+    Car().SetPositionAndRotation(0.14f);
     Steps(5);
     ASSERT_TRUE(Car().IsInFinishZone());
     EXPECT_FALSE(race->CheckRaceResult()) << "the result was fixed at the finish";
 }
 
 TEST_F(BrakeRaceControllerTest, AnAbortInsideTheZoneWithTimeLeftLoses) {
-    GoWithCarAt(40, 0.5f);
+    GoWithCarAt(28, 0.5f);
     Steps(1);
     ASSERT_GT(race->Timer(), 1);
     race->Cancel();

@@ -206,7 +206,11 @@ std::string BrakeRaceScreenController::ZoneText() const {
 // --- events --------------------------------------------------------------------------------------
 
 void BrakeRaceScreenController::OnStartLightsGo(Events::Event&) {
-    if (context) context->IsRaceUiVisible = true;
+    if (context) {
+        if (BrakeRaceController* race = Race()) context->TimerText = TimerText(race->Timer());
+        context->ZoneText = ZoneText();
+        context->IsRaceUiVisible = true;
+    }
     if (TachometerController* tacho = tachometer.Get())
         if (auto* lights = engine::Engine::Current().FindObjectOfType<BrakeStartLightsMinigameController>())
             tacho->rpmArrowAngleAnimated = lights->rpmArrowAngleAnimated;

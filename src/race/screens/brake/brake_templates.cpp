@@ -68,6 +68,10 @@ void Screen(GameObject& root) {
     sb::LocalizedLabel(dial, "RevsCaption", "race_revs");
     tacho.revsBar = ui::AddFilledImage(dial, "Revs").GetHandle<ui::Image>();
     screen.tachometer = tacho.GetHandle<TachometerController>();
+    // As on the race HUD, the pause button comes with the HUD at the green light.
+    sb::Button(content, "Pause", "pause_title", [self] {
+        if (self) self->OnPauseButton();
+    });
 
     GameObject& pedals = ui::AddPanel(root, "Pedals");
     PedalButton& brake = Pedal(pedals, "Brake", "brake_pedal_brake", 0.15f);
@@ -78,9 +82,6 @@ void Screen(GameObject& root) {
     screen.pedalImage = gas.gameObject().GetHandle();
     screen.pedalBrakeImage = brake.gameObject().GetHandle();
 
-    sb::Button(root, "Pause", "pause_title", [self] {
-        if (self) self->OnPauseButton();
-    });
 }
 
 void StartLights(GameObject& root) {

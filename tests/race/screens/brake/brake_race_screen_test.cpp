@@ -61,6 +61,19 @@ protected:
         for (int i = 0; i < limit && Race()->GetRacePhase() != phase; ++i) Frames(1);
         return Race()->GetRacePhase() == phase;
     }
+    /// The spline time of the car's track nearest the middle of its finish zone.
+    float ZoneTime() {
+        const engine::BezierSpline& spline = *Race()->PlayerControl()->trajectoryBezier;
+        engine::Vector3 middle;
+        for (engine::GameObject* child : Race()->CurrentTrack()->children())
+            if (child->CompareTag("Finish")) middle = child->transform().localPosition;
+        float best = 0, bestDistance = 1e9f;
+        for (float t = 0; t <= 1; t += 0.0005f) {
+            const engine::Vector3 d = spline.GetPoint(t) - middle;
+            if (const float dd = d.x * d.x + d.z * d.z; dd < bestDistance) bestDistance = dd, best = t;
+        }
+        return best;
+    }
     /// Opens the screen, starts with the gas and, at the green light, stops the car in the zone.
     void Play(const std::any& data, bool win) {
         ui->ShowScreen(ScreenType::BrakeMinigame, data, true);
@@ -70,7 +83,7 @@ protected:
         Screen()->OnGasUp();
         BrakeRaceCarControl& car = *Race()->PlayerControl();
         if (win) {
-            car.SetPositionAndRotation(0.2f);
+            car.SetPositionAndRotation(ZoneTime());
             car.speed = 0;
             car.requestedAccelerate = false;
         } else {
@@ -157,7 +170,7 @@ TEST_F(BrakeRaceScreenTest, AnAbortInsideTheZoneIsALoss) {
     Play(BrakeRacesData{12, 6, true}, false);
     BrakeRaceCarControl& car = *Race()->PlayerControl();
     Screen()->OnBrakeUp();
-    car.SetPositionAndRotation(0.2f);
+    car.SetPositionAndRotation(ZoneTime());
     car.speed = 1;
     Frames(2);
     ASSERT_TRUE(car.IsInFinishZone());
