@@ -78,6 +78,7 @@ void BrakeStartLightsMinigameController::Unsubscribe() {
 void BrakeStartLightsMinigameController::StartCountdown() {
     isActive = true;
     isGoodToGo = false;
+    if (engine::GameObject* hint = startHint.Get()) hint->SetActive(false);
     if (RaceStartLightsStandIn* lights = raceStartLights.Get()) lights->StartCountdown();
 }
 
@@ -139,7 +140,10 @@ void BrakeStartLightsMinigameController::ShowNeedle() {
 }
 
 void BrakeStartLightsMinigameController::OnRacePhaseChanged(Events::Event& e) {
-    if (static_cast<RacePhaseChangedEvent&>(e).Phase != RacePhase::StartAnimation || !IsOpened()) return;
+    // A restart closes it; so does a race ended before the green light (an abort while the lights
+    // count), which must not turn green afterwards.
+    const RacePhase phase = static_cast<RacePhaseChangedEvent&>(e).Phase;
+    if ((phase != RacePhase::StartAnimation && phase != RacePhase::FinishStarted) || !IsOpened()) return;
     StopAllRoutines();
     Close(false);
 }

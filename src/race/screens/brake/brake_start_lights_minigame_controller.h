@@ -21,7 +21,8 @@ class Text;
 /// target (150°/s, falling at 120°/s without it) and the shown needle follows at 225°/s; pinned
 /// at 250° it quivers between 248° and 252°. In the first frame after all lights are green the
 /// target sets the car's launch: its grip over 80..200° and its slip over 160..250°, both 0 to 1.
-/// It has no blocker: the screen's pedals under it stay in reach.
+/// It has no blocker: the screen's pedals under it stay in reach. A restart, or a race that ends
+/// while it is open (an abort during the countdown), closes it with false.
 class BrakeStartLightsMinigameController : public DialogController {
 public:
     static constexpr float kArrowFollowSpeed = 225;  ///< degrees per second
@@ -40,6 +41,8 @@ public:
     /// that draws no dial.
     engine::Handle<engine::ui::Image> revsBar;
     engine::Handle<engine::ui::Text> revsText;
+    /// The invitation to press a pedal; gone once the lights count.
+    engine::Handle<engine::GameObject> startHint;
     ValueBounds<float> rpmGripAngles{80, 200, 0};
     ValueBounds<float> rpmControlAngles{160, 250, 0};
     ValueBounds<float> rpmGreenAngles{160, 200, 0};

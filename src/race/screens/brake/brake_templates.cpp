@@ -91,7 +91,7 @@ void StartLights(GameObject& root) {
     auto& widget = lights.AddComponent<RaceStartLightsStandIn>();
     widget.lightsText = ui::AddLabel(lights, "Row").GetHandle<ui::Text>();
     dialog.raceStartLights = widget.GetHandle<RaceStartLightsStandIn>();
-    sb::LocalizedLabel(root, "Hint", "brake_start_hint");
+    dialog.startHint = sb::LocalizedLabel(root, "Hint", "brake_start_hint").gameObject().GetHandle();
     GameObject& dial = ui::AddPanel(root, "Tachometer");
     sb::LocalizedLabel(dial, "Caption", "brake_start_revs");
     dialog.revsText = ui::AddLabel(dial, "Degrees", "0").GetHandle<ui::Text>();

@@ -5,6 +5,8 @@
 
 #include "car/drive/brake_race_car_control.h"
 #include "common/engine_fixture.h"
+#include "core/event_manager.h"
+#include "race/race_phase_changed_event.h"
 #include "engine/game_object.h"
 #include "race/screens/brake/race_start_lights_seam.h"
 
@@ -78,6 +80,26 @@ TEST_F(BrakeStartLightsTest, ReleasedGasLetsTheTargetFallAtFourFifthsOfItsRise) 
     car->requestedAccelerate = false;
     dialog->Step(0.5f);
     EXPECT_FLOAT_EQ(dialog->rpmArrowAngleDesired, 155 - 60);
+}
+
+TEST_F(BrakeStartLightsTest, ARestartOrARaceEndedWhileItCountsClosesItWithoutAStart) {
+    for (RacePhase phase : {RacePhase::StartAnimation, RacePhase::FinishStarted}) {
+        auto& open = engine().CreateObject("BrakeStartLights").AddComponent<BrakeStartLightsMinigameController>();
+        Frames(1);
+        open.StartCountdown();
+        RacePhaseChangedEvent event;
+        event.Phase = phase;
+        EventManager::DispatchEvent(event);
+        EXPECT_FALSE(open.IsOpened()) << static_cast<int>(phase);
+        EXPECT_EQ(std::any_cast<bool>(open.Result()), false);
+        Frames(1);
+    }
+    auto& open = engine().CreateObject("BrakeStartLights").AddComponent<BrakeStartLightsMinigameController>();
+    Frames(1);
+    RacePhaseChangedEvent go;
+    go.Phase = RacePhase::Go;
+    EventManager::DispatchEvent(go);
+    EXPECT_TRUE(open.IsOpened()) << "other phases leave it open";
 }
 
 class StartLightsWidgetTest : public testing_support::EngineTest {};
