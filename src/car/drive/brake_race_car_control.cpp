@@ -131,7 +131,8 @@ void BrakeRaceCarControl::FixedUpdate() {
     if (!isCalcPhysics) return;
     if (IsRunning()) {
         // A launch with too few revs bogs down: the pull comes back with the grip.
-        throttle = requestedAccelerate ? std::clamp(gripCoeff, 0.0f, 1.0f) : 0.0f;
+        // The brake wins over the gas, also at a standstill, where braking has nothing to take.
+        throttle = requestedAccelerate && !requestedBrake ? std::clamp(gripCoeff, 0.0f, 1.0f) : 0.0f;
         gripCoeff = std::min(1.0f, gripCoeff + kGripRecovery * seconds);
         braking = requestedBrake        ? kBrakeDeceleration
                   : requestedAccelerate ? 0.0f
