@@ -434,6 +434,30 @@ def pvp_slot_race():
     write("pvp_slot_race", "empty", "")
 
 
+def brake_track():
+    """The built-in brake tracks and damaged forms of one."""
+    local = random.Random(25)
+    clear("brake_track")
+    for path in sorted((ROOT / "assets" / "Race" / "BrakeTracks").glob("*.json")):
+        write("brake_track", path.stem, path.read_text())
+    base = (ROOT / "assets" / "Race" / "BrakeTracks" / "brake_track_1.json").read_text()
+    track = json.loads(base)
+    write("brake_track", "one_knot", dumps({**track, "knots": track["knots"][:1]}))
+    write("brake_track", "no_zones", dumps({**track, "zones": []}))
+    write("brake_track", "flat_zone", dumps({**track, "zones": [{**track["zones"][0], "size": [8, 0, 14]}, track["zones"][1]]}))
+    write("brake_track", "start_outside", dumps({**track, "startPlayerTime": 7}))
+    write("brake_track", "huge_numbers", dumps(track).replace("200", "1e400"))
+    write("brake_track", "wrong_types", dumps({**track, "knots": [1, "a", None], "zones": {"tag": "Finish"}, "loop": "yes"}))
+    write("brake_track", "nulls", dumps({key: None for key in track}))
+    data = bytearray(base.encode("utf-8"))
+    for _ in range(8):
+        data[local.randrange(len(data))] ^= 1 << local.randrange(8)
+    write("brake_track", "flipped_bits", bytes(data))
+    write("brake_track", "cut_half", base[: len(base) // 2])
+    write("brake_track", "deep_nesting", "[" * 2000 + "]" * 2000)
+    write("brake_track", "empty", "")
+
+
 if __name__ == "__main__":
     client_version()
     config_load()
@@ -448,5 +472,6 @@ if __name__ == "__main__":
     camera_config()
     claim_look()
     donuts_scene()
+    brake_track()
     for folder in sorted(CORPUS.iterdir()):
         print(folder.name, len(list(folder.iterdir())), "files")

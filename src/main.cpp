@@ -23,6 +23,7 @@
 #include "engine/log.h"
 #include "engine/random.h"
 #include "race/kinds/free_ride_scene.h"
+#include "race/screens/brake/brake_templates.h"
 #include "race/screens/camera/camera_trace.h"
 #include "race/screens/camera/race_camera.h"
 #include "race/screens/donuts/donuts_templates.h"
@@ -158,6 +159,7 @@ int main(int argc, char** argv) {
     FreeRideScene::Register(engine);
     FreeRideScreenTemplate::Register();
     DonutsTemplates::Register();
+    BrakeTemplates::Register(engine);
     engine.LoadScene(StartupScene::kName);
     TerminalFrontEnd& frontEnd = TerminalFrontEnd::Install(std::cin, std::cout, RichTextRenderer::StyleFor(STDOUT_FILENO));
     // A file of actions under --frames acts on the same frames in every run.

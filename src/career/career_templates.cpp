@@ -21,6 +21,7 @@
 #include "engine/ui/ui_builder.h"
 #include "engine/ui/ui_templates.h"
 #include "race/kinds/donuts_scene.h"
+#include "race/screens/brake/brake_templates.h"
 #include "ui/shell_builder.h"
 
 namespace CareerTemplates {
@@ -103,6 +104,8 @@ void Hub(GameObject& root) {
     HubButton(modes, "Garage", self, &MapArenaScreenController::OnClickIntermediateGarage);
     HubButton(modes, "Free ride", self, &MapArenaScreenController::OnFreeRide);
     DonutsStarts(modes, self);
+    HubButton(modes, "BrakeRace", self, &MapArenaScreenController::OnClickBrakeRace);
+    HubButton(modes, "BrakeChallenge", self, &MapArenaScreenController::OnClickBrakeChallenge);
     HubButton(modes, "Leader board", self, &MapArenaScreenController::OnClickLeaderBoardFromServer);
 
     GameObject& debug = Strip(ui::AddPanel(root, "Debug"), {0.85f, 0}, {1, 0.15f});
@@ -150,6 +153,7 @@ void RegisterMenuScene(engine::Engine& engine) {
         };
         for (const auto& [name, kinds] : places)
             if (GameObject* object = e.Find(name)) Managed(*object, kinds);
+        BrakeTemplates::BuildMenuSceneItem(e);
         auto& camera = e.CreateObject("MenuCamera");
         camera.AddComponent<MenuCamera>();
         e.CreateObject("MapSceneManager").AddComponent<MapSceneManager>();

@@ -17,7 +17,10 @@
 #include "config/configurations.h"
 #include "config/configurations_extensions_cars.h"
 #include "config/configurations_extensions_queries.h"
+#include "config/configurations_extensions_schedule.h"
+#include "config/event_records.h"
 #include "config/resource_constants.h"
+#include "config/text_parse.h"
 #include "core/console.h"
 #include "core/event_manager.h"
 #include "core/resources_manager.h"
@@ -510,6 +513,18 @@ engine::Routine MapArenaScreenController::WithDefaultSplash(ScreenType type, std
 
 void MapArenaScreenController::OnFreeRide() {
     StartRoutine(QuickRaceLauncher::StartFreeRide());
+}
+void MapArenaScreenController::OnClickBrakeRace() { RoutineUtils::Start(QuickRaceLauncher::StartBrakeRace({})); }
+void MapArenaScreenController::OnClickBrakeChallenge() {
+    for (const ChallengeConfig* challenge : ConfigurationsExtensions::GetChallengesAtDeltaDay(0)) {
+        const std::string& type = challenge->challengeType;
+        const auto colon = type.find(':');
+        if (type.substr(0, colon) != "startstop") continue;
+        const auto goal = colon == std::string::npos ? std::nullopt : ConfigText::ParseFloat(type.substr(colon + 1));
+        RoutineUtils::Start(QuickRaceLauncher::StartBrakeChallenge(challenge->id, goal.value_or(0)));
+        return;
+    }
+    Console::Warning("[MapArenaScreenController] no brake race challenge today");
 }
 void MapArenaScreenController::OnClickTourChapters() {
     StopAllRoutines();

@@ -49,6 +49,9 @@ public:
 
     // --- click handlers ---------------------------------------------------------------------
     void OnFreeRide();
+    /// The plain brake race, and today's brake race challenge (none offered today: logged).
+    void OnClickBrakeRace();
+    void OnClickBrakeChallenge();
     void OnClickTourChapters();
     void OnShowPvpRivals();
     void OnCrate4Keys();

@@ -19,6 +19,7 @@
 #include "profile/user_data.h"
 #include "profile/user_profile_extensions_resources.h"
 #include "race/generation/race_generators.h"
+#include "race/kinds/brake_races_data.h"
 #include "tutorial/tutorial_stage.h"
 #include "ui/splash_screen_controller.h"
 #include "ui/ui_controller.h"
@@ -268,6 +269,15 @@ engine::Routine StartBrakeRace(std::function<void()> close) {
     co_yield ShowSplash(SplashScreenType::DEFAULT, false);
     if (auto* ui = UiController::Instance()) ui->ShowScreen(ScreenType::BrakeMinigame, {}, true);
     if (close) close();
+}
+
+engine::Routine StartBrakeChallenge(int id, float toWin) {
+    co_yield ShowSplash(SplashScreenType::DEFAULT, false);
+    BrakeRacesData data;
+    data.id = id;
+    data.toWin = toWin;
+    data.isChallenge = true;
+    if (auto* ui = UiController::Instance()) ui->ShowScreen(ScreenType::BrakeMinigame, data, true);
 }
 
 engine::Routine StartDonuts(DonutsData data, std::function<void()> close) {

@@ -70,6 +70,8 @@ engine::Routine RetryLastChampionship();
 engine::Routine ApplyScreenshotForPreloader(std::shared_ptr<RaceData> race);
 /// The brake race and donuts starts of the race selection dialogs.
 engine::Routine StartBrakeRace(std::function<void()> close);
+/// A brake race challenge: the challenge's id and its time limit in seconds.
+engine::Routine StartBrakeChallenge(int id, float toWin);
 /// The donuts screen with the record (a plain start: the defaults).
 engine::Routine StartDonuts(DonutsData data = {}, std::function<void()> close = {});
 /// The hub's free ride: the race-loading music, the `DEFAULT` splash, then the free ride screen

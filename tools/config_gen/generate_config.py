@@ -414,7 +414,10 @@ T["Bots"] = [{"id": f"bot_{i + 1:02d}", "name": n, "icon": f"avatar_{i % 8 + 1:0
 T["Challenge"] = []
 for day in range(1, 5):
     for j, kind in enumerate(["donuts", "eight", "startstop"]):
-        T["Challenge"].append({"id": 10 * day + j, "day": day, "challengeType": f"{kind}:{['easy', 'normal', 'hard'][(day + j) % 3]}",
+        level = ['easy', 'normal', 'hard'][(day + j) % 3]
+        # A brake race's target is its time limit in seconds.
+        target = {"easy": 6, "normal": 5, "hard": 4.5}[level] if kind == "startstop" else level
+        T["Challenge"].append({"id": 10 * day + j, "day": day, "challengeType": f"{kind}:{target}",
                                "prize": [f"silver:{500 * day}", "crate-silver" if j < 2 else "crate-gold"]})
 T["Tournament"] = [{"id": d, "day": d, "name": text(f"tournament_{d}", en, ru), "raceType": rt,
                     "carClass": cl, "carRarity": [], "carModels": [], "partRarity": ["common", "rare"], "partBrands": [],
@@ -763,6 +766,14 @@ for key, en, ru in [
     ("donuts_needle", "Needle {0}", "Стрелка {0}"), ("donuts_bands", "increase {0}, stable {1}", "разгон {0}, ровно {1}"),
     ("donuts_current", "Current donut", "Текущий пончик"), ("donuts_count", "Donuts", "Пончики"),
     ("donuts_win_title", "Donuts done!", "Пончики сделаны!"), ("donuts_loose_title", "The car stalled out of its spin.", "Машина вышла из вращения."),
+]:
+    text(key, en, ru)
+for key, en, ru in [
+    ("brake_pedal_gas", "Gas", "Газ"), ("brake_pedal_brake", "Brake", "Тормоз"),
+    ("brake_zone_ahead", "zone in {0} m", "до зоны {0} м"), ("brake_in_zone", "in zone", "в зоне"),
+    ("brake_past_zone", "past the zone", "зона позади"), ("brake_start_hint", "Press a pedal to start", "Нажмите педаль для старта"),
+    ("brake_start_revs", "Revs (degrees)", "Обороты (градусы)"),
+    ("brake_start_bands", "Green 160-200, red 250-280", "Зелёная 160-200, красная 250-280"),
 ]:
     text(key, en, ru)
 T["Localization"] = [{"id": k, "rus": ru, "eng": en} for k, (en, ru) in sorted(TEXT.items())]

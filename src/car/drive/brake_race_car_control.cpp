@@ -9,6 +9,7 @@
 #include "car/drive/nitro_car_modifier.h"
 #include "car/drive/start_brake_player_car_modifier.h"
 #include "car/drive/start_race_green_light_car_modifier.h"
+#include "core/event_manager.h"
 #include "engine/game_object.h"
 #include "engine/log.h"
 #include "engine/physics/rigidbody.h"
@@ -30,7 +31,28 @@ void BrakeRaceCarControl::ResetParams() {
     inFinishZone_ = false;
     throttle = 0;
     lossYaw = 0;
+    gripCoeff = 1;
+    controlCoeff = 0;
+    startLightsRpmPercent = 0;
     isCalcPhysics = true;
+}
+
+void BrakeRaceCarControl::OnEnable() {
+    CarControl::OnEnable();
+    if (listening_) return;
+    listening_ = true;
+    EventManager::AddEventListener(kStartLightsGo, Events::EventHandler::Bind(this, &BrakeRaceCarControl::OnStartLightsGo));
+}
+
+void BrakeRaceCarControl::OnDisable() {
+    CarControl::OnDisable();
+    if (!listening_) return;
+    listening_ = false;
+    EventManager::RemoveEventListener(kStartLightsGo, Events::EventHandler::Bind(this, &BrakeRaceCarControl::OnStartLightsGo));
+}
+
+void BrakeRaceCarControl::OnStartLightsGo(Events::Event&) {
+    startSlipTime = kLaunchSlipTime * std::clamp(controlCoeff, 0.0f, 1.0f);
 }
 
 void BrakeRaceCarControl::Finish() {
@@ -108,7 +130,10 @@ void BrakeRaceCarControl::FixedUpdate() {
     }
     if (!isCalcPhysics) return;
     if (IsRunning()) {
-        throttle = requestedAccelerate ? 1.0f : 0.0f;
+        // A launch with too few revs bogs down: the pull comes back with the grip.
+        // The brake wins over the gas, also at a standstill, where braking has nothing to take.
+        throttle = requestedAccelerate && !requestedBrake ? std::clamp(gripCoeff, 0.0f, 1.0f) : 0.0f;
+        gripCoeff = std::min(1.0f, gripCoeff + kGripRecovery * seconds);
         braking = requestedBrake        ? kBrakeDeceleration
                   : requestedAccelerate ? 0.0f
                                         : kRollDeceleration;

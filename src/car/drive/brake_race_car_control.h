@@ -15,10 +15,21 @@ class BrakeRaceCarControl : public CarControl {
 public:
     static constexpr float kBrakeDeceleration = 10;  ///< m/s² with the brake pedal held
     static constexpr float kRollDeceleration = 1;    ///< m/s² with no pedal held
+    /// Seconds of half pull after a launch at the top of the start needle.
+    static constexpr float kLaunchSlipTime = 1;
+    /// How fast a launch's lost grip comes back, per second.
+    static constexpr float kGripRecovery = 0.5f;
+    static constexpr const char* kStartLightsGo = "START_LIGHTS_GO";
 
     std::shared_ptr<const engine::BezierSpline> trajectoryBezier;
     bool requestedBrake = false;
     bool requestedAccelerate = false;
+    /// Set by the start lights at the green light: the pull's share (it recovers towards 1) and
+    /// the share of `kLaunchSlipTime` the wheels slip for.
+    float gripCoeff = 1;
+    float controlCoeff = 0;
+    /// The start needle's revs, 0 to 1, for the engine's sound while the lights count down.
+    float startLightsRpmPercent = 0;
 
     /// The start roll, the launch squeal, the false-start loss and the nitro tank.
     void InitModifiers() override;
@@ -34,15 +45,19 @@ public:
     float lossYaw = 0;
 
 protected:
+    void OnEnable() override;
+    void OnDisable() override;
     void Update() override;
     void FixedUpdate() override;
     /// Only the finish zones count on the brake track.
     void OnZone(engine::GameObject& zone, bool entered) override;
 
 private:
+    void OnStartLightsGo(Events::Event& e);
     bool SplineUsable();
     void Place(float time, bool sweep);
 
     bool inFinishZone_ = false;
     bool splineLogged_ = false;
+    bool listening_ = false;
 };

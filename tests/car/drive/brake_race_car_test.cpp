@@ -180,6 +180,13 @@ TEST_F(BrakeRaceCarTest, ThePedalsFromGoOn) {
     car.requestedBrake = true;
     Steps(100);
     EXPECT_FLOAT_EQ(car.speed, 0) << "braked to a standstill, never backwards";
+    // Both pedals held at a standstill: the brake holds the car, step after step.
+    const float z = Z(car);
+    for (int i = 0; i < 5; ++i) {
+        Steps(1);
+        EXPECT_FLOAT_EQ(car.speed, 0) << i;
+    }
+    EXPECT_FLOAT_EQ(Z(car), z);
 }
 
 TEST_F(BrakeRaceCarTest, HowTheRaceEnds) {

@@ -1,0 +1,59 @@
+#!/bin/sh
+# A player who owns a car plays brake races from the hub with a file of input in fast-step: today's
+# challenge, launched with the gas held through the countdown and braked a moment after the green
+# light, is won and pays its crate and its rewards; the same challenge won again pays nothing; a
+# plain race braked too early is lost. Each ends back on the map.
+set -eu
+program=$1 save_tool=$2
+data=$(mktemp -d)
+logs=$(mktemp -d)
+trap 'rm -rf "$data" "$logs"' EXIT
+unset NIGHTLANE_SERVER || true
+
+printf 'wait for CarClaim\nwait 1\n' >"$logs/idle"
+"$program" --data "$data" --frames 3000 <"$logs/idle" >/dev/null 2>&1
+"$save_tool" decipher-save "$data/profile.save" "$logs/profile.json"
+sed -i -e 's/"Cars":\[\]/"Cars":[{"Model":"hatch_gt","IsActive":true,"Stars":1}]/' \
+       -e 's/"ActiveCarModel":null/"ActiveCarModel":"hatch_gt"/' \
+       -e 's/"IsAcceptPrivacyPolicy":false/"IsAcceptPrivacyPolicy":true/' \
+       -e 's/"TutorialProgress":1,/"TutorialProgress":100000,/' "$logs/profile.json"
+rm -f "$data/profile.save.backup"
+"$save_tool" encipher-save "$logs/profile.json" "$data/profile.save"
+
+# The pause button comes with the HUD at the green light: the input waits for it, then drives.
+race() {
+    button=$1 brake_after=$2 out=$3
+    shift 3
+    {
+        printf 'wait for %s\n%s\nwait for Gas\nwait 2\nhold Gas\nwait for Pause\nwait %s\nhold Brake\n' \
+            "$button" "$button" "$brake_after"
+        for dialog in "$@"; do printf 'wait for %s\nrelease\nClose\n' "$dialog"; done
+        printf 'wait for Map\nwait 1\n'
+    } >"$logs/input"
+    "$program" --data "$data" --frames 4000 <"$logs/input" >"$out" 2>"$logs/err"
+}
+dialogs() { grep -o '^  \[dialog\] [A-Za-z]*' "$1" | sed 's/^  \[dialog\] //' | uniq | tr '\n' ' '; }
+profile() {
+    "$save_tool" decipher-save "$data/profile.save" "$logs/after.json"
+    grep -o "\"$1\":[^,]*" "$logs/after.json"
+}
+expect() {
+    [ "$1" = "$2" ] || { echo "$3: got '$1', expected '$2'"; tail -40 "$4"; exit 1; }
+}
+
+race BrakeChallenge 1.9 "$logs/out1" RaceWin LeagueCrateOpeningDialog Rewards
+expect "$(dialogs "$logs/out1")" "BrakeStartLights RaceWin LeagueCrateOpeningDialog Rewards " "the won challenge" "$logs/out1"
+grep -q '^\[screen\] Map' "$logs/out1" || { echo "the challenge did not end on the map"; exit 1; }
+expect "$(profile ChallengesProgress)" '"ChallengesProgress":1' "challenges won" "$logs/out1"
+expect "$(profile DailyWinsTotal)" '"DailyWinsTotal":1' "daily wins" "$logs/out1"
+grep -q '"ChallengesComplete":\[[0-9]' "$logs/after.json" || { echo "the challenge was not recorded as won"; exit 1; }
+
+race BrakeChallenge 1.9 "$logs/out2" RaceWin
+expect "$(dialogs "$logs/out2")" "BrakeStartLights RaceWin " "the challenge won again" "$logs/out2"
+expect "$(profile ChallengesProgress)" '"ChallengesProgress":1' "challenges won after the second win" "$logs/out2"
+expect "$(profile DailyWinsTotal)" '"DailyWinsTotal":2' "daily wins after the second win" "$logs/out2"
+
+race BrakeRace 0.4 "$logs/out3" RaceLoose
+expect "$(dialogs "$logs/out3")" "BrakeStartLights RaceLoose " "the plain race braked early" "$logs/out3"
+grep -q 'zone in [0-9]* m' "$logs/out3" || { echo "the HUD never showed the distance to the zone"; exit 1; }
+expect "$(profile DailyWinsTotal)" '"DailyWinsTotal":2' "daily wins after a loss" "$logs/out3"
