@@ -416,7 +416,7 @@ for day in range(1, 5):
     for j, kind in enumerate(["donuts", "eight", "startstop"]):
         level = ['easy', 'normal', 'hard'][(day + j) % 3]
         # A brake race's target is its time limit in seconds; a donuts game's the donuts to make.
-        target = {"easy": 6, "normal": 5, "hard": 4.5}[level] if kind == "startstop" else {"easy": 3, "normal": 5, "hard": 7}[level]
+        target = {"easy": 6, "normal": 5, "hard": 4.5}[level] if kind == "startstop" else {"easy": 3, "normal": 4, "hard": 5}[level]
         T["Challenge"].append({"id": 10 * day + j, "day": day, "challengeType": f"{kind}:{target}",
                                "prize": [f"silver:{500 * day}", "crate-silver" if j < 2 else "crate-gold"]})
 T["Tournament"] = [{"id": d, "day": d, "name": text(f"tournament_{d}", en, ru), "raceType": rt,
