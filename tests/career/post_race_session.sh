@@ -35,10 +35,11 @@ profile() {
     "$save_tool" encipher-save "$work/profile.json" "$dir/profile.save"
 }
 
-# Starts the race, keeps firing nitro while it runs, then plays the given lines.
+# Starts the race, fires nitro every second of it the given number of times (30 when not given),
+# then plays the given lines.
 race() {
     { printf 'wait for Race\nRace\nwait for Nitro\n'
-      for _ in $(seq 30); do printf 'Nitro\nwait 1\n'; done
+      for _ in $(seq "${4:-30}"); do printf 'Nitro\nwait 1\n'; done
       printf "$1"; } >"$work/input"
     "$program" --data "$2" --seed 1 --frames 20000 <"$work/input" >"$3" 2>"$3.err"
 }
@@ -64,9 +65,9 @@ tail -n +"$last" "$work/win2" | grep -q '^\[screen\] Map' || fail "not back on t
 "$save_tool" decipher-save "$work/strong2/profile.save" "$work/win2.json"
 if grep -q '"ReservedPrizes":{[^}]*"league_rating_points"' "$work/win2.json"; then echo "the map kept the cups reserved"; exit 1; fi
 
-# Lost with a weak car: "Retry" leads through the rivals to the race again.
+# Lost with a weak car and no nitro: "Retry" leads through the rivals to the race again.
 profile "$work/weak" 1 1
-race 'wait for Retry\nwait for Retry\nwait 1\nRetry\nwait for Nitro\nwait 1\n' "$work/weak" "$work/lose"
+race 'wait 50\nwait for Retry\nwait 1\nRetry\nwait for Nitro\nwait 1\n' "$work/weak" "$work/lose" 0
 grep -q '\[dialog\] RaceLoose' "$work/lose" || fail "no lose dialog" "$work/lose"
 grep -q 'Lv .*NewPlayer .*COG' "$work/lose" || fail "no row of the player" "$work/lose"
 after=$(grep -n '^\[overlay\] SplashScreenDefault' "$work/lose" | tail -1 | cut -d: -f1)
