@@ -27,7 +27,15 @@ race() {
     {
         printf 'wait for %s\n%s\nwait for Gas\nwait 2\nhold Gas\nwait for Pause\nwait %s\nhold Brake\n' \
             "$button" "$button" "$brake_after"
-        for dialog in "$@"; do printf 'wait for %s\nrelease\nClose\n' "$dialog"; done
+        # The result dialogs go on by their own buttons once their rows have shown; the prize
+        # dialogs close.
+        for dialog in "$@"; do
+            case $dialog in
+            RaceWin) printf 'wait for Next\nrelease\nwait 1.5\nNext\n' ;;
+            RaceLoose) printf 'wait for Continue\nrelease\nwait 1.5\nContinue\n' ;;
+            *) printf 'wait for %s\nrelease\nClose\n' "$dialog" ;;
+            esac
+        done
         printf 'wait for Map\nwait 1\n'
     } >"$logs/input"
     "$program" --data "$data" --frames 4000 <"$logs/input" >"$out" 2>"$logs/err"

@@ -41,6 +41,8 @@
 #include "race/screens/brake/brake_result_dialogs_seam.h"
 #include "race/screens/brake/brake_start_lights_minigame_controller.h"
 #include "race/screens/pause_dialog_controller.h"
+#include "race/screens/results/race_loose_controller.h"
+#include "race/screens/results/race_win_controller.h"
 #include "race/screens/tachometer_controller.h"
 #include "ui/dialog_controller.h"
 #include "ui/dialog_name_constants.h"
@@ -291,14 +293,25 @@ engine::Routine BrakeRaceScreenController::PostRace() {
     if (engine::GameObject* group = pedals.Get()) group->SetActive(false);
     // 5.
     std::shared_ptr<RaceData> raceData = car ? RaceGenerators::GenerateRaceBrake(car) : nullptr;
-    const BrakeResultDialogsSeam::Cars cars = car ? BrakeResultDialogsSeam::Cars{car} : BrakeResultDialogsSeam::Cars{};
+    // The one car of the race; the profile's car has no body to rank without a race.
+    std::vector<Car*> cars;
+    if (race && race->playerCar) cars.push_back(race->playerCar.get());
+    UiController* dialogs = Ui();
     if (!won) {
         // 6.
-        if (DialogController* dialog = BrakeResultDialogsSeam::OpenRaceLoose(raceData, cars)) co_yield dialog->Wait();
+        auto* dialog = dialogs && raceData ? dialogs->ShowDialog<RaceLooseController>(DialogNameConstants::RACE_LOOSE) : nullptr;
+        if (dialog) {
+            dialog->Initialize(*raceData, cars, 0, nullptr);
+            co_yield dialog->Wait();
+        }
     } else {
         // 7.
         if (DataModel::ProfileData* profile = Profile()) SeriesUtils::CountWin(profile->SeriesBrakeRaces);
-        if (DialogController* dialog = BrakeResultDialogsSeam::OpenRaceWin(raceData, cars)) co_yield dialog->Wait();
+        auto* dialog = dialogs && raceData ? dialogs->ShowDialog<RaceWinController>(DialogNameConstants::RACE_WIN) : nullptr;
+        if (dialog) {
+            dialog->Initialize(*raceData, cars);
+            co_yield dialog->Wait();
+        }
         // 8.
         if (self) co_yield ChallengePrizes();
     }

@@ -1,9 +1,7 @@
-/** @file brake_result_dialogs_seam.cpp Opening the result and prize dialogs until their controllers take their data. */
+/** @file brake_result_dialogs_seam.cpp Opening the prize dialogs until their controllers take their data. */
 #include "race/screens/brake/brake_result_dialogs_seam.h"
 
 #include "config/league_records.h"
-#include "profile/car_data.h"
-#include "race/race_data.h"
 #include "ui/dialog_controller.h"
 #include "ui/dialog_name_constants.h"
 #include "ui/ui_controller.h"
@@ -18,10 +16,6 @@ DialogController* Open(const char* name) {
 }
 
 }  // namespace
-
-DialogController* OpenRaceLoose(std::shared_ptr<RaceData>, const Cars&) { return Open(DialogNameConstants::RACE_LOOSE); }
-
-DialogController* OpenRaceWin(std::shared_ptr<RaceData>, const Cars&) { return Open(DialogNameConstants::RACE_WIN); }
 
 DialogController* OpenCrate(const LeagueCratesConfig&, const std::string&, const std::string&) {
     return Open(DialogNameConstants::LEAGUE_CRATE_OPENING_DIALOG);

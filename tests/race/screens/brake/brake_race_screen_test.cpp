@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,8 @@
 #include "profile/user_data.h"
 #include "race/kinds/brake_race_controller.h"
 #include "race/screens/brake/brake_templates.h"
+#include "race/screens/results/race_loose_controller.h"
+#include "race/screens/results/race_win_controller.h"
 #include "ui/stand_in_controllers.h"
 #include "ui/ui_controller.h"
 
@@ -90,19 +93,43 @@ protected:
             Screen()->OnBrakeDown();
         }
     }
-    /// Runs the ending, closing each dialog it opens, until the map shows; the dialogs' names.
-    std::vector<std::string> Ending(int limit = 900) {
+    /// Runs the ending until the map shows; the dialogs' names. The result dialogs go on through
+    /// their next buttons (the lose dialog's retry when `retry`), each pressed once; the prize
+    /// stand-ins are closed. The rows of the last result dialog stay in `resultRows`.
+    std::vector<std::string> Ending(int limit = 900, bool retry = false) {
         std::vector<std::string> opened;
+        std::set<DialogController*> pressed;
         for (int i = 0; i < limit; ++i) {
             Frames(1);
-            for (engine::GameObject* object : engine().AllObjects())
+            std::set<DialogController*> alive;
+            for (engine::GameObject* object : engine().AllObjects()) {
                 if (auto* dialog = object->GetComponent<StandInDialogController>(); dialog && dialog->IsOpened()) {
                     opened.push_back(dialog->dialogName);
                     dialog->Close(true);
                 }
+                auto* win = object->GetComponent<RaceWinController>();
+                auto* lose = object->GetComponent<RaceLooseController>();
+                RaceResultDialog* result = win ? static_cast<RaceResultDialog*>(win) : lose;
+                if (!result || !result->IsOpened()) continue;
+                alive.insert(result);
+                if (pressed.count(result)) continue;
+                pressed.insert(result);
+                opened.push_back(win ? "RaceWin" : "RaceLoose");
+                resultRows = result->items;
+                if (win) win->OnNextBtnHandler();
+                else if (retry) lose->OnRetryBtnClickHandler();
+                else lose->OnClickNext();
+            }
+            std::erase_if(pressed, [&](DialogController* d) { return !alive.count(d); });
             if (ui->GetCurrentScreen() && ui->GetCurrentScreen()->Type == ScreenType::Map) break;
+            if (retry && !opened.empty() && pressed.empty()) break;
         }
         return opened;
+    }
+    /// The result dialog shows the one car of the brake race, as the player's.
+    void ExpectOnlyThePlayersRow() {
+        ASSERT_EQ(resultRows.size(), 1u);
+        EXPECT_TRUE(resultRows[0]->IsPlayer());
     }
     int Silver() const {
         const auto& resources = user->UserProfileData->Resources;
@@ -112,12 +139,14 @@ protected:
 
     std::shared_ptr<UserData> user;
     UiController* ui = nullptr;
+    std::vector<std::shared_ptr<RaceResultItem>> resultRows;
 };
 
 TEST_F(BrakeRaceScreenTest, WithoutDataAThreeSecondRaceIsWonWithoutPayingAChallenge) {
     Play({}, true);
     EXPECT_FLOAT_EQ(Race()->goalTime, 3);
     EXPECT_EQ(Ending(), (std::vector<std::string>{"RaceWin"})) << "no crate, no rewards";
+    ExpectOnlyThePlayersRow();
     EXPECT_EQ(Profile().DailyWinsTotal, 1);
     EXPECT_EQ(Profile().SeriesBrakeRaces.Wins, 1);
     EXPECT_TRUE(Profile().ChallengesComplete.empty());
@@ -162,6 +191,7 @@ TEST_F(BrakeRaceScreenTest, AChallengeWithoutARowPaysNothingAndIsLogged) {
 TEST_F(BrakeRaceScreenTest, StoppingShortIsALossThatPaysNothing) {
     Play(BrakeRacesData{12, 6, true}, false);
     EXPECT_EQ(Ending(), (std::vector<std::string>{"RaceLoose"}));
+    ExpectOnlyThePlayersRow();
     EXPECT_EQ(Profile().DailyWinsTotal, 0);
     EXPECT_TRUE(Profile().ChallengesComplete.empty());
 }
@@ -182,17 +212,7 @@ TEST_F(BrakeRaceScreenTest, AnAbortInsideTheZoneIsALoss) {
 
 TEST_F(BrakeRaceScreenTest, ARetryReopensTheSameChallenge) {
     Play(BrakeRacesData{12, 6, true}, false);
-    for (int i = 0; i < 300; ++i) {
-        Frames(1);
-        bool closed = false;
-        for (engine::GameObject* object : engine().AllObjects())
-            if (auto* dialog = object->GetComponent<StandInDialogController>(); dialog && dialog->IsOpened()) {
-                user->RetryCurrentRace = true;
-                dialog->Close(true);
-                closed = true;
-            }
-        if (closed) break;
-    }
+    EXPECT_EQ(Ending(300, true), (std::vector<std::string>{"RaceLoose"}));
     for (int i = 0; i < 300 && Race()->GetRacePhase() != RacePhase::StartAnimation; ++i) Frames(1);
     ASSERT_NE(Screen(), nullptr);
     EXPECT_EQ(Screen()->data, (BrakeRacesData{12, 6, true}));
