@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "economy/rewards_controller.h"
 #include "engine/game_object.h"
 #include "engine/ui/data_binding.h"
 #include "engine/ui/ui_builder.h"
@@ -249,6 +250,7 @@ void Register() {
     ShellTemplates::Register();
     RaceScreenTemplates::Register();
     ResultsTemplates::Register();
+    RewardsController::RegisterTemplates();
     RegisterStandIns();
 }
 

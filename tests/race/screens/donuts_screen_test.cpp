@@ -11,6 +11,7 @@
 #include "car/drive/donuts_car_control.h"
 #include "config/configurations.h"
 #include "config/configurations_extensions_cars.h"
+#include "economy/rewards_controller.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/rotation.h"
@@ -127,7 +128,7 @@ protected:
     /// The loading overlay before the map takes its time.
     void UntilMapOrDialog() {
         for (int i = 0;
-             i < 120 && !OnTheMap() && !StandIn("LeagueCrateOpeningDialog") && !StandIn("Rewards");
+             i < 120 && !OnTheMap() && !StandIn("LeagueCrateOpeningDialog") && !Open<RewardsController>();
              ++i)
             Frames(1);
     }
@@ -201,14 +202,17 @@ TEST_F(DonutsScreenTest, AWonChallengePaysOnceCratesFirstThenTheRestAndASecondWi
     TurnTo(1);
     CloseResult();
     ASSERT_NE(StandIn("LeagueCrateOpeningDialog"), nullptr);
-    EXPECT_EQ(StandIn("Rewards"), nullptr);
+    EXPECT_EQ(Open<RewardsController>(), nullptr);
     EXPECT_EQ(Profile().ChallengesComplete, std::vector<int>{kDonutsChallenge});
     EXPECT_EQ(Profile().ChallengesProgress, 1);
     EXPECT_EQ(UserProfileExtensions::GetResource(*GlobalData::UserProfile, "silver"), silver + 500);
     StandIn("LeagueCrateOpeningDialog")->Close(true);
     Frames(2);
-    ASSERT_NE(StandIn("Rewards"), nullptr);
-    StandIn("Rewards")->Close(true);
+    auto* rewards = Open<RewardsController>();
+    ASSERT_NE(rewards, nullptr);
+    EXPECT_EQ(rewards->gameObject().name(), "Rewards");
+    EXPECT_EQ(rewards->Items(), (std::vector<DataModel::Constants::ResourceItem>{{"silver", 500}}));
+    rewards->Close(true);
     UntilMapOrDialog();
     EXPECT_TRUE(OnTheMap());
 

@@ -1,9 +1,10 @@
-/** @file crate_opening_and_rewards_seam.cpp The crate-opening and rewards dialogs opened by name,
- * told what they show through their title. */
+/** @file crate_opening_and_rewards_seam.cpp The crate-opening dialog opened by name and told what
+ * it shows through its title; the rewards dialog shown with its items. */
 #include "race/screens/donuts/crate_opening_and_rewards_seam.h"
 
 #include "config/league_records.h"
 #include "core/console.h"
+#include "economy/rewards_controller.h"
 #include "engine/game_object.h"
 #include "engine/ui/data_binding.h"
 #include "ui/dialog_controller.h"
@@ -34,10 +35,11 @@ engine::Routine OpenCrate(const LeagueCratesConfig& crate, std::string source, s
 }
 
 engine::Routine ShowRewards(std::vector<DataModel::Constants::ResourceItem> items) {
-    std::string shows;
-    for (const auto& item : items)
-        shows += (shows.empty() ? "" : ", ") + item.Id + " " + std::to_string(item.Amount);
-    return Open(DialogNameConstants::REWARDS, shows);
+    UiController* ui = UiController::IsInstantiated() ? UiController::Instance() : nullptr;
+    RewardsController* dialog = ui ? ui->ShowDialog<RewardsController>(DialogNameConstants::REWARDS) : nullptr;
+    if (!dialog) co_return;
+    dialog->Initialize(items);
+    co_yield dialog->Wait();
 }
 
 }  // namespace CrateOpeningAndRewardsSeam

@@ -1,5 +1,5 @@
-/** @file crate_opening_and_rewards_seam.h Stand-ins for the crate-opening and rewards dialogs'
- * set-up until they are built. */
+/** @file crate_opening_and_rewards_seam.h The crate-opening dialog's stand-in set-up, and the
+ * rewards dialog. */
 #pragma once
 
 #include <string>
@@ -16,7 +16,7 @@ namespace CrateOpeningAndRewardsSeam {
 /// SEAM: CrateOpeningDialogController::Initialize (crate, source, price) on
 /// "LeagueCrateOpeningDialog", which rolls and grants the loot.
 engine::Routine OpenCrate(const LeagueCratesConfig& crate, std::string source, std::string price);
-/// SEAM: RewardsController::Initialize (items) on "Rewards".
+/// Opens "Rewards" showing the items and waits for it to close.
 engine::Routine ShowRewards(std::vector<DataModel::Constants::ResourceItem> items);
 
 }  // namespace CrateOpeningAndRewardsSeam

@@ -11,6 +11,7 @@
 #include "../../../car/look/car_look_fixture.h"
 #include "car/drive/brake_race_car_control.h"
 #include "config/configurations.h"
+#include "economy/rewards_controller.h"
 #include "engine/game_object.h"
 #include "engine/time.h"
 #include "profile/user_data.h"
@@ -106,6 +107,9 @@ protected:
                 if (auto* dialog = object->GetComponent<StandInDialogController>(); dialog && dialog->IsOpened()) {
                     opened.push_back(dialog->dialogName);
                     dialog->Close(true);
+                } else if (auto* rewards = object->GetComponent<RewardsController>(); rewards && rewards->IsOpened()) {
+                    opened.push_back(object->name());
+                    rewards->Close(true);
                 }
                 auto* win = object->GetComponent<RaceWinController>();
                 auto* lose = object->GetComponent<RaceLooseController>();
