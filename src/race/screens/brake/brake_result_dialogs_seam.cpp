@@ -2,6 +2,7 @@
 #include "race/screens/brake/brake_result_dialogs_seam.h"
 
 #include "config/league_records.h"
+#include "economy/rewards_controller.h"
 #include "ui/dialog_controller.h"
 #include "ui/dialog_name_constants.h"
 #include "ui/ui_controller.h"
@@ -21,8 +22,11 @@ DialogController* OpenCrate(const LeagueCratesConfig&, const std::string&, const
     return Open(DialogNameConstants::LEAGUE_CRATE_OPENING_DIALOG);
 }
 
-DialogController* OpenRewards(const std::vector<DataModel::Constants::ResourceItem>&) {
-    return Open(DialogNameConstants::REWARDS);
+DialogController* OpenRewards(const std::vector<DataModel::Constants::ResourceItem>& items) {
+    UiController* ui = UiController::IsInstantiated() ? UiController::Instance() : nullptr;
+    auto* rewards = ui ? ui->ShowDialog<RewardsController>(DialogNameConstants::REWARDS) : nullptr;
+    if (rewards) rewards->Initialize(items);
+    return rewards;
 }
 
 }  // namespace BrakeResultDialogsSeam

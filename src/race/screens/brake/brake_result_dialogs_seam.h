@@ -15,7 +15,7 @@ namespace BrakeResultDialogsSeam {
 
 /// SEAM: CrateOpeningDialogController::Initialize(crate, source, price) of "LeagueCrateOpeningDialog".
 DialogController* OpenCrate(const LeagueCratesConfig& crate, const std::string& source, const std::string& price);
-/// SEAM: RewardsController::Initialize(items) of "Rewards".
+/// "Rewards" with the items (`RewardsController::Initialize`).
 DialogController* OpenRewards(const std::vector<DataModel::Constants::ResourceItem>& items);
 
 }  // namespace BrakeResultDialogsSeam
