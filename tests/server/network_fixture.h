@@ -131,8 +131,10 @@ protected:
 
     /// Frames until the condition holds, each as long as the real time it took, so that the
     /// engine's time-outs keep pace with the network; false when `budget` of real time passed first.
+    /// The budget is generous: it only ends a test that has already failed, and a loaded machine
+    /// may take seconds to schedule the network thread.
     bool Pump(const std::function<bool()>& condition,
-              std::chrono::milliseconds budget = std::chrono::milliseconds(5000));
+              std::chrono::milliseconds budget = std::chrono::milliseconds(15000));
     /// Waits (without frames) for the network thread to have handed something to the main loop.
     bool WaitForPosted(std::chrono::milliseconds budget = std::chrono::milliseconds(5000));
     /// Log entries containing the text.
