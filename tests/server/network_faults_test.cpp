@@ -101,7 +101,9 @@ TEST_F(NetworkFaultsTest, ABrokenAnswerTimesOutAndTheNextRequestSucceedsOnANewCo
         auto broken = manager().Queue(TimeRequest());
         ASSERT_TRUE(Pump([&] { return seen == 1; }));
         if (c.dropsConnection) {
-            ASSERT_TRUE(Pump([&] { return !manager().IsSocketOpen(); }));
+            // Closed, or already replaced by a new connection between two looks.
+            const int sockets = LogCount("Socket creating");
+            ASSERT_TRUE(Pump([&] { return !manager().IsSocketOpen() || LogCount("Socket creating") > sockets; }));
         }
         EXPECT_TRUE(TimesOut(broken));
 
