@@ -232,8 +232,9 @@ TEST_F(ResultDialogsTest, RetryWhileAnInterstitialIsDueWaitsForItsCallback) {
     EXPECT_TRUE(User().RetryCurrentRace);
     EXPECT_EQ(std::count(analytics.begin(), analytics.end(), LogAppEventType::InterstitialAdsStart), 1);
     EXPECT_EQ(std::count(analytics.begin(), analytics.end(), LogAppEventType::InterstitialAdsEnd), 1);
+    const auto handle = dialog->GetHandle<RaceLooseController>();
     Frames(15);
-    EXPECT_FALSE(dialog->IsOpened());
+    EXPECT_FALSE(handle && handle->IsOpened()) << "closed, and gone once hidden";
 }
 
 TEST_F(ResultDialogsTest, TheActiveCarCanBeUpgradedWithTheBlueprintsOfItsNextStar) {
