@@ -50,6 +50,7 @@ TEST(CommandLineTest, AcceptsOptionsAndNamesWhatIsWrong) {
 class StartupTest : public EngineTest {
 protected:
     StartupTest() {
+        beforeEngineEnds = [] { DoInBackground::WaitForAll(10); };  // a restart under a save in flight
         GlobalData::IsDebugLog = false;
         Console::Clear();
         ApplicationManager::promoIDs.clear();

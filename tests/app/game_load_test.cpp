@@ -43,6 +43,7 @@ using testing_support::EngineTest;
 class GameLoadTest : public EngineTest {
 protected:
     GameLoadTest() {
+        beforeEngineEnds = [] { DoInBackground::WaitForAll(10); };  // a restart under a save in flight
         unsetenv(ServerAddress::kEnvironmentVariable);
         ServerAddress::ClearCommandLineValue();
         Reset();

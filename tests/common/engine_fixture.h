@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <random>
 #include <string>
@@ -44,16 +45,24 @@ protected:
         engine::Log::SetSink(nullptr);
         engine_ = std::make_unique<engine::Engine>(engine::Paths{data_.path(), AssetsFolder()});
     }
-    ~EngineTest() override { engine_.reset(); }
+    ~EngineTest() override {
+        if (beforeEngineEnds) beforeEngineEnds();
+        engine_.reset();
+    }
 
     engine::Engine& engine() { return *engine_; }
     void Frames(int count, float seconds = 1.0f / 30) { engine_->RunFixed(count, seconds); }
     const std::filesystem::path& dataFolder() const { return data_.path(); }
     /// Ends this engine and starts another on the same folders (a restart of the program).
     void Restart() {
+        if (beforeEngineEnds) beforeEngineEnds();
         engine_.reset();
         engine_ = std::make_unique<engine::Engine>(engine::Paths{data_.path(), AssetsFolder()});
     }
+
+    /// Runs before an engine ends (a restart, the test's end): work the game left on other threads
+    /// must be done with the engine, the globals and the data folder first.
+    std::function<void()> beforeEngineEnds;
 
 private:
     TempFolder data_;

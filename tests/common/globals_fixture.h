@@ -10,6 +10,7 @@
 #include "app/localization_manager.h"
 #include "common/engine_fixture.h"
 #include "core/console.h"
+#include "core/do_in_background.h"
 #include "core/event_manager.h"
 
 namespace testing_support {
@@ -49,8 +50,12 @@ protected:
             engine().resources().Load<engine::TextAsset>(LocalizationManager::SYSTEM_MESSAGES_PATH);
         engine().EndBuild();
         GlobalSettings::Initialize();
+        beforeEngineEnds = [] { DoInBackground::WaitForAll(10); };
     }
-    ~GlobalsTest() override { ResetGlobals(); }
+    ~GlobalsTest() override {
+        DoInBackground::WaitForAll(10);  // a profile load or save in flight reads the globals
+        ResetGlobals();
+    }
 
     static void ResetGlobals() {
         GlobalData::GameSettings.reset();

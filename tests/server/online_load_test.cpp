@@ -47,6 +47,7 @@ constexpr const char* kKey = "online test key";
 class OnlineLoadTest : public EngineTest {
 protected:
     OnlineLoadTest() {
+        beforeEngineEnds = [] { DoInBackground::WaitForAll(10); };  // a restart under a save in flight
         Reset();
         EventManager::AddEventListener(LoadingProgressEvent::ID, Events::EventHandler::Bind(this, &OnlineLoadTest::OnProgress));
     }
