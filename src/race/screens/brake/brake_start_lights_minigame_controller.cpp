@@ -16,7 +16,7 @@
 #include "engine/ui/graphic.h"
 #include "race/kinds/brake_race_controller.h"
 #include "race/race_phase_changed_event.h"
-#include "race/screens/brake/race_start_lights_seam.h"
+#include "race/screens/cutscenes/race_start_lights_controller.h"
 
 namespace {
 
@@ -33,9 +33,9 @@ float BrakeStartLightsMinigameController::ControlCoeffAt(float angle) const {
 }
 
 void BrakeStartLightsMinigameController::Start() {
-    if (RaceStartLightsStandIn* lights = raceStartLights.Get()) {
+    if (RaceStartLightsController* lights = raceStartLights.Get()) {
         const auto self = GetHandle<BrakeStartLightsMinigameController>();
-        allGreen_ = lights->allGreenEvent.AddListener([self] {
+        allGreen_ = lights->AddAllGreen([self] {
             if (self) self->OnStartLightsAllGreen();
         });
     }
@@ -71,7 +71,7 @@ void BrakeStartLightsMinigameController::OnDestroy() {
 }
 
 void BrakeStartLightsMinigameController::Unsubscribe() {
-    if (RaceStartLightsStandIn* lights = raceStartLights.Get(); lights && allGreen_) lights->allGreenEvent.RemoveListener(allGreen_);
+    if (RaceStartLightsController* lights = raceStartLights.Get(); lights && allGreen_) lights->RemoveAllGreen(allGreen_);
     allGreen_ = 0;
 }
 
@@ -79,7 +79,7 @@ void BrakeStartLightsMinigameController::StartCountdown() {
     isActive = true;
     isGoodToGo = false;
     if (engine::GameObject* hint = startHint.Get()) hint->SetActive(false);
-    if (RaceStartLightsStandIn* lights = raceStartLights.Get()) lights->StartCountdown();
+    if (RaceStartLightsController* lights = raceStartLights.Get()) lights->StartCountdown();
 }
 
 void BrakeStartLightsMinigameController::OnStartLightsAllGreen() {

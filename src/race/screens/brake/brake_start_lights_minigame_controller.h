@@ -3,12 +3,12 @@
 
 #include "core/event.h"
 #include "engine/handle.h"
-#include "engine/ui/ui_event.h"
+#include "race/screens/cutscenes/start_lights_dialog.h"
 #include "race/value_bounds.h"
 #include "ui/dialog_controller.h"
 
 class BrakeRaceCarControl;
-class RaceStartLightsStandIn;
+class RaceStartLightsController;
 namespace engine {
 class GameObject;
 namespace ui {
@@ -23,14 +23,14 @@ class Text;
 /// target sets the car's launch: its grip over 80..200° and its slip over 160..250°, both 0 to 1.
 /// It has no blocker: the screen's pedals under it stay in reach. A restart, or a race that ends
 /// while it is open (an abort during the countdown), closes it with false.
-class BrakeStartLightsMinigameController : public DialogController {
+class BrakeStartLightsMinigameController : public DialogController, public IStartLightsDialog {
 public:
     static constexpr float kArrowFollowSpeed = 225;  ///< degrees per second
     static constexpr float kFallShare = 0.8f;        ///< of `rpmArrowSpeed`, without the gas
     static constexpr float kQuiverRate = 20;         ///< quiver phase per second
     static constexpr float kQuiverLow = 248, kQuiverHigh = 252;
 
-    engine::Handle<RaceStartLightsStandIn> raceStartLights;
+    engine::Handle<RaceStartLightsController> raceStartLights;
     bool isActive = false;
     bool isGoodToGo = false;
     engine::Handle<BrakeRaceCarControl> player;
@@ -52,7 +52,7 @@ public:
     float rpmArrowAngleAnimated = 0;
     float rpmDragArrowAngleAnimatedTime = 0;
 
-    void StartCountdown();
+    void StartCountdown() override;
     void OnStartLightsAllGreen();
     void GoButtonHandler();
     /// One frame of the needle (the frame's work, callable by a test).
@@ -74,6 +74,6 @@ private:
     void Unsubscribe();
     void ShowNeedle();
 
-    engine::ui::UiEvent<>::ListenerId allGreen_ = 0;
+    int allGreen_ = 0;
     bool listening_ = false;
 };

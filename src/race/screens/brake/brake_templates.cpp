@@ -16,12 +16,12 @@
 #include "engine/ui/ui_templates.h"
 #include "race/kinds/brake_race_controller.h"
 #include "race/kinds/brake_race_track.h"
-#include "race/screens/brake/brake_cutscenes_seam.h"
 #include "race/screens/brake/brake_minigame_screen_context.h"
 #include "race/screens/brake/brake_race_screen_controller.h"
 #include "race/screens/brake/brake_start_lights_minigame_controller.h"
-#include "race/screens/brake/race_start_lights_seam.h"
 #include "race/screens/camera/race_camera.h"
+#include "race/screens/cutscenes/cutscene_templates.h"
+#include "race/screens/cutscenes/race_start_lights_controller.h"
 #include "race/screens/tachometer_controller.h"
 #include "ui/shell_builder.h"
 
@@ -82,15 +82,13 @@ void Screen(GameObject& root) {
     screen.pedalImage = gas.gameObject().GetHandle();
     screen.pedalBrakeImage = brake.gameObject().GetHandle();
 
+    CutsceneTemplates::AddController(root);
 }
 
 void StartLights(GameObject& root) {
     root.AddComponent<ui::RectTransform>();
     auto& dialog = root.AddComponent<BrakeStartLightsMinigameController>();
-    GameObject& lights = ui::AddPanel(root, "Lights");
-    auto& widget = lights.AddComponent<RaceStartLightsStandIn>();
-    widget.lightsText = ui::AddLabel(lights, "Row").GetHandle<ui::Text>();
-    dialog.raceStartLights = widget.GetHandle<RaceStartLightsStandIn>();
+    dialog.raceStartLights = CutsceneTemplates::AddStartLights(root).GetHandle<RaceStartLightsController>();
     dialog.startHint = sb::LocalizedLabel(root, "Hint", "brake_start_hint").gameObject().GetHandle();
     GameObject& dial = ui::AddPanel(root, "Tachometer");
     sb::LocalizedLabel(dial, "Caption", "brake_start_revs");
@@ -114,7 +112,6 @@ void BuildMenuSceneItem(engine::Engine& engine) {
     GameObject& item = engine.CreateObject(kSceneItemName);
     item.AddComponent<MapSceneManagerItemController>().screenTypes = {MapSceneManagerItemType::BRAKE_MINIGAME};
     item.AddComponent<BrakeRaceController>().trackTemplates = BrakeRaceTracks::TemplatePaths();
-    item.AddComponent<BrakeRaceCutscenesStandIn>();
     GameObject& camera = engine.CreateObject("BrakeRaceCamera", &item);
     camera.AddComponent<RaceCamera>();
 }

@@ -29,20 +29,6 @@ ui::CanvasGroup& Group(GameObject& parent, const std::string& name) {
     return ui::AddPanel(parent, name).AddComponent<ui::CanvasGroup>();
 }
 
-RaceStartLightsController& Lights(GameObject& parent) {
-    GameObject& widget = ui::AddPanel(parent, "StartLights");
-    auto& lights = widget.AddComponent<RaceStartLightsController>();
-    ui::CanvasGroup& row = Group(widget, "Lights");
-    lights.alphaLights = row.GetHandle<ui::CanvasGroup>();
-    lights.lightsLabel = ui::AddLabel(row.gameObject(), "Row").GetHandle<ui::Text>();
-    for (int i = 1; i <= kLightCount; ++i)
-        lights.lights.push_back(ui::AddImage(row.gameObject(), "Light" + std::to_string(i), false).GetHandle<ui::Image>());
-    ui::CanvasGroup& falseStart = Group(widget, "FalseStart");
-    ui::AddLabel(falseStart.gameObject(), "Caption", "False start");
-    lights.FalseStart = falseStart.GetHandle<ui::CanvasGroup>();
-    return lights;
-}
-
 TachometerMiniController& Gauge(GameObject& parent) {
     GameObject& dial = ui::AddPanel(parent, "Tachometer");
     auto& gauge = dial.AddComponent<TachometerMiniController>();
@@ -60,7 +46,7 @@ TachometerMiniController& Gauge(GameObject& parent) {
 void TachometerDialog(GameObject& root) {
     root.AddComponent<ui::RectTransform>();
     auto& dialog = root.AddComponent<RaceStartLightsTachometerMinigameController>();
-    dialog.raceStartLights = Lights(root).GetHandle<RaceStartLightsController>();
+    dialog.raceStartLights = AddStartLights(root).GetHandle<RaceStartLightsController>();
     TachometerMiniController& gauge = Gauge(root);
     dialog.tachometer = gauge.GetHandle<TachometerMiniController>();
     dialog.labelTapToBegin = ui::AddLabel(root, "TapToBegin", "Tap to begin").gameObject().GetHandle();
@@ -115,6 +101,20 @@ void Register() {
 void AddController(GameObject& screenRoot) {
     GameObject& object = ui::AddPanel(screenRoot, CutsceneRaceController::kObjectName);
     object.AddComponent<CutsceneRaceController>();
+}
+
+RaceStartLightsController& AddStartLights(GameObject& parent) {
+    GameObject& widget = ui::AddPanel(parent, "StartLights");
+    auto& lights = widget.AddComponent<RaceStartLightsController>();
+    ui::CanvasGroup& row = Group(widget, "Lights");
+    lights.alphaLights = row.GetHandle<ui::CanvasGroup>();
+    lights.lightsLabel = ui::AddLabel(row.gameObject(), "Row").GetHandle<ui::Text>();
+    for (int i = 1; i <= kLightCount; ++i)
+        lights.lights.push_back(ui::AddImage(row.gameObject(), "Light" + std::to_string(i), false).GetHandle<ui::Image>());
+    ui::CanvasGroup& falseStart = Group(widget, "FalseStart");
+    ui::AddLabel(falseStart.gameObject(), "Caption", "False start");
+    lights.FalseStart = falseStart.GetHandle<ui::CanvasGroup>();
+    return lights;
 }
 
 }  // namespace CutsceneTemplates

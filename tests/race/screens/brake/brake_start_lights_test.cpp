@@ -1,4 +1,4 @@
-/** @file brake_start_lights_test.cpp The brake start: the needle, the launch it sets and the lights' timing. */
+/** @file brake_start_lights_test.cpp The brake start: the needle, the launch it sets and its close. */
 #include "race/screens/brake/brake_start_lights_minigame_controller.h"
 
 #include <gtest/gtest.h>
@@ -8,7 +8,6 @@
 #include "core/event_manager.h"
 #include "race/race_phase_changed_event.h"
 #include "engine/game_object.h"
-#include "race/screens/brake/race_start_lights_seam.h"
 
 namespace {
 
@@ -100,36 +99,6 @@ TEST_F(BrakeStartLightsTest, ARestartOrARaceEndedWhileItCountsClosesItWithoutASt
     go.Phase = RacePhase::Go;
     EventManager::DispatchEvent(go);
     EXPECT_TRUE(open.IsOpened()) << "other phases leave it open";
-}
-
-class StartLightsWidgetTest : public testing_support::EngineTest {};
-
-TEST_F(StartLightsWidgetTest, LightsTurnRedInTurnThenAllGreenOnce) {
-    auto& lights = engine().CreateObject("lights").AddComponent<RaceStartLightsStandIn>();
-    lights.delay = 0.5f;
-    lights.endDelay = 0;
-    lights.startDelay = 0.5f;
-    int green = 0;
-    float greenAt = -1;
-    float t = 0;
-    lights.allGreenEvent.AddListener([&] {
-        ++green;
-        greenAt = t;
-    });
-    lights.StartCountdown();
-    std::vector<float> redAt;
-    const float dt = 0.01f;
-    for (int i = 0; i < 400; ++i) {
-        const int before = lights.currentLightIndex;
-        t += dt;
-        lights.Step(dt);
-        if (lights.currentLightIndex != before && lights.currentLightIndex <= RaceStartLightsStandIn::kLights) redAt.push_back(t);
-    }
-    ASSERT_EQ(redAt.size(), 4u);
-    for (int k = 0; k < 4; ++k) EXPECT_NEAR(redAt[k], 0.5f + 0.5f * k, 0.015f) << k;
-    EXPECT_EQ(green, 1);
-    EXPECT_NEAR(greenAt, 2.5f, 0.015f);
-    EXPECT_FALSE(lights.isCountdown) << "the lights are done a delay after green";
 }
 
 }  // namespace
