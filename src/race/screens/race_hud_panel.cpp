@@ -13,6 +13,7 @@
 #include "engine/ui/graphic.h"
 #include "race/race_controller.h"
 #include "race/race_phase_changed_event.h"
+#include "race/screens/camera/race_camera.h"
 #include "race/screens/race_hud_texts.h"
 #include "race/screens/race_message_event.h"
 #include "race/screens/race_screen_controller.h"
@@ -66,6 +67,10 @@ void RaceHudPanel::OnRacePhaseChanged(Events::Event& e) {
 
 void RaceHudPanel::OnStartLightsGo(Events::Event&) {
     if (ShowsOnLightsGo()) OnLightsGo();
+}
+
+void RaceHudPanel::OnSwitchRaceSettings() {
+    if (RaceCamera::IsInstantiated()) RaceCamera::Instance()->SwitchRaceSettingsInRace();
 }
 
 void RaceHudPanel::OnPauseButton() {

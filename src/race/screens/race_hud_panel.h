@@ -39,9 +39,8 @@ public:
 
     /// The race screen's pause routine on the top screen.
     void OnPauseButton();
-    /// SEAM: RaceCamera::SwitchRaceSettingsInRace (the camera's on-hood view) once the race
-    /// camera has it.
-    void OnSwitchRaceSettings() {}
+    /// The camera button: the race camera between its normal and its on-hood view.
+    void OnSwitchRaceSettings();
 
 protected:
     void Awake() override;

@@ -3,6 +3,9 @@
 
 #include <typeinfo>
 
+#include "audio/audio_controller.h"
+#include "engine/camera.h"
+#include "engine/world_pose.h"
 #include "race/screens/camera/race_camera_config_reader.h"
 #include "race/screens/camera/race_camera_fixture.h"
 #include "race/screens/camera/race_camera_follow_module.h"
@@ -22,9 +25,7 @@
 #include "race/screens/camera/race_camera_module_start_moving.h"
 #include "race/screens/camera/race_camera_module_steady.h"
 #include "race/screens/camera/race_camera_module_tutorial.h"
-#include "audio/audio_controller.h"
-#include "engine/camera.h"
-#include "engine/world_pose.h"
+#include "race/screens/race_regular_controller.h"
 
 namespace {
 
@@ -84,6 +85,15 @@ TEST_F(RaceCameraTest, SwitchingTwiceReturnsToTheRegularEntryOfTheCarSize) {
     camera.SwitchRaceSettingsInRace();
     EXPECT_EQ(camera.raceSettings->name, "race_regular");
     EXPECT_EQ(camera.raceSettings->carSize, size);
+}
+
+TEST_F(RaceCameraTest, TheHudCameraButtonTogglesTheOnHoodView) {
+    RaceCamera& camera = MakeCamera();
+    auto& hud = engine().CreateObject("RaceRegularHUD").AddComponent<RaceRegularController>();
+    hud.OnSwitchRaceSettings();
+    EXPECT_EQ(camera.raceSettings->name, "race_on_hood");
+    hud.OnSwitchRaceSettings();
+    EXPECT_EQ(camera.raceSettings->name, "race_regular");
 }
 
 TEST_F(RaceCameraTest, MissingSizeTakesTheFirstEntryOfTheNameAndNoEntryTheDefaults) {
