@@ -3,10 +3,10 @@
 
 #include "core/singleton.h"
 #include "engine/handle.h"
+#include "engine/physics/rigidbody.h"
 
 namespace engine {
 class GameObject;
-class Rigidbody;
 }  // namespace engine
 
 class FreeRaceCameraAdvanced : public Singleton<FreeRaceCameraAdvanced> {

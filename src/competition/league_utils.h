@@ -10,16 +10,11 @@ namespace LeagueUtils {
 /// The last league whose `ratingMin` the player's "league_rating_points" reach (the first league
 /// when none does); null without a profile or leagues.
 const LeagueConfig* GetCurrentLeague();
-/// The last league whose `ratingMin` the points reach (the lowest league when none does); null
+/// The last league whose `ratingMin` the points reach; null when every league needs more, or
 /// without leagues.
 const LeagueConfig* GetLeague(int points);
-/// The lowest league whose `ratingMin` is above the points; the top league once it is reached;
-/// null without leagues.
-const LeagueConfig* GetNextLeague(int points);
-
-/// The last league whose `ratingMin` the points reach; null when every league needs more.
-const LeagueConfig* GetLeague(int points);
-/// The league after `GetLeague` of the points (by index); the top league itself at the top.
+/// The league after `GetLeague` of the points (by index): the first league when none is reached,
+/// the top league itself at the top; null without leagues.
 const LeagueConfig* GetNextLeague(int points);
 
 /// The crown crate's progress: {crate missions at their target, the main crate's progress, its

@@ -8,6 +8,7 @@ program=$1 save_tool=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 unset NIGHTLANE_SERVER || true
+. "$(dirname "$0")/../common/owned_car_profile.sh"
 
 fail() { echo "$1"; tail -60 "$2"; exit 1; }
 
@@ -15,15 +16,7 @@ fail() { echo "$1"; tail -60 "$2"; exit 1; }
 profile() {
     dir=$1 stars=$2 level=$3
     mkdir -p "$dir"
-    printf 'wait for CarClaim\nwait 1\n' >"$work/idle"
-    "$program" --data "$dir" --frames 3000 <"$work/idle" >/dev/null 2>&1
-    "$save_tool" decipher-save "$dir/profile.save" "$work/profile.json"
-    sed -i -e "s/\"Cars\":\[\]/\"Cars\":[{\"Model\":\"hatch_gt\",\"IsActive\":true,\"Stars\":$stars}]/" \
-           -e 's/"ActiveCarModel":null/"ActiveCarModel":"hatch_gt"/' \
-           -e 's/"IsAcceptPrivacyPolicy":false/"IsAcceptPrivacyPolicy":true/' \
-           -e 's/"TutorialProgress":1,/"TutorialProgress":100000,/' "$work/profile.json"
-    rm -f "$dir/profile.save.backup"
-    "$save_tool" encipher-save "$work/profile.json" "$dir/profile.save"
+    owned_car_profile "$program" "$save_tool" "$dir" "$work" "$stars"
     # The game completes the car record on its next start; then its stars and skills are raised.
     printf 'wait for Map\nwait 1\n' >"$work/idle"
     "$program" --data "$dir" --frames 3000 <"$work/idle" >/dev/null 2>&1

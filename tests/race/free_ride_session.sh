@@ -8,18 +8,9 @@ data=$(mktemp -d)
 logs=${KEEP_LOGS:-$(mktemp -d)}
 trap 'rm -rf "$data"; [ -n "${KEEP_LOGS:-}" ] || rm -rf "$logs"' EXIT
 unset NIGHTLANE_SERVER || true
+. "$(dirname "$0")/../common/owned_car_profile.sh"
 
-# A new profile, then the first car in it as the claim would leave it.
-printf 'wait for CarClaim\nwait 1\n' >"$logs/idle"
-"$program" --data "$data" --frames 3000 <"$logs/idle" >/dev/null 2>&1
-"$save_tool" decipher-save "$data/profile.save" "$logs/profile.json"
-sed -i -e 's/"Cars":\[\]/"Cars":[{"Model":"hatch_gt","IsActive":true,"Stars":1}]/' \
-       -e 's/"ActiveCarModel":null/"ActiveCarModel":"hatch_gt"/' \
-       -e 's/"IsAcceptPrivacyPolicy":false/"IsAcceptPrivacyPolicy":true/' \
-       -e 's/"TutorialProgress":1,/"TutorialProgress":100000,/' "$logs/profile.json"
-grep -q '"Model":"hatch_gt"' "$logs/profile.json" || { echo "the profile took no car"; exit 1; }
-rm -f "$data/profile.save.backup"
-"$save_tool" encipher-save "$logs/profile.json" "$data/profile.save"
+owned_car_profile "$program" "$save_tool" "$data" "$logs"
 
 # Every spawn point faces a prize down its road: seven seconds of gas reach it.
 cat >"$logs/input" <<'INPUT'

@@ -9,16 +9,9 @@ data=$(mktemp -d)
 logs=$(mktemp -d)
 trap 'rm -rf "$data" "$logs"' EXIT
 unset NIGHTLANE_SERVER || true
+. "$(dirname "$0")/../../common/owned_car_profile.sh"
 
-printf 'wait for CarClaim\nwait 1\n' >"$logs/idle"
-"$program" --data "$data" --frames 3000 <"$logs/idle" >/dev/null 2>&1
-"$save_tool" decipher-save "$data/profile.save" "$logs/profile.json"
-sed -i -e 's/"Cars":\[\]/"Cars":[{"Model":"hatch_gt","IsActive":true,"Stars":1}]/' \
-       -e 's/"ActiveCarModel":null/"ActiveCarModel":"hatch_gt"/' \
-       -e 's/"IsAcceptPrivacyPolicy":false/"IsAcceptPrivacyPolicy":true/' \
-       -e 's/"TutorialProgress":1,/"TutorialProgress":100000,/' "$logs/profile.json"
-rm -f "$data/profile.save.backup"
-"$save_tool" encipher-save "$logs/profile.json" "$data/profile.save"
+owned_car_profile "$program" "$save_tool" "$data" "$logs"
 
 # The pause button comes with the HUD at the green light: the input waits for it, then drives.
 race() {
