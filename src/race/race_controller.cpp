@@ -428,21 +428,7 @@ void RaceController::SetRacePhase(RacePhase phase) {
     if (phase == racePhase) return;
     racePhase = phase;
     if (minimap) minimap->SetActive(phase == RacePhase::Go);
-    // A phase set while one is being announced (a cutscene answering it) goes out on an event
-    // of its own, so the listeners still to hear the first one read the phase it announced.
-    if (dispatchingPhase_) {
-        RacePhaseChangedEvent nested;
-        nested.Phase = phase;
-        EventManager::DispatchEvent(nested);
-        return;
-    }
-    struct Announcing {
-        bool& flag;
-        explicit Announcing(bool& f) : flag(f) { flag = true; }
-        ~Announcing() { flag = false; }
-    } announcing(dispatchingPhase_);
-    racePhaseChangeEventCache.Phase = phase;
-    EventManager::DispatchEvent(racePhaseChangeEventCache);
+    RacePhaseChangedEvent::Announce(racePhaseChangeEventCache, dispatchingPhase_, phase);
 }
 
 // --- what the camera reads ---------------------------------------------------------------------

@@ -10,4 +10,9 @@ public:
     static constexpr const char* RACE_PHASE_CHANGED = "RacePhaseChanged";
     RacePhaseChangedEvent() : Events::Event(RACE_PHASE_CHANGED) {}
     RacePhase Phase = RacePhase::Init;
+
+    /// Sends the phase on a controller's cached event. A phase set while that event is still being
+    /// announced (a listener answering it with the next phase at once) goes out on an event of its
+    /// own, so the listeners still to hear the first one read the phase it announced.
+    static void Announce(RacePhaseChangedEvent& cache, bool& announcing, RacePhase phase);
 };

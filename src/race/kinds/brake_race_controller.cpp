@@ -27,8 +27,7 @@ void BrakeRaceController::SetRacePhase(RacePhase phase) {
         result_ = !cancelled_ && car && car->IsInFinishZone() && Timer() > 0;
         resultFixed_ = true;
     }
-    racePhaseChangeEventCache.Phase = phase;
-    EventManager::DispatchEvent(racePhaseChangeEventCache);
+    RacePhaseChangedEvent::Announce(racePhaseChangeEventCache, dispatchingPhase_, phase);
 }
 
 bool BrakeRaceController::Fail(const std::string& why) {

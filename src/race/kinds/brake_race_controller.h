@@ -80,6 +80,7 @@ private:
 
     RacePhase racePhase_ = RacePhase::Init;
     RacePhaseChangedEvent racePhaseChangeEventCache;
+    bool dispatchingPhase_ = false;
     bool listening_ = false;
     bool cancelled_ = false;
     bool resultFixed_ = false;

@@ -2,6 +2,7 @@
 #include "race/screens/cutscenes/cutscene_race_controller.h"
 
 #include "core/event_manager.h"
+#include "engine/game_object.h"
 #include "race/race_phase_changed_event.h"
 #include "race/screens/cutscenes/cutscene_race_finish.h"
 #include "race/screens/cutscenes/cutscene_race_start_animation.h"
@@ -50,6 +51,9 @@ void CutsceneRaceController::StopCurrentModule() {
 }
 
 void CutsceneRaceController::OnRacePhaseChagedHandler(Events::Event& e) {
+    // The screen that carried it is closing: a retry's new screen opens before the old one is
+    // gone, and its race is the new screen's controller's to run.
+    if (gameObject().IsPendingDestroy()) return;
     switch (static_cast<RacePhaseChangedEvent&>(e).Phase) {
         case RacePhase::StartAnimation: SetActiveModule<CutsceneRaceStartAnimation>(); break;
         case RacePhase::Ready: SetActiveModule<CutsceneRaceStartLights>(); break;

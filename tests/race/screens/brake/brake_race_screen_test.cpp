@@ -16,9 +16,12 @@
 #include "engine/time.h"
 #include "profile/user_data.h"
 #include "race/kinds/brake_race_controller.h"
+#include "race/screens/brake/brake_minigame_screen_context.h"
+#include "race/screens/brake/brake_start_lights_minigame_controller.h"
 #include "race/screens/brake/brake_templates.h"
 #include "race/screens/results/race_loose_controller.h"
 #include "race/screens/results/race_win_controller.h"
+#include "services/interstitial_ads_manager.h"
 #include "ui/stand_in_controllers.h"
 #include "ui/ui_controller.h"
 
@@ -38,6 +41,8 @@ class BrakeRaceScreenTest : public car_look_testing::CarLookTest {
 protected:
     BrakeRaceScreenTest() {
         engine::Time::SetFixedDeltaTime(1.0f / 30);
+        // The races of earlier tests would make an interstitial due, which nothing here answers.
+        InterstitialAdsManager::Instance().SetScreenCounter(0);
         // A challenge that pays only crates beside the built-in ones (12: silver and a crate).
         auto& config = const_cast<Configurations&>(*GlobalData::Configurations);
         if (std::none_of(config.Challenge.begin(), config.Challenge.end(), [](const auto& c) { return c.id == 901; }))
@@ -55,6 +60,7 @@ protected:
     ~BrakeRaceScreenTest() override {
         GlobalData::UserProfile.reset();
         engine::Time::SetTimeScale(1);
+        InterstitialAdsManager::Instance().SetScreenCounter(0);
     }
 
     DataModel::ProfileData& Profile() { return *user->UserProfileData; }
@@ -222,6 +228,39 @@ TEST_F(BrakeRaceScreenTest, ARetryReopensTheSameChallenge) {
     EXPECT_EQ(Screen()->data, (BrakeRacesData{12, 6, true}));
     EXPECT_FALSE(user->RetryCurrentRace);
     EXPECT_FLOAT_EQ(Race()->goalTime, 6);
+}
+
+TEST_F(BrakeRaceScreenTest, TheHudShowsFromTheGreenLightUntilTheTimeRunsOut) {
+    Play(BrakeRacesData{12, 6, true}, false);  // braked at the green light: the time runs out short of the zone
+    Frames(2);
+    EXPECT_TRUE(Screen()->context->IsRaceUiVisible.Get());
+    for (int i = 0; i < 300 && Race()->GetRacePhase() == RacePhase::Go; ++i) Frames(1);
+    ASSERT_NE(Race()->GetRacePhase(), RacePhase::Go);
+    for (int i = 0; i < 90; ++i) {
+        Frames(1);
+        ASSERT_FALSE(Screen()->context->IsRaceUiVisible.Get()) << "frame " << i << " after the end";
+    }
+}
+
+TEST_F(BrakeRaceScreenTest, ARetriedRaceStartsOnceWithOneStartDialog) {
+    Play(BrakeRacesData{12, 6, true}, false);
+    EXPECT_EQ(Ending(300, true), (std::vector<std::string>{"RaceLoose"}));
+    ASSERT_TRUE(Until(RacePhase::Ready)) << "phase " << static_cast<int>(Race()->GetRacePhase());
+    int open = 0;
+    for (engine::GameObject* object : engine().AllObjects())
+        if (auto* dialog = object->GetComponent<BrakeStartLightsMinigameController>(); dialog && dialog->IsOpened()) ++open;
+    EXPECT_EQ(open, 1);
+    // The retried race is won like the first: the start goes, the stop in the zone ends it.
+    Screen()->OnGasDown();
+    ASSERT_TRUE(Until(RacePhase::Go));
+    Screen()->OnGasUp();
+    BrakeRaceCarControl& car = *Race()->PlayerControl();
+    car.SetPositionAndRotation(ZoneTime());
+    car.speed = 0;
+    car.requestedAccelerate = false;
+    EXPECT_EQ(Screen()->data, (BrakeRacesData{12, 6, true}));
+    EXPECT_EQ(Ending(), (std::vector<std::string>{"RaceWin", "LeagueCrateOpeningDialog", "Rewards"}));
+    EXPECT_EQ(Profile().ChallengesComplete, std::vector<int>{12});
 }
 
 }  // namespace
