@@ -1,12 +1,12 @@
 /** @file race_camera_config_reader.cpp Checked reading of the camera configuration's JSON. */
 #include "race/screens/camera/race_camera_config_reader.h"
 
-#include <cmath>
 #include <functional>
 
 #include <nlohmann/json.hpp>
 
 #include "core/console.h"
+#include "core/json_field_reader.h"
 #include "core/resources_manager.h"
 #include "engine/asset.h"
 
@@ -16,91 +16,13 @@ using nlohmann::json;
 
 constexpr int kMaxDepth = 64;
 
-std::string Shown(const json& value) {
-    std::string text = value.dump();
-    if (text.size() > 80) text = text.substr(0, 77) + "...";
-    return text;
-}
-
-class Reader {
+class Reader : public JsonFieldReader {
 public:
-    Reader(const std::string& file, std::vector<std::string>& errors) : file_(file), errors_(errors) {}
-
-    void Fail(const std::string& key, const json& value, const std::string& why) {
-        errors_.push_back("[RaceCameraConfigReader] " + file_ + ": " + key + " = " + Shown(value) + ": " + why);
-    }
-
-    enum class Bound { Any, NotNegative };
-
-    bool Float(const json& object, const std::string& path, const char* key, float& out, Bound bound = Bound::Any) {
-        auto it = object.find(key);
-        if (it == object.end()) return false;
-        const std::string name = path + key;
-        if (!it->is_number()) return Fail(name, *it, "not a number"), false;
-        const double v = it->get<double>();
-        if (!std::isfinite(v) || std::abs(v) > 3.0e38) return Fail(name, *it, "not a finite number"), false;
-        if (bound == Bound::NotNegative && v < 0) return Fail(name, *it, "negative"), false;
-        out = static_cast<float>(v);
-        return true;
-    }
-
-    void String(const json& object, const std::string& path, const char* key, std::string& out) {
-        auto it = object.find(key);
-        if (it == object.end()) return;
-        if (!it->is_string()) return Fail(path + key, *it, "not a string");
-        out = it->get<std::string>();
-    }
-
-    const json* Object(const json& object, const std::string& path, const char* key) {
-        auto it = object.find(key);
-        if (it == object.end()) return nullptr;
-        if (!it->is_object()) return Fail(path + key, *it, "not an object"), nullptr;
-        return &*it;
-    }
-
-    const json* Array(const json& object, const std::string& path, const char* key) {
-        auto it = object.find(key);
-        if (it == object.end()) return nullptr;
-        if (!it->is_array()) return Fail(path + key, *it, "not an array"), nullptr;
-        return &*it;
-    }
-
-    void Vector(const json& object, const std::string& path, const char* key, engine::Vector3& out) {
-        const json* v = Object(object, path, key);
-        if (!v) return;
-        const std::string inner = path + key + ".";
-        engine::Vector3 read = out;
-        Float(*v, inner, "x", read.x);
-        Float(*v, inner, "y", read.y);
-        Float(*v, inner, "z", read.z);
-        out = read;
-    }
+    Reader(const std::string& file, std::vector<std::string>& errors)
+        : JsonFieldReader("[RaceCameraConfigReader] " + file, errors, 3.0e38) {}
 
     void Curve(const json& object, const std::string& path, const char* key, engine::KeyframeCurve& out) {
-        const json* c = Object(object, path, key);
-        if (!c) return;
-        const std::string name = path + key + ".keys";
-        auto it = c->find("keys");
-        if (it == c->end()) {
-            out = engine::KeyframeCurve();  // a curve without keys reads 0
-            return;
-        }
-        if (!it->is_array()) return Fail(name, *it, "not an array");
-        std::vector<engine::Keyframe> keys;
-        for (std::size_t i = 0; i < it->size(); ++i) {
-            const json& k = (*it)[i];
-            const std::string at = name + "[" + std::to_string(i) + "].";
-            if (!k.is_object()) return Fail(at.substr(0, at.size() - 1), k, "not an object");
-            engine::Keyframe key;
-            if (!Float(k, at, "time", key.time) || !Float(k, at, "value", key.value))
-                return Fail(at.substr(0, at.size() - 1), k, "a key needs a finite time and value");
-            Float(k, at, "inTangent", key.inTangent);
-            Float(k, at, "outTangent", key.outTangent);
-            if (!keys.empty() && !(key.time > keys.back().time))
-                return Fail(at + "time", k["time"], "key times must increase");
-            keys.push_back(key);
-        }
-        out = engine::KeyframeCurve(std::move(keys));
+        JsonFieldReader::Curve(object, path, key, out, Keyless::Empty);  // a curve without keys reads 0
     }
 
     void Item(const json& object, const std::string& path, const char* key, CameraCutsceneItem& out) {
@@ -201,10 +123,6 @@ public:
             read((*list)[i], at + ".", out[i]);
         }
     }
-
-private:
-    const std::string& file_;
-    std::vector<std::string>& errors_;
 };
 
 bool KnownSettingsName(const std::string& name) {
