@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/engine_fixture.h"
@@ -250,4 +251,154 @@ TEST_F(EngineTest, TheRealTimeLoopFollowsTheTargetFrameRateAndSleepsBetweenFrame
     EXPECT_NEAR(watcher.deltas[2], 0.5, 1e-6);
     EXPECT_NEAR(watcher.deltas[3], 1.0 / 60, 1e-6);
     EXPECT_NEAR(clock.sleeps[2], 1.0 / 60, 1e-9);
+}
+
+namespace {
+
+// What one component does to another in the middle of a phase of the frame.
+enum class Act { AddToOwnObject, Disable, Enable, Destroy, DestroyObjectNow };
+
+class Actor : public engine::Component {
+public:
+    std::function<void()> act;
+    std::string when;
+    int frame = 1;
+
+protected:
+    void Start() override { Hear("Start"); }
+    void FixedUpdate() override { Hear("FixedUpdate"); }
+    void Update() override { Hear("Update"); }
+    void LateUpdate() override { Hear("LateUpdate"); }
+
+private:
+    void Hear(const std::string& phase) {
+        calls.push_back("a." + phase);
+        if (phase == when && engine::Time::FrameCount() == frame && act) std::exchange(act, nullptr)();
+    }
+};
+
+class PhasedRecorder : public engine::Component {
+public:
+    explicit PhasedRecorder(std::string tag) : tag_(std::move(tag)) {}
+
+protected:
+    void Awake() override { calls.push_back(tag_ + ".Awake"); }
+    void OnEnable() override { calls.push_back(tag_ + ".OnEnable"); }
+    void Start() override { calls.push_back(tag_ + ".Start"); }
+    void FixedUpdate() override { calls.push_back(tag_ + ".FixedUpdate"); }
+    void Update() override { calls.push_back(tag_ + ".Update"); }
+    void LateUpdate() override { calls.push_back(tag_ + ".LateUpdate"); }
+    void OnDisable() override { calls.push_back(tag_ + ".OnDisable"); }
+    void OnDestroy() override { calls.push_back(tag_ + ".OnDestroy"); }
+
+private:
+    std::string tag_;
+};
+
+const std::vector<std::string> kPhases{"Start", "FixedUpdate", "Update", "LateUpdate"};
+
+// The calls of two frames: the actor `a` (older) acts on `v` (younger) during `when` of the
+// first; `n` is a component the actor adds to its own object. Written out from the rules: one
+// added starts in the next frame, in creation order (its object is older than v's); one disabled
+// or destroyed at once gets no further calls; one marked for destruction runs to the frame's end;
+// one enabled joins the walk under way, but only a started component gets the frame's updates.
+std::vector<std::string> Expected(Act act, const std::string& when) {
+    std::vector<std::string> out;
+    bool vLive = act != Act::Enable, vStarted = false, nLive = false, nStarted = false, vMarked = false;
+    for (int frame = 1; frame <= 2; ++frame) {
+        for (const std::string& phase : kPhases) {
+            const bool start = phase == "Start";
+            if (!start || frame == 1) out.push_back("a." + phase);
+            if (frame == 1 && phase == when) {
+                switch (act) {
+                case Act::AddToOwnObject: out.insert(out.end(), {"n.Awake", "n.OnEnable"}); break;
+                case Act::Disable: out.push_back("v.OnDisable"); vLive = false; break;
+                case Act::Enable: out.push_back("v.OnEnable"); vLive = true; break;
+                case Act::Destroy: vMarked = true; break;
+                case Act::DestroyObjectNow: out.insert(out.end(), {"v.OnDisable", "v.OnDestroy"}); vLive = false; break;
+                }
+            }
+            if (frame == 2 && nLive) {
+                if (start && !nStarted) out.push_back("n.Start"), nStarted = true;
+                else if (!start && nStarted) out.push_back("n." + phase);
+            }
+            if (vLive) {
+                if (start && !vStarted) out.push_back("v.Start"), vStarted = true;
+                else if (!start && vStarted) out.push_back("v." + phase);
+            }
+        }
+        if (frame == 1 && act == Act::AddToOwnObject) nLive = true;
+        if (frame == 1 && vMarked) out.insert(out.end(), {"v.OnDisable", "v.OnDestroy"}), vLive = false;
+    }
+    return out;
+}
+
+}  // namespace
+
+TEST_F(LifecycleTest, ChangesMadeDuringEachPhaseFollowTheFrameRules) {
+    const std::vector<std::pair<Act, const char*>> acts{{Act::AddToOwnObject, "add"},
+                                                        {Act::Disable, "disable"},
+                                                        {Act::Enable, "enable"},
+                                                        {Act::Destroy, "destroy"},
+                                                        {Act::DestroyObjectNow, "destroy now"}};
+    for (const auto& [act, name] : acts)
+        for (const std::string& when : kPhases) {
+            SCOPED_TRACE(std::string(name) + " during " + when);
+            Restart();
+            engine::Time::SetFixedDeltaTime(0.02f);  // one fixed step a frame
+            calls.clear();
+            auto& older = engine().CreateObject("older");
+            auto& actor = older.AddComponent<Actor>();
+            auto& younger = engine().CreateObject("younger");
+            auto& victim = younger.AddComponent<PhasedRecorder>("v");
+            if (act == Act::Enable) victim.SetEnabled(false);
+            calls.clear();
+            actor.when = when;
+            actor.frame = engine::Time::FrameCount() + 1;
+            actor.act = [&, act = act] {
+                switch (act) {
+                case Act::AddToOwnObject: older.AddComponent<PhasedRecorder>("n"); break;
+                case Act::Disable: victim.SetEnabled(false); break;
+                case Act::Enable: victim.SetEnabled(true); break;
+                case Act::Destroy: engine().Destroy(victim); break;
+                case Act::DestroyObjectNow: engine().DestroyImmediate(younger); break;
+                }
+            };
+            Frames(2, 0.02f);
+            EXPECT_EQ(calls, Expected(act, when));
+        }
+}
+
+TEST_F(LifecycleTest, EachPhaseRunsInSceneThenObjectThenComponentOrder) {
+    // A component added later to an older object runs before the younger object's; an object
+    // kept across loads moves to the persistent scene, which runs last.
+    auto& first = engine().CreateObject("first");
+    first.AddComponent<Recorder>("1a");
+    auto& second = engine().CreateObject("second");
+    second.AddComponent<Recorder>("2a");
+    auto& kept = engine().CreateObject("kept");
+    engine().DontDestroyOnLoad(kept);
+    kept.AddComponent<Recorder>("k");
+    auto& third = engine().CreateObject("third");
+    third.AddComponent<Recorder>("3a");
+    first.AddComponent<Recorder>("1b");
+    Frames(1);
+    calls.clear();
+    Frames(1);
+    EXPECT_EQ(calls, (std::vector<std::string>{"1a.Update", "1b.Update", "2a.Update", "3a.Update", "k.Update",
+                                               "1a.LateUpdate", "1b.LateUpdate", "2a.LateUpdate", "3a.LateUpdate",
+                                               "k.LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, AComponentOfAnInactiveObjectGetsNoPhaseCallsUntilActivated) {
+    auto& object = engine().CreateObject("o");
+    object.AddComponent<Recorder>();
+    Frames(1);
+    object.SetActive(false);
+    calls.clear();
+    Frames(2);
+    EXPECT_EQ(calls, std::vector<std::string>{});
+    object.SetActive(true);
+    Frames(1);
+    EXPECT_EQ(calls, (std::vector<std::string>{"r.OnEnable", "r.Update", "r.LateUpdate"}));
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/engine_fixture.h"
@@ -187,6 +188,93 @@ TEST_F(PhysicsTest, AContactEndedFromItsOwnEnterIsToldOnlyToTheSidesThatHeardThe
     EXPECT_EQ(heard, (std::vector<std::string>{"trap:enter:car", "trap:exit:car"}))
         << "the car was disabled before it heard the enter, so it hears neither";
     EXPECT_EQ(engine().physics().ContactCount(), 0u);
+}
+
+TEST_F(PhysicsTest, AColliderDisabledInsideAnEnterCallbackHearsNoEnterOfItsOwn) {
+    // Both gates are met in the same step; the first enter turns the second gate off, so its
+    // enter is never told and, never entered, it has no exit either.
+    struct Shutter : engine::Component, engine::ContactListener {
+        BoxCollider* other = nullptr;
+        void OnTriggerEnter(BoxCollider&) override {
+            if (other) std::exchange(other, nullptr)->SetEnabled(false);
+        }
+    };
+    GameObject& first = Box("first", {0, 0, 0}, {4, 4, 4}, true);
+    GameObject& second = Box("second", {0, 0, 0}, {4, 4, 4}, true);
+    first.AddComponent<Shutter>().other = second.GetComponent<BoxCollider>();
+    GameObject& car = Box("car", {0, 0, 0}, {1, 1, 1});
+    Body(car, {}, true);
+    Steps(3);
+    EXPECT_EQ(heard, (std::vector<std::string>{"first:enter:car", "car:enter:first"}));
+    EXPECT_EQ(engine().physics().ContactCount(), 1u);
+    second.GetComponent<BoxCollider>()->SetEnabled(true);
+    Steps(1);
+    EXPECT_EQ(heard.size(), 4u) << "enabled again, it enters";
+}
+
+TEST_F(PhysicsTest, ABodyRemovedDuringTheStepIsNeitherMovedNorTold) {
+    // The zone's enter with the first car destroys the second car at once, in the step both
+    // reached the zone: the second car's enter is dropped and it is not moved again.
+    struct Remover : engine::Component, engine::ContactListener {
+        GameObject* victim = nullptr;
+        void OnTriggerEnter(BoxCollider&) override {
+            if (victim) engine::Engine::Current().DestroyImmediate(*std::exchange(victim, nullptr));
+        }
+    };
+    GameObject& zone = Box("zone", {3, 0, 0}, {1, 4, 4}, true);
+    GameObject& first = Box("first", {0, 0, 0}, {1, 1, 1});
+    Body(first, {50, 0, 0});  // 1 m a step
+    GameObject& second = Box("second", {0, 0, 2}, {1, 1, 1});
+    Rigidbody& doomed = Body(second, {50, 0, 0});
+    doomed.interpolate = true;
+    zone.AddComponent<Remover>().victim = &second;
+    auto handle = second.GetHandle();
+    Steps(2);
+    EXPECT_EQ(heard, (std::vector<std::string>{"zone:enter:first", "first:enter:zone"}));
+    EXPECT_FALSE(handle);
+    Frames(1, 0.03f);  // a step and an interpolation after the removal
+    EXPECT_EQ(engine().physics().ContactCount(), 1u);
+}
+
+TEST_F(PhysicsTest, ABodyDisabledByAContactCallbackStopsMoving) {
+    struct Brake : engine::Component, engine::ContactListener {
+        Rigidbody* body = nullptr;
+        void OnTriggerEnter(BoxCollider&) override {
+            if (body) std::exchange(body, nullptr)->SetEnabled(false);
+        }
+    };
+    GameObject& car = Box("car", {0, 0, 0}, {1, 1, 1});
+    Rigidbody& body = Body(car, {50, 0, 0});
+    car.AddComponent<Brake>().body = &body;
+    Box("zone", {3, 0, 0}, {1, 4, 4}, true);
+    Steps(3);
+    const float stoppedAt = car.transform().localPosition.x;
+    Steps(3);
+    EXPECT_FLOAT_EQ(car.transform().localPosition.x, stoppedAt);
+    EXPECT_FLOAT_EQ(stoppedAt, 2.0f) << "moved to the zone's edge, then no further";
+}
+
+TEST_F(PhysicsTest, AStaticColliderMovedByItsTransformIsMetWhereItNowIs) {
+    // A collider without a body keeps its box from step to step; moving its object must still
+    // move the box.
+    GameObject& gate = Box("gate", {50, 0, 0}, {1, 4, 4}, true);
+    GameObject& car = Box("car", {0, 0, 0}, {1, 1, 1});
+    Body(car, {}, true);
+    Steps(2);
+    EXPECT_TRUE(heard.empty());
+    gate.transform().localPosition = {0, 0, 0};
+    Steps(1);
+    EXPECT_EQ(heard, (std::vector<std::string>{"gate:enter:car", "car:enter:gate"}));
+    GameObject& holder = engine().CreateObject("holder");
+    gate.SetParent(&holder);
+    holder.transform().localPosition = {30, 0, 0};
+    Steps(1);
+    EXPECT_EQ(heard.size(), 2u) << "a moved box sweeps the way it came, as a body's does";
+    Steps(1);
+    EXPECT_EQ(heard.size(), 4u) << "moved with its parent, it leaves";
+    gate.GetComponent<BoxCollider>()->size = {80, 4, 4};
+    Steps(1);
+    EXPECT_EQ(heard.size(), 6u) << "grown, it reaches the car again";
 }
 
 TEST_F(PhysicsTest, InterpolatedBodiesShowThePoseBetweenSteps) {
