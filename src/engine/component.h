@@ -1,8 +1,10 @@
 /** @file component.h Behaviour attached to a scene object, called back by the engine's frame loop. */
 #pragma once
 
+#include <compare>
 #include <cstdint>
 #include <memory>
+#include <type_traits>
 
 #include "engine/handle.h"
 #include "engine/routine.h"
@@ -16,6 +18,13 @@ struct RoutineId {
     std::uint64_t value = 0;
     explicit operator bool() const { return value != 0; }
     friend bool operator==(RoutineId, RoutineId) = default;
+};
+
+/// Where a component stands in a frame phase's walk: its scene (in load order, the persistent
+/// scene last), its object within the scene, itself within the object.
+struct FrameOrder {
+    std::uint64_t scene = 0, object = 0, component = 0;
+    friend auto operator<=>(const FrameOrder&, const FrameOrder&) = default;
 };
 
 /// Callbacks run in this order: Awake and OnEnable when the object becomes live and active,
@@ -59,7 +68,34 @@ private:
     friend class GameObject;
     friend class Engine;
 
+    // The frame phases a type overrides, so that the engine walks a component only in those. An
+    // override hidden from here (a private one) counts as one.
+    enum PhaseBits : std::uint8_t { kStart = 1, kFixedUpdate = 2, kUpdate = 4, kLateUpdate = 8 };
+    // `&T::Update` names Component's own when T declares none; one it may not name is T's own.
+#define NIGHTLANE_OVERRIDES(phase)                                                          \
+    template <typename T>                                                                   \
+    static constexpr bool Overrides##phase() {                                              \
+        if constexpr (requires { &T::phase; })                                              \
+            return !std::is_same_v<decltype(&T::phase), void (Component::*)()>;             \
+        else                                                                                \
+            return true;                                                                    \
+    }
+    NIGHTLANE_OVERRIDES(Start)
+    NIGHTLANE_OVERRIDES(FixedUpdate)
+    NIGHTLANE_OVERRIDES(Update)
+    NIGHTLANE_OVERRIDES(LateUpdate)
+#undef NIGHTLANE_OVERRIDES
+    template <typename T>
+    static constexpr std::uint8_t PhasesOf() {
+        return (OverridesStart<T>() ? kStart : 0) | (OverridesFixedUpdate<T>() ? kFixedUpdate : 0) |
+               (OverridesUpdate<T>() ? kUpdate : 0) | (OverridesLateUpdate<T>() ? kLateUpdate : 0);
+    }
+
     GameObject* owner_ = nullptr;
+    std::uint64_t order_ = 0;  // creation order among all components
+    FrameOrder listedAt_;      // the place of its entries in the phase lists
+    std::uint8_t phases_ = 0;
+    bool listed_ = false;
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;

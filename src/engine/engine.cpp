@@ -5,12 +5,14 @@
 #include <cassert>
 #include <chrono>
 #include <exception>
+#include <limits>
 #include <thread>
 
 #include "engine/input.h"
 #include "engine/guarded_call.h"
 #include "engine/log.h"
 #include "engine/main_thread_queue.h"
+#include "engine/physics/rigidbody.h"
 
 namespace engine {
 namespace {
@@ -28,6 +30,7 @@ Engine::Engine(Paths paths)
       persistent_(std::make_unique<Scene>("DontDestroyOnLoad")) {
     assert(!current && "Only one engine may exist at a time.");
     current = this;
+    persistent_->order_ = std::numeric_limits<std::uint64_t>::max();
     MainThreadQueue::SetMainThread();
     if (!paths_.generatedResourcesPath.empty()) resources_.AddRoot(paths_.generatedResourcesPath);
 }
@@ -56,8 +59,10 @@ GameObject& Engine::CreateObject(const std::string& name, GameObject* parent) {
     if (!scene) {
         scenes_.push_back(std::make_unique<Scene>(""));
         scene = active_ = scenes_.back().get();
+        scene->order_ = ++lastSceneOrder_;
     }
     auto object = std::make_shared<GameObject>(name, scene);
+    object->order_ = ++lastObjectOrder_;
     scene->objects_.push_back(object);
     if (parent) object->SetParent(parent);
     return *object;
@@ -133,11 +138,21 @@ void Engine::FinishDestroy(GameObject& object) {
         StopRoutinesOf(*c);
         if (c->awoken_ && !c->destroyed_) GuardedCall([&] { c->OnDestroy(); });
         c->destroyed_ = true;
+        Unlist(*c);
+        if (dynamic_cast<const Rigidbody*>(c.get())) ++hierarchyVersion_;
     }
     object.destroyed_ = true;
     if (GameObject* p = object.parent()) std::erase_if(p->children_, [&](const auto& h) { return !h; });
+    Release(object);
+}
+
+void Engine::Release(GameObject& object) {
     auto& list = object.scene_->objects_;
-    std::erase_if(list, [&](const auto& o) { return o.get() == &object; });
+    auto it = std::find_if(list.begin(), list.end(), [&](const auto& o) { return o.get() == &object; });
+    if (it == list.end()) return;
+    // A walk may be inside a callback of this very object: it lives on until the walk ends.
+    if (walking_ > 0) releasedDuringWalk_.push_back(*it);
+    list.erase(it);
 }
 
 void Engine::DestroyPending() {
@@ -152,6 +167,8 @@ void Engine::DestroyPending() {
             StopRoutinesOf(*c);
             if (c->awoken_) GuardedCall([&] { c->OnDestroy(); });
             c->destroyed_ = true;
+            Unlist(*c);
+            if (dynamic_cast<const Rigidbody*>(c)) ++hierarchyVersion_;
             std::erase_if(c->owner_->components_, [&](const auto& p) { return p.get() == c; });
         }
     }
@@ -177,6 +194,8 @@ void Engine::DontDestroyOnLoad(GameObject& object) {
         persistent_->objects_.push_back(*it);
         from.erase(it);
         member->scene_ = persistent_.get();
+        member->order_ = ++lastObjectOrder_;
+        for (const auto& c : member->components_) List(*c);
     }
 }
 
@@ -220,6 +239,7 @@ void Engine::ApplySceneLoad(const std::string& name, LoadSceneMode mode) {
     }
     scenes_.push_back(std::make_unique<Scene>(name));
     Scene* scene = scenes_.back().get();
+    scene->order_ = ++lastSceneOrder_;
     Scene* previous = active_;
     active_ = scene;
     BeginBuild();
@@ -341,6 +361,87 @@ void Engine::RunRoutinesAfterPhysicsStep() {
     }
 }
 
+// --- phase lists -----------------------------------------------------------------------------
+
+bool Engine::Lists(const Component& c, Phase phase) {
+    switch (phase) {
+    case kStartPhase: return c.phases_ != 0 && !c.started_;  // starting opens the other phases
+    case kFixedUpdatePhase: return (c.phases_ & Component::kFixedUpdate) != 0;
+    case kUpdatePhase: return (c.phases_ & Component::kUpdate) != 0;
+    case kLateUpdatePhase: return (c.phases_ & Component::kLateUpdate) != 0;
+    case kPhaseCount: break;
+    }
+    return false;
+}
+
+FrameOrder Engine::OrderOf(const Component& c) const { return {c.owner_->scene_->order_, c.owner_->order_, c.order_}; }
+
+void Engine::List(Component& c) {
+    if (walking_ > 0) {
+        waitingToList_.push_back(c.weak_from_this());
+    } else {
+        Relist(c);
+    }
+}
+
+void Engine::Relist(Component& c) {
+    const auto byOrder = [](const PhaseEntry& e, const FrameOrder& o) { return e.order < o; };
+    if (c.listed_) {
+        for (auto& list : phaseLists_) {
+            auto it = std::lower_bound(list.begin(), list.end(), c.listedAt_, byOrder);
+            if (it != list.end() && it->order == c.listedAt_) list.erase(it);
+        }
+        c.listed_ = false;
+    }
+    if (c.destroyed_ || c.phases_ == 0) return;
+    const FrameOrder order = OrderOf(c);
+    for (std::size_t phase = 0; phase < kPhaseCount; ++phase) {
+        if (!Lists(c, static_cast<Phase>(phase))) continue;
+        auto& list = phaseLists_[phase];
+        list.insert(std::lower_bound(list.begin(), list.end(), order, byOrder), PhaseEntry{order, &c});
+    }
+    c.listedAt_ = order;
+    c.listed_ = true;
+}
+
+void Engine::Unlist(Component& c, Phase phase) {
+    if (!c.listed_) return;
+    auto& list = phaseLists_[phase];
+    auto it = std::lower_bound(list.begin(), list.end(), c.listedAt_,
+                               [](const PhaseEntry& e, const FrameOrder& o) { return e.order < o; });
+    if (it == list.end() || it->component != &c) return;
+    it->component = nullptr;
+    phaseHoles_[phase] = true;
+}
+
+void Engine::Unlist(Component& c) {
+    for (std::size_t phase = 0; phase < kPhaseCount; ++phase) Unlist(c, static_cast<Phase>(phase));
+    c.listed_ = false;
+}
+
+template <typename F>
+void Engine::WalkPhase(Phase phase, F&& call) {
+    auto& list = phaseLists_[phase];
+    if (phaseHoles_[phase] && walking_ == 0) {
+        std::erase_if(list, [](const PhaseEntry& e) { return !e.component; });
+        phaseHoles_[phase] = false;
+    }
+    ++walking_;
+    // Nothing is inserted during a walk, so the list neither grows nor moves.
+    const std::size_t count = list.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* c = list[i].component;
+        if (c && c->awoken_ && c->IsActiveAndEnabled()) GuardedCall([&] { call(*c); });
+    }
+    if (--walking_ > 0) return;
+    releasedDuringWalk_.clear();
+    while (!waitingToList_.empty()) {
+        std::weak_ptr<Component> next = std::move(waitingToList_.back());
+        waitingToList_.pop_back();
+        if (auto c = next.lock()) Relist(*c);
+    }
+}
+
 // --- frame loop ------------------------------------------------------------------------------
 
 template <typename F>
@@ -364,9 +465,10 @@ void Engine::Tick(float realSeconds) {
 
     MainThreadQueue::Drain();
 
-    ForEachLiveComponent([](Component& c) {
+    WalkPhase(kStartPhase, [this](Component& c) {
         if (!c.started_) {
             c.started_ = true;
+            Unlist(c, kStartPhase);
             c.Start();
         }
     });
@@ -376,7 +478,7 @@ void Engine::Tick(float realSeconds) {
     while (time_.fixedAccumulator >= time_.fixedDeltaTime && steps < kMaxFixedStepsPerFrame) {
         time_.fixedAccumulator -= time_.fixedDeltaTime;
         ++steps;
-        ForEachLiveComponent([](Component& c) {
+        WalkPhase(kFixedUpdatePhase, [](Component& c) {
             if (c.started_) c.FixedUpdate();
         });
         physics_.Step(time_.fixedDeltaTime);
@@ -385,11 +487,11 @@ void Engine::Tick(float realSeconds) {
     if (steps == kMaxFixedStepsPerFrame) time_.fixedAccumulator = 0;  // a long frame drops the rest
     physics_.Interpolate(time_.fixedDeltaTime > 0 ? time_.fixedAccumulator / time_.fixedDeltaTime : 0.f);
 
-    ForEachLiveComponent([](Component& c) {
+    WalkPhase(kUpdatePhase, [](Component& c) {
         if (c.started_) c.Update();
     });
     RunRoutines();
-    ForEachLiveComponent([](Component& c) {
+    WalkPhase(kLateUpdatePhase, [](Component& c) {
         if (c.started_) c.LateUpdate();
     });
 

@@ -1,6 +1,8 @@
 /** @file engine.h The engine: scenes and their objects, the frame loop, routines and services. */
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -132,6 +134,10 @@ public:
     void StopRoutinesOf(const Component& owner);
     std::size_t RoutineCount() const { return routines_.size(); }
 
+    /// Changes whenever an object is re-parented or a rigid body added or destroyed: the body a
+    /// collider belongs to and the parents its box is made through may be kept until it changes.
+    std::uint64_t hierarchyVersion() const { return hierarchyVersion_; }
+
 private:
     friend class GameObject;
     void Awaken(Component& component);
@@ -146,6 +152,25 @@ private:
     void RunRoutinesAfterPhysicsStep();
     template <typename F>
     void ForEachLiveComponent(F&& call);
+
+    // Per phase, the components that override it, by frame order. A walk goes over the list as
+    // it stood when the walk began: one removed meanwhile leaves a hole (filled in before the
+    // next walk), one added or moved is listed once no walk is under way.
+    enum Phase : std::size_t { kStartPhase, kFixedUpdatePhase, kUpdatePhase, kLateUpdatePhase, kPhaseCount };
+    struct PhaseEntry {
+        FrameOrder order;
+        Component* component;
+    };
+    static bool Lists(const Component& c, Phase phase);
+    FrameOrder OrderOf(const Component& c) const;
+    void List(Component& c);
+    void Relist(Component& c);
+    void Unlist(Component& c, Phase phase);
+    void Unlist(Component& c);
+    template <typename F>
+    void WalkPhase(Phase phase, F&& call);
+    /// Removes an object from its scene; during a walk it is kept until the walk ends.
+    void Release(GameObject& object);
 
     struct RoutineEntry {
         RoutineId id;
@@ -176,6 +201,15 @@ private:
     std::vector<Handle<Component>> pendingComponentDestroy_;
     std::vector<RoutineEntry> routines_;
     std::uint64_t nextRoutineId_ = 1;
+    std::array<std::vector<PhaseEntry>, kPhaseCount> phaseLists_;
+    std::array<bool, kPhaseCount> phaseHoles_{};
+    int walking_ = 0;
+    std::vector<std::weak_ptr<Component>> waitingToList_;
+    std::vector<std::shared_ptr<GameObject>> releasedDuringWalk_;
+    std::uint64_t lastComponentOrder_ = 0;
+    std::uint64_t lastObjectOrder_ = 0;
+    std::uint64_t lastSceneOrder_ = 0;
+    std::uint64_t hierarchyVersion_ = 0;
     bool inFrame_ = false;
     bool quitRequested_ = false;
     bool quitSent_ = false;

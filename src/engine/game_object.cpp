@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "engine/engine.h"
+#include "engine/physics/rigidbody.h"
 
 namespace engine {
 
@@ -63,6 +64,7 @@ void GameObject::SetParent(GameObject* newParent) {
     }
     parent_ = newParent ? newParent->GetHandle() : Handle<GameObject>();
     parentRaw_ = newParent;
+    ++Engine::Current().hierarchyVersion_;
     if (newParent) newParent->children_.push_back(GetHandle());
     const bool now = activeInHierarchy();
     if (was != now) OnHierarchyActiveChanged(now);
@@ -75,10 +77,14 @@ void GameObject::SetAsLastSibling() {
     p->children_.push_back(GetHandle());
 }
 
-void GameObject::Attach(std::shared_ptr<Component> component) {
-    component->owner_ = this;
-    components_.push_back(component);
+void GameObject::Attach(std::shared_ptr<Component> component, std::uint8_t phases) {
     auto& engine = Engine::Current();
+    component->owner_ = this;
+    component->phases_ = phases;
+    component->order_ = ++engine.lastComponentOrder_;
+    components_.push_back(component);
+    if (dynamic_cast<const Rigidbody*>(component.get())) ++engine.hierarchyVersion_;
+    engine.List(*component);
     if (engine.buildDepth_ > 0) {
         engine.pendingAwake_.push_back(component->GetHandle());
     } else if (activeInHierarchy()) {

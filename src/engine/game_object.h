@@ -54,7 +54,7 @@ public:
         static_assert(std::is_base_of_v<Component, T>);
         auto component = std::make_shared<T>(std::forward<Args>(args)...);
         T& ref = *component;
-        Attach(std::move(component));
+        Attach(std::move(component), Component::PhasesOf<T>());
         return ref;
     }
 
@@ -96,11 +96,12 @@ private:
     friend class Scene;
     friend class Component;
 
-    void Attach(std::shared_ptr<Component> component);
+    void Attach(std::shared_ptr<Component> component, std::uint8_t phases);
     void OnHierarchyActiveChanged(bool nowActive);
 
     std::string name_;
     Scene* scene_;
+    std::uint64_t order_ = 0;  // creation order, renewed when moved to the persistent scene
     Transform transform_;
     bool activeSelf_ = true;
     bool destroyed_ = false;

@@ -1,6 +1,7 @@
 /** @file scene.h A loaded scene: the objects it holds, in creation order. */
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,6 +21,7 @@ public:
 private:
     friend class Engine;
     std::string name_;
+    std::uint64_t order_ = 0;  // load order; the persistent scene comes after every other
     std::vector<std::shared_ptr<GameObject>> objects_;
 };
 

@@ -1,6 +1,7 @@
 /** @file physics_test.cpp The contact step: enter and exit, order, sweeping, filters, raycasts. */
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <random>
 #include <string>
@@ -358,6 +359,49 @@ TEST(ContactSweepTest, FindsExactlyThePairsThatEveryPairTestFinds) {
         engine::ContactSweep sweep;
         EXPECT_EQ(sweep.FindPairs(boxes), engine::ContactSweep::AllPairs(boxes));
     }
+}
+
+TEST(ContactSweepTest, FixedBoxesMeetOnlyMovingOnesAndKeepTheirOrderWhileUnchanged) {
+    std::mt19937 random(9);
+    std::uniform_real_distribution<float> place(0, 60), extent(0.1f, 4);
+    const auto box = [&](std::uint64_t id) {
+        const Vector3 at{place(random), place(random) / 10, place(random)};
+        const Vector3 half{extent(random), extent(random), extent(random)};
+        return engine::SweepBox{id, {at - half, at + half}};
+    };
+    std::vector<engine::SweepBox> fixed, moving;
+    for (std::uint64_t id = 1; id <= 150; ++id) (id % 5 ? fixed : moving).push_back(box(id * 7 % 151));
+    moving.push_back(fixed.front());  // the same bounds on both sides
+    moving.back().id = 1000;
+    const auto expected = [&] {
+        std::vector<engine::SweepBox> all = fixed;
+        all.insert(all.end(), moving.begin(), moving.end());
+        std::vector<engine::SweepPair> pairs;
+        for (const auto& pair : engine::ContactSweep::AllPairs(all)) {
+            const auto isFixed = [&](std::uint64_t id) {
+                return std::any_of(fixed.begin(), fixed.end(), [&](const auto& b) { return b.id == id; });
+            };
+            if (!isFixed(pair.first) || !isFixed(pair.second)) pairs.push_back(pair);
+        }
+        return pairs;
+    };
+    engine::ContactSweep sweep;
+    EXPECT_EQ(sweep.FindPairs(moving, fixed, true), expected());
+    for (int step = 0; step < 10; ++step) {
+        for (auto& b : moving) b = box(b.id);
+        EXPECT_EQ(sweep.FindPairs(moving, fixed, false), expected()) << "step " << step;
+    }
+    fixed[3] = box(fixed[3].id);
+    EXPECT_EQ(sweep.FindPairs(moving, fixed, true), expected()) << "a fixed box moved";
+    EXPECT_EQ(sweep.FindPairs({}, fixed, false), std::vector<engine::SweepPair>{});
+
+    // Boxes of one body never pair, whether swept together or tested pair by pair.
+    const engine::Aabb unit{{0, 0, 0}, {1, 1, 1}};
+    const std::vector<engine::SweepBox> body{{1, unit, 7}, {2, unit, 7}, {3, unit, 8}};
+    const std::vector<engine::SweepPair> across{{1, 3}, {2, 3}};
+    EXPECT_EQ(sweep.FindPairs(body), across);
+    EXPECT_EQ(engine::ContactSweep::AllPairs(body), across);
+    EXPECT_EQ(sweep.FindPairs(body, {}, true), across);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@ namespace engine {
 struct SweepBox {
     std::uint64_t id = 0;  ///< unique; pairs are ordered by it
     Aabb bounds;
+    std::uint64_t group = 0;  ///< boxes of one group other than 0 never pair (one body's)
 };
 
 using SweepPair = std::pair<std::uint64_t, std::uint64_t>;  ///< lower id first
@@ -24,11 +25,17 @@ public:
     /// Every overlapping pair. Keeps its scratch space between calls.
     const std::vector<SweepPair>& FindPairs(const std::vector<SweepBox>& boxes);
 
+    /// Every overlapping pair but those of two fixed boxes. The fixed boxes' order along x is
+    /// kept from the call before unless `fixedChanged` (or their count changed), so a step whose
+    /// fixed boxes stayed put sorts only the moving ones.
+    const std::vector<SweepPair>& FindPairs(const std::vector<SweepBox>& moving, const std::vector<SweepBox>& fixed,
+                                            bool fixedChanged);
+
     /// The same answer by testing every pair: the reference the sweep is measured against.
     static std::vector<SweepPair> AllPairs(const std::vector<SweepBox>& boxes);
 
 private:
-    std::vector<std::uint32_t> order_;
+    std::vector<std::uint32_t> order_, fixedOrder_;
     std::vector<SweepPair> pairs_;
 };
 

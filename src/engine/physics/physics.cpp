@@ -3,7 +3,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <exception>
+#include <iterator>
 #include <memory>
 
 #include "engine/engine.h"
@@ -18,6 +20,33 @@ namespace engine {
 namespace {
 
 bool ValidLayer(int layer) { return layer >= 0 && layer < 32; }
+
+// Bit for bit, so that a kept box is exactly the one that would be made again.
+template <typename T>
+bool Same(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
+bool SameBoxes(const std::vector<SweepBox>& a, const std::vector<SweepBox>& b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (a[i].id != b[i].id || !Same(a[i].bounds, b[i].bounds)) return false;
+    return true;
+}
+
+bool EraseContact(std::vector<SweepPair>& contacts, const SweepPair& pair) {
+    auto it = std::lower_bound(contacts.begin(), contacts.end(), pair);
+    if (it == contacts.end() || *it != pair) return false;
+    contacts.erase(it);
+    return true;
+}
+
+bool InsertContact(std::vector<SweepPair>& contacts, const SweepPair& pair) {
+    auto it = std::lower_bound(contacts.begin(), contacts.end(), pair);
+    if (it != contacts.end() && *it == pair) return false;
+    contacts.insert(it, pair);
+    return true;
+}
 
 }  // namespace
 
@@ -52,12 +81,21 @@ bool Physics::IsIgnored(int a, int b) const {
 }
 
 void Physics::Add(BoxCollider& collider) {
-    Entry& entry = colliders_[collider.id()];
-    entry = Entry{&collider, nullptr, {}, false, false};
+    auto it = std::lower_bound(colliders_.begin(), colliders_.end(), collider.id(),
+                               [](const auto& e, std::uint64_t id) { return e.first < id; });
+    if (it == colliders_.end() || it->first != collider.id()) it = colliders_.insert(it, {collider.id(), Entry{}});
+    it->second = Entry{};
+    it->second.collider = &collider;
+}
+
+Physics::Colliders::iterator Physics::Find(std::uint64_t id) {
+    auto it = std::lower_bound(colliders_.begin(), colliders_.end(), id,
+                               [](const auto& e, std::uint64_t key) { return e.first < key; });
+    return it != colliders_.end() && it->first == id ? it : colliders_.end();
 }
 
 void Physics::Remove(BoxCollider& collider) {
-    auto it = colliders_.find(collider.id());
+    auto it = Find(collider.id());
     if (it == colliders_.end() || it->second.leaving) return;
     it->second.leaving = true;
     const std::uint64_t id = collider.id();
@@ -65,8 +103,9 @@ void Physics::Remove(BoxCollider& collider) {
     for (const SweepPair& pair : contacts_)
         if (pair.first == id || pair.second == id) touching.push_back(pair);
     for (const SweepPair& pair : touching)
-        if (contacts_.erase(pair)) Dispatch(pair, Kind::Exit);
-    colliders_.erase(id);
+        if (EraseContact(contacts_, pair)) Dispatch(pair, Kind::Exit);
+    // Found again: an exit callback may have added or removed colliders meanwhile.
+    if (auto left = Find(id); left != colliders_.end()) colliders_.erase(left);
 }
 
 void Physics::Add(Rigidbody& body) {
@@ -81,36 +120,74 @@ bool Physics::Reports(const Entry& a, const Entry& b) const {
     return !IsIgnored(a.collider->gameObject().layer(), b.collider->gameObject().layer());
 }
 
-void Physics::Step(float seconds) {
-    // Bodies in the order they were enabled; a body removed by a move is not advanced.
-    const auto bodies = bodies_;
-    for (Rigidbody* body : bodies)
-        if (std::find(bodies_.begin(), bodies_.end(), body) != bodies_.end()) body->Advance(seconds);
+Aabb Physics::WorldBoundsOf(Entry& entry, std::uint64_t hierarchyVersion) {
+    BoxCollider& collider = *entry.collider;
+    if (entry.madeFromChain && entry.hierarchyVersion == hierarchyVersion && Same(entry.center, collider.center) &&
+        Same(entry.size, collider.size)) {
+        bool moved = false;
+        for (const Link& link : entry.chain) {
+            const Transform& t = const_cast<GameObject*>(link.object)->transform();
+            if (!Same(t.localPosition, link.position) || !Same(t.localRotation, link.rotation) ||
+                !Same(t.localScale, link.scale)) {
+                moved = true;
+                break;
+            }
+        }
+        if (!moved) return entry.last;
+    }
+    entry.chain.clear();
+    for (GameObject* object = &collider.gameObject(); object; object = object->parent()) {
+        const Transform& t = object->transform();
+        entry.chain.push_back({object, t.localPosition, t.localRotation, t.localScale});
+    }
+    entry.center = collider.center;
+    entry.size = collider.size;
+    entry.hierarchyVersion = hierarchyVersion;
+    entry.madeFromChain = true;
+    return collider.WorldBounds();
+}
 
-    boxes_.clear();
+void Physics::Step(float seconds) {
+    // Bodies in the order they were enabled. A move calls nothing outside the body, so none
+    // joins or leaves the list meanwhile.
+    for (std::size_t i = 0; i < bodies_.size(); ++i) bodies_[i]->Advance(seconds);
+
+    // The body a collider belongs to and the parents its box is made through change only with
+    // the hierarchy; a collider's box is made again only when something it is made from moved.
+    const std::uint64_t hierarchyVersion = Engine::Current().hierarchyVersion();
+    moving_.clear();
+    fixed_.clear();
     for (auto& [id, entry] : colliders_) {
-        entry.body = entry.collider->attachedRigidbody();
-        const Aabb now = entry.collider->WorldBounds();
+        if (!entry.madeFromChain || entry.hierarchyVersion != hierarchyVersion)
+            entry.body = entry.collider->attachedRigidbody();
+        const Aabb now = WorldBoundsOf(entry, hierarchyVersion);
         const bool sweep = entry.hasLast && !(entry.body && entry.body->TeleportedThisStep());
-        boxes_.push_back({id, sweep ? now.Union(entry.last) : now});
+        (entry.body ? moving_ : fixed_)
+            .push_back({id, sweep ? now.Union(entry.last) : now, reinterpret_cast<std::uintptr_t>(entry.body)});
         entry.last = now;
         entry.hasLast = true;
     }
     for (Rigidbody* body : bodies_) body->EndStep();
 
-    std::vector<SweepPair> touching;
-    for (const SweepPair& pair : sweep_.FindPairs(boxes_))
-        if (Reports(colliders_.at(pair.first), colliders_.at(pair.second))) touching.push_back(pair);
+    // Two colliders without a body, or on the same body, never report: the sweep leaves them out.
+    const bool fixedChanged = !SameBoxes(fixed_, lastFixed_);
+    touching_.clear();
+    for (const SweepPair& pair : sweep_.FindPairs(moving_, fixed_, fixedChanged))
+        if (Reports(Find(pair.first)->second, Find(pair.second)->second)) touching_.push_back(pair);
+    std::swap(fixed_, lastFixed_);
 
-    std::vector<SweepPair> exits, enters;
-    std::set_difference(contacts_.begin(), contacts_.end(), touching.begin(), touching.end(), std::back_inserter(exits));
-    std::set_difference(touching.begin(), touching.end(), contacts_.begin(), contacts_.end(), std::back_inserter(enters));
-    for (const SweepPair& pair : exits)
-        if (contacts_.erase(pair)) Dispatch(pair, Kind::Exit);
-    for (const SweepPair& pair : enters) {
-        auto a = colliders_.find(pair.first), b = colliders_.find(pair.second);
+    exits_.clear();
+    enters_.clear();
+    std::set_difference(contacts_.begin(), contacts_.end(), touching_.begin(), touching_.end(),
+                        std::back_inserter(exits_));
+    std::set_difference(touching_.begin(), touching_.end(), contacts_.begin(), contacts_.end(),
+                        std::back_inserter(enters_));
+    for (const SweepPair& pair : exits_)
+        if (EraseContact(contacts_, pair)) Dispatch(pair, Kind::Exit);
+    for (const SweepPair& pair : enters_) {
+        auto a = Find(pair.first), b = Find(pair.second);
         if (a == colliders_.end() || b == colliders_.end() || a->second.leaving || b->second.leaving) continue;
-        if (contacts_.insert(pair).second) Dispatch(pair, Kind::Enter);
+        if (InsertContact(contacts_, pair)) Dispatch(pair, Kind::Enter);
     }
 }
 
@@ -120,7 +197,7 @@ void Physics::Interpolate(float fraction) {
 }
 
 void Physics::Dispatch(const SweepPair& pair, Kind kind) {
-    auto a = colliders_.find(pair.first), b = colliders_.find(pair.second);
+    auto a = Find(pair.first), b = Find(pair.second);
     if (a == colliders_.end() || b == colliders_.end()) return;
     const bool trigger = a->second.collider->isTrigger || b->second.collider->isTrigger;
     if (kind == Kind::Enter) {
@@ -148,22 +225,26 @@ void Physics::Dispatch(const SweepPair& pair, Kind kind) {
 
 void Physics::Notify(std::uint64_t self, std::uint64_t other, bool trigger, Kind kind) {
     // Looked up again for every side: a callback may have removed either collider.
-    auto s = colliders_.find(self), o = colliders_.find(other);
+    auto s = Find(self), o = Find(other);
     if (s == colliders_.end() || o == colliders_.end()) return;
     BoxCollider* mine = s->second.collider;
     BoxCollider* theirs = o->second.collider;
     Rigidbody* myBody = mine->attachedRigidbody();
     Rigidbody* theirBody = theirs->attachedRigidbody();
 
-    std::vector<GameObject*> targets{&mine->gameObject()};
-    if (myBody && &myBody->gameObject() != targets.front()) targets.push_back(&myBody->gameObject());
+    // A callback may destroy either object or add components to it: both are held, and only the
+    // components they had when the callbacks began are told.
+    std::array<std::shared_ptr<GameObject>, 2> targets{mine->gameObject().shared_from_this()};
+    if (myBody && &myBody->gameObject() != targets[0].get()) targets[1] = myBody->gameObject().shared_from_this();
     Collision collision{theirs, &theirs->gameObject(),
                         (myBody ? myBody->velocity : Vector3{}) - (theirBody ? theirBody->velocity : Vector3{})};
     auto keepTheirs = theirs->GetHandle<BoxCollider>();
 
-    for (GameObject* object : targets) {
-        const auto components = object->components();
-        for (const auto& component : components) {
+    for (const auto& object : targets) {
+        if (!object) continue;
+        const std::size_t count = object->components().size();
+        for (std::size_t i = 0; i < count && i < object->components().size(); ++i) {
+            const std::shared_ptr<Component> component = object->components()[i];
             if (component->IsDestroyed()) continue;
             auto* listener = dynamic_cast<ContactListener*>(component.get());
             if (!listener || !keepTheirs) continue;

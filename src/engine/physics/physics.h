@@ -4,12 +4,11 @@
 #include <array>
 #include <cstdint>
 #include <limits>
-#include <map>
-#include <set>
 #include <vector>
 
 #include "engine/physics/aabb.h"
 #include "engine/physics/contact_sweep.h"
+#include "engine/quaternion.h"
 #include "engine/vector3.h"
 
 namespace engine {
@@ -64,25 +63,45 @@ public:
     void Remove(Rigidbody& body);
 
 private:
+    // The local pose of one object on the way up from a collider, as its box was last made from.
+    struct Link {
+        const GameObject* object;
+        Vector3 position;
+        Quaternion rotation;
+        Vector3 scale;
+    };
     struct Entry {
         BoxCollider* collider = nullptr;
         Rigidbody* body = nullptr;
         Aabb last;
         bool hasLast = false;
         bool leaving = false;
+        // What `last` was made from; the same again gives the same box, so it is kept.
+        std::uint64_t hierarchyVersion = 0;
+        bool madeFromChain = false;
+        Vector3 center, size;
+        std::vector<Link> chain;
     };
     enum class Kind { Enter, Exit };
 
     bool Reports(const Entry& a, const Entry& b) const;
+    /// The collider's world box now: kept from the last step when nothing it is made from moved.
+    Aabb WorldBoundsOf(Entry& entry, std::uint64_t hierarchyVersion);
     void Dispatch(const SweepPair& pair, Kind kind);
     void Notify(std::uint64_t self, std::uint64_t other, bool trigger, Kind kind);
 
-    std::map<std::uint64_t, Entry> colliders_;
+    using Colliders = std::vector<std::pair<std::uint64_t, Entry>>;
+    Colliders::iterator Find(std::uint64_t id);
+
+    Colliders colliders_;  // by id, which is creation order
     std::vector<Rigidbody*> bodies_;
-    std::set<SweepPair> contacts_;
+    std::vector<SweepPair> contacts_;  // sorted
     std::array<std::uint32_t, 32> ignored_{};
     ContactSweep sweep_;
-    std::vector<SweepBox> boxes_;
+    // The boxes of a step, those on bodies apart from the rest, and the rest as the last step
+    // had them (unchanged, the sweep keeps their order); then the step's pair lists.
+    std::vector<SweepBox> moving_, fixed_, lastFixed_;
+    std::vector<SweepPair> touching_, exits_, enters_;
     std::uint64_t lastId_ = 0;
     // The pair whose enter is being told and how many of its sides it reached: a contact ended
     // from inside that callback tells its exit only to the sides that heard the enter.
