@@ -18,20 +18,18 @@
 namespace {
 
 /// An engine on the program's default settings, so the resources are found where the game finds
-/// them; its data folder is a scratch one.
-engine::Engine& Engine() {
-    static std::unique_ptr<engine::Engine> engine = [] {
-        engine::Log::SetSink(nullptr);
-        engine::Paths paths = engine::Paths::Defaults();
-        paths.persistentDataPath = std::filesystem::temp_directory_path() / "nightlane-bench-config-load";
-        return std::make_unique<engine::Engine>(paths);
-    }();
-    return *engine;
+/// them; its data folder is a scratch one. Each is ended before its benchmark returns.
+std::unique_ptr<engine::Engine> NewEngine() {
+    engine::Log::SetSink(nullptr);
+    engine::Paths paths = engine::Paths::Defaults();
+    paths.persistentDataPath = std::filesystem::temp_directory_path() / "nightlane-bench-config-load";
+    return std::make_unique<engine::Engine>(paths);
 }
 
 const std::string& Resource() {
     static const std::string text = [] {
-        auto asset = Engine().resources().Load<engine::TextAsset>("Configs/Config");
+        const auto engine = NewEngine();
+        auto asset = engine->resources().Load<engine::TextAsset>("Configs/Config");
         if (!asset) throw std::runtime_error("the built-in configuration resource Configs/Config is missing");
         return asset->text;
     }();
@@ -70,12 +68,13 @@ void BM_DecipherOnly(benchmark::State& state) {
 
 /// The game's own path, resource read included: `GlobalData::LoadConfigurations`.
 void BM_WholeLoad(benchmark::State& state) {
-    Engine();
+    const std::size_t bytes = PlainText().size();
+    const auto engine = NewEngine();
     for (auto _ : state) {
         if (!GlobalData::LoadConfigurations(true, true)) throw std::runtime_error("the built-in configuration does not load");
         benchmark::DoNotOptimize(GlobalData::Configurations);
     }
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * PlainText().size()));
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes));
 }
 
 }  // namespace

@@ -33,7 +33,19 @@ void BM_AllPairs(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(engine::ContactSweep::AllPairs(boxes).size());
 }
 
+/// The same road with all but the last `moving` boxes fixed in place from step to step, as a
+/// track's objects stay while its cars drive: to set beside BM_Sweep of as many boxes.
+void BM_SweepFixedBesideMoving(benchmark::State& state) {
+    const auto boxes = Road(static_cast<int>(state.range(0) + state.range(1)));
+    const std::vector<engine::SweepBox> fixed(boxes.begin(), boxes.begin() + state.range(0));
+    const std::vector<engine::SweepBox> moving(boxes.begin() + state.range(0), boxes.end());
+    engine::ContactSweep sweep;
+    sweep.FindPairs(moving, fixed, true);
+    for (auto _ : state) benchmark::DoNotOptimize(sweep.FindPairs(moving, fixed, false).size());
+}
+
 }  // namespace
 
 BENCHMARK(BM_AllPairs)->Arg(150)->Arg(600);
-BENCHMARK(BM_Sweep)->Arg(150)->Arg(600);
+BENCHMARK(BM_Sweep)->Arg(150)->Arg(600)->Arg(620);
+BENCHMARK(BM_SweepFixedBesideMoving)->Args({600, 20});

@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
+#include "allocation_counter.h"
 #include "app/generate_race_command.h"
 #include "app/race_command.h"
 #include "car/drive/race_action_data.h"
 #include "core/resources_manager.h"
-#include "core/service_locator.h"
 #include "engine/asset.h"
 #include "engine/engine.h"
 #include "engine/log.h"
@@ -31,25 +31,21 @@ constexpr float kFps = 60;
 constexpr double kFrameBudgetMs = 1000.0 / 60;
 
 /// An engine on the program's default resources; its data folder is a fresh scratch one, so the
-/// generator's track rotation starts at the same place in every run.
-engine::Engine& Engine() {
-    static std::unique_ptr<engine::Engine> engine = [] {
-        // The service table is made first so that it outlives the engine, whose scene
-        // controllers deregister from it as the program ends.
-        (void)ServiceLocator::Resolve<engine::Engine>();
-        engine::Log::SetSink(nullptr);
-        engine::Paths paths = engine::Paths::Defaults();
-        paths.persistentDataPath = std::filesystem::temp_directory_path() / "nightlane-bench-race-run";
-        std::filesystem::remove_all(paths.persistentDataPath);
-        return std::make_unique<engine::Engine>(paths);
-    }();
-    return *engine;
+/// generator's track rotation starts at the same place in every run. It is ended before the
+/// benchmark returns, while the event bus and the service table its scenes leave are still there.
+std::unique_ptr<engine::Engine> NewEngine() {
+    engine::Log::SetSink(nullptr);
+    engine::Paths paths = engine::Paths::Defaults();
+    paths.persistentDataPath = std::filesystem::temp_directory_path() / "nightlane-bench-race-run";
+    std::filesystem::remove_all(paths.persistentDataPath);
+    return std::make_unique<engine::Engine>(paths);
 }
 
 /// The crowd race at `NORMAL`: traffic "opposite_in_lanes_12" on lanes 1-4, its nitro rows and
-/// prizes, and two bots whose replays are recorded here (the built-in resources hold none).
-std::string CrowdRace() {
-    static const std::string record = [] {
+/// prizes, and two bots whose replays are recorded into the engine's resources (the built-in
+/// resources hold none).
+std::string CrowdRace(engine::Engine& engine) {
+    {
         std::ostringstream out, err;
         if (GenerateRaceCommand::Run({"CrowdRaces", "NORMAL", std::nullopt, std::nullopt, kSeed}, out, err) != 0)
             throw std::runtime_error("no crowd race: " + err.str());
@@ -69,14 +65,13 @@ std::string CrowdRace() {
             if (bot->Replay.empty()) bot->Replay = "bench_" + std::to_string(replays);
             auto text = std::make_shared<engine::TextAsset>();
             text->text = RaceReplayFile::Write(actions);
-            Engine().resources().Register(
+            engine.resources().Register(
                 ResourcesManager::ToPath(RaceController::kReplayPath, {race->Track->Scene, race->Track->Road, bot->Replay}), text);
             ++replays;
         }
         if (replays < 2) throw std::runtime_error("the race has fewer than two bots");
         return RaceRecord::Write(*race);
-    }();
-    return record;
+    }
 }
 
 double Percentile(std::vector<double> values, double share) {
@@ -89,14 +84,17 @@ double Percentile(std::vector<double> values, double share) {
 double Milliseconds(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
 void BM_CrowdRaceBesideItsScene(benchmark::State& state) {
-    Engine();
-    const std::string record = CrowdRace();
+    const auto engine = NewEngine();
+    const std::string record = CrowdRace(*engine);
     std::vector<double> raceFrames, sceneFrames;
+    std::vector<long> raceAllocations, sceneAllocations;
     double raceSeconds = 0;
     long frames = 0;
     for (auto _ : state) {
         raceFrames.clear();
         sceneFrames.clear();
+        raceAllocations.clear();
+        sceneAllocations.clear();
         std::istringstream in(record);
         std::ostringstream out, err;
         RaceCommand::Options options;
@@ -104,10 +102,15 @@ void BM_CrowdRaceBesideItsScene(benchmark::State& state) {
         options.seed = kSeed;
         options.fps = kFps;
         Clock::time_point last = Clock::now();
+        long allocations = 0;
+        raceFrames.reserve(4096);
+        raceAllocations.reserve(4096);
         options.onFrame = [&](RaceController&, long) {
             const auto now = Clock::now();
             raceFrames.push_back(Milliseconds(now - last));
+            raceAllocations.push_back(bench::Allocations() - allocations);
             last = now;
+            allocations = bench::Allocations();
         };
         last = Clock::now();
         if (RaceCommand::Run(options, in, out, err) != 0) {
@@ -116,18 +119,23 @@ void BM_CrowdRaceBesideItsScene(benchmark::State& state) {
         }
         // The first frame also carries the set-up's last steps; it is not a race frame.
         raceFrames.erase(raceFrames.begin());
+        raceAllocations.erase(raceAllocations.begin());
         frames = static_cast<long>(raceFrames.size());
         raceSeconds = 0;
         for (double ms : raceFrames) raceSeconds += ms / 1000;
 
         // The same scene, as many frames, no race.
         auto parsed = RaceRecord::Read(record, "bench.race");
-        Engine().LoadScene(parsed->Track->Scene + "_" + TrackScenes::kTimesOfDay[static_cast<int>(parsed->Track->TimesOfDay)]);
-        Engine().RunFixed(1, 1 / kFps);
+        engine->LoadScene(parsed->Track->Scene + "_" + TrackScenes::kTimesOfDay[static_cast<int>(parsed->Track->TimesOfDay)]);
+        engine->RunFixed(1, 1 / kFps);
+        sceneFrames.reserve(static_cast<std::size_t>(frames));
+        sceneAllocations.reserve(static_cast<std::size_t>(frames));
         for (long i = 0; i < frames; ++i) {
+            const long before = bench::Allocations();
             const auto start = Clock::now();
-            Engine().RunFixed(1, 1 / kFps);
+            engine->RunFixed(1, 1 / kFps);
             sceneFrames.push_back(Milliseconds(Clock::now() - start));
+            sceneAllocations.push_back(bench::Allocations() - before);
         }
     }
     const auto share = [](double ms) { return 100 * std::max(0.0, ms) / kFrameBudgetMs; };
@@ -138,6 +146,17 @@ void BM_CrowdRaceBesideItsScene(benchmark::State& state) {
     state.counters["logic_p50_pct_of_budget"] = share(Percentile(raceFrames, 0.5) - Percentile(sceneFrames, 0.5));
     state.counters["logic_p95_pct_of_budget"] = share(Percentile(raceFrames, 0.95) - Percentile(sceneFrames, 0.95));
     state.counters["logic_max_pct_of_budget"] = share(Percentile(raceFrames, 1) - Percentile(sceneFrames, 1));
+    // The race's own frames allocate as the game does; the scene's frames are the engine's loop
+    // and the physics step with the track's objects.
+    const auto perFrame = [](const std::vector<long>& counts) {
+        long total = 0;
+        for (long n : counts) total += n;
+        return counts.empty() ? 0.0 : static_cast<double>(total) / static_cast<double>(counts.size());
+    };
+    const auto toDoubles = [](const std::vector<long>& counts) { return std::vector<double>(counts.begin(), counts.end()); };
+    state.counters["race_frame_allocs_mean"] = perFrame(raceAllocations);
+    state.counters["race_frame_allocs_p50"] = Percentile(toDoubles(raceAllocations), 0.5);
+    state.counters["scene_frame_allocs_mean"] = perFrame(sceneAllocations);
 }
 BENCHMARK(BM_CrowdRaceBesideItsScene)->Iterations(3)->Unit(benchmark::kMillisecond);
 
