@@ -5,6 +5,7 @@
 #include "core/tags.h"
 #include <memory>
 
+#include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/mesh_renderer.h"
 #include "engine/physics/box_collider.h"
@@ -54,5 +55,12 @@ void TrafficCollider::OnTriggerEnter(engine::BoxCollider& other) {
 }
 
 void TrafficCollider::Update() {
-    if (auto* car = gameObject().GetComponentInParent<ITrafficCollision>(); car && car->isCrashed()) gameObject().SetActive(false);
+    const std::uint64_t hierarchy = engine::Engine::Current().hierarchyVersion();
+    if (!car_ || !carComponent_ || carFoundAt_ != hierarchy) {
+        car_ = gameObject().GetComponentInParent<ITrafficCollision>();
+        auto* component = dynamic_cast<engine::Component*>(car_);
+        carComponent_ = component ? component->GetHandle() : engine::Handle<engine::Component>();
+        carFoundAt_ = hierarchy;
+    }
+    if (car_ && car_->isCrashed()) gameObject().SetActive(false);
 }

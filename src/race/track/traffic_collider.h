@@ -1,6 +1,7 @@
 /** @file traffic_collider.h One side volume of a traffic car's body: a race car hitting it crashes the car. */
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/component.h"
@@ -30,4 +31,10 @@ public:
 protected:
     void Start() override;
     void Update() override;
+
+private:
+    // The car up the parents, kept while it lives and the hierarchy stands: not searched a frame.
+    ITrafficCollision* car_ = nullptr;
+    engine::Handle<engine::Component> carComponent_;
+    std::uint64_t carFoundAt_ = 0;
 };
