@@ -5,7 +5,10 @@
 
 #include <algorithm>
 #include <csetjmp>
+#include <string>
 #include <vector>
+
+#include "engine/log.h"
 
 namespace engine::ImageConversion {
 namespace {
@@ -106,10 +109,16 @@ bool LoadImage(Texture2D& texture, std::string_view bytes, std::map<std::string,
         return false;
     }
     png_set_read_fn(png, &reader, Read);
-    png_set_user_limits(png, kMaxDecodedSide, kMaxDecodedSide);
     png_read_info(png, info);
     width = png_get_image_width(png, info);
     height = png_get_image_height(png, info);
+    // Said before the decoder allocates anything of the picture's size.
+    if (width > static_cast<png_uint_32>(kMaxDecodedSide) || height > static_cast<png_uint_32>(kMaxDecodedSide)) {
+        png_destroy_read_struct(&png, &info, nullptr);
+        Log::Warning("PNG picture of " + std::to_string(width) + " x " + std::to_string(height) + " refused: larger than " +
+                     std::to_string(kMaxDecodedSide) + " x " + std::to_string(kMaxDecodedSide));
+        return false;
+    }
     const int colorType = png_get_color_type(png, info);
     const int bitDepth = png_get_bit_depth(png, info);
     if (bitDepth == 16) png_set_strip_16(png);
