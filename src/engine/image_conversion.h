@@ -23,8 +23,9 @@ inline constexpr int kMaxDecodedSide = 2048;
 
 /// Decodes PNG bytes into the picture's pixels (8-bit RGBA, rows from the top), replacing its
 /// size and pixels; the text chunks go to `text` when given. False, the picture untouched, for
-/// bytes that are not a whole PNG, and (with a warning in the log that names the size) for a
-/// picture larger than kMaxDecodedSide.
+/// bytes that are not a whole PNG (a chunk longer than the bytes is refused before libpng
+/// allocates it), and (with a warning in the log that names the size) for a picture larger than
+/// kMaxDecodedSide.
 bool LoadImage(Texture2D& texture, std::string_view bytes, std::map<std::string, std::string>* text = nullptr);
 
 }  // namespace engine::ImageConversion
