@@ -22,6 +22,7 @@
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/random.h"
+#include "platform/social_sign_in.h"
 #include "race/kinds/free_ride_scene.h"
 #include "race/screens/brake/brake_templates.h"
 #include "race/screens/camera/camera_trace.h"
@@ -152,6 +153,8 @@ int main(int argc, char** argv) {
         return RaceCommand::Run(race, std::cin, std::cout, std::cerr);
     }
 
+    // Before the start-up scene, whose silent sign-in asks for it.
+    if (options.signIn) platform::SocialSignIn::Instance().SetAvailableAccount(*options.signIn);
     StartupScene::Register(engine);
     MenuScene::Register(engine);
     CareerTemplates::RegisterMenuScene(engine);

@@ -205,15 +205,15 @@ engine::Routine ApplicationManager::LoadAttemptOnline(OnlineLoad& run, Attempt& 
     Progress(60);
     run.profile.reset();
     co_yield GlobalData::LoadProfileRoutine(run.profile);
-    const std::string localUid = NetworkUid(run.profile);
+    std::string localUid = NetworkUid(run.profile);
     Console::Log("(ApplicationManager) Local profile loaded " + std::string(run.profile ? "True" : "False") + ", uid " +
                      localUid,
                  ConsoleChannelType::Default);
     run.serverUid.clear();
 
-    auto auth = NetworkUtils::Authenticate(localUid.empty() ? std::nullopt : std::optional<std::string>(localUid));
-    co_yield auth->Wait();
-    const auto& authAnswer = auth->Result();
+    // A uid the server has lost comes back empty: the profile then loads as one never bound.
+    std::optional<ResponseAuth> authAnswer;
+    co_yield AuthenticateUid(localUid, authAnswer);
     if (!authAnswer || authAnswer->status != 0) co_return;
     run.serverUid = authAnswer->uid;
 

@@ -18,6 +18,7 @@
 #include "engine/file_utils.h"
 #include "profile/user_data.h"
 #include "profile/user_profile_extensions_resources.h"
+#include "server/network_constants.h"
 #include "server/network_manager.h"
 #include "server/network_responses.h"
 #include "server/network_utils.h"
@@ -90,6 +91,20 @@ std::optional<int> IntParam(const ResponseGetParameters& answer, const std::stri
     Console::Error("(ApplicationManager) the server's parameter \"" + key + "\" is not a whole number: \"" + *text + "\"",
                    ConsoleChannelType::Network);
     return std::nullopt;
+}
+
+engine::Routine AuthenticateUid(std::string& uid, std::optional<ResponseAuth>& answer) {
+    auto auth = NetworkUtils::Authenticate(uid.empty() ? std::nullopt : std::optional<std::string>(uid));
+    co_yield auth->Wait();
+    answer = auth->Result();
+    if (uid.empty() || !answer || answer->status != NetworkConstants::RESPONSE_STATUS_PLAYER_ID_NOT_FOUND) co_return;
+    // Asking again with the same uid would get the same answer for ever.
+    Console::Log("(ApplicationManager) The server does not know uid " + uid + ", authenticating as a new player",
+                 ConsoleChannelType::Default);
+    uid.clear();
+    auth = NetworkUtils::Authenticate(std::nullopt);
+    co_yield auth->Wait();
+    answer = auth->Result();
 }
 
 void StopUiRoutines() {

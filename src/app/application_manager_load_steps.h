@@ -5,6 +5,9 @@
 #include <optional>
 #include <string>
 
+#include "engine/routine.h"
+
+struct ResponseAuth;
 struct ResponseGetParameters;
 struct UserData;
 class Configurations;
@@ -27,6 +30,12 @@ int ConfigVersionOf(const Configurations& config);
 std::optional<std::string> TextParam(const ResponseGetParameters& answer, const std::string& key);
 /// The same, read as a whole number; none, logged, when it is missing or not a number.
 std::optional<int> IntParam(const ResponseGetParameters& answer, const std::string& key);
+
+/// Authenticates with the uid, or without one when it is empty, and leaves the last answer (none
+/// when there was none) in `answer`. A uid the server does not know (it lost its players) is
+/// dropped: `uid` is emptied and the authentication goes again without it, so the server makes a
+/// new player and the caller goes on as for a profile that was never bound.
+engine::Routine AuthenticateUid(std::string& uid, std::optional<ResponseAuth>& answer);
 
 void StopUiRoutines();
 void CloseScreens();

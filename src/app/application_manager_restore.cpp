@@ -108,10 +108,10 @@ engine::Routine ApplicationManager::RestoreAttemptOnline(Attempt& outcome) {
     }
 
     if (SignedIn()) {
-        const std::string localUid = NetworkUid(GlobalData::UserProfile);
-        auto auth = NetworkUtils::Authenticate(localUid.empty() ? std::nullopt : std::optional<std::string>(localUid));
-        co_yield auth->Wait();
-        const auto& authAnswer = auth->Result();
+        // A uid the server has lost comes back empty: the profile is then checked as one never bound.
+        std::string localUid = NetworkUid(GlobalData::UserProfile);
+        std::optional<ResponseAuth> authAnswer;
+        co_yield AuthenticateUid(localUid, authAnswer);
         if (!authAnswer || authAnswer->status != 0) co_return;
         const std::string serverUid = authAnswer->uid;
         Console::Log("(ApplicationManager) CheckServerSave " + localUid + ", " + serverUid, ConsoleChannelType::Default);

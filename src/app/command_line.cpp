@@ -64,6 +64,14 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments, std::s
                 return line;
             }
             line.server = *text;
+        } else if (name == "--sign-in") {
+            auto text = take();
+            if (!text) return line;
+            if (auto why = CheckAccountId(*text); !why.empty()) {
+                error = "--sign-in: " + why;
+                return line;
+            }
+            line.signIn = *text;
         } else if (name == "--race") {
             auto text = take();
             if (!text) return line;
@@ -116,6 +124,11 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments, std::s
         error = std::string(line.timeout ? "--timeout" : line.fps ? "--fps" : "--camera-trace") + " goes with --race";
         return line;
     }
+    if (line.signIn && (line.race || line.generateRace || line.generateRewards)) {
+        error = std::string("--sign-in goes with playing the game, not with ") +
+                (line.race ? "--race" : line.generateRace ? "--generate-race" : "--generate-rewards");
+        return line;
+    }
     if (line.race && line.generateRace) {
         error = "--race and --generate-race cannot be used together";
         return line;
@@ -144,6 +157,22 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments, std::s
     return line;
 }
 
+std::string CommandLine::CheckAccountId(const std::string& accountId) {
+    if (accountId.empty()) return "the account id is empty";
+    if (accountId.size() > kMaxAccountIdLength)
+        return "the account id has " + std::to_string(accountId.size()) + " characters, more than " +
+               std::to_string(kMaxAccountIdLength);
+    for (std::size_t i = 0; i < accountId.size(); ++i) {
+        const auto c = static_cast<unsigned char>(accountId[i]);
+        if (c < 0x20 || c > 0x7e) {
+            static const char* digits = "0123456789abcdef";
+            return std::string("the account id holds byte 0x") + digits[c >> 4] + digits[c & 15] +
+                   " at position " + std::to_string(i + 1) + "; only printable ASCII characters are allowed";
+        }
+    }
+    return {};
+}
+
 const char* CommandLine::Usage() {
     return "Usage: nightlane [OPTION]...\n"
            "Starts the game with its terminal front end.\n"
@@ -153,6 +182,9 @@ const char* CommandLine::Usage() {
            "                 else $XDG_DATA_HOME/nightlane, else ~/.local/share/nightlane)\n"
            "  --server URL   play online against the game server at URL (ws://HOST:PORT/ or wss://...;\n"
            "                 default: $NIGHTLANE_SERVER, else the ServerUrl setting; none: offline)\n"
+           "  --sign-in ACCOUNT  be signed in to the platform's social service as ACCOUNT (1 to 64\n"
+           "                 printable ASCII characters), so the leader boards, the championship and the\n"
+           "                 season boards open against the game server; without it nobody is signed in\n"
            "  --seed N       seed the game's random source with N, so a session replays (default:\n"
            "                 a seed from the device; either way the log names it)\n"
            "  --assets DIR   read the built-in resources from DIR (default: $NIGHTLANE_ASSETS,\n"

@@ -13,6 +13,8 @@ struct CommandLine {
     std::optional<std::string> dataFolder;
     std::optional<std::string> assetsFolder;
     std::optional<std::string> server;
+    /// `--sign-in ACCOUNT`: the platform's sign-in answers with this account id.
+    std::optional<std::string> signIn;
     /// `--generate-race KIND`: print the race a street race factory gives, and quit.
     std::optional<std::string> generateRace;
     std::optional<std::string> complexity;
@@ -36,4 +38,7 @@ struct CommandLine {
     /// Parses the arguments after the program name; on bad input `error` says what was wrong.
     static CommandLine Parse(const std::vector<std::string>& arguments, std::string& error);
     static const char* Usage();
+    /// Why an account id cannot be signed in with; empty when it can.
+    static std::string CheckAccountId(const std::string& accountId);
+    static constexpr std::size_t kMaxAccountIdLength = 64;
 };

@@ -11,7 +11,8 @@
 namespace platform {
 
 /// No social service exists on this machine: a sign-in answers "not signed in" on the main
-/// loop's next frame. Tests may set an account to sign in with.
+/// loop's next frame, unless an account was made available (by a test, or by the player with
+/// `nightlane --sign-in ACCOUNT`), with which the primary sign-in then succeeds.
 class SocialSignIn {
 public:
     static SocialSignIn& Instance();
@@ -25,7 +26,7 @@ public:
     std::optional<bool> LastSignInState() const { return lastState_; }
     void SetLastSignInState(bool state) { lastState_ = state; }
 
-    /// For tests: the account that the next sign-in succeeds with; none makes it fail.
+    /// The account that the primary sign-ins succeed with from now on; none makes them fail.
     void SetAvailableAccount(std::optional<std::string> accountId) { available_ = std::move(accountId); }
 
     /// The services besides the platform's own (FACEBOOK, SIGN_IN_WITH_APPLE): none is on this

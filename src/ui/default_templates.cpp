@@ -24,6 +24,7 @@
 #include "ui/splash_screen_controller.h"
 #include "ui/splash_screen_data_controllers.h"
 #include "ui/stand_in_controllers.h"
+#include "ui/stand_in_descriptions.h"
 #include "ui/widgets/active_setters.h"
 #include "ui/widgets/progress_bar.h"
 
@@ -219,10 +220,14 @@ void RegisterStandIns() {
         const ScreenType type = static_cast<ScreenType>(value);
         ui::RegisterTemplateIfMissing("Ui/Screens/" + ToString(type), [](GameObject& root) {
             Root(root);
-            root.AddComponent<StandInScreenController>();
+            auto self = root.AddComponent<StandInScreenController>().GetHandle<StandInScreenController>();
             root.AddComponent<ui::DataContext>(std::make_shared<StandInContext>());
             BoundLabel(root, "Title", "Title");
+            BoundLabel(root, "Description", "Description");
             BoundLabel(root, "Data", "DataText");
+            ActionButton(root, "Back", "Back", [self] {
+                if (self) self->Back();
+            });
         });
     }
     for (const char* name : DialogNameConstants::kAll) {
@@ -230,13 +235,13 @@ void RegisterStandIns() {
             DialogPath(name), [name = std::string(name)](GameObject& root) {
                 auto& dialog = Dialog<StandInDialogController, StandInContext>(root);
                 dialog.dialogName = name;
-                // The path to glory uncovers the overlay its opener showed, and leaves with the map.
-                const bool pathToGlory = name == DialogNameConstants::LEVEL_PATH_TO_GLORY;
-                dialog.uncoversSplash = pathToGlory;
-                dialog.closesWithAllDialogs = pathToGlory;
-                root.GetComponent<ui::DataContext>()->GetViewModelAs<StandInContext>()->Title =
-                    name + " (stand-in)";
+                // The path to glory leaves with the map.
+                dialog.closesWithAllDialogs = name == DialogNameConstants::LEVEL_PATH_TO_GLORY;
+                auto context = root.GetComponent<ui::DataContext>()->GetViewModelAs<StandInContext>();
+                context->Title = name + " (stand-in)";
+                context->Description = StandInDescription(name);
                 BoundLabel(root, "Title", "Title");
+                BoundLabel(root, "Description", "Description");
                 CloseButton(root, "Close", "Close", true);
             });
     }

@@ -25,6 +25,7 @@
 #include "ui/settings/game_settings_view.h"
 #include "ui/shell_builder.h"
 #include "ui/stand_in_controllers.h"
+#include "ui/stand_in_descriptions.h"
 #include "ui/widgets/progress_bar.h"
 
 namespace ShellTemplates {
@@ -149,6 +150,7 @@ void MarketDialog(GameObject& root) {
     root.AddComponent<DialogCloseController>();
     ui::AddBlocker(root);
     ui::AddLabel(root, "Title", "Market (stand-in)");
+    ui::AddLabel(root, "Description", StandInDescription("Market"));
     sb::BoundLabel(root, "Tab", "DataText");
     CloseAndTellTheBar(root, false);
 }
@@ -159,6 +161,7 @@ void CarListDialog(GameObject& root) {
     root.AddComponent<DialogCloseController>();
     ui::AddBlocker(root);
     ui::AddLabel(root, "Title", "Cars (stand-in)");
+    ui::AddLabel(root, "Description", StandInDescription("CarList"));
     GameObject& content = ui::AddPanel(root, "CarsList");
     auto& list = content.AddComponent<CarsList>();
     list.label = ui::AddLabel(content, "Models").GetHandle<ui::Text>();
@@ -173,6 +176,7 @@ void LeadersBoardDialog(GameObject& root) {
     root.AddComponent<DialogCloseController>();
     ui::AddBlocker(root);
     ui::AddLabel(root, "Title", "Leader board (stand-in)");
+    ui::AddLabel(root, "Description", StandInDescription("LeadersBoard"));
     sb::BoundLabel(root, "Tab", "DataText");
     auto closer = root.GetComponent<DialogCloseController>()->GetHandle<DialogCloseController>();
     sb::Button(root, "Close", "close", [closer] {
@@ -253,9 +257,13 @@ void NetworkErrorDialog(GameObject& root, const std::string& messageKey, bool wi
 // A hub screen of a subsystem not built yet, wearing the bars.
 void MenuStandIn(engine::GameObject& root) {
     Root(root);
-    root.AddComponent<StandInScreenController>();
+    auto self = root.AddComponent<StandInScreenController>().GetHandle<StandInScreenController>();
     root.AddComponent<ui::DataContext>(std::make_shared<StandInContext>());
     sb::BoundLabel(root, "Title", "Title");
+    sb::BoundLabel(root, "Description", "Description");
+    ui::AddButton(root, "Back", "Back").onClick.AddListener([self] {
+        if (self) self->Back();
+    });
     GameObject& bars = ui::AddPanel(root, "Bars");
     ResourcesManager::InstantiateTemplate(&bars, "Ui/Panels/TopPanel");
     ResourcesManager::InstantiateTemplate(&bars, "Ui/Panels/NewTopPanel");

@@ -12,22 +12,28 @@
 class StandInContext : public engine::ui::ViewModel {
 public:
     engine::ui::ObservableProperty<std::string> Title{this, "Title"};
+    /// What the screen or dialog it stands in for is.
+    engine::ui::ObservableProperty<std::string> Description{this, "Description"};
     engine::ui::ObservableProperty<std::string> DataText{this, "DataText"};
 };
 
-/// Shows its screen type and the data object it was given.
+/// Shows its screen type, what that screen is and the data object it was given; Back (or the
+/// back key) returns to the screen below.
 class StandInScreenController : public ScreenController {
 public:
     void Initialize(const std::any& data) override;
+    /// Closes the screen; with no screen left below, the map opens.
+    void Back();
     std::any data;
+
+protected:
+    void Update() override;
 };
 
-/// Shows its dialog name; its one button closes it with true.
+/// Shows its dialog name and what that dialog is; its one button closes it with true.
 class StandInDialogController : public DialogController {
 public:
     std::string dialogName;
-    /// As the dialog it stands in for: hides a showing loading overlay once it is shown.
-    bool uncoversSplash = false;
     /// As the dialog it stands in for: closes with false on "CLOSE_ALL_DIALOGS".
     bool closesWithAllDialogs = false;
 

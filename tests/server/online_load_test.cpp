@@ -164,6 +164,7 @@ protected:
         std::ifstream in(path, std::ios::binary);
         return {std::istreambuf_iterator<char>(in), {}};
     }
+    void StartAfterTheServerLostItsPlayers(bool signedIn);
     std::vector<int> progress;
     std::function<void(int)> onProgress;
     std::set<std::string> seenDialogs;
@@ -350,6 +351,92 @@ TEST_F(OnlineLoadTest, AnUnreadableServerSaveCountsAsNoneSoTheLocalProfileIsKept
     ASSERT_TRUE(load->Result().first);
     ASSERT_TRUE(load->Result().second) << "the slot reads again";
     EXPECT_EQ(load->Result().second->UserProfileData->Nickname, "This device");
+}
+
+/// The server's state file and its journal, gone as when the server is set up again from nothing.
+void RemoveDatabase(const std::filesystem::path& folder) {
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        if (entry.path().filename().string().rfind("db.sqlite", 0) == 0) std::filesystem::remove(entry.path());
+}
+
+// A server set up again from nothing no longer knows the player's uid: the load asks for a new
+// account (once), keeps the local profile and binds it to that account, so the next save to the
+// server fills it. Signed in or not, the player reaches the hub and never sees a time-out.
+void OnlineLoadTest::StartAfterTheServerLostItsPlayers(bool signedIn) {
+    if (signedIn) platform::SocialSignIn::Instance().SetAvailableAccount("social-account-4");
+    const std::string database = (serverState.path() / "db.sqlite").string();
+    std::string oldUid;
+    {
+        LocalGameServer server(database, 0, Params(0, 3));
+        Start(server.Url());
+        ASSERT_TRUE(Pump([&] { return OnScreen(ScreenType::CarClaim); }));
+        oldUid = GlobalData::UserProfile->UserProfileData->IdRelease.value_or("");
+        ASSERT_FALSE(oldUid.empty());
+        GlobalData::UserProfile->UserProfileData->Nickname = "Kept";
+        engine().SendApplicationPause(true);
+    }
+    RemoveDatabase(serverState.path());
+    LocalGameServer server(database, 0, Params(0, 3));
+    Reset();
+    Restart();
+    Start(server.Url());
+    ASSERT_TRUE(RunFast([&] { return OnScreen(ScreenType::Map); })) << "the claimed car opens the hub";
+    EXPECT_TRUE(seenDialogs.empty()) << *seenDialogs.begin();
+    EXPECT_EQ(Logged("(ApplicationManager) The server does not know uid " + oldUid), 1);
+    const auto& data = *GlobalData::UserProfile->UserProfileData;
+    EXPECT_EQ(data.Nickname, "Kept");
+    EXPECT_FALSE(GlobalData::UserProfile->isNewPlayer);
+    const std::string newUid = data.IdRelease.value_or("");
+    EXPECT_FALSE(newUid.empty());
+    EXPECT_NE(newUid, oldUid);
+    EXPECT_EQ(NetworkManager::Instance()->AuthenticatedWithUid(), newUid);
+    if (!signedIn) return;
+
+    auto saved = NetworkUtils::SaveToServer();
+    ASSERT_TRUE(Pump([&] { return saved->IsCompleted(); }));
+    ASSERT_TRUE(saved->Result());
+    auto load = NetworkUtils::LoadFromServer(newUid);
+    ASSERT_TRUE(Pump([&] { return load->IsCompleted(); }));
+    ASSERT_TRUE(load->Result().first);
+    ASSERT_TRUE(load->Result().second) << "the new account holds the save";
+    EXPECT_EQ(load->Result().second->UserProfileData->Nickname, "Kept");
+}
+
+TEST_F(OnlineLoadTest, AServerThatLostItsPlayersGivesANewAccountAndTheLocalProfileIsKept) {
+    StartAfterTheServerLostItsPlayers(false);
+}
+
+TEST_F(OnlineLoadTest, AServerThatLostItsPlayersGivesTheSignedInPlayerANewAccountThatTheNextSaveFills) {
+    StartAfterTheServerLostItsPlayers(true);
+}
+
+// The same server loss met by the restore after the background: the signed-in player's profile is
+// bound to the new account and the game resumes where it was.
+TEST_F(OnlineLoadTest, TheRestoreAfterTheServerLostItsPlayersBindsTheProfileToANewAccount) {
+    platform::SocialSignIn::Instance().SetAvailableAccount("social-account-5");
+    const std::string database = (serverState.path() / "db.sqlite").string();
+    auto server = std::make_unique<LocalGameServer>(database, 0, Params(0, 3));
+    const std::uint16_t port = server->Port();
+    Start(server->Url());
+    ASSERT_TRUE(Pump([&] { return OnScreen(ScreenType::CarClaim); }));
+    const std::string oldUid = GlobalData::UserProfile->UserProfileData->IdRelease.value_or("");
+    ASSERT_FALSE(oldUid.empty());
+    auto* screen = UiController::Instance()->GetCurrentScreen();
+    engine().SendApplicationPause(true);
+    server.reset();
+    RemoveDatabase(serverState.path());
+    server = std::make_unique<LocalGameServer>(database, port, Params(0, 3));
+    ASSERT_TRUE(RunFast([&] { return NetworkUtils::IsConnected(); }));
+    engine().SendApplicationPause(false);
+    ASSERT_TRUE(RunFast([&] { return Logged("(ApplicationManager) No save on server, binding local save") == 1; }));
+    ASSERT_TRUE(RunFast([&] { return screen->gameObject().activeSelf(); }));
+    EXPECT_TRUE(seenDialogs.empty()) << *seenDialogs.begin();
+    EXPECT_EQ(Logged("(ApplicationManager) The server does not know uid " + oldUid), 1);
+    EXPECT_EQ(Logged("(ApplicationManager) Uid save doesn't match server's"), 0) << "no reload";
+    const std::string newUid = GlobalData::UserProfile->UserProfileData->IdRelease.value_or("");
+    EXPECT_FALSE(newUid.empty());
+    EXPECT_NE(newUid, oldUid);
+    EXPECT_TRUE(OnScreen(ScreenType::CarClaim));
 }
 
 // The server stopped before the load: the player sees that there is no connection, only that,

@@ -1,6 +1,8 @@
 /** @file screen_stack_test.cpp The stack rules of showing, closing and re-activating screens. */
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "app/game_settings.h"
 #include "app/global_data.h"
 #include "core/cache_manager.h"
@@ -146,13 +148,11 @@ TEST_F(UiTest, StandInScreenShowsItsTypeAndDataAndUncoversItself) {
         ui->ShowScreen<StandInScreenController>(T::Showcase, std::string("car_42"), false);
     ASSERT_NE(screen, nullptr);
     EXPECT_TRUE(screen->IsInit());
-    std::vector<std::string> texts;
-    for (auto* label : std::vector<engine::ui::Text*>{
-             screen->gameObject().children()[0]->GetComponent<engine::ui::Text>(),
-             screen->gameObject().children()[1]->GetComponent<engine::ui::Text>()})
-        texts.push_back(label->text);
-    EXPECT_NE(texts[0].find("Showcase"), std::string::npos);
-    EXPECT_NE(texts[1].find("car_42"), std::string::npos);
+    std::map<std::string, std::string> texts;
+    for (auto* child : screen->gameObject().children())
+        if (auto* label = child->GetComponent<engine::ui::Text>()) texts[child->name()] = label->text;
+    EXPECT_NE(texts["Title"].find("Showcase"), std::string::npos);
+    EXPECT_NE(texts["Data"].find("car_42"), std::string::npos);
     Frames(20);
     EXPECT_FALSE(SplashScreenController::Instance()->IsActive());
 }
