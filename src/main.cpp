@@ -13,6 +13,7 @@
 #include "app/generate_race_command.h"
 #include "app/race_command.h"
 #include "app/startup_scene.h"
+#include "audio/audio_controller.h"
 #include "car/look/places/menu_scene.h"
 #include "career/career_templates.h"
 #include "core/console.h"
@@ -152,6 +153,7 @@ int main(int argc, char** argv) {
         return RaceCommand::Run(race, std::cin, std::cout, std::cerr);
     }
 
+    AudioController::SetLogToStandardError(options.soundLog);
     StartupScene::Register(engine);
     MenuScene::Register(engine);
     CareerTemplates::RegisterMenuScene(engine);
