@@ -122,11 +122,11 @@ TEST_F(AudioControllerTest, ALateAsynchronousStartOfANameAlreadyLoopingIsDropped
 TEST_F(AudioControllerTest, TheSoundLogHasOneLinePerStartAndStopAndTheDialogSoundsPlayThroughIt) {
     UiSound::Play("UI/4090");
     Settle();
-    ASSERT_EQ(Voices("UI/4090"), 1);
     EXPECT_EQ(LogCount("start UI/4090 sounds once vol 1.00 pitch 1.00"), 1);
     audio->StartPlay(true, "surround1", true, 1);
     audio->SetVolume("surround1", 0.3f);
     audio->StopAll();
+    EXPECT_EQ(LogCount("stop UI/4090 sounds"), 1) << "a clip of length 0 ends on the next frame";
     EXPECT_EQ(LogCount("start surround1 sounds loop"), 1);
     EXPECT_EQ(LogCount("stop all loops"), 1);
     EXPECT_EQ(LogCount("stop surround1 sounds"), 1);

@@ -86,14 +86,15 @@ TEST_F(MusicStateTest, WithTheMusicMutedTheMenuStartsTheAmbienceInsteadOfTheMusi
 }
 
 TEST_F(MusicStateTest, AMenuMusicThatDoesNotLoadStillEntersTheStateWithOneWarning) {
-    engine().resources().Unregister(std::string("Sounds/") + AudioController::MAIN_MENU_AUDIO);
+    audio->mainMenuAudioName = "no_menu_music";
     Console::Clear();
     audio->SwitchToMusicState(MusicState::Menu, false);
     audio->SwitchToMusicState(MusicState::Menu, true);
     EXPECT_EQ(audio->musicState(), MusicState::Menu);
-    EXPECT_EQ(Menu(), nullptr);
+    EXPECT_EQ(audio->Looped("no_menu_music"), nullptr);
+    EXPECT_TRUE(mixer().voices().empty()) << "nothing is routed to the menu group";
     int warnings = 0;
-    for (const auto& e : Console::GetFullConsoleLog()) warnings += e.Text.find("Sounds/serene") != std::string::npos;
+    for (const auto& e : Console::GetFullConsoleLog()) warnings += e.Text.find("Sounds/no_menu_music") != std::string::npos;
     EXPECT_EQ(warnings, 1);
 }
 

@@ -13,8 +13,9 @@ unset NIGHTLANE_SERVER || true
 mkdir -p "$work/clean"
 owned_car_profile "$program" "$save_tool" "$work/clean" "$work"
 
-# The race runs to its end in fast-step; only the waits for a screen follow real time.
-printf 'wait for Map\nProfile\nMusic\nMusic\nClose\nwait for Race\nRace\nwait 50\nwait for Continue\nwait 1\nReturn\nwait for Map\nwait 2\n' >"$work/input"
+# The music is switched off and, a second later, on again; the race runs to its end in fast-step
+# (only the waits for a screen follow real time) and the result goes on to the hub.
+printf 'wait for Map\nProfile\nMusic\nwait 1\nMusic\nClose\nwait for Race\nRace\nwait 50\nwait for Continue\nwait 1\nContinue\nwait for Map\nwait 2\n' >"$work/input"
 for run in 1 2; do
     rm -rf "$work/data$run"
     cp -r "$work/clean" "$work/data$run"
@@ -37,4 +38,9 @@ for pattern in 'start serene menu loop' 'start UI/2774 sounds once' 'start surro
     line=$((line + next))
 done
 
-cmp -s "$work/sounds1" "$work/sounds2" || { echo "two runs heard different sounds"; diff "$work/sounds1" "$work/sounds2" | head -20; exit 1; }
+# The sounds the session is about come in the same order in both runs (the race's loading runs on
+# workers, so what the loading screen plays meanwhile may fall on other frames).
+for run in 1 2; do
+    grep -E 'serene|UI/2774|surround1|state |engine_0_|gear_shift|wind|stop all' "$work/sounds$run" >"$work/heard$run" || true
+done
+cmp -s "$work/heard1" "$work/heard2" || { echo "two runs heard different sounds"; diff "$work/heard1" "$work/heard2" | head -20; exit 1; }

@@ -2,6 +2,7 @@
 #include "engine/audio/audio_source.h"
 
 #include "engine/engine.h"
+#include "engine/time.h"
 
 namespace engine {
 
@@ -11,9 +12,16 @@ void AudioSource::Awake() {
 
 void AudioSource::OnDestroy() { Stop(); }
 
+void AudioSource::Update() {
+    if (!voice_ || loop || paused_) return;
+    played_ += Time::UnscaledDeltaTime();
+    if (!clip || played_ >= clip->length) Stop();
+}
+
 void AudioSource::Play() {
     Stop();
     if (!clip || !Engine::Exists()) return;
+    played_ = 0;
     voice_ = Engine::Current().audio().Play(*this);
 }
 

@@ -11,7 +11,8 @@
 namespace engine {
 
 /// Plays its clip through the mixer group. Its settings apply to the playing voice as they
-/// change (a muted source plays silently); the voice ends with the source.
+/// change (a muted source plays silently); a clip played once ends when its length has played
+/// (unpaused, in unscaled time), and any voice ends with the source.
 class AudioSource : public Component {
 public:
     std::shared_ptr<AudioClip> clip;
@@ -40,11 +41,13 @@ public:
 
 protected:
     void Awake() override;
+    void Update() override;
     void OnDestroy() override;
 
 private:
     AudioMixer::VoiceId voice_ = 0;
     bool paused_ = false;
+    float played_ = 0;  ///< seconds of the clip played since `Play`
 };
 
 /// The scene's ear; a race camera with its own switches this one off while it runs.

@@ -89,7 +89,7 @@ protected:
         Configurations::Optimize(*config);
         TrackScenes::RegisterTemplates({});
         TrackScenes::Register(engine(), {track});
-        for (const char* sound : {"surround1", "jingle_win", "jingle_loose", "launch_wait", "launch_start", "race_ambience"}) {
+        for (const char* sound : {"surround1", "jingle_win", "jingle_loose", "launch_wait", "launch_start", "wind"}) {
             auto clip = std::make_shared<engine::AudioClip>();
             clip->name = sound;
             clip->length = 1;
