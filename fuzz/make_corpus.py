@@ -458,6 +458,34 @@ def brake_track():
     write("brake_track", "empty", "")
 
 
+def wav_header():
+    """Silent clips as the build writes them, and damaged headers."""
+    local = random.Random(11)
+
+    def wav(seconds, rate=8000, fmt=True):
+        samples = int(seconds * rate)
+        body = b"WAVE"
+        if fmt:
+            body += b"fmt " + struct.pack("<IHHIIHH", 16, 1, 1, rate, rate, 1, 8)
+        body += b"data" + struct.pack("<I", samples) + b"\x80" * samples
+        return b"RIFF" + struct.pack("<I", len(body)) + body
+
+    clear("wav_header")
+    base = wav(0.3)
+    write("wav_header", "interface_sound.wav", base)
+    write("wav_header", "loop.wav", wav(2))
+    write("wav_header", "no_fmt", wav(0.1, fmt=False))
+    write("wav_header", "zero_rate", wav(0.1, rate=0)[:44])
+    write("wav_header", "cut_header", base[:30])
+    write("wav_header", "huge_data", base[:40] + struct.pack("<I", 0xFFFFFFFF))
+    write("wav_header", "odd_chunk", b"RIFF" + struct.pack("<I", 40) + b"WAVEjunk" + struct.pack("<I", 3) + b"abc\x00" + base[12:])
+    data = bytearray(base)
+    for _ in range(8):
+        data[local.randrange(44)] ^= 1 << local.randrange(8)
+    write("wav_header", "flipped_bits", bytes(data))
+    write("wav_header", "empty", b"")
+
+
 if __name__ == "__main__":
     client_version()
     config_load()
@@ -473,5 +501,6 @@ if __name__ == "__main__":
     claim_look()
     donuts_scene()
     brake_track()
+    wav_header()
     for folder in sorted(CORPUS.iterdir()):
         print(folder.name, len(list(folder.iterdir())), "files")

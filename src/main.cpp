@@ -13,6 +13,7 @@
 #include "app/generate_race_command.h"
 #include "app/race_command.h"
 #include "app/startup_scene.h"
+#include "audio/audio_controller.h"
 #include "car/look/places/menu_scene.h"
 #include "career/career_templates.h"
 #include "core/console.h"
@@ -155,6 +156,7 @@ int main(int argc, char** argv) {
 
     // Before the start-up scene, whose silent sign-in asks for it.
     if (options.signIn) platform::SocialSignIn::Instance().SetAvailableAccount(*options.signIn);
+    AudioController::SetLogToStandardError(options.soundLog);
     StartupScene::Register(engine);
     MenuScene::Register(engine);
     CareerTemplates::RegisterMenuScene(engine);

@@ -37,6 +37,8 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments, std::s
                 return line;
             }
             line.frames = frames;
+        } else if (name == "--sound-log") {
+            line.soundLog = true;
         } else if (name == "--seed") {
             auto text = take();
             if (!text) return line;
@@ -178,6 +180,7 @@ const char* CommandLine::Usage() {
            "Starts the game with its terminal front end.\n"
            "\n"
            "  --frames N     run N frames as fast as possible, then quit (for scripted runs)\n"
+           "  --sound-log    print what would be heard (the clips are silent) on standard error\n"
            "  --data DIR     keep the player's data in DIR (default: $NIGHTLANE_DATA,\n"
            "                 else $XDG_DATA_HOME/nightlane, else ~/.local/share/nightlane)\n"
            "  --server URL   play online against the game server at URL (ws://HOST:PORT/ or wss://...;\n"

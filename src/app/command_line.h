@@ -10,6 +10,7 @@ struct CommandLine {
     bool help = false;
     bool version = false;
     long frames = 0;  ///< 0: run until the player quits
+    bool soundLog = false;  ///< `--sound-log`: the sound log also on standard error
     std::optional<std::string> dataFolder;
     std::optional<std::string> assetsFolder;
     std::optional<std::string> server;

@@ -1,161 +1,243 @@
-/** @file audio_controller.cpp Mute state and asynchronous clip play. */
+/** @file audio_controller.cpp Clips played by name, the music states and the mute state. */
 #include "audio/audio_controller.h"
+
+#include <atomic>
+#include <cstdio>
+#include <iostream>
 
 #include "app/game_settings.h"
 #include "app/global_data.h"
+#include "audio/car_audio_controller.h"
+#include "audio/interface_sounds.h"
+#include "car/drive/car_sound.h"
+#include "core/console.h"
 #include "core/resources_manager.h"
 #include "engine/time.h"
 #include "ui/ui_sound.h"
 
 namespace {
 
+std::atomic<bool> logToStandardError{false};
+
+bool SettingsLoaded() { return GlobalData::GameSettings != nullptr; }
 bool MutedMusic() { return GlobalData::GameSettings && GlobalData::GameSettings->MuteAudio; }
 bool MutedSounds() { return GlobalData::GameSettings && GlobalData::GameSettings->MuteSounds; }
 
+std::string Seconds(float value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f", static_cast<double>(value));
+    return text;
+}
+
 }  // namespace
+
+const char* ToString(MusicState state) {
+    switch (state) {
+        case MusicState::None: return "None";
+        case MusicState::Menu: return "Menu";
+        case MusicState::RaceLoading: return "RaceLoading";
+        case MusicState::Race: return "Race";
+        case MusicState::Silence: return "Silence";
+    }
+    return "None";
+}
+
+void AudioController::SetLogToStandardError(bool value) { logToStandardError = value; }
+
+void AudioController::LogLine(const std::string& line) {
+    Console::Log("[Audio] " + line, ConsoleChannelType::Audio);
+    // With the debug log on, the program prints the console's lines itself.
+    if (logToStandardError && !Console::IsDebugLog) std::cerr << "[Audio] " << line << '\n';
+}
 
 void AudioController::Awake() {
     Singleton::Awake();
+    if (!audioListener) {
+        auto* listener = gameObject().GetComponent<engine::AudioListener>();
+        if (!listener) listener = &gameObject().AddComponent<engine::AudioListener>();
+        audioListener = listener->GetHandle<engine::AudioListener>();
+    }
+    if (auto* listener = audioListener.Get()) listener->SetEnabled(true);
+    engine::Engine::Current().audio().SetLogSink(&AudioController::LogLine);
     UiSound::SetPlayer([](const std::string& clipId) {
         if (auto* audio = AudioController::Instance()) audio->StartPlayAsync(true, clipId, false, 1);
     });
+    InterfaceSounds::Install();
+    CarSound::SetAttach(&CarAudioController::AttachTo);
 }
 
 void AudioController::OnDestroy() {
     UiSound::SetPlayer(nullptr);
+    InterfaceSounds::Uninstall();
+    CarSound::SetAttach(nullptr);
+    if (engine::Engine::Exists()) engine::Engine::Current().audio().SetLogSink(nullptr);
     Singleton::OnDestroy();
 }
 
-void AudioController::RefreshMuteState() {
-    auto& mixer = engine::Engine::Current().audio();
-    const bool muted = MutedMusic();
-    const float music = mixer.GetFloat(MUSIC_VOLUME).value_or(UNMUTED_DB);
-    // The state entered again swaps the menu music and the muted menu's ambience.
-    if (muted != (music < UNMUTED_DB)) {
-        if (musicState_ != MusicState::None) {
-            SwitchToMusicState(musicState_, true);
-        } else {
-            RestartMusic();
-        }
-    }
-    mixer.SetFloat(MUSIC_VOLUME, muted ? MUTED_DB : UNMUTED_DB);
-    mixer.SetFloat(SOUNDS_VOLUME, MutedSounds() ? MUTED_DB : UNMUTED_DB);
+void AudioController::AudioListenerSetActive(bool _value) {
+    if (auto* listener = audioListener.Get()) listener->SetEnabled(_value);
 }
 
-void AudioController::RestartMusic() {
-    if (!music_.voice) return;
-    auto& mixer = engine::Engine::Current().audio();
-    mixer.Stop(music_.voice);
-    music_.voice = mixer.Play(music_.clip, music_.group, music_.loop, music_.volume);
+bool AudioController::AudioListenerActive() const {
+    const auto* listener = audioListener.Get();
+    return listener && listener->enabled();
 }
 
 void AudioController::Update() {
     auto& mixer = engine::Engine::Current().audio();
+    mixer.Advance(engine::Time::UnscaledDeltaTime());
+    // A one-shot's source goes when its clip has ended; the list forgets sources that are gone.
     const float now = engine::Time::UnscaledTime();
-    std::erase_if(oneShots_, [&](const OneShot& shot) {
-        if (shot.endsAt > 0 && now >= shot.endsAt) mixer.Stop(shot.voice);
-        return !mixer.IsPlaying(shot.voice);
-    });
+    for (AudioSourceDescrp& shot : sounds) {
+        engine::AudioSource* source = shot.source.Get();
+        if (source && now >= shot.endsAt) {
+            source->Stop();
+            engine::Engine::Current().Destroy(*source);
+            shot.source.Reset();
+        }
+    }
+    std::erase_if(sounds, [](const AudioSourceDescrp& shot) { return !shot.source; });
 }
 
-void AudioController::CleanSounds() {
-    auto& mixer = engine::Engine::Current().audio();
-    for (const OneShot& shot : oneShots_) mixer.Stop(shot.voice);
-    oneShots_.clear();
+bool AudioController::Skipped(bool isSound, bool loop) const {
+    if (!SettingsLoaded()) return true;
+    if (loop) return false;
+    return isSound ? MutedSounds() : MutedMusic();
 }
 
-bool AudioController::LoopPlaying(bool isSound, const std::string& id, bool loop) const {
-    if (!isSound || !loop) return false;
-    auto it = looped_.find(id);
-    return it != looped_.end() && engine::Engine::Current().audio().IsPlaying(it->second);
+std::shared_ptr<engine::AudioClip> AudioController::LoadClip(const std::string& id) {
+    if (missing_.count(id)) return nullptr;
+    auto clip = ResourcesManager::Load<engine::AudioClip>("Sounds/" + id);
+    if (!clip) missing_.insert(id);  // the loader has warned once
+    return clip;
+}
+
+engine::AudioSource* AudioController::Looped(const std::string& _id) const {
+    auto it = loopedAudio.find(_id);
+    return it == loopedAudio.end() ? nullptr : it->second.Get();
+}
+
+bool AudioController::IsPlaying(const std::string& _id) const { return Looped(_id) != nullptr; }
+
+engine::AudioSource* AudioController::StartPlay(bool isSound, const std::string& _id, bool _loop, float _volume) {
+    if (engine::AudioSource* playing = Looped(_id)) return playing;
+    if (Skipped(isSound, _loop)) return nullptr;
+    auto clip = LoadClip(_id);
+    if (!clip) return nullptr;
+    return Play(isSound ? soundsGroup : musicGroup, _id, _loop, _volume, std::move(clip));
 }
 
 void AudioController::StartPlayAsync(bool isSound, const std::string& _id, bool _loop, float _volume) {
-    if (isSound && !_loop && MutedSounds()) return;
-    if (LoopPlaying(isSound, _id, _loop)) return;
+    if (IsPlaying(_id) || Skipped(isSound, _loop) || missing_.count(_id)) return;
     StartRoutine(PlayWhenLoaded(isSound, _id, _loop, _volume));
-}
-
-void AudioController::StartPlay(bool isSound, const std::string& _id, bool _loop, float _volume) {
-    if (isSound && !_loop && MutedSounds()) return;
-    if (LoopPlaying(isSound, _id, _loop)) return;
-    auto clip = ResourcesManager::Load<engine::AudioClip>("Sounds/" + _id);
-    if (clip) Play(isSound, _id, _loop, _volume, std::move(clip));
 }
 
 engine::Routine AudioController::PlayWhenLoaded(bool isSound, std::string id, bool loop, float volume) {
     auto request = ResourcesManager::LoadAsync<engine::AudioClip>("Sounds/" + id);
     while (!request->IsCompleted) co_yield nullptr;
-    if (!request->Result) co_return;
-    if (isSound && !loop && MutedSounds()) co_return;
-    // Two loads of one loop may overlap: the second finds the first playing.
-    if (LoopPlaying(isSound, id, loop)) co_return;
-    Play(isSound, id, loop, volume, request->Result);
+    if (!request->Result) {
+        if (missing_.insert(id).second)
+            Console::Warning("Loading from resources failed, path: Sounds/" + id, ConsoleChannelType::Resources);
+        co_return;
+    }
+    // Two starts of one loop may overlap: the later finds the first playing and is dropped.
+    if (loop && IsPlaying(id)) co_return;
+    Play(isSound ? soundsGroup : musicGroup, id, loop, volume, request->Result);
 }
 
-void AudioController::Play(bool isSound, const std::string& id, bool loop, float volume, std::shared_ptr<engine::AudioClip> clip) {
-    auto& mixer = engine::Engine::Current().audio();
-    if (isSound) {
-        const auto voice = mixer.Play(clip, SOUNDS_GROUP, loop, volume);
-        if (loop) {
-            looped_[id] = voice;
-        } else if (voice) {
-            oneShots_.push_back({voice, clip->length > 0 ? engine::Time::UnscaledTime() + clip->length : 0});
-        }
-        return;
+engine::AudioSource* AudioController::Play(const std::string& group, const std::string& id, bool loop, float volume,
+                                           std::shared_ptr<engine::AudioClip> clip) {
+    auto& source = gameObject().AddComponent<engine::AudioSource>();
+    source.playOnAwake = false;
+    source.outputAudioMixerGroup = group;
+    source.loop = loop;
+    source.volume = volume;
+    source.ignoreListenerPause = true;
+    const float length = clip->length;
+    source.clip = std::move(clip);
+    source.Play();
+    if (loop) {
+        loopedAudio[id] = source.GetHandle<engine::AudioSource>();
+    } else {
+        sounds.push_back({id, source.GetHandle<engine::AudioSource>(), engine::Time::UnscaledTime() + length});
     }
-    if (music_.voice) mixer.Stop(music_.voice);
-    music_ = {id, loop, volume, mixer.Play(clip, MUSIC_GROUP, loop, volume), clip};
+    return &source;
 }
 
 void AudioController::StopPlay(const std::string& _id) {
-    auto it = looped_.find(_id);
-    if (it == looped_.end()) return;
-    engine::Engine::Current().audio().Stop(it->second);
-    looped_.erase(it);
+    auto it = loopedAudio.find(_id);
+    if (it == loopedAudio.end()) return;
+    if (engine::AudioSource* source = it->second.Get()) {
+        source->Stop();
+        engine::Engine::Current().Destroy(*source);
+    }
+    loopedAudio.erase(it);
+}
+
+void AudioController::SetVolume(const std::string& _id, float _value) {
+    if (engine::AudioSource* source = Looped(_id)) source->volume = _value;
 }
 
 void AudioController::StopAll() {
-    auto& mixer = engine::Engine::Current().audio();
-    for (const auto& [id, voice] : looped_) mixer.Stop(voice);
-    looped_.clear();
+    LogLine("stop all loops");
+    for (auto& [id, handle] : loopedAudio)
+        if (engine::AudioSource* source = handle.Get()) {
+            source->Stop();
+            engine::Engine::Current().Destroy(*source);
+        }
+    loopedAudio.clear();
 }
 
-void AudioController::StartMenuMusic() {
-    auto& mixer = engine::Engine::Current().audio();
-    if (music_.voice && music_.id == MAIN_MENU_AUDIO) {
-        mixer.Stop(music_.voice);
-        music_ = {};
-    }
-    auto clip = ResourcesManager::Load<engine::AudioClip>(std::string("Sounds/") + MAIN_MENU_AUDIO);
-    if (!clip) return;
-    if (music_.voice) mixer.Stop(music_.voice);
-    music_ = {MAIN_MENU_AUDIO, true, 1, mixer.Play(clip, MENU_GROUP, true, 1), clip, MENU_GROUP};
+void AudioController::CleanSounds() {
+    for (AudioSourceDescrp& shot : sounds)
+        if (engine::AudioSource* source = shot.source.Get()) {
+            source->Stop();
+            engine::Engine::Current().Destroy(*source);
+        }
+    sounds.clear();
 }
 
-void AudioController::SwitchToMusicState(MusicState state, bool forced) {
-    if (state == musicState_ && !forced) return;
-    constexpr float kMove = 0.5f;
-    switch (state) {
+void AudioController::MoveTo(MusicState state, const std::string& snapshot) {
+    snapshot_ = {snapshot, kSnapshotSeconds};
+    engine::Engine::Current().audio().TransitionTo(snapshot, kSnapshotSeconds);
+    LogLine(std::string("state ") + ToString(state) + " snapshot " + snapshot + " " + Seconds(kSnapshotSeconds) + " s");
+}
+
+void AudioController::SwitchToMusicState(MusicState newState, bool forced) {
+    if (newState == currentState && !forced) return;
+    switch (newState) {
         case MusicState::None: break;
         case MusicState::Menu:
-            snapshot_ = {"menu", kMove};
-            if (MutedMusic()) {
+            MoveTo(newState, menu);
+            if (!MutedMusic()) {
+                StopPlay(mainMenuAudioName);
+                // A menu clip that does not load leaves nothing to route (the loader warned).
+                if (SettingsLoaded()) {
+                    if (auto clip = LoadClip(mainMenuAudioName)) Play(menuGroup, mainMenuAudioName, true, 1, std::move(clip));
+                }
+            } else {
                 StopPlay(AMBIENCE_AUDIO);
                 StartPlayAsync(true, AMBIENCE_AUDIO, true, 1);
-            } else {
-                StartMenuMusic();
             }
             break;
         case MusicState::RaceLoading:
-            snapshot_ = {"race_load", kMove};
+            MoveTo(newState, race_load);
             StartPlayAsync(true, AMBIENCE_AUDIO, true, 1);
             break;
-        case MusicState::Race: snapshot_ = {"race", kMove}; break;
+        case MusicState::Race: MoveTo(newState, race); break;
         case MusicState::Silence:
-            snapshot_ = {"race", kMove};
+            MoveTo(newState, race);
             StopPlay(AMBIENCE_AUDIO);
             break;
     }
-    musicState_ = state;
+    currentState = newState;
+}
+
+void AudioController::RefreshMuteState() {
+    auto& mixer = engine::Engine::Current().audio();
+    const bool muted = MutedMusic();
+    if (const auto music = mixer.GetFloat(MUSIC_VOLUME); music && (muted == (*music >= UNMUTED_DB)))
+        SwitchToMusicState(currentState, true);
+    mixer.SetFloat(MUSIC_VOLUME, muted ? MUTED_DB : UNMUTED_DB);
+    mixer.SetFloat(SOUNDS_VOLUME, MutedSounds() ? MUTED_DB : UNMUTED_DB);
 }

@@ -11,19 +11,20 @@
 AudioControllerBehaviourFreeRide* AudioControllerBehaviourFreeRide::Create(FreeRideCarControl& car) {
     if (!AudioController::IsInstantiated()) return nullptr;
     AudioController& audio = *AudioController::Instance();
-    auto* behaviour = audio.gameObject().GetComponent<AudioControllerBehaviourFreeRide>();
+    // A second start follows the new car with the one behaviour.
+    AudioControllerBehaviourFreeRide* behaviour = _instance.Get();
     if (!behaviour) behaviour = &audio.gameObject().AddComponent<AudioControllerBehaviourFreeRide>();
+    _instance = behaviour->GetHandle<AudioControllerBehaviourFreeRide>();
     behaviour->car_ = car.GetHandle<FreeRideCarControl>();
-    audio.StartPlay(true, kLoopId, true, behaviour->Volume());
+    audio.StartPlay(true, sound, true, 1);
+    behaviour->Update();
     return behaviour;
 }
 
 void AudioControllerBehaviourFreeRide::Stop() {
-    if (!AudioController::IsInstantiated()) return;
-    AudioController& audio = *AudioController::Instance();
-    audio.StopPlay(kLoopId);
-    if (auto* behaviour = audio.gameObject().GetComponent<AudioControllerBehaviourFreeRide>())
-        engine::Engine::Current().Destroy(*behaviour);
+    if (AudioController::IsInstantiated()) AudioController::Instance()->StopPlay(sound);
+    if (AudioControllerBehaviourFreeRide* behaviour = _instance.Get()) engine::Engine::Current().Destroy(*behaviour);
+    _instance.Reset();
 }
 
 float AudioControllerBehaviourFreeRide::Volume() const {
@@ -34,9 +35,10 @@ float AudioControllerBehaviourFreeRide::Volume() const {
 
 void AudioControllerBehaviourFreeRide::Update() {
     if (!AudioController::IsInstantiated()) return;
-    const auto& loops = AudioController::Instance()->loopedSounds();
-    auto it = loops.find(kLoopId);
-    if (it != loops.end()) engine::Engine::Current().audio().SetVolume(it->second, Volume());
+    AudioController::Instance()->SetVolume(sound, Volume());
 }
 
-void AudioControllerBehaviourFreeRide::OnDestroy() { car_.Reset(); }
+void AudioControllerBehaviourFreeRide::OnDestroy() {
+    car_.Reset();
+    if (_instance.Get() == this || !_instance) _instance.Reset();
+}

@@ -10,12 +10,12 @@ class FreeRideCarControl;
 /// a share of its top speed, 0 to 1, set every frame.
 class AudioControllerBehaviourFreeRide : public engine::Component {
 public:
-    static constexpr const char* kLoopId = "free_ride_ambience";
+    static constexpr const char* sound = "wind";
 
     /// Attaches the behaviour for the car (none without an audio controller); a second call
     /// follows the new car with the same loop.
     static AudioControllerBehaviourFreeRide* Create(FreeRideCarControl& car);
-    /// Stops the loop and removes the behaviour.
+    /// Stops the loop (when an audio controller exists) and removes the behaviour.
     static void Stop();
 
     float Volume() const;
@@ -25,5 +25,6 @@ protected:
     void OnDestroy() override;
 
 private:
+    static inline engine::Handle<AudioControllerBehaviourFreeRide> _instance;
     engine::Handle<FreeRideCarControl> car_;
 };

@@ -9,32 +9,34 @@
 AudioControllerBehaviourRace* AudioControllerBehaviourRace::Create(CarControl& car) {
     if (!AudioController::IsInstantiated()) return nullptr;
     AudioController& audio = *AudioController::Instance();
-    auto* behaviour = audio.gameObject().GetComponent<AudioControllerBehaviourRace>();
+    // A second start follows the new car with the one behaviour.
+    AudioControllerBehaviourRace* behaviour = _instance.Get();
     if (!behaviour) behaviour = &audio.gameObject().AddComponent<AudioControllerBehaviourRace>();
+    _instance = behaviour->GetHandle<AudioControllerBehaviourRace>();
     behaviour->car_ = car.GetHandle<CarControl>();
-    audio.StartPlay(true, kLoopId, true, behaviour->Volume());
+    audio.StartPlay(true, sound, true, 1);
+    behaviour->Update();
     return behaviour;
 }
 
 void AudioControllerBehaviourRace::Stop() {
-    if (!AudioController::IsInstantiated()) return;
-    AudioController& audio = *AudioController::Instance();
-    audio.StopPlay(kLoopId);
-    if (auto* behaviour = audio.gameObject().GetComponent<AudioControllerBehaviourRace>())
-        engine::Engine::Current().Destroy(*behaviour);
+    if (AudioController::IsInstantiated()) AudioController::Instance()->StopPlay(sound);
+    if (AudioControllerBehaviourRace* behaviour = _instance.Get()) engine::Engine::Current().Destroy(*behaviour);
+    _instance.Reset();
 }
 
 float AudioControllerBehaviourRace::Volume() const {
     const CarControl* car = car_.Get();
-    if (!car || car->carParams().speedMax <= 0) return 0;
-    return std::clamp(car->speed / car->carParams().speedMax, 0.0f, 1.0f);
+    if (!car || !(maxSpeed > 0)) return 0;
+    return std::clamp(car->speed / maxSpeed, 0.0f, 1.0f);
 }
 
 void AudioControllerBehaviourRace::Update() {
     if (!AudioController::IsInstantiated()) return;
-    const auto& loops = AudioController::Instance()->loopedSounds();
-    auto it = loops.find(kLoopId);
-    if (it != loops.end()) engine::Engine::Current().audio().SetVolume(it->second, Volume());
+    AudioController::Instance()->SetVolume(sound, Volume());
 }
 
-void AudioControllerBehaviourRace::OnDestroy() { car_.Reset(); }
+void AudioControllerBehaviourRace::OnDestroy() {
+    car_.Reset();
+    if (_instance.Get() == this || !_instance) _instance.Reset();
+}

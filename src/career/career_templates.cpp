@@ -3,6 +3,8 @@
 
 #include <memory>
 
+#include "audio/audio_controller_idle_loops.h"
+#include "audio/swipe_sound_controller.h"
 #include "cameras/menu_camera.h"
 #include "car/look/places/menu_scene.h"
 #include "career/donuts_challenge_data.h"
@@ -71,6 +73,7 @@ void Hub(GameObject& root) {
     hub.crownCrateAnchor = crown.GetHandle();
     hub.crownCrateTemplate = CrateCrownSlotController::kTemplatePath;
     root.AddComponent<RecipientReservedPrizesController>();
+    root.AddComponent<SwipeSoundController>().type = SwipeType::Both;
     const auto self = hub.GetHandle<MapArenaScreenController>();
 
     sb::BoundLabel(root, "Season", "SeasonTitle");
@@ -154,6 +157,8 @@ void RegisterMenuScene(engine::Engine& engine) {
         for (const auto& [name, kinds] : places)
             if (GameObject* object = e.Find(name)) Managed(*object, kinds);
         BrakeTemplates::BuildMenuSceneItem(e);
+        // The engine idles beside the menu scene's cars, once their places are in.
+        IdleLoops::AddToMenuScene(e);
         auto& camera = e.CreateObject("MenuCamera");
         camera.AddComponent<MenuCamera>();
         e.CreateObject("MapSceneManager").AddComponent<MapSceneManager>();

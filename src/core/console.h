@@ -25,6 +25,7 @@ enum class ConsoleChannelType {
     Purchase = 90,
     TrackUtility = 100,
     Notifications = 110,
+    Audio = 120,
 };
 
 /// One entry; `Date` is the device's local clock when it was made.

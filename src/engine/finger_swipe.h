@@ -7,10 +7,12 @@
 
 namespace engine {
 
-/// A finger that swiped: how far it went on the screen, in pixels (y up).
+/// A finger that swiped: how far it went on the screen, in pixels (y up), and whether it
+/// started over the interface.
 struct SwipeFinger {
     int fingerId = 0;
     Vector2 swipeScreenDelta;
+    bool isStartedOverGui = false;
 };
 
 /// Listeners hear every swipe on the main thread, in the order they subscribed.

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 
+#include "engine/audio/wav_header.h"
 #include "engine/file_utils.h"
 #include "engine/log.h"
 
@@ -102,6 +103,14 @@ std::span<const char* const> AudioClip::Extensions() {
 std::shared_ptr<AudioClip> AudioClip::FromFile(const std::filesystem::path& file) {
     auto asset = std::make_shared<AudioClip>();
     asset->file = file;
+    // Only WAV headers are read; another format, or a header that does not read, gives length 0.
+    const auto bytes = ReadFile(file);
+    const auto length = bytes ? WavLength(*bytes) : std::nullopt;
+    if (length) {
+        asset->length = *length;
+    } else {
+        Log::Warning("Audio clip header does not read, length 0: " + file.string());
+    }
     return asset;
 }
 

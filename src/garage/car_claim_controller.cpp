@@ -6,6 +6,7 @@
 #include "app/global_data.h"
 #include "app/localization_manager.h"
 #include "audio/audio_controller.h"
+#include "audio/audio_controller_idle_loops.h"
 #include "car/look/places/car_place_controller.h"
 #include "car/look/places/claim_place_controller.h"
 #include "car/look/places/menu_scene.h"
@@ -146,7 +147,10 @@ engine::Routine CarClaimController::ShowRoutine() {
 
     if (AudioController::IsInstantiated()) AudioController::Instance()->StartPlayAsync(true, "jingle_win", false, 1);
     isReady = true;
-    FirstRunSeams::ClaimIdleLoopStart();
+    if (auto* idle = AudioControllerClaim::IsInstantiated() ? AudioControllerClaim::Instance() : nullptr) {
+        idle->IsEnabled = true;
+        idle->PlaySounds();
+    }
     co_yield Presentation();
 }
 

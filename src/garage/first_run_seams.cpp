@@ -26,6 +26,5 @@ void CameraPathPlay() { Record("CameraPath PlayPath"); }
 void CameraPathStop() { Record("CameraPath Stop"); }
 void ClaimCameraStartRotation() { Record("ClaimCamera StartAnimationRotation"); }
 void ClaimCameraStopRotation() { Record("ClaimCamera StopAnimationRotation"); }
-void ClaimIdleLoopStart() { Record("AudioControllerClaim PlaySounds"); }
 
 }  // namespace FirstRunSeams

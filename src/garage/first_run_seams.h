@@ -18,8 +18,6 @@ inline constexpr float kCameraPathDuration = 2.0f;
 /// `ClaimCamera.StartAnimationRotation` and its stop.
 void ClaimCameraStartRotation();
 void ClaimCameraStopRotation();
-/// `AudioControllerClaim`: `IsEnabled` true and `PlaySounds`.
-void ClaimIdleLoopStart();
 
 std::vector<std::string>& Calls();
 

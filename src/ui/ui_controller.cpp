@@ -150,6 +150,7 @@ ScreenController* UiController::ShowScreen(const std::string& path, ScreenType _
     screens.push_back(screen->GetHandle<ScreenController>());
     screen->Type = _type;
     screen->Initialize(_data);
+    UiSound::AddControlSounds(*object);
     LocalizationManager::ClearCache();
     return screen;
 }
@@ -249,6 +250,7 @@ engine::GameObject* UiController::InstantiateDialog(const std::string& name,
     if (const auto at = full.find("{0}"); at != std::string::npos) full.replace(at, 3, name);
     engine::GameObject* object = ResourcesManager::InstantiateTemplate(parent, full);
     if (!object) Console::Error("[UiController] dialog template missing: " + name);
+    else UiSound::AddControlSounds(*object);
     return object;
 }
 

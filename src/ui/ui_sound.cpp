@@ -9,7 +9,14 @@ Player& installed() {
     static Player player;
     return player;
 }
+ControlSounds controls = nullptr;
 }  // namespace
+
+void SetControlSounds(ControlSounds add) { controls = add; }
+
+void AddControlSounds(engine::GameObject& root) {
+    if (controls) controls(root);
+}
 
 void SetPlayer(Player player) {
     installed() = std::move(player);

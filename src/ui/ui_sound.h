@@ -4,6 +4,10 @@
 #include <functional>
 #include <string>
 
+namespace engine {
+class GameObject;
+}
+
 /// Clips are named under the sound folder of the audio manager ("UI/4090"). Sound effects, not
 /// looped, at volume 1.
 namespace UiSound {
@@ -13,5 +17,11 @@ using Player = std::function<void(const std::string& clipId)>;
 /// The audio manager installs itself here; without one a play is only logged.
 void SetPlayer(Player player);
 void Play(const std::string& clipId);
+
+/// The sounds of the controls of a screen or dialog just built (buttons, scroll views); the
+/// audio manager installs them, without one the controls are silent.
+using ControlSounds = void (*)(engine::GameObject& root);
+void SetControlSounds(ControlSounds add);
+void AddControlSounds(engine::GameObject& root);
 
 }  // namespace UiSound

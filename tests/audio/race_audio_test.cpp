@@ -1,87 +1,58 @@
-/** @file race_audio_test.cpp Looped sounds, music states, the race ambience and the car sound's distances. */
+/** @file race_audio_test.cpp The speed ambience of races and free rides, and the start-lights tachometer's revs. */
 #include <gtest/gtest.h>
 
-#include "app/game_settings.h"
-#include "audio/audio_controller.h"
 #include "audio/audio_controller_behaviour_race.h"
+#include "audio/audio_fixture.h"
 #include "audio/car_audio_controller.h"
 #include "car/drive/car_control.h"
-#include "common/globals_fixture.h"
-#include "race/screens/camera/race_camera.h"
 
 namespace {
 
-class RaceAudioTest : public testing_support::GlobalsTest {
+class RaceAudioTest : public testing_support::AudioTest {
 protected:
-    RaceAudioTest() {
-        GlobalData::GameSettings = std::make_shared<GameSettings>();
-        audio = &engine().CreateObject("Audio").AddComponent<AudioController>();
-        for (const char* id : {"launch_wait", "jingle_win", AudioControllerBehaviourRace::kLoopId}) {
-            auto clip = std::make_shared<engine::AudioClip>();
-            clip->name = id;
-            engine().resources().Register(std::string("Sounds/") + id, clip);
-        }
-    }
-    engine::AudioMixer& mixer() { return engine().audio(); }
-    AudioController* audio;
+    RaceAudioTest() { Clips({"wind"}); }
 };
 
-TEST_F(RaceAudioTest, ALoopPlaysOnceWhicheverWayItIsStartedAndStopsByIdOrAll) {
-    audio->StartPlay(true, "launch_wait", true, 1);
-    audio->StartPlay(true, "launch_wait", true, 1);
-    audio->StartPlayAsync(true, "launch_wait", true, 1);
-    Frames(10, 0.05f);
-    EXPECT_EQ(mixer().voices().size(), 1u);
-    audio->StartPlay(true, "jingle_win", false, 1);
-    audio->StartPlay(true, "jingle_win", false, 1);
-    EXPECT_EQ(mixer().voices().size(), 3u) << "one-shots are not kept in the table";
-    audio->StopPlay("launch_wait");
-    EXPECT_EQ(audio->loopedSounds().count("launch_wait"), 0u);
-    audio->StartPlay(true, "launch_wait", true, 1);
-    audio->StopAll();
-    EXPECT_TRUE(audio->loopedSounds().empty());
-    EXPECT_EQ(mixer().voices().size(), 2u);
-}
-
-TEST_F(RaceAudioTest, TheRaceMusicStateMovesToTheRaceSnapshotOnceUnlessForced) {
-    audio->SwitchToMusicState(MusicState::Race);
-    EXPECT_EQ(audio->lastSnapshot().name, "race");
-    EXPECT_FLOAT_EQ(audio->lastSnapshot().seconds, 0.5f);
-    audio->SwitchToMusicState(MusicState::RaceLoading);
-    EXPECT_EQ(audio->musicState(), MusicState::RaceLoading);
-    EXPECT_EQ(static_cast<int>(MusicState::RaceLoading), 2);
-    EXPECT_EQ(static_cast<int>(MusicState::Race), 3);
-}
-
-TEST_F(RaceAudioTest, TheAmbienceFollowsTheCarSpeedUntilStopped) {
+TEST_F(RaceAudioTest, TheWindFollowsTheCarSpeedUpToTheBehavioursTopSpeed) {
     auto& control = engine().CreateObject("Car").AddComponent<CarControl>();
-    CarParams params;
-    params.speedMax = 50;
-    control.SetParams(params);
     control.isCalcPhysics = false;
-    ASSERT_NE(AudioControllerBehaviourRace::Create(control), nullptr);
-    control.speed = 25;
-    Frames(1);
-    const auto voice = audio->loopedSounds().at(AudioControllerBehaviourRace::kLoopId);
-    for (const auto& v : mixer().voices())
-        if (v.id == voice) EXPECT_FLOAT_EQ(v.volume, 0.5f);
+    AudioControllerBehaviourRace* behaviour = AudioControllerBehaviourRace::Create(control);
+    ASSERT_NE(behaviour, nullptr);
+    EXPECT_FLOAT_EQ(behaviour->maxSpeed, 100);
+    for (const auto& [speed, volume] : {std::pair{0.f, 0.f}, std::pair{50.f, 0.5f}, std::pair{150.f, 1.f}}) {
+        control.speed = speed;
+        Frames(1);
+        ASSERT_NE(audio->Looped("wind"), nullptr);
+        EXPECT_FLOAT_EQ(VoiceOf(audio->Looped("wind"))->volume, volume) << speed;
+    }
+    // A second start follows the new car with the one behaviour and the one loop.
+    auto& other = engine().CreateObject("Other").AddComponent<CarControl>();
+    other.isCalcPhysics = false;
+    EXPECT_EQ(AudioControllerBehaviourRace::Create(other), behaviour);
+    EXPECT_EQ(Voices("wind"), 1);
     AudioControllerBehaviourRace::Stop();
     Frames(1);
-    EXPECT_TRUE(mixer().voices().empty());
-    EXPECT_EQ(audio->gameObject().GetComponent<AudioControllerBehaviourRace>(), nullptr);
+    EXPECT_EQ(Voices("wind"), 0);
+    EXPECT_EQ(engine().FindObjectOfType<AudioControllerBehaviourRace>(), nullptr);
 }
 
-TEST_F(RaceAudioTest, TheCarSoundTakesTheCameraDistances) {
-    auto config = std::make_shared<RaceCameraConfigAsset>();
-    auto& camera = engine().CreateObject("MainCamera").AddComponent<RaceCamera>(config);
-    camera.raceSettings->minDistance = 3;
-    camera.raceSettings->maxDistance = 40;
-    auto& sound = engine().CreateObject("CarSound").AddComponent<CarAudioController>();
+TEST_F(RaceAudioTest, StopWithoutAnAudioControllerStillRemovesTheBehaviour) {
+    auto& control = engine().CreateObject("Car").AddComponent<CarControl>();
+    control.isCalcPhysics = false;
+    ASSERT_NE(AudioControllerBehaviourRace::Create(control), nullptr);
+    engine().Destroy(*audio);
     Frames(1);
-    EXPECT_FLOAT_EQ(sound.minDistance, 3);
-    EXPECT_FLOAT_EQ(sound.maxDistance, 40);
-    sound.SetTachometerNormalize(1.7f);
-    EXPECT_FLOAT_EQ(sound.tachometerNormalize(), 1);
+    AudioControllerBehaviourRace::Stop();
+    Frames(1);
+    EXPECT_EQ(engine().FindObjectOfType<AudioControllerBehaviourRace>(), nullptr);
+}
+
+TEST_F(RaceAudioTest, TheTachometerRevsAreKeptWithinZeroToOne) {
+    auto& sound = engine().CreateObject("CarSound").AddComponent<CarAudioController>();
+    for (const auto& [in, kept] : {std::pair{1.7f, 1.f}, std::pair{-1.f, 0.f}, std::pair{0.4f, 0.4f}, std::pair{NAN, 0.f}}) {
+        sound.SetTachometerNormalize(in);
+        EXPECT_FLOAT_EQ(sound.tachometerNormalize(), kept);
+    }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "car/drive/brake_race_car_control.h"
 #include "car/drive/car_collider.h"
 #include "car/drive/car_params.h"
+#include "car/drive/car_sound.h"
 
 BrakeRaceCar::BrakeRaceCar(const DataModel::CarData& data, const CarVisualSettings& settings)
     : Car(data, settings) {}
@@ -21,4 +22,5 @@ void BrakeRaceCar::OnCompiled() {
     control.ResetParams();
     controlComp = &control;
     AddBodyCollider(*this, control, true);
+    CarSound::AttachTo(*this);
 }

@@ -4,7 +4,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "car/drive/car_sound.h"
 #include "car/drive/nitro_active_event.h"
+#include "car/look/car.h"
 #include "core/event_dispatcher.h"
 
 namespace {
@@ -37,6 +39,8 @@ void NitroCarModifier::ResetParams() {
 bool NitroCarModifier::OnStart() {
     if (timeLeft_ <= 0) return false;
     Send(true, timeLeft_ >= duration);
+    if (auto* car = dynamic_cast<Car*>(car_); car && car->gameObject())
+        if (ICarSound* sound = ICarSound::Of(*car->gameObject())) sound->PlayNitro();
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include "car/drive/car_collider.h"
 #include "car/drive/car_input.h"
 #include "car/drive/car_params.h"
+#include "car/drive/car_sound.h"
 #include "car/drive/player_car_control.h"
 
 PlayerCar::PlayerCar(const DataModel::CarData& data, const CarVisualSettings& settings) : Car(data, settings) {}
@@ -26,4 +27,5 @@ void PlayerCar::OnCompiled() {
     control.input = input_;
     controlComp = &control;
     AddBodyCollider(*this, control, true);
+    CarSound::AttachTo(*this);
 }

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "app/game_settings.h"
+#include "app/global_data.h"
 #include "audio/audio_controller.h"
 #include "car/drive/car_control.h"
 #include "car/drive/player_car.h"
@@ -89,7 +91,7 @@ protected:
         Configurations::Optimize(*config);
         TrackScenes::RegisterTemplates({});
         TrackScenes::Register(engine(), {track});
-        for (const char* sound : {"surround1", "jingle_win", "jingle_loose", "launch_wait", "launch_start", "race_ambience"}) {
+        for (const char* sound : {"surround1", "jingle_win", "jingle_loose", "launch_wait", "launch_start", "wind"}) {
             auto clip = std::make_shared<engine::AudioClip>();
             clip->name = sound;
             clip->length = 1;
@@ -99,6 +101,8 @@ protected:
         Frames(1, kFrame);
         race = RaceController::Instance();
         ui = &engine().CreateObject("UiController").AddComponent<UiController>();
+        // The audio plays nothing before the user settings are loaded.
+        if (!GlobalData::GameSettings) GlobalData::GameSettings = std::make_shared<GameSettings>();
         audio = &engine().CreateObject("Audio").AddComponent<AudioController>();
         blackOut = &CameraBlackOut::CreateUiCamera();
         controller = &engine().CreateObject(CutsceneRaceController::kObjectName).AddComponent<CutsceneRaceController>();
