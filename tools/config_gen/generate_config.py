@@ -474,6 +474,10 @@ T["SeriesMissions"] = [{"chapter": ch, "n": n, "racePrize": f"silver:{300 * ch *
                         "donutsPrize": f"gold:{ch + n}"} for ch in range(1, 4) for n in range(1, 6)]
 T["SeriesPrizePool"] = [{"index": i + 1, "prize": p} for i, p in enumerate(
     ["crate_silver", "key_for_crate:2", "crate_gold", "gold:25", "crate_magic"])]
+# The first row is also the tutorial race: its rival, on the player's own car values times this,
+# loses to a player who only answers the prompts (each prompted drift costs speed), and by more
+# to one who also fires nitro.
+TUTORIAL_RIVAL = 0.3
 T["Career"] = []
 for n in range(1, 21):
     track = TRACKS[(n - 1) % 4][0]
@@ -488,7 +492,7 @@ for n in range(1, 21):
         "goal": ["place:1"], "winMoney": 500 + 150 * n, "winCarExp": 20 + 5 * n, "winPlayerExp": 30 + 10 * n,
         "loot": [f"silver:{200 * n}"] + (["key_for_crate:1"] if n % 5 == 0 else []),
         "playerTrajectory": "lane_2", "startTime": 0.0,
-        "rival1": f"bot_{(n % 12) + 1:02d}", "rival1Trajectory": "lane_1", "rival1Params": [0.9 + 0.01 * n, 1.0], "rival1Start": 0.0, "rival1Replay": "",
+        "rival1": f"bot_{(n % 12) + 1:02d}", "rival1Trajectory": "lane_1", "rival1Params": [TUTORIAL_RIVAL if n == 1 else 0.9 + 0.01 * n, 1.0], "rival1Start": 0.0, "rival1Replay": "",
         "rival2": f"bot_{((n + 4) % 12) + 1:02d}" if n > 1 else "", "rival2Trajectory": "lane_3", "rival2Params": [0.92 + 0.01 * n, 1.0], "rival2Start": 0.1, "rival2Replay": "",
         "rival3": f"bot_{((n + 8) % 12) + 1:02d}" if n > 3 else "", "rival3Trajectory": "lane_4", "rival3Params": [0.95 + 0.01 * n, 1.0], "rival3Start": 0.2, "rival3Replay": ""})
 T["TourChapters"] = [{"chapter": c, "title": text(f"tour_chapter_{c}", en, ru), "descr": text(f"tour_chapter_{c}_desc", den, dru),
