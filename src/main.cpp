@@ -2,6 +2,8 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdlib>
+#include <exception>
 #include <fstream>
 #include <iostream>
 #include <optional>
@@ -30,6 +32,7 @@
 #include "race/screens/camera/race_camera.h"
 #include "race/screens/donuts/donuts_templates.h"
 #include "race/screens/free_ride/free_ride_screen_template.h"
+#include "ui/terminal/raw_terminal.h"
 #include "ui/terminal/rich_text_renderer.h"
 #include "ui/terminal/terminal_front_end.h"
 #include "ui/terminal/ui_tree_picture.h"
@@ -45,7 +48,18 @@ constexpr int kFrameRate = 30;
 
 volatile std::sig_atomic_t quitSignal = 0;
 
-extern "C" void OnQuitSignal(int signal) { quitSignal = signal; }
+// The terminal gets its mode back at once, so a second signal, which ends the process, cannot
+// leave it raw.
+extern "C" void OnQuitSignal(int signal) {
+    RawTerminal::RestoreNow();
+    quitSignal = signal;
+}
+
+// A crash puts the terminal's mode back, then ends the process as the signal would.
+extern "C" void OnFatalSignal(int signal) {
+    RawTerminal::RestoreNow();
+    std::raise(signal);
+}
 
 // SIGTERM, SIGINT and SIGHUP end the game as its own quit does, saving on the way out. Only
 // the first is caught: a second one ends the process at once.
@@ -55,6 +69,20 @@ void CatchQuitSignals() {
     action.sa_flags = SA_RESETHAND;
     sigemptyset(&action.sa_mask);
     for (int signal : {SIGTERM, SIGINT, SIGHUP}) sigaction(signal, &action, nullptr);
+}
+
+// Every way out of the program, a fatal one too, leaves the terminal as it found it.
+void RestoreTheTerminalOnFatalErrors() {
+    struct sigaction action {};
+    action.sa_handler = OnFatalSignal;
+    action.sa_flags = SA_RESETHAND;
+    sigemptyset(&action.sa_mask);
+    for (int signal : {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL, SIGQUIT}) sigaction(signal, &action, nullptr);
+    std::atexit(&RawTerminal::RestoreNow);
+    std::set_terminate([] {
+        RawTerminal::RestoreNow();
+        std::abort();
+    });
 }
 
 /// Turns a caught signal into the engine's quit at the next frame.
@@ -166,14 +194,20 @@ int main(int argc, char** argv) {
     DonutsTemplates::Register();
     BrakeTemplates::Register(engine);
     engine.LoadScene(StartupScene::kName);
-    TerminalFrontEnd& frontEnd = TerminalFrontEnd::Install(std::cin, std::cout, RichTextRenderer::StyleFor(STDOUT_FILENO));
+    // At a terminal keys are read as they are pressed; a file, a pipe and --frames stay line by line.
+    RestoreTheTerminalOnFatalErrors();
+    CatchQuitSignals();
+    std::optional<RawTerminal> raw;
+    if (options.frames == 0 && isatty(STDIN_FILENO)) raw.emplace(STDIN_FILENO);
+    const std::optional<int> keys = raw && raw->active() ? std::optional<int>(STDIN_FILENO) : std::nullopt;
+    TerminalFrontEnd& frontEnd =
+        TerminalFrontEnd::Install(std::cin, std::cout, RichTextRenderer::StyleFor(STDOUT_FILENO), keys);
     // A file of actions under --frames acts on the same frames in every run.
     frontEnd.SetLockstep(options.frames > 0 && !isatty(STDIN_FILENO));
     UiTreePicture::Install();
     auto& watcher = engine.CreateObject("QuitSignalWatcher");
     engine.DontDestroyOnLoad(watcher);
     watcher.AddComponent<QuitSignalWatcher>();
-    CatchQuitSignals();
 
     if (options.frames > 0) {
         engine.RunFixed(static_cast<int>(options.frames), 1.0f / kFrameRate);
@@ -181,6 +215,7 @@ int main(int argc, char** argv) {
         engine.RunRealtime();
     }
     engine.SendApplicationQuit();
+    raw.reset();
     // A deferred save may still be writing on its worker.
     DoInBackground::WaitForAll(10);
     return 0;

@@ -61,7 +61,8 @@ void FirstClaimScreen(GameObject& root) {
     sb::Button(root, "Race", "first_claim_race", Call(screen, &Screen::OnClickRace));
 }
 
-// A prompt over the race: its text, faded in and out by its group.
+// A prompt over the race: its text, faded in and out by its group. The text names the control
+// that answers it: the key where keys drive, else the race HUD's button.
 template <typename Prompt>
 void RegisterPrompt(const std::string& name, const char* textKey, bool isLeft) {
     ui::RegisterTemplate("Ui/Tutorial/" + name, [textKey, isLeft](GameObject& root) {
@@ -69,7 +70,7 @@ void RegisterPrompt(const std::string& name, const char* textKey, bool isLeft) {
         root.AddComponent<ui::CanvasGroup>().alpha = 0;
         auto& prompt = root.AddComponent<Prompt>();
         prompt.isLeft = isLeft;
-        sb::LocalizedLabel(root, "Prompt", textKey);
+        sb::LocalizedLabel(root, "Prompt", std::string(textKey) + (TutorialUi::NamesKeys() ? "_key" : ""));
     });
 }
 

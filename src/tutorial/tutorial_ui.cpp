@@ -1,10 +1,13 @@
 /** @file tutorial_ui.cpp The prompts' show, release and hide, and the tutorial-only scene objects. */
 #include "tutorial/tutorial_ui.h"
 
+#include "app/game_settings.h"
+#include "app/global_data.h"
 #include "car/drive/car_input.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/input.h"
+#include "engine/keyboard.h"
 #include "tutorial/tutorial_utils.h"
 
 namespace {
@@ -13,6 +16,11 @@ void TakeAnimator(engine::Handle<engine::ui::CanvasGroup>& animator, engine::Gam
     if (auto* group = object.GetComponent<engine::ui::CanvasGroup>()) animator = group->GetHandle<engine::ui::CanvasGroup>();
 }
 }  // namespace
+
+bool TutorialUi::NamesKeys() {
+    const auto settings = GlobalData::GameSettings;
+    return engine::KeyboardPresent() || (settings && settings->InputMode == CarInputMode::Keyboard);
+}
 
 void TutorialUi::Awake() {
     TakeAnimator(animator, gameObject());

@@ -20,6 +20,10 @@ public:
     bool isLeft = false;
     bool visible() const { return visible_; }
 
+    /// Whether the prompts name keys (keys reach the game as pressed, or the input mode is the
+    /// keyboard's) rather than the race HUD's buttons.
+    static bool NamesKeys();
+
     virtual void Hide();
     void OnAppearAnimationFinished() {}
     void OnHideAnimationFinished();

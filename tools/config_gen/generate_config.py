@@ -474,6 +474,10 @@ T["SeriesMissions"] = [{"chapter": ch, "n": n, "racePrize": f"silver:{300 * ch *
                         "donutsPrize": f"gold:{ch + n}"} for ch in range(1, 4) for n in range(1, 6)]
 T["SeriesPrizePool"] = [{"index": i + 1, "prize": p} for i, p in enumerate(
     ["crate_silver", "key_for_crate:2", "crate_gold", "gold:25", "crate_magic"])]
+# The first row is also the tutorial race: its rival, on the player's own car values times this,
+# loses to a player who only answers the prompts (each prompted drift costs speed), and by more
+# to one who also fires nitro.
+TUTORIAL_RIVAL = 0.3
 T["Career"] = []
 for n in range(1, 21):
     track = TRACKS[(n - 1) % 4][0]
@@ -488,7 +492,7 @@ for n in range(1, 21):
         "goal": ["place:1"], "winMoney": 500 + 150 * n, "winCarExp": 20 + 5 * n, "winPlayerExp": 30 + 10 * n,
         "loot": [f"silver:{200 * n}"] + (["key_for_crate:1"] if n % 5 == 0 else []),
         "playerTrajectory": "lane_2", "startTime": 0.0,
-        "rival1": f"bot_{(n % 12) + 1:02d}", "rival1Trajectory": "lane_1", "rival1Params": [0.9 + 0.01 * n, 1.0], "rival1Start": 0.0, "rival1Replay": "",
+        "rival1": f"bot_{(n % 12) + 1:02d}", "rival1Trajectory": "lane_1", "rival1Params": [TUTORIAL_RIVAL if n == 1 else 0.9 + 0.01 * n, 1.0], "rival1Start": 0.0, "rival1Replay": "",
         "rival2": f"bot_{((n + 4) % 12) + 1:02d}" if n > 1 else "", "rival2Trajectory": "lane_3", "rival2Params": [0.92 + 0.01 * n, 1.0], "rival2Start": 0.1, "rival2Replay": "",
         "rival3": f"bot_{((n + 8) % 12) + 1:02d}" if n > 3 else "", "rival3Trajectory": "lane_4", "rival3Params": [0.95 + 0.01 * n, 1.0], "rival3Start": 0.2, "rival3Replay": ""})
 T["TourChapters"] = [{"chapter": c, "title": text(f"tour_chapter_{c}", en, ru), "descr": text(f"tour_chapter_{c}_desc", den, dru),
@@ -653,15 +657,28 @@ for key, en, ru in [
     ("rate_us_like_tnx_desc2", "Your rating helps the game grow.", "Ваша оценка помогает игре."),
     ("rate_us_dislike_tnx_desc1", "Thank you, {0}!", "Спасибо, {0}!"),
     ("rate_us_dislike_tnx_desc2", "Your answers help us make the game better.", "Ваши ответы помогут нам сделать игру лучше."),
-    ("tutorial_prompt_nitro", "Press nitro! (Space)", "Жмите нитро! (Пробел)"),
-    ("tutorial_prompt_drift_left", "Drift to the left! (A)", "Дрифт влево! (A)"),
-    ("tutorial_prompt_drift_right", "Drift to the right! (D)", "Дрифт вправо! (D)"),
-    ("tutorial_prompt_hold_right", "Hold right to drift! (Right)", "Держите вправо для дрифта! (Вправо)"),
-    ("tutorial_prompt_hold_left", "Hold left to drift! (Left)", "Держите влево для дрифта! (Влево)"),
-    ("tutorial_prompt_zigzag_right", "Zig-zag: steer right! (Right)", "Зигзаг: рулите вправо! (Вправо)"),
-    ("tutorial_prompt_turn_left", "Steer left! (Left)", "Рулите влево! (Влево)"),
-    ("tutorial_prompt_turn_right", "Steer right! (Right)", "Рулите вправо! (Вправо)"),
+    # Each prompt names the race HUD's button that answers it as the button reads (in every
+    # language), and in its "_key" form the key.
+    ("tutorial_prompt_nitro", "Press nitro! (Nitro)", "Жмите нитро! (Nitro)"),
+    ("tutorial_prompt_nitro_key", "Press nitro! (Space or Up)", "Жмите нитро! (Пробел или Вверх)"),
+    ("tutorial_prompt_drift_left", "Drift to the left! (Drift left)", "Дрифт влево! (Drift left)"),
+    ("tutorial_prompt_drift_left_key", "Drift to the left! (A)", "Дрифт влево! (A)"),
+    ("tutorial_prompt_drift_right", "Drift to the right! (Drift right)", "Дрифт вправо! (Drift right)"),
+    ("tutorial_prompt_drift_right_key", "Drift to the right! (D)", "Дрифт вправо! (D)"),
+    ("tutorial_prompt_hold_right", "Steer right to hold the drift! (Right)", "Рулите вправо, чтобы держать дрифт! (Right)"),
+    ("tutorial_prompt_hold_right_key", "Steer right to hold the drift! (Right arrow)",
+     "Рулите вправо, чтобы держать дрифт! (Стрелка вправо)"),
+    ("tutorial_prompt_hold_left", "Steer left to hold the drift! (Left)", "Рулите влево, чтобы держать дрифт! (Left)"),
+    ("tutorial_prompt_hold_left_key", "Steer left to hold the drift! (Left arrow)",
+     "Рулите влево, чтобы держать дрифт! (Стрелка влево)"),
+    ("tutorial_prompt_zigzag_right", "Zig-zag: steer right! (Right)", "Зигзаг: рулите вправо! (Right)"),
+    ("tutorial_prompt_zigzag_right_key", "Zig-zag: steer right! (Right arrow)", "Зигзаг: рулите вправо! (Стрелка вправо)"),
+    ("tutorial_prompt_turn_left", "Steer left! (Left)", "Рулите влево! (Left)"),
+    ("tutorial_prompt_turn_left_key", "Steer left! (Left arrow)", "Рулите влево! (Стрелка влево)"),
+    ("tutorial_prompt_turn_right", "Steer right! (Right)", "Рулите вправо! (Right)"),
+    ("tutorial_prompt_turn_right_key", "Steer right! (Right arrow)", "Рулите вправо! (Стрелка вправо)"),
     ("tutorial_prompt_race", "Tap to race on", "Нажмите, чтобы ехать дальше"),
+    ("tutorial_prompt_race_key", "Press any key to race on", "Нажмите любую клавишу, чтобы ехать дальше"),
 ]:
     text(key, en, ru)
 

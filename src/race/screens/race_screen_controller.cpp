@@ -63,16 +63,16 @@ constexpr float kRacePhysicsStep = 0.02f;
 
 /// The track scenes are built from the configuration's tracks and traffic, so they are
 /// registered once it is loaded: the first race asks for them.
+// Registered again for every race: an engine made after another may take its address, so no
+// remembered engine tells whether this one has them.
 void EnsureTrackScenes() {
-    static const engine::Engine* registeredFor = nullptr;
     auto& engine = engine::Engine::Current();
-    if (registeredFor == &engine || !GlobalData::Configurations) return;
+    if (!GlobalData::Configurations) return;
     std::vector<std::string> prefabs;
     for (const auto& row : GlobalData::Configurations->Traffic) prefabs.push_back(row.prefab);
     TrackScenes::RegisterTemplates(prefabs);
     TrackDecorController::RegisterBuiltInDecors();
     TrackScenes::Register(engine, GlobalData::Configurations->Tracks);
-    registeredFor = &engine;
 }
 
 }  // namespace

@@ -1,17 +1,23 @@
 /** @file terminal_front_end.cpp Drawing on change, reading lines, pressing controls. */
 #include "ui/terminal/terminal_front_end.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <charconv>
 #include <chrono>
 #include <istream>
 #include <ostream>
+#include <sstream>
 
 #include "engine/engine.h"
 #include "engine/input.h"
+#include "engine/keyboard.h"
 #include "engine/time.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/controls.h"
 #include "engine/ui/selectable.h"
 #include "ui/terminal/input_line.h"
 
@@ -60,19 +66,86 @@ std::string Structure(const UiTreeView& view) {
 
 double Unscaled() { return engine::Time::UnscaledTime(); }
 
+/// The screen on top of the view: none when a dialog lies over the last screen.
+std::string TopScreen(const UiTreeView& view) {
+    std::string top;
+    std::size_t start = 0;
+    while (start < view.text.size()) {
+        std::size_t end = view.text.find('\n', start);
+        if (end == std::string::npos) end = view.text.size();
+        const std::string_view line = std::string_view(view.text).substr(start, end - start);
+        const std::size_t at = line.find_first_not_of(' ');
+        if (at != std::string_view::npos) {
+            const std::string_view rest = line.substr(at);
+            if (rest.starts_with("[screen] ")) top = std::string(rest.substr(9));
+            else if (rest.starts_with("[dialog] ")) top.clear();
+        }
+        start = end + 1;
+    }
+    return top;
+}
+
+bool DrivesOn(const UiTreeView& view) {
+    const std::string top = TopScreen(view);
+    return std::any_of(std::begin(TerminalFrontEnd::kDrivingScreens), std::end(TerminalFrontEnd::kDrivingScreens),
+                       [&top](const char* name) { return top == name; });
+}
+
+/// A control that acts while it is held (a pedal) rather than when it is clicked.
+bool IsPedal(engine::GameObject& object) {
+    auto* selectable = object.GetComponent<engine::ui::Selectable>();
+    return selectable && !dynamic_cast<engine::ui::PointerClickHandler*>(selectable) &&
+           !dynamic_cast<engine::ui::Slider*>(selectable) && !dynamic_cast<engine::ui::InputField*>(selectable);
+}
+
 }  // namespace
 
-TerminalFrontEnd& TerminalFrontEnd::Install(std::istream& in, std::ostream& out, TerminalStyle style) {
+TerminalFrontEnd& TerminalFrontEnd::Install(std::istream& in, std::ostream& out, TerminalStyle style,
+                                             std::optional<int> keysFrom) {
     auto& engine = engine::Engine::Current();
     auto& object = engine.CreateObject("TerminalFrontEnd");
     engine.DontDestroyOnLoad(object);
-    return object.AddComponent<TerminalFrontEnd>(in, out, style);
+    return object.AddComponent<TerminalFrontEnd>(in, out, style, keysFrom);
 }
 
 void TerminalFrontEnd::Awake() {
     out_ << kHint << '\n' << InputLine::kHint << '\n' << std::flush;
-    StartReading();
+    if (!keysFrom_) {
+        StartReading();
+        return;
+    }
+    // The game names keys, not buttons, to a player who has them.
+    engine::SetKeyboardPresent(true);
+    if (*keysFrom_ >= 0) StartReadingKeys(*keysFrom_);
 }
+
+void TerminalFrontEnd::StartReadingKeys(int fd) {
+    std::weak_ptr<Inbox> inbox = inbox_;
+    reader_ = std::thread([fd, inbox, done = readerDone_] {
+        auto deliver = [&inbox](std::optional<std::string> bytes) {
+            if (auto box = inbox.lock()) {
+                {
+                    std::lock_guard guard(box->lock);
+                    box->lines.push_back(std::move(bytes));
+                }
+                box->arrived.notify_one();
+            }
+        };
+        char buffer[256];
+        for (;;) {
+            const ssize_t count = ::read(fd, buffer, sizeof buffer);
+            if (count < 0 && errno == EINTR) continue;
+            if (count <= 0) break;
+            deliver(std::string(buffer, static_cast<std::size_t>(count)));
+        }
+        done->store(true);
+        deliver(std::nullopt);
+    });
+}
+
+void TerminalFrontEnd::TypeKeys(std::string bytes) { keyBytes_ += bytes; }
+
+bool TerminalFrontEnd::Driving() const { return keysFrom_ && typed_.empty() && DrivesOn(view_); }
 
 void TerminalFrontEnd::StartReading() {
     std::weak_ptr<Inbox> inbox = inbox_;
@@ -109,7 +182,9 @@ void TerminalFrontEnd::TakeInbox(bool waitForOne) {
     while (!inbox_->lines.empty()) {
         auto line = std::move(inbox_->lines.front());
         inbox_->lines.pop_front();
-        if (line) {
+        if (line && keysFrom_) {
+            keyBytes_ += *line;
+        } else if (line) {
             lines_.push_back(std::move(*line));
         } else {
             inputEnded_ = true;
@@ -122,12 +197,15 @@ void TerminalFrontEnd::LateUpdate() {
         engine::Input::RemoveTouch(kTapFinger);
         touchedFrame_ = -1;
     }
+    LetGoOfPressedPedal();
+    LetGoOfKeys();
     const bool held = (waitUntil_ >= 0 && Unscaled() < waitUntil_) || !waitFor_.empty();
     TakeInbox(lockstep_ && !held && lines_.empty() && !inputEnded_);
     UiTreeView view = UiTreeView::Capture();
     Draw(view, handledLine_);
     handledLine_ = false;
     view_ = std::move(view);
+    HandleKeys();
 
     if (Waiting()) return;
     if (!lines_.empty()) {
@@ -150,7 +228,10 @@ void TerminalFrontEnd::Draw(const UiTreeView& view, bool atOnce) {
 
 void TerminalFrontEnd::Print(const UiTreeView& view) {
     if (style_ == TerminalStyle::Ansi) out_ << kRedrawInPlace;
-    out_ << kRule << '\n' << RichTextRenderer::Render(view.text, style_) << std::flush;
+    out_ << kRule << '\n' << RichTextRenderer::Render(view.text, style_);
+    if (keysFrom_ && typed_.empty() && DrivesOn(view)) out_ << kDriveKeys << '\n';
+    if (keysFrom_ && style_ == TerminalStyle::Ansi && !typed_.empty()) out_ << "> " << typed_;
+    out_ << std::flush;
     drawnOnce_ = true;
     printed_ = view.text;
     printedStructure_ = Structure(view);
@@ -249,6 +330,10 @@ bool TerminalFrontEnd::Handle(const std::string& raw) {
         engine::Engine::Current().SendApplicationFocus(true);
         return true;
     }
+    if (command == "scroll" || command.starts_with("scroll ")) {
+        Scroll(line);
+        return true;
+    }
     // Input lines act on the device, not on what is drawn, so they never wait for the screen.
     std::string why;
     switch (InputLine::Apply(line, why)) {
@@ -306,6 +391,16 @@ bool TerminalFrontEnd::Handle(const std::string& raw) {
         return true;
     }
     const engine::ui::Vector2 at = engine::ui::RectOf(*target).center();
+    if (!hold && IsPedal(*target)) {
+        // A pedal acts while it is down: it stays down through the next frame, so the game's
+        // reading of it in that frame sees it held.
+        LetGoOfPressedPedal();
+        engine::ui::Pointer::Down(*target);
+        pressedPedal_ = target->GetHandle();
+        pedalFrame_ = engine::Time::FrameCount() + 1;
+        TouchOnce(at.x, at.y);
+        return true;
+    }
     if (hold) {
         engine::ui::Pointer::Down(*target);
         held_[Lower(which)] = target->GetHandle();
@@ -314,6 +409,34 @@ bool TerminalFrontEnd::Handle(const std::string& raw) {
     engine::ui::Pointer::Tap(*target);
     TouchOnce(at.x, at.y);
     return true;
+}
+
+void TerminalFrontEnd::Scroll(const std::string& line) {
+    std::istringstream words(line);
+    std::string verb, name, way, extra;
+    words >> verb >> name >> way;
+    const ScrollList* list = nullptr;
+    for (const ScrollList& seen : view_.scrollLists)
+        if (Lower(seen.name) == Lower(name) && seen.object) list = &seen;
+    int rows = list ? list->pageRows : 0;
+    bool good = list && (Lower(way) == "up" || Lower(way) == "down");
+    if (std::string count; good && words >> count) {
+        auto [end, ec] = std::from_chars(count.data(), count.data() + count.size(), rows);
+        good = ec == std::errc() && end == count.data() + count.size() && rows > 0;
+    }
+    if (good && words >> extra) good = false;
+    if (!good) {
+        std::string names;
+        for (const ScrollList& seen : view_.scrollLists) names += (names.empty() ? "" : ", ") + seen.name;
+        Hint("Unknown \"" + line + "\": a scroll line is: scroll NAME up|down [N] (N rows, a page when left out); " +
+             (names.empty() ? std::string("no scroll view is on the screen.") : "the scroll views here: " + names + "."));
+        return;
+    }
+    auto* scroll = list->object->GetComponent<engine::ui::ScrollRect>();
+    if (!scroll) return;
+    // Down brings later rows into view: the content moves up (or, across, to the left).
+    const float distance = list->rowSize * static_cast<float>(rows) * (Lower(way) == "down" ? 1.0f : -1.0f);
+    scroll->ScrollBy(list->vertical ? engine::ui::Vector2{0, distance} : engine::ui::Vector2{-distance, 0});
 }
 
 engine::GameObject* TerminalFrontEnd::Find(const std::string& which) const {
@@ -335,4 +458,124 @@ engine::GameObject* TerminalFrontEnd::Find(const std::string& which) const {
         }
     }
     return chosen ? chosen->object.Get() : nullptr;
+}
+
+void TerminalFrontEnd::LetGoOfPressedPedal() {
+    if (pedalFrame_ < 0 || engine::Time::FrameCount() < pedalFrame_) return;
+    if (engine::GameObject* pedal = pressedPedal_.Get()) engine::ui::Pointer::Up(*pedal);
+    pressedPedal_ = {};
+    pedalFrame_ = -1;
+}
+
+// --- keys ---------------------------------------------------------------------------------------
+
+void TerminalFrontEnd::HandleKeys() {
+    if (!keysFrom_ || keyBytes_.empty()) return;
+    const std::size_t complete = TerminalKeys::CompleteLength(keyBytes_);
+    const std::string bytes = keyBytes_.substr(0, complete);
+    keyBytes_.erase(0, complete);
+    for (const TerminalKey& key : TerminalKeys::Decode(bytes)) {
+        if (Driving()) {
+            Drive(key);
+        } else {
+            Type(key);
+        }
+    }
+}
+
+void TerminalFrontEnd::Drive(const TerminalKey& key) {
+    using Kind = TerminalKey::Kind;
+    using engine::KeyCode;
+    switch (key.kind) {
+        case Kind::Left: HoldKey(KeyCode::LeftArrow, {"Left"}); return;
+        case Kind::Right: HoldKey(KeyCode::RightArrow, {"Right"}); return;
+        case Kind::Up: HoldKey(KeyCode::UpArrow, {"Nitro", "Gas", "Pedal"}); return;
+        case Kind::Down: HoldKey(KeyCode::DownArrow, {"Brake"}); return;
+        case Kind::Backspace: engine::Input::Tap(KeyCode::Backspace); return;
+        case Kind::Escape: lines_.push_back("back"); return;
+        case Kind::EndOfInput: inputEnded_ = true; return;
+        case Kind::Character: break;
+        default: return;
+    }
+    switch (key.character) {
+        case ':':
+            typed_ = ":";
+            ShowTypedLine();
+            return;
+        case ' ': HoldKey(KeyCode::Space, {"Nitro", "Handbrake", "Pedal"}); return;
+        case 'a':
+        case 'A': HoldKey(KeyCode::A, {"DriftLeft"}); return;
+        case 'd':
+        case 'D': HoldKey(KeyCode::D, {"DriftRight"}); return;
+        default: return;
+    }
+}
+
+void TerminalFrontEnd::Type(const TerminalKey& key) {
+    using Kind = TerminalKey::Kind;
+    switch (key.kind) {
+        case Kind::Character: typed_ += key.character; break;
+        case Kind::Backspace:
+            if (!typed_.empty()) typed_.pop_back();
+            break;
+        case Kind::Enter: {
+            // The ':' that begins a line on a driving screen is not part of it.
+            std::string line = typed_.starts_with(":") ? typed_.substr(1) : typed_;
+            typed_.clear();
+            ShowTypedLine();
+            lines_.push_back(std::move(line));
+            return;
+        }
+        case Kind::Escape:
+            // Drops a line begun; on none it is the back key.
+            if (typed_.empty()) lines_.push_back("back");
+            typed_.clear();
+            break;
+        case Kind::EndOfInput:
+            if (typed_.empty()) inputEnded_ = true;
+            return;
+        default: return;
+    }
+    ShowTypedLine();
+}
+
+void TerminalFrontEnd::HoldKey(engine::KeyCode key, std::initializer_list<const char*> controls) {
+    const double now = Unscaled();
+    if (auto it = heldKeys_.find(key); it != heldKeys_.end()) {
+        it->second.lastSeen = now;  // a repeat: still held
+        return;
+    }
+    HeldKey held{{}, now};
+    for (const char* name : controls) {
+        for (const auto& control : view_.pressables) {
+            engine::GameObject* object = control.object.Get();
+            if (!object || object->name() != name) continue;
+            engine::ui::Pointer::Down(*object);
+            held.control = object->GetHandle();
+            break;
+        }
+        if (held.control) break;
+    }
+    engine::Input::SetKey(key, true);
+    heldKeys_[key] = held;
+}
+
+void TerminalFrontEnd::LetGoOfKeys() {
+    const double now = Unscaled();
+    for (auto it = heldKeys_.begin(); it != heldKeys_.end();) {
+        if (now - it->second.lastSeen < kHoldSeconds) {
+            ++it;
+            continue;
+        }
+        if (engine::GameObject* control = it->second.control.Get()) engine::ui::Pointer::Up(*control);
+        engine::Input::SetKey(it->first, false);
+        it = heldKeys_.erase(it);
+    }
+}
+
+void TerminalFrontEnd::ShowTypedLine() {
+    if (style_ != TerminalStyle::Ansi) return;
+    out_ << "\r\x1b[K";
+    if (!typed_.empty()) out_ << "> " << typed_;
+    out_ << std::flush;
 }

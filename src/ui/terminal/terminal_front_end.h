@@ -4,6 +4,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <deque>
+#include <initializer_list>
 #include <iosfwd>
 #include <map>
 #include <memory>
@@ -13,7 +14,9 @@
 #include <thread>
 
 #include "engine/component.h"
+#include "engine/input.h"
 #include "ui/terminal/rich_text_renderer.h"
+#include "ui/terminal/terminal_keys.h"
 #include "ui/terminal/ui_tree_view.h"
 
 /// Reads lines on a thread of its own into a locked inbox, so a waiting read never holds up a
@@ -31,6 +34,7 @@
 ///   or a section of that name is drawn (at most `kMaxWaitSeconds`), both in unscaled engine time
 ///   (in lockstep, frames spent waiting for a name also take their length in real time, so a
 ///   load on a worker keeps up);
+///   "scroll NAME up|down [N]" moves a scroll view or list N rows (a page when left out);
 ///   the input lines of `InputLine` hold keys, touch the screen and tilt the device;
 ///   anything else prints a one-line hint.
 /// A changed view prints at most once per `kRedrawSeconds` of unscaled engine time; a change of
@@ -38,6 +42,13 @@
 /// held back is printed when its time comes or before the game ends. On a terminal each print
 /// redraws the screen in place; a file or a pipe gets every view one after the other.
 /// The texts' markup is rendered for the output (`TerminalStyle`); names are matched without it.
+/// With keys (a terminal in raw mode) the keys of `kDriveKeys` drive while a driving screen is on
+/// top: each holds its control (found by object name on the screen) and its engine key from the
+/// press until no repeat of it has come for `kHoldSeconds` of unscaled engine time, since a
+/// terminal tells no release; the terminal's auto-repeat, which starts within that time, keeps
+/// a held key down. Elsewhere, and after a ':' on a driving screen, characters build a line,
+/// shown as it is typed, that Enter sends as above; Escape is the back key; Ctrl-D on an empty
+/// line ends the input; other keys are dropped.
 /// While something covers the screens and nothing can be pressed (a loading overlay), presses and
 /// "back" wait (up to `kMaxWaitSeconds` of real time), so a file of actions plays the same way
 /// however long a load takes.
@@ -47,18 +58,35 @@ public:
     static constexpr double kRedrawSeconds = 0.25;
     /// The finger that presses and taps touch the screen with.
     static constexpr int kTapFinger = 9;
+    /// A tap's hold: long enough for one lane change, and to reach the first repeat of a held key.
+    static constexpr double kHoldSeconds = 0.5;
+    static constexpr const char* kDriveKeys =
+        "Keys: Left/Right steer, Up/Space nitro or gas, Down brake, A/D drift, Esc back, : a typed line";
+    /// Screens on which keys drive.
+    static constexpr const char* kDrivingScreens[] = {"Race", "RaceFreeRide", "Donuts", "BrakeMinigame"};
     static constexpr const char* kHint =
         "Type a number or a button's name to press it, hold NAME and release [NAME] to keep it down, tap, "
-        "wait SECONDS, wait for NAME, back for the back key, pause or resume, quit to leave.";
+        "wait SECONDS, wait for NAME, scroll NAME up|down [N], back for the back key, pause or resume, quit to leave.";
 
     /// Adds the front end to the running engine, in the persistent scene.
-    static TerminalFrontEnd& Install(std::istream& in, std::ostream& out, TerminalStyle style = TerminalStyle::Plain);
+    /// With `keysFrom`, keys are read from that file descriptor (a terminal in raw mode) in place
+    /// of lines from `in`; a negative one reads nothing, and only `TypeKeys` types.
+    static TerminalFrontEnd& Install(std::istream& in, std::ostream& out, TerminalStyle style = TerminalStyle::Plain,
+                                     std::optional<int> keysFrom = std::nullopt);
 
-    TerminalFrontEnd(std::istream& in, std::ostream& out, TerminalStyle style = TerminalStyle::Plain)
-        : in_(in), out_(out), style_(style) {}
+    TerminalFrontEnd(std::istream& in, std::ostream& out, TerminalStyle style = TerminalStyle::Plain,
+                     std::optional<int> keysFrom = std::nullopt)
+        : in_(in), out_(out), style_(style), keysFrom_(keysFrom) {}
 
     /// A line as if typed.
     void Enqueue(std::string line) { lines_.push_back(std::move(line)); }
+    /// Bytes as if read from the terminal, handled after the next frame is drawn (with keys only).
+    void TypeKeys(std::string bytes);
+    bool ReadsKeys() const { return keysFrom_.has_value(); }
+    /// The top section of the view drawn last is a driving screen, and no line is being typed.
+    bool Driving() const;
+    /// The line being typed.
+    const std::string& TypedLine() const { return typed_; }
     /// Lines received and not handled yet.
     std::size_t PendingLines() const { return lines_.size(); }
     /// The input has ended and every line of it has been handled.
@@ -79,9 +107,23 @@ private:
     struct Inbox {
         std::mutex lock;
         std::condition_variable arrived;
-        std::deque<std::optional<std::string>> lines;  // none: the input ended
+        std::deque<std::optional<std::string>> lines;  // none: the input ended; with keys, bytes
+    };
+    struct HeldKey {
+        engine::Handle<engine::GameObject> control;
+        double lastSeen = 0;
     };
     void StartReading();
+    void StartReadingKeys(int fd);
+    void HandleKeys();
+    void Drive(const TerminalKey& key);
+    void Type(const TerminalKey& key);
+    void HoldKey(engine::KeyCode key, std::initializer_list<const char*> controls);
+    /// Lets go of the keys whose repeats have stopped.
+    void LetGoOfKeys();
+    void ShowTypedLine();
+    /// What a pedal (a control that acts while it is held) pressed by a line lets go of.
+    void LetGoOfPressedPedal();
     void TakeInbox(bool waitForOne);
     void Draw(const UiTreeView& view, bool atOnce);
     void Print(const UiTreeView& view);
@@ -93,6 +135,8 @@ private:
     /// False when the line must wait for the screen.
     bool Handle(const std::string& line);
     void Hint(const std::string& text);
+    /// "scroll NAME up|down [N]": moves a scroll view of the screen by N rows (a page by default).
+    void Scroll(const std::string& line);
     /// The pressable control of that number or name on the screen drawn last.
     engine::GameObject* Find(const std::string& which) const;
 
@@ -117,4 +161,10 @@ private:
     std::int64_t touchedFrame_ = -1;  // the frame after which the press's touch is lifted
     UiTreeView view_;
     std::map<std::string, engine::Handle<engine::GameObject>> held_;
+    std::optional<int> keysFrom_;
+    std::string keyBytes_;  // read, not yet handled
+    std::string typed_;
+    std::map<engine::KeyCode, HeldKey> heldKeys_;
+    engine::Handle<engine::GameObject> pressedPedal_;
+    std::int64_t pedalFrame_ = -1;  // the frame after which it lets go
 };

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <sstream>
 
 #include "engine/engine.h"
@@ -14,6 +15,7 @@
 #include "engine/ui/ui_builder.h"
 #include "engine/ui/view_model.h"
 #include "ui/dialog_controller.h"
+#include "ui/lists/infinite_scroller_controller.h"
 #include "ui/screen_controller.h"
 #include "ui/splash_screen_animator.h"
 
@@ -72,9 +74,52 @@ std::string LabelOf(GameObject& object) {
     return label && !label->text.empty() ? label->text : object.name();
 }
 
+// A scroll view's rows: their size, how many there are and which are in view. The rows of a
+// recycling list are its entries, of any other list the active children of its content.
+struct Rows {
+    ScrollList list;
+    int total = 0, first = 0;
+    bool counted = false;  // an endless list has no count
+};
+
+std::optional<Rows> RowsOf(GameObject& object) {
+    auto* scroll = object.GetComponent<ui::ScrollRect>();
+    GameObject* content = scroll ? scroll->content.Get() : nullptr;
+    if (!scroll || !scroll->enabled() || !content || !content->GetComponent<ui::RectTransform>()) return std::nullopt;
+    Rows rows;
+    rows.list.name = object.name();
+    rows.list.object = object.GetHandle();
+    rows.list.vertical = scroll->vertical || !scroll->horizontal;
+    const bool vertical = rows.list.vertical;
+    if (const auto* recycler = object.GetComponent<InfiniteScrollerController>()) {
+        rows.list.rowSize = recycler->spacing + static_cast<float>(vertical ? recycler->height : recycler->width);
+        rows.total = recycler->countVirtualItems;
+        rows.counted = !recycler->isLoop;
+    } else {
+        for (GameObject* child : content->children()) {
+            if (!child->activeInHierarchy() || child->IsPendingDestroy()) continue;
+            if (rows.total++ == 0) {
+                const ui::Rect first = ui::RectOf(*child);
+                rows.list.rowSize = vertical ? first.height() : first.width();
+            }
+        }
+        rows.counted = true;
+    }
+    if (!(rows.list.rowSize > 0)) return std::nullopt;
+    const ui::Rect view = ui::RectOf(*scroll->Viewport());
+    const ui::Rect all = ui::RectOf(*content);
+    constexpr float kSlack = 1e-3f;
+    rows.list.pageRows = std::max(1, static_cast<int>(std::floor((vertical ? view.height() : view.width()) / rows.list.rowSize + kSlack)));
+    const float before = vertical ? all.yMax - view.yMax : view.xMin - all.xMin;
+    rows.first = std::max(0, static_cast<int>(std::floor(before / rows.list.rowSize + kSlack)));
+    if (rows.counted) rows.first = std::min(rows.first, std::max(0, rows.total - 1));
+    return rows;
+}
+
 class Walker {
 public:
     std::vector<Section> sections;
+    std::vector<ScrollList> scrollLists;
 
     void Canvas(GameObject& root, const ui::Rect& canvasRect) {
         canvasRect_ = canvasRect;
@@ -95,6 +140,7 @@ private:
         if (const auto* image = object.GetComponent<ui::Image>();
             seen && image && image->IsActiveAndEnabled() && image->type == ui::Image::Type::Filled)
             sections[section].lines.push_back({Bar(image->fillAmount()), {}, {}});
+        if (seen) ScrollView(object, sections[section]);
 
         std::vector<GameObject*> nested;
         for (GameObject* child : object.children()) {
@@ -121,6 +167,17 @@ private:
             section.blocksBelow = true;
             if (seen && graphic->color.a * GroupAlpha(object) >= 0.999f) section.hidesBelow = true;
         }
+    }
+
+    void ScrollView(GameObject& object, Section& section) {
+        const auto rows = RowsOf(object);
+        if (!rows) return;
+        scrollLists.push_back(rows->list);
+        const int last = std::min(rows->total, rows->first + rows->list.pageRows);
+        if (!rows->counted || (rows->first == 0 && last >= rows->total)) return;
+        section.lines.push_back({rows->list.name + ": rows " + std::to_string(rows->first + 1) + "-" + std::to_string(last) +
+                                     " of " + std::to_string(rows->total),
+                                 {}, {}});
     }
 
     static void AddText(Section& section, const std::string& text) {
@@ -175,6 +232,7 @@ UiTreeView UiTreeView::Capture() {
     Walker walker;
     for (GameObject* root : RootCanvases()) walker.Canvas(*root, ui::RectOf(*root));
     auto& sections = walker.sections;
+    view.scrollLists = std::move(walker.scrollLists);
 
     // From the top down: what lies under an opaque cover is not seen, under any cover not pressed.
     std::vector<bool> hidden(sections.size(), false), covered(sections.size(), false);

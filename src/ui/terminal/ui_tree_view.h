@@ -17,10 +17,22 @@ struct PressableControl {
     engine::Handle<engine::GameObject> object;
 };
 
+/// A scroll view or list seen on the screen, moved by rows.
+struct ScrollList {
+    std::string name;
+    engine::Handle<engine::GameObject> object;  ///< carries the `ScrollRect`
+    float rowSize = 0;                          ///< canvas pixels from one row to the next
+    int pageRows = 1;                           ///< rows the viewport holds
+    bool vertical = true;
+};
+
 /// One look at the UI: every canvas, its screens, dialogs and overlays in drawing order.
 struct UiTreeView {
     std::string text;
     std::vector<PressableControl> pressables;
+    /// Every scroll view seen, in drawing order; one whose rows are not all in view prints
+    /// "NAME: rows 1-8 of 40" where it lies.
+    std::vector<ScrollList> scrollLists;
     /// Something drawn stops every touch to what lies under it (an overlay, a modal dialog).
     bool blocked = false;
 
