@@ -4,7 +4,7 @@
 #include "competition/league_utils.h"
 #include "config/league_records.h"
 #include "core/console.h"
-#include "garage/car_context_manager.h"
+#include "garage/state/car_context_manager.h"
 #include "profile/user_data.h"
 #include "profile/user_profile_extensions_progress.h"
 #include "profile/user_profile_extensions_save.h"

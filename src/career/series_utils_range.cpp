@@ -9,8 +9,8 @@
 #include "config/configurations_extensions_queries.h"
 #include "core/console.h"
 #include "core/extensions.h"
-#include "garage/car_data_extensions_params.h"
-#include "garage/car_utils.h"
+#include "garage/rules/car_data_extensions_params.h"
+#include "garage/rules/car_utils.h"
 #include "race/race_member.h"
 
 namespace SeriesUtils {

@@ -17,7 +17,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_builder.h"
 #include "engine/ui/ui_templates.h"
-#include "garage/car_context_manager.h"
+#include "garage/state/car_context_manager.h"
 #include "profile/user_profile_extensions_resources.h"
 #include "race/kinds/free_ride_data.h"
 #include "services/dev_to_dev_manager.h"

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "career/series_utils.h"
-#include "garage/car_data_extensions_params.h"
+#include "garage/rules/car_data_extensions_params.h"
 #include "race/race_fixture.h"
 #include "race/race_member.h"
 

@@ -8,7 +8,7 @@
 #include "competition/championship_daily_top_data.h"
 #include "competition/season_default_top_data.h"
 #include "game_store.h"
-#include "garage/car_context_manager.h"
+#include "garage/state/car_context_manager.h"
 #include "network_fixture.h"
 #include "profile/serialize_extensions.h"
 #include "profile/user_profile_extensions_resources.h"

@@ -13,7 +13,7 @@
 #include "core/event_manager.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/ui_builder.h"
-#include "garage/car_context_manager.h"
+#include "garage/state/car_context_manager.h"
 #include "garage/cars_list.h"
 #include "garage/cars_list_controller.h"
 #include "profile/game_date_time.h"

@@ -16,7 +16,7 @@
 #include "profile/user_data.h"
 #include "race/screens/pause_dialog_controller.h"
 #include "race/screens/race_car_selection_controller.h"
-#include "garage/car_context.h"
+#include "garage/state/car_context.h"
 #include "profile/car_data.h"
 #include "ui/dialog_name_constants.h"
 #include "race/screens/settings_race_dialog_controller.h"

@@ -9,7 +9,7 @@
 #include "config/configurations_extensions_cars.h"
 #include "core/event_manager.h"
 #include "core/routine_utils.h"
-#include "garage/car_data_extensions_params.h"
+#include "garage/rules/car_data_extensions_params.h"
 #include "profile/profile_data.h"
 #include "profile/user_data.h"
 #include "profile/user_profile_extensions_resources.h"

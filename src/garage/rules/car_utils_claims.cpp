@@ -9,9 +9,9 @@
 #include "config/configurations_extensions_cars.h"
 #include "profile/car_data.h"
 #include "engine/routine.h"
-#include "garage/car_context_manager.h"
-#include "garage/car_data_extensions.h"
-#include "garage/car_utils.h"
+#include "garage/state/car_context_manager.h"
+#include "garage/rules/car_data_extensions.h"
+#include "garage/rules/car_utils.h"
 #include "ui/screen_type.h"
 #include "ui/ui_controller.h"
 

@@ -1,5 +1,5 @@
 /** @file car_data_extensions_validate.cpp Car record repair. */
-#include "garage/car_data_extensions_validate.h"
+#include "garage/rules/car_data_extensions_validate.h"
 
 #include <algorithm>
 

@@ -9,8 +9,8 @@
 #include "app/global_data.h"
 #include "common/engine_fixture.h"
 #include "config/configurations.h"
-#include "garage/car_context_manager.h"
-#include "garage/car_utils.h"
+#include "garage/state/car_context_manager.h"
+#include "garage/rules/car_utils.h"
 #include "profile/user_data.h"
 
 namespace {

@@ -1,5 +1,5 @@
 /** @file tuning_utils.cpp Reading the per-model tuning records of the profile. */
-#include "garage/tuning_utils.h"
+#include "garage/rules/tuning_utils.h"
 
 #include "app/global_data.h"
 #include "profile/user_data.h"

@@ -5,8 +5,8 @@
 
 #include "app/global_data.h"
 #include "config/configurations.h"
-#include "garage/car_data_extensions.h"
-#include "garage/tuning_utils.h"
+#include "garage/rules/car_data_extensions.h"
+#include "garage/rules/tuning_utils.h"
 
 using namespace CarDataExtensions;
 using DataModel::CarData;

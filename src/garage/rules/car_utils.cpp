@@ -1,12 +1,12 @@
 /** @file car_utils.cpp The garage marker. */
-#include "garage/car_utils.h"
+#include "garage/rules/car_utils.h"
 
 #include <cstddef>
 #include <vector>
 
 #include "app/global_data.h"
 #include "config/configurations_extensions_cars.h"
-#include "garage/car_context_manager.h"
+#include "garage/state/car_context_manager.h"
 #include "profile/user_data.h"
 #include "profile/user_profile_extensions_resources.h"
 

@@ -1,5 +1,5 @@
 /** @file car_data_extensions_params.cpp Parameter values by range, card bonus, stars and combos; the rating formula. */
-#include "garage/car_data_extensions_params.h"
+#include "garage/rules/car_data_extensions_params.h"
 
 #include <algorithm>
 #include <cctype>
@@ -13,7 +13,7 @@
 #include "app/global_data.h"
 #include "config/configurations.h"
 #include "config/configurations_extensions_cars.h"
-#include "garage/car_data_extensions.h"
+#include "garage/rules/car_data_extensions.h"
 #include "profile/user_data.h"
 #include "profile/user_profile_extensions_resources.h"
 #include "race/race_member.h"

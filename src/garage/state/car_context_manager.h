@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/singleton.h"
-#include "garage/car_context_global.h"
+#include "garage/state/car_context_global.h"
 
 /// Built from the configuration's car models on first need; emptied by the game load so that a
 /// new configuration or profile builds it afresh.

@@ -1,5 +1,5 @@
 /** @file car_context_global.cpp Refreshing one car model's derived state. */
-#include "garage/car_context_global.h"
+#include "garage/state/car_context_global.h"
 
 #include "app/global_data.h"
 #include "config/configurations.h"

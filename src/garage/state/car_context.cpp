@@ -1,8 +1,8 @@
 /** @file car_context.cpp Refreshing a car tile. */
-#include "garage/car_context.h"
+#include "garage/state/car_context.h"
 
 #include "app/global_data.h"
-#include "garage/car_data_extensions.h"
+#include "garage/rules/car_data_extensions.h"
 #include "profile/car_data.h"
 #include "profile/user_data.h"
 

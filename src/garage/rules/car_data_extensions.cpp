@@ -1,5 +1,5 @@
 /** @file car_data_extensions.cpp The rating stand-in, the look copy and the plate text rule. */
-#include "garage/car_data_extensions.h"
+#include "garage/rules/car_data_extensions.h"
 
 #include <algorithm>
 #include <any>

@@ -1,5 +1,5 @@
 /** @file car_context_manager.cpp Building, refreshing and clearing the car contexts. */
-#include "garage/car_context_manager.h"
+#include "garage/state/car_context_manager.h"
 
 #include <algorithm>
 
@@ -7,7 +7,7 @@
 #include "competition/league_utils.h"
 #include "config/configurations.h"
 #include "config/league_records.h"
-#include "garage/car_data_extensions.h"
+#include "garage/rules/car_data_extensions.h"
 
 void CarContextManager::ClearCars() {
     cars.clear();
