@@ -30,8 +30,6 @@ void CancelScheduledUpdates() {
     if (UserShedulledUpdatesManager::IsInstantiated()) UserShedulledUpdatesManager::Instance()->StopUpdating();
 }
 
-float CheckRestoreFuel(UserData&) { return 9999; }
-float ChechUpdatePromoCar() { return 9999; }
 int CurrentLeagueIndex() {
     const LeagueConfig* league = LeagueUtils::GetCurrentLeague();
     return league ? league->index : 0;

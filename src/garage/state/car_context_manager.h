@@ -1,4 +1,4 @@
-/** @file car_context_manager.h The scene's list of car contexts, one per car model known to the game. */
+/** @file car_context_manager.h The scene's list of derived car states, one per active car model, kept current and sorted. */
 #pragma once
 
 #include <cstddef>
@@ -6,33 +6,45 @@
 #include <string>
 #include <vector>
 
+#include "core/event.h"
 #include "core/singleton.h"
+#include "engine/routine.h"
 #include "garage/state/car_context_global.h"
 
-/// Built from the configuration's car models on first need; emptied by the game load so that a
-/// new configuration or profile builds it afresh.
+/// Lists copy `cars` after the fixed pattern: rebuild when empty or of another length than the
+/// active rows, mark stale, `UpdatePropertiesAllCars`, `SortCarsList`.
 class CarContextManager : public Singleton<CarContextManager> {
 public:
     std::vector<std::shared_ptr<CarContextGlobal>> cars;
-
-    /// Empties the list (and its count).
-    void ClearCars();
-    /// Makes one context per car model of the loaded configuration when the list is empty.
-    void BuildCarsIfEmpty();
-    /// Refreshes the derived state of every context.
-    void RefreshCars();
-
-    /// Set when the derived state may be stale; `UpdatePropertiesAllCars` clears it.
+    bool isComplete = true;
     bool isNeedUpdate = false;
-    /// Empties and rebuilds the list.
+    int carsPerFrame = 3;
+
     void CreateListCars();
-    /// Refreshes every context when the list is marked stale.
-    void UpdatePropertiesAllCars();
-    /// Refreshes the context of one model.
-    void UpdatePropertiesCar(const std::string& model);
-    /// Owned cars first (by cog, highest first), then the unowned cars of the player's league or
-    /// below, then the league-locked ones; equal cars keep their order.
+    engine::Routine CreateListCarsAsync();
+    void ClearCars();
+    /// Owned cars first (the actionable ones first, each part by falling rating), then the unowned
+    /// cars of a reachable league by rising rating, then the others by league and rating.
     void SortCarsList();
-    /// The number of configuration rows the list is built from (`active` other than 0).
+    /// The state of the model, appended when missing; null for an inactive or unknown row.
+    std::shared_ptr<CarContextGlobal> GetCarGlobal(const std::string& model);
+    std::shared_ptr<CarContextGlobal> AddCarGlobal(const std::string& model);
+    void UpdatePropertiesCar(const std::string& model);
+    /// Recomputes every state when the list is marked stale.
+    void UpdatePropertiesAllCars();
+    void UpdatePropertiesAllCarsAsync();
+    bool CheckClaimedCars() const;
+    int GetAmountClaimCars() const;
+    /// The number of configuration rows the list is built from (`active` at least 1).
     static std::size_t CountListedCars();
+
+    void OnProfileResourcesChanged(Events::Event& e);
+    void OnCarTechUpdated(Events::Event& e);
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    engine::Routine UpdateAllRoutine();
 };

@@ -10,6 +10,7 @@
 #include "core/event_manager.h"
 #include "core/routine_utils.h"
 #include "garage/rules/car_data_extensions_params.h"
+#include "garage/rules/car_data_extensions_skills.h"
 #include "profile/profile_data.h"
 #include "profile/user_data.h"
 #include "profile/user_profile_extensions_resources.h"
