@@ -56,17 +56,17 @@ void NavigationPanel(GameObject& root) {
     sb::BoundLabel(root, "Cars", "CarsCount", "Cars {0}");
     sb::BoundLabel(root, "Timer", "ProfileTimer");
     auto button = [&](const char* name, const char* key, void (NavigationPanelController::*handler)(),
-                      engine::Handle<GameObject>& selection) -> ui::Button& {
+                      engine::Handle<GameObject>& selection) {
         ui::Button& b = sb::Button(root, name, key, Call(self, handler));
         GameObject& image = ui::AddPanel(b.gameObject(), "Selected");
         image.SetActive(false);
         selection = image.GetHandle();
-        return b;
     };
     button("Races", "nav_races", &NavigationPanelController::MapButtonHandler, bar.racesButton);
-    ui::Button& cars = button("CarList", "nav_cars", &NavigationPanelController::SelectCarButtonHandler, bar.carListButton);
-    // The garage badge: a car can take a star or be claimed.
-    GameObject& badge = ui::AddLabel(cars.gameObject(), "Marker", "(!)").gameObject();
+    button("CarList", "nav_cars", &NavigationPanelController::SelectCarButtonHandler, bar.carListButton);
+    // The garage badge (a car can take a star or be claimed) beside the button: a control's own
+    // children are not read out.
+    GameObject& badge = ui::AddLabel(root, "CarListMarker", "(!)").gameObject();
     sb::ShowWhile(root, badge, "CanUpgrade");
     button("Market", "nav_market", &NavigationPanelController::MarketButtonHandler, bar.marketButton);
     button("Missions", "nav_missions", &NavigationPanelController::DailyMissionsButtonHandler, bar.dailyMissionButton);
