@@ -172,7 +172,10 @@ float CalculateCarParamPlayer(const DataModel::CarData& car, CarParameterType ty
 int CalculateCog(float power, float gearbox, float grip, float weight, float nitro) {
     const float a = grip + gearbox / -10000.0f;
     const float b = (power + nitro) * 53.667f / weight;
-    return static_cast<int>(std::nearbyint(a * b * 10));
+    const float rating = a * b * 10;
+    // A row without ranges (weight 0) rates nothing rather than an undefined conversion.
+    if (!std::isfinite(rating) || std::fabs(rating) > 2e9f) return 0;
+    return static_cast<int>(std::nearbyint(rating));
 }
 
 int CalculateCog(const CarConfig& car, int stars, const std::vector<const DataModel::CarCardData*>& cards) {
