@@ -41,8 +41,8 @@ engine::Routine CheckForClaimCars();
 engine::Routine CheckBlueprintsForClaimCars(std::vector<std::string> resourceIds);
 
 /// A new active car of the model at its default stars, its body in one of the model's body paints
-/// drawn through the seeded source. It is nobody's saved car: its `Id` is the model's and its
-/// fuel time stamp the clock's zero.
+/// drawn through the seeded source. It is nobody's saved car: its `Id` is a new one drawn from the
+/// seeded source and its fuel time stamp the clock's zero.
 std::shared_ptr<DataModel::CarData> GenerateCar(const CarConfig& model);
 /// A random body paint and wheel colours not yet given to a rival of this race (while there are
 /// any), stance, rim and rim size. Nothing without a row.
