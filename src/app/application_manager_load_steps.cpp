@@ -16,6 +16,8 @@
 #include "core/console.h"
 #include "core/event_manager.h"
 #include "engine/file_utils.h"
+#include "garage/rules/car_fuel_utils.h"
+#include "garage/rules/promo_car_utils.h"
 #include "profile/user_data.h"
 #include "profile/user_profile_extensions_resources.h"
 #include "server/network_constants.h"
@@ -208,13 +210,13 @@ void ApplicationManager::ClaimFirstCar() {
 void ApplicationManager::CheckToRestoreFuel() {
     auto profile = GlobalData::UserProfile;
     if (!profile) return;
-    const float seconds = LoadSeams::CheckRestoreFuel(*profile);
+    const float seconds = CarFuelUtils::CheckRestoreFuel(profile->Cars);
     Invoke([this] { CheckToRestoreFuel(); }, seconds);
 }
 
 void ApplicationManager::ChechToUpdatePromoCar() {
     if (!GlobalData::UserProfile) return;
-    const float seconds = LoadSeams::ChechUpdatePromoCar();
+    const float seconds = PromoCarUtils::ChechUpdatePromoCar();
     Invoke([this] { ChechToUpdatePromoCar(); }, seconds);
 }
 

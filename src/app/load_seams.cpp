@@ -4,7 +4,7 @@
 #include "competition/league_utils.h"
 #include "config/league_records.h"
 #include "core/console.h"
-#include "garage/car_context_manager.h"
+#include "garage/state/car_context_manager.h"
 #include "profile/user_data.h"
 #include "profile/user_profile_extensions_progress.h"
 #include "profile/user_profile_extensions_save.h"
@@ -30,8 +30,6 @@ void CancelScheduledUpdates() {
     if (UserShedulledUpdatesManager::IsInstantiated()) UserShedulledUpdatesManager::Instance()->StopUpdating();
 }
 
-float CheckRestoreFuel(UserData&) { return 9999; }
-float ChechUpdatePromoCar() { return 9999; }
 int CurrentLeagueIndex() {
     const LeagueConfig* league = LeagueUtils::GetCurrentLeague();
     return league ? league->index : 0;

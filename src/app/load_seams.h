@@ -26,10 +26,6 @@ void ValidateQuests(UserData& profile, int addCount);
 void StartScheduledUpdates();
 /// UserShedulledUpdatesManager: cancels its pending delayed calls, when the manager exists.
 void CancelScheduledUpdates();
-/// SEAM: CarFuelUtils::CheckRestoreFuel: seconds until the next fuel unit (9999 when none is due).
-float CheckRestoreFuel(UserData& profile);
-/// SEAM: PromoCarUtils::ChechUpdatePromoCar: seconds left of the promo-car slot.
-float ChechUpdatePromoCar();
 /// LeagueUtils::GetCurrentLeague().index.
 int CurrentLeagueIndex();
 /// SEAM: GameSocialAccountUtils::UpdateSocialAccounts on the profile's player data.

@@ -6,7 +6,7 @@
 #include "audio/audio_controller.h"
 #include "car/look/places/prerender_car_place_controller.h"
 #include "garage/car_claim_template.h"
-#include "garage/car_context_manager.h"
+#include "garage/state/car_context_manager.h"
 #include "platform/ads_service.h"
 #include "profile/user_shedulled_updates_manager.h"
 #include "race/screens/cutscenes/camera_black_out.h"

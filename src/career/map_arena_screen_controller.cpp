@@ -34,9 +34,9 @@
 #include "engine/input.h"
 #include "engine/ui/data_binding.h"
 #include "engine/ui/ui_builder.h"
-#include "garage/car_context_manager.h"
-#include "garage/car_data_extensions.h"
-#include "garage/car_utils.h"
+#include "garage/state/car_context_manager.h"
+#include "garage/rules/car_data_extensions.h"
+#include "garage/rules/car_utils.h"
 #include "profile/data_model_utils_seasons.h"
 #include "profile/game_date_time.h"
 #include "profile/user_data.h"
@@ -625,10 +625,9 @@ void MapArenaScreenController::CreateCarList() {
             if (cars[i] && cars[i]->IsClaimed) return static_cast<int>(i);
         return -1;
     };
-    auto showcase = [&](const CarContextGlobal& c) -> std::shared_ptr<DataModel::CarData> {
+    auto showcase = [&](CarContextGlobal& c) -> std::shared_ptr<DataModel::CarData> {
         if (auto owned = c.GetCarData()) return owned;
-        const CarConfig* source = c.Source();
-        return source ? ConfigurationsExtensions::ToShowcaseCarData(*source) : nullptr;
+        return ConfigurationsExtensions::ToShowcaseCarData(c.Source);
     };
     int index = -1;
     if (!defaultModel.empty()) {
@@ -726,15 +725,14 @@ void MapArenaScreenController::UpdateResourceTexts() {
 void MapArenaScreenController::SelectEntry(std::size_t index) {
     if (index >= cars.size() || !cars[index]) return;
     carIndex = static_cast<int>(index);
-    const auto& entry = *cars[index];
+    auto& entry = *cars[index];
     if (auto owned = entry.GetCarData()) {
         player = owned;
         if (auto* p = Profile()) p->ActiveCarModel = entry.Model;
         EventManager::DispatchEvent("ACTIVE_CAR_MODEL_CHANGED");
         EventManager::DispatchEvent("SAVE_GAME");
     } else {
-        const CarConfig* source = entry.Source();
-        player = source ? ConfigurationsExtensions::ToShowcaseCarData(*source) : nullptr;
+        player = ConfigurationsExtensions::ToShowcaseCarData(entry.Source);
         EventManager::DispatchEvent("ACTIVE_CAR_MODEL_CHANGED");
     }
 }

@@ -12,7 +12,7 @@
 #include "engine/ui/finger_tap_gesture.h"
 #include "engine/ui/graphic.h"
 #include "engine/routine.h"
-#include "garage/car_context_global.h"
+#include "garage/state/car_context_global.h"
 #include "profile/car_data.h"
 #include "race/complexity_type.h"
 #include "race/race_origin.h"

@@ -15,7 +15,7 @@
 #include "core/resources_manager.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
-#include "garage/car_data_extensions_params.h"
+#include "garage/rules/car_data_extensions_params.h"
 #include "profile/user_data.h"
 #include "profile/user_profile_extensions_resources.h"
 #include "race/generation/race_generators.h"

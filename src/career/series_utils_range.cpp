@@ -12,7 +12,7 @@
 #include "config/configurations_extensions_cars.h"
 #include "core/console.h"
 #include "engine/random.h"
-#include "garage/car_data_extensions_params.h"
+#include "garage/rules/car_data_extensions_params.h"
 #include "race/race_member.h"
 
 namespace SeriesUtils {

@@ -8,7 +8,7 @@
 #include "career/series_utils.h"
 #include "config/configurations.h"
 #include "core/event_manager.h"
-#include "garage/car_data_extensions.h"
+#include "garage/rules/car_data_extensions.h"
 #include "profile/user_data.h"
 
 namespace SeriesUtils {

@@ -10,7 +10,7 @@
 #include "engine/game_object.h"
 #include "engine/random.h"
 #include "engine/ui/data_binding.h"
-#include "garage/car_data_extensions_params.h"
+#include "garage/rules/car_data_extensions_params.h"
 #include "profile/user_data.h"
 
 void SplashScreenRaceController::Initialize(const RaceData& race) {

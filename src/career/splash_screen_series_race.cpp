@@ -18,7 +18,7 @@
 #include "engine/ui/data_binding.h"
 #include "engine/ui/ui_builder.h"
 #include "engine/ui/ui_templates.h"
-#include "garage/car_data_extensions_params.h"
+#include "garage/rules/car_data_extensions_params.h"
 #include "profile/user_data.h"
 #include "profile/user_profile_extensions_resources.h"
 #include "race/convert_utils_race.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "garage/car_data_best_short_info.h"
+#include "garage/rules/car_data_best_short_info.h"
 #include "profile/car_card_data.h"
 #include "profile/car_data.h"
 #include "profile/json_mapping.h"

@@ -16,7 +16,7 @@
 #include "core/console.h"
 #include "core/extensions.h"
 #include "engine/random.h"
-#include "garage/car_utils.h"
+#include "garage/rules/car_utils.h"
 #include "profile/data_model_utils_cards.h"
 #include "profile/user_data.h"
 #include "profile/user_profile_extensions_resources.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/date_time.h"
-#include "garage/car_data_best_short_info.h"
+#include "garage/rules/car_data_best_short_info.h"
 #include "profile/car_card_data.h"
 #include "profile/car_data.h"
 #include "profile/json_mapping.h"

@@ -9,7 +9,7 @@
 #include "config/resource_constants.h"
 #include "core/console.h"
 #include "core/event_manager.h"
-#include "garage/car_data_extensions.h"
+#include "garage/rules/car_data_extensions.h"
 #include "profile/user_data.h"
 #include "profile/user_profile_extensions_resources.h"
 

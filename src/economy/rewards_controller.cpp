@@ -5,10 +5,12 @@
 #include <string>
 
 #include "core/resources_manager.h"
+#include "core/routine_utils.h"
 #include "economy/resource_container.h"
 #include "engine/ui/data_binding.h"
 #include "engine/ui/ui_builder.h"
 #include "engine/ui/ui_templates.h"
+#include "garage/rules/car_utils.h"
 #include "ui/dialog_close_controller.h"
 #include "ui/dialog_name_constants.h"
 #include "ui/shell_builder.h"
@@ -53,6 +55,14 @@ void RewardsController::Initialize(const std::vector<DataModel::Constants::Resou
         row->SetName("Item" + std::to_string(++index));
         if (auto* view = row->GetComponent<ResourceContainer>()) view->UpdateWith(item);
     }
+}
+
+void RewardsController::Close(const std::any& result) {
+    std::vector<std::string> ids;
+    for (const auto& item : items_) ids.push_back(item.Id);
+    // The routine outlives the dialog: it runs on the shared runner, not on this object.
+    RoutineUtils::Start(CarUtils::CheckBlueprintsForClaimCars(std::move(ids)));
+    DialogController::Close(result);
 }
 
 void RewardsController::RegisterTemplates() {

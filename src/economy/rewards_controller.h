@@ -22,6 +22,10 @@ public:
     void Initialize(const std::vector<DataModel::Constants::ResourceItem>& items);
     const std::vector<DataModel::Constants::ResourceItem>& Items() const { return items_; }
 
+    /// Closing leads on to the claim screen when the prizes completed a car's blueprints.
+    using DialogController::Close;
+    void Close(const std::any& result) override;
+
     /// Registers "Rewards" and its row, in place of the stand-in.
     static void RegisterTemplates();
 

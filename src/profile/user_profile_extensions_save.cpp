@@ -18,7 +18,7 @@
 #include "core/console.h"
 #include "core/event_manager.h"
 #include "engine/engine.h"
-#include "garage/car_data_extensions_validate.h"
+#include "garage/rules/car_data_extensions_validate.h"
 #include "profile/data_model_utils_cards.h"
 #include "profile/data_model_utils_seasons.h"
 #include "profile/game_date_time.h"

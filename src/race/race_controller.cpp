@@ -32,7 +32,7 @@
 #include "engine/random.h"
 #include "engine/time.h"
 #include "engine/world_pose.h"
-#include "garage/car_data_extensions_params.h"
+#include "garage/rules/car_data_extensions_params.h"
 #include "race/extensions_track.h"
 #include "race/race_setup_check.h"
 #include "race/screens/camera/race_camera.h"

@@ -7,7 +7,7 @@
 #include "config/configurations_extensions_cars.h"
 #include "config/configurations_extensions_queries.h"
 #include "engine/random.h"
-#include "garage/car_data_extensions_params.h"
+#include "garage/rules/car_data_extensions_params.h"
 
 namespace {
 

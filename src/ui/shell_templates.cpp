@@ -65,6 +65,10 @@ void NavigationPanel(GameObject& root) {
     };
     button("Races", "nav_races", &NavigationPanelController::MapButtonHandler, bar.racesButton);
     button("CarList", "nav_cars", &NavigationPanelController::SelectCarButtonHandler, bar.carListButton);
+    // The garage badge (a car can take a star or be claimed) beside the button: a control's own
+    // children are not read out.
+    GameObject& badge = ui::AddLabel(root, "CarListMarker", "(!)").gameObject();
+    sb::ShowWhile(root, badge, "CanUpgrade");
     button("Market", "nav_market", &NavigationPanelController::MarketButtonHandler, bar.marketButton);
     button("Missions", "nav_missions", &NavigationPanelController::DailyMissionsButtonHandler, bar.dailyMissionButton);
     button("Profile", "nav_profile", &NavigationPanelController::ProfileInfoButtonHandler, bar.profileButton);

@@ -17,7 +17,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_builder.h"
 #include "engine/ui/ui_templates.h"
-#include "garage/car_context_manager.h"
+#include "garage/state/car_context_manager.h"
 #include "profile/user_profile_extensions_resources.h"
 #include "race/kinds/free_ride_data.h"
 #include "services/dev_to_dev_manager.h"
@@ -100,15 +100,17 @@ TEST_F(MapHub, SetsUpWithTheActiveCarAndStepsThroughTheCarsSavingOnlyOwnedOnes) 
     EXPECT_EQ(hub->cars.size(), 5u) << "the range car stays out of the carousel";
 
     BusRecorder bus({"ACTIVE_CAR_MODEL_CHANGED", "SAVE_GAME"});
-    const std::size_t owned = hub->cars[0]->Model == "car_0" ? 1 : 0;  // the other owned car comes next
-    hub->OnNextCar();
-    EXPECT_EQ(hub->cars[static_cast<std::size_t>(hub->carIndex)]->Model, owned ? "car_2" : "car_0");
+    ASSERT_EQ(hub->cars[0]->Model, "car_2") << "owned cars by falling rating: car_2 is the stronger";
+    hub->OnPrevCar();
+    EXPECT_EQ(hub->cars[static_cast<std::size_t>(hub->carIndex)]->Model, "car_2");
     EXPECT_EQ(bus.heard(), (std::vector<std::string>{"ACTIVE_CAR_MODEL_CHANGED", "SAVE_GAME"}));
+    hub->OnNextCar();
+    EXPECT_EQ(hub->cars[static_cast<std::size_t>(hub->carIndex)]->Model, "car_0");
     bus.clear();
     hub->OnNextCar();  // the first unowned car
     EXPECT_FALSE(hub->cars[static_cast<std::size_t>(hub->carIndex)]->IsClaimed);
     EXPECT_EQ(bus.heard(), (std::vector<std::string>{"ACTIVE_CAR_MODEL_CHANGED"}));
-    EXPECT_EQ(Profile().ActiveCarModel, "car_2") << "the active car stays the last owned one";
+    EXPECT_EQ(Profile().ActiveCarModel, "car_0") << "the active car stays the last owned one";
     Frames(5);
     EXPECT_FALSE(hub->context->IsClaimedCar.Get());
 

@@ -6,8 +6,8 @@
 
 #include "career/career_fixture.h"
 #include "career/series_utils.h"
-#include "garage/car_data_extensions.h"
-#include "garage/car_data_extensions_params.h"
+#include "garage/rules/car_data_extensions.h"
+#include "garage/rules/car_data_extensions_params.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "config/resource_constants.h"
 #include "config/resource_string.h"
 #include "config_test_support.h"
-#include "garage/car_data_extensions.h"
+#include "garage/rules/car_data_extensions.h"
 #include "profile/game_date_time.h"
 #include "profile/user_data.h"
 #include "profile/user_profile_extensions_progress.h"
@@ -145,7 +145,9 @@ TEST_F(BuiltinConfigTest, CarReferencesResolve) {
         }
         EXPECT_EQ(car.blueprintsPerStar.size(), static_cast<std::size_t>(car.starsMax)) << car.id;
         EXPECT_EQ(car.costOfStar.size(), static_cast<std::size_t>(car.starsMax)) << car.id;
-        EXPECT_GE(car.power.size(), 10u) << car.id;  // one value per skill level
+        // Strength at level 1 and at the top level, price at level 1 and at the top.
+        for (const auto& skill : {car.power, car.maxNitroPower, car.weight, car.gearboxTime, car.grip})
+            EXPECT_EQ(skill.size(), 4u) << car.id;
     }
     for (const auto& s : c->Stance) EXPECT_TRUE(HasCar(s.modelId)) << s.modelId;
     for (const auto& s : c->CarUpgradeStages) EXPECT_TRUE(HasCar(s.carId)) << s.carId;

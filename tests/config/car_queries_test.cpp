@@ -5,7 +5,7 @@
 #include "config/configurations_extensions_cars.h"
 #include "config_test_support.h"
 #include "engine/asset.h"
-#include "garage/car_data_extensions.h"
+#include "garage/rules/car_data_extensions.h"
 #include "profile/serialize_extensions.h"
 
 using namespace ConfigurationsExtensions;
@@ -197,7 +197,9 @@ TEST_F(CarQueries, LookupsBehindACarRecord) {
     EXPECT_EQ(GetStockConfiguration(unknown), nullptr);
     EXPECT_EQ(GetClassConfiguration(unknown), nullptr);
 
-    // The tech level follows the cached rating (150 at power level 1), or the one given.
+    // The tech level follows the cached rating, or the one given; "alpha" is inactive and rates 1073.
+    EXPECT_EQ(GetTechLevelConfig(*car)->index, GetTechLevelConfig(*car, 1073)->index);
+    car->AddCacheValue(CarDataExtensions::kCogCacheKey, 150);
     EXPECT_EQ(GetTechLevelConfig(*car)->index, 1);
     EXPECT_EQ(GetTechLevelConfig(*car, 200)->index, 2);
     car->AddCacheValue(CarDataExtensions::kCogCacheKey, 170);

@@ -4,7 +4,7 @@
 #include <cctype>
 #include <set>
 
-#include "garage/car_data_extensions_params.h"
+#include "garage/rules/car_data_extensions_params.h"
 #include "race/complexity_type.h"
 #include "race/nickname_generator.h"
 #include "race/race_data.h"

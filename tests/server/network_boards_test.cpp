@@ -8,7 +8,8 @@
 #include "competition/championship_daily_top_data.h"
 #include "competition/season_default_top_data.h"
 #include "game_store.h"
-#include "garage/car_context_manager.h"
+#include "garage/rules/car_data_extensions.h"
+#include "garage/state/car_context_manager.h"
 #include "network_fixture.h"
 #include "profile/serialize_extensions.h"
 #include "profile/user_profile_extensions_resources.h"
@@ -267,11 +268,14 @@ protected:
         GlobalData::Configurations = Configurations::Load(doc.dump());
         User().UserProfileData->IdRelease = "me";
         UserProfileExtensions::SetResource(*User().UserProfileData, "league_rating_points", 505);
-        AddCar(100)->IsActive = true;  // its cog cached: the window is 0..100100
+        auto car = AddCar(100);
+        car->IsActive = true;
         User().UserProfileData->ActiveCarModel = "m1";
         contexts = &engine().CreateObject("CarContextManager").AddComponent<CarContextManager>();
         contexts->CreateListCars();
         contexts->UpdatePropertiesAllCars();
+        // The list rates the car afresh; its cog is cached again so the window is 0..100100.
+        car->AddCacheValue(CarDataExtensions::kCogCacheKey, 100);
         const std::string board = "league_points_season_7";
         Store(board, "r1", 500, Light("Ann", 120), Heavy("m2"));
         Store(board, "r2", 510, Light("Bo", 30), Heavy("m3"));

@@ -13,7 +13,7 @@
 #include "core/event_manager.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/ui_builder.h"
-#include "garage/car_context_manager.h"
+#include "garage/state/car_context_manager.h"
 #include "garage/cars_list.h"
 #include "garage/cars_list_controller.h"
 #include "profile/game_date_time.h"
@@ -58,7 +58,6 @@ protected:
         SplashScreenController::Instance()->HideImmidiately();
     }
     ~NavigationPanelTest() override {
-        CarContextGlobal::ClaimRule = nullptr;
         GlobalData::IsDebug = false;
         GameDateTime::Reset();
     }
@@ -132,8 +131,9 @@ TEST_F(NavigationPanelTest, TheGarageMarkerFollowsTheBlueprintsAndTheCountNamesT
     Profile().Resources[model.blueprintId] = 0;
     EventManager::DispatchEvent("MARKET_REFRESHED");
     EXPECT_FALSE(bar.context->CanUpgrade.Get());
-    const std::string claimable = active.back()->id;
-    CarContextGlobal::ClaimRule = [claimable](const CarContextGlobal& c) { return c.Model == claimable; };
+    const CarConfig& claimable = *active.back();
+    Profile().Resources[claimable.blueprintId] = claimable.blueprintsPerStar[static_cast<std::size_t>(claimable.starsDefault - 1)];
+    cars->isNeedUpdate = true;
     EventManager::DispatchEvent("ACTIVE_CAR_MODEL_CHANGED");
     EXPECT_TRUE(bar.context->CanUpgrade.Get()) << "a car that can be claimed";
 

@@ -43,7 +43,17 @@ PAINTS = [
     ("Green", "2E7D32", True, False, True), ("Orange", "EF6C00", True, False, True),
     ("Purple", "6A1B9A", True, False, True), ("Chrome", "DDDDDD", False, True, False),
     ("GoldChrome", "D4AF37", False, True, False), ("Carbon", "2B2B2B", False, False, True),
+    # The rim paints of the rivals' wheel colours.
+    ("Grey200", "EEEEEE", True, False, True), ("Grey1200", "1A1A1A", True, False, True),
 ]
+# Full cards rate a car one class above its stock: element 1 of each range is element 0 of the same
+# car one class up.
+FULL_POWER_GAIN = [80, 100, 120, 160, 200]
+
+
+def scale(rating):
+    """A rating drawn on the old power-level scale, on the real one: x 0.45, down to a multiple of 5."""
+    return int(rating * 45 // 100) // 5 * 5
 
 cars, stances, blueprints = [], [], []
 for ci, (cls, eng, rus, rarity, base) in enumerate(CLASSES):
@@ -64,16 +74,23 @@ for ci, (cls, eng, rus, rarity, base) in enumerate(CLASSES):
             "size": ["small", "small", "medium", "medium", "large"][ci], "health": 100, "fuel": 10,
             "soundIdle": f"engine_{ci}_idle", "soundLaunch": f"engine_{ci}_launch", "soundGear": "gear_shift",
             "leagueLock": ci + 1, "cupsLock": [0, 300, 900, 1800, 3000][ci], "baseStyle": 0,
-            "enginePower": [power + 20 * i for i in range(stars_max + 1)],
-            "nitroPower": [40 + 10 * ci + 5 * i for i in range(stars_max + 1)],
-            "mass": lv(1400 - 40 * ci, -15, stars_max + 1), "traction": lv(0.8 + 0.03 * ci, 0.01, stars_max + 1),
-            "gearbox": lv(0.5 - 0.04 * ci, -0.01, stars_max + 1), "control": lv(0.7 + 0.04 * ci, 0.01, stars_max + 1),
-            "maxSpeed": [180 + 25 * ci + 5 * k + 4 * i for i in range(stars_max + 1)],
-            "nitroTimeMax": [3 + ci // 2 + i // 3 for i in range(stars_max + 1)],
-            "nitroGeneration": lv(1.0 + 0.1 * ci, 0.05, stars_max + 1), "collision": lv(1.0, 0.02, stars_max + 1),
+            # Each range: without card bonus, at full bonus.
+            "enginePower": [power, power + FULL_POWER_GAIN[ci]],
+            "nitroPower": [40 + 10 * ci, 50 + 10 * ci],
+            "mass": lv(1400 - 40 * ci, -40, 2), "traction": lv(0.8 + 0.03 * ci, 0.03, 2),
+            "gearbox": lv(0.5 - 0.04 * ci, -0.04, 2), "control": lv(0.7 + 0.04 * ci, 0.04, 2),
+            "maxSpeed": [180 + 25 * ci + 5 * k, 205 + 25 * ci + 5 * k],
+            "nitroTimeMax": [3 + ci // 2, 5 + ci // 2],
+            "nitroGeneration": lv(1.0 + 0.1 * ci, 0.1, 2), "collision": lv(1.0, 0.02, 2),
             "maxNitroTime": 4 + ci, "nitroRestoreSpeed": round(0.5 + 0.1 * ci, 2),
-            "power": lv(power, power * 0.05), "maxNitroPower": lv(40 + 10 * ci, 4),
-            "weight": lv(1400 - 40 * ci, -12), "gearboxTime": lv(0.5 - 0.04 * ci, -0.015), "grip": lv(0.8 + 0.03 * ci, 0.02),
+            # Skills: strength at level 1 and at the top level, silver price at level 1 and at the top.
+            # The top weight, grip and gearbox strengths are those of the full-bonus ranges, so the
+            # highest rating counts full cards with the combo.
+            "power": [power, round(power * 1.05, 3), 500 * (ci + 1), 5000 * (ci + 1)],
+            "maxNitroPower": [40 + 10 * ci, 44 + 10 * ci, 500 * (ci + 1), 5000 * (ci + 1)],
+            "weight": [1400 - 40 * ci, 1360 - 40 * ci, 500 * (ci + 1), 5000 * (ci + 1)],
+            "gearboxTime": [round(0.5 - 0.04 * ci, 3), round(0.46 - 0.04 * ci, 3), 500 * (ci + 1), 5000 * (ci + 1)],
+            "grip": [round(0.8 + 0.03 * ci, 3), round(0.83 + 0.03 * ci, 3), 500 * (ci + 1), 5000 * (ci + 1)],
             "mainGear": 3.9, "gear1": 3.6, "gear2": 2.2, "gear3": 1.5, "gear4": 1.15, "gear5": 0.95,
             "gear6": 0.8 if ci >= 2 else 0, "gear7": 0.7 if ci >= 4 else 0,
             "maxSteering": 32.0, "maxBreaking": 1.2 + 0.1 * ci, "stepBreaking": 0.1,
@@ -122,6 +139,7 @@ T["Levels"] = [{"index": i, "minExp": 0 if i == 1 else 60 * (i - 1) * (i + 3),
                for i in range(1, 41)]
 BRANDS = [("vortex", 1), ("kinetic", 2), ("torque", 3), ("apex", 4)]
 T["Brands"] = [{"id": b, "imgBrand": f"brand_{b}", "sortIndex": s} for b, s in BRANDS]
+CARD_GAIN = [15, 25, 40, 60]  # common, rare, epic, legend
 cards = []
 for slot in SLOTS:
     for ri, rarity in enumerate(RARITIES):
@@ -133,12 +151,14 @@ for slot in SLOTS:
                 "multPerLevel": [round(1 + 0.1 * i, 2) for i in range(5 + ri)],
                 "pricePerLevel": [f"silver:{(100 + 150 * ri) * (i + 1)}" for i in range(5 + ri)],
                 "xpPerLevel": [10 * (ri + 1) * (i + 1) for i in range(5 + ri)],
-                "power": 5 * (ri + 1) if slot == "engine" else 0, "nitroPower": 4 * (ri + 1) if slot == "nitro" else 0,
-                "weight": -10 * (ri + 1) if slot == "special" else 0, "grip": 0.02 * (ri + 1) if slot == "tyre" else 0.0,
-                "gearboxTime": -0.01 * (ri + 1) if slot == "gearbox" else 0.0,
-                "control": 0.02 * (ri + 1) if slot == "steering" else 0.0, "maxSpeed": 3 * (ri + 1) if slot == "engine" else 0,
-                "maxNitroTime": 0.2 * (ri + 1) if slot == "nitro" else 0.0, "nitroRestoreSpeed": 0.0,
-                "collision": 0.01 * (ri + 1) if slot == "special" else 0.0,
+                # Gains are percentages of the car's range; a legend card at its top level (x 1.7)
+                # gives the full bonus.
+                "power": CARD_GAIN[ri] if slot == "engine" else 0, "nitroPower": CARD_GAIN[ri] if slot == "nitro" else 0,
+                "weight": CARD_GAIN[ri] if slot == "special" else 0, "grip": float(CARD_GAIN[ri]) if slot == "tyre" else 0.0,
+                "gearboxTime": float(CARD_GAIN[ri]) if slot == "gearbox" else 0.0,
+                "control": float(CARD_GAIN[ri]) if slot == "steering" else 0.0, "maxSpeed": CARD_GAIN[ri] if slot == "engine" else 0,
+                "maxNitroTime": float(CARD_GAIN[ri]) if slot == "nitro" else 0.0, "nitroRestoreSpeed": 0.0,
+                "collision": float(CARD_GAIN[ri]) if slot == "special" else 0.0,
                 "name": text(f"card_{slot}_{rarity}", f"{slot.capitalize()} kit ({rarity})",
                              {"engine": "Двигатель", "nitro": "Нитро", "gearbox": "Коробка", "tyre": "Шины",
                               "steering": "Рулевое", "special": "Особая деталь"}[slot] + f" ({['обычная', 'редкая', 'эпическая', 'легендарная'][ri]})"),
@@ -153,9 +173,10 @@ T["CarUpgradeCardsCombo"] = [{"model": c["id"], "stars": stars, "effect": 5 + 5 
                                  (5, ["enginePower", "traction", "gearbox", "maxSpeed", "nitroPower"], ["vortex:3", "kinetic:3"])]]
 T["CarTechLevels"] = [{"index": i + 1, "cogMin": m, "racingPointsPerWin": 10 + 5 * i, "cogImg": f"cog_{i + 1}",
                        "color1": c1, "color2": c2}
-                      for i, (m, c1, c2) in enumerate([(0, "9E9E9E", "616161"), (150, "66BB6A", "2E7D32"),
-                                                       (250, "42A5F5", "1565C0"), (350, "AB47BC", "6A1B9A"),
-                                                       (450, "FFCA28", "F57F17"), (600, "EF5350", "B71C1C")])]
+                      # Each class starts in its own tier.
+                      for i, (m, c1, c2) in enumerate([(0, "9E9E9E", "616161"), (65, "66BB6A", "2E7D32"),
+                                                       (110, "42A5F5", "1565C0"), (155, "AB47BC", "6A1B9A"),
+                                                       (200, "FFCA28", "F57F17"), (270, "EF5350", "B71C1C")])]
 T["CarTuningRewards"] = [{"index": i + 1, "tuningPointsMin": p, "prizeVip": pr} for i, (p, pr) in enumerate(
     [(0, ""), (10, "silver:1000"), (25, "gold:10"), (50, "crate_silver"), (100, "crate_gold"), (200, "gold:50")])]
 T["CarRacingRewards"] = [{"index": i + 1, "racingPointsMin": p, "prizeVip": pr} for i, (p, pr) in enumerate(
@@ -169,6 +190,8 @@ for pt in PART_TYPES:
     count = 5 if pt == "disk" else 2
     for i in range(count + (1 if pt == "tyre" else 0)):
         parts.append({"id": f"{pt}_{i:03d}" if pt != "disk" else f"disk_{i + 1:03d}", "typeId": pt})
+# The rims a rival with contrasting wheels may get.
+parts += [{"id": rim, "typeId": "disk"} for rim in ("rim_003", "rim_004", "rim_005", "rim_020", "rim_022")]
 T["ExternalParts"] = parts
 T["Paints"] = [{"id": pid, "color": col, "specColor": "FFFFFF" if chrome else "333333", "type_metall": metall,
                 "type_chrome": chrome, "type_mat": mat, "type_add": False, "type_disk": True, "type_glass": pid in ("Grey500", "Black")}
@@ -421,7 +444,7 @@ for day in range(1, 5):
                                "prize": [f"silver:{500 * day}", "crate-silver" if j < 2 else "crate-gold"]})
 T["Tournament"] = [{"id": d, "day": d, "name": text(f"tournament_{d}", en, ru), "raceType": rt,
                     "carClass": cl, "carRarity": [], "carModels": [], "partRarity": ["common", "rare"], "partBrands": [],
-                    "cogMin": cmin, "cogMax": cmax, "userLevel": 3 + d, "looseMax": 3,
+                    "cogMin": scale(cmin), "cogMax": scale(cmax), "userLevel": 3 + d, "looseMax": 3,
                     "prizeSilver": [5000 * d, 2500 * d, 1000 * d], "prizeCardsAmount": [6, 4, 2],
                     "restartPrice": "gold:10", "enginePower": [150, 400], "nitroPower": [40, 90], "mass": [1200.0, 1500.0],
                     "traction": [0.8, 1.0], "gearbox": [0.3, 0.5], "control": [0.7, 0.9], "maxSpeed": [180, 300],
@@ -456,7 +479,7 @@ T["TestDrive"] = [{"nWin": i + 1, "car": c, "prizeImg": f"testdrive_{c}", "prize
                    "importantPrize": f"bp_{c}:10"} for i, c in enumerate(["sedan_turbo", "drift_king", "gt_berlinetta"])]
 T["Donuts"] = [{"id": i + 1, "type": t, "nDonut": n, "sectorSpeed": s} for i, (t, n, s) in
                enumerate([("OnePoint", 3, 1.0), ("OnePoint", 5, 1.2), ("TwoPoints", 2, 1.1)])]
-T["MonoSeries"] = [{"id": i + 1, "cog": [c, c + 50, c + 100], "raceType": rt, "prize": pr, "img": f"mono_{i + 1}",
+T["MonoSeries"] = [{"id": i + 1, "cog": [scale(c), scale(c + 50), scale(c + 100)], "raceType": rt, "prize": pr, "img": f"mono_{i + 1}",
                     "title": text(f"mono_series_{i + 1}", en, ru), "daytime": i % 3, "track": [TRACKS[i][0]],
                     "trafficSet": ["all_lanes_00"], "obstaclesSet": [""], "startType": 0,
                     "playerTrajectory": "lane_2" if rt == "dragnrace" else "lane_3", "playerStartTime": 0.0,
@@ -488,7 +511,7 @@ for n in range(1, 21):
         "title": text(f"career_{n}_title", f"Career race {n}", f"Гонка карьеры {n}"),
         "goalText": text("career_goal_win", "Finish first", "Финишируйте первым"),
         "text": text(f"career_{n}_text", f"Race {n} of the city career", f"Гонка {n} городской карьеры"),
-        "img": f"career_{n}", "techDemand": CLASSES[cls_i][4] - 20, "price": 0, "isLimited": "", "startType": 0,
+        "img": f"career_{n}", "techDemand": scale(CLASSES[cls_i][4] - 20), "price": 0, "isLimited": "", "startType": 0,
         "goal": ["place:1"], "winMoney": 500 + 150 * n, "winCarExp": 20 + 5 * n, "winPlayerExp": 30 + 10 * n,
         "loot": [f"silver:{200 * n}"] + (["key_for_crate:1"] if n % 5 == 0 else []),
         "playerTrajectory": "lane_2", "startTime": 0.0,
@@ -512,7 +535,7 @@ for ch in range(1, 4):
             "nitroLanesAmount": 1, "prizesAmount": 3, "obstaclesSet": "", "obstaclesDensity": 0.0, "botTrigger": 0, "rivalsMode": 0,
             "playerTrajectory": "lane_2", "startTime": 0.0,
             **{f"rival{r}{k}": (v if r <= TOUR_RIVALS[n - 1] else "") for r in (1, 2, 3) for k, v in
-               (("", f"bot_{(ch * 5 + n + 3 * r) % 12 + 1:02d}"), ("cog", str(100 * ch + 20 * n + 10 * r)),
+               (("", f"bot_{(ch * 5 + n + 3 * r) % 12 + 1:02d}"), ("cog", str(scale(100 * ch + 20 * n + 10 * r))),
                 ("Trajectory", f"lane_{r if r < 2 else r + 1}"), ("StartTime", str(round(0.005 * r, 3))),
                 ("Replay", "auto"))},
             "raceTypeImg": f"mode_{rt}",
@@ -532,7 +555,7 @@ C = {
     "configurationVersion": 1, "nitroSkillStageUnlock": 2, "weightSkillStageUnlock": 3, "gripSkillStageUnlock": 2,
     "gearboxTimeStageUnlock": 4, "dayStartHour": 4, "championship_refresh_time": 0, "daily_crate_interval_h": 24,
     "goldForSilver": 100, "goldForCups": 10, "retry_race_price": 5, "advtAutopilotPerView": 1,
-    "resourcesPackForAlertDialog": 3, "discountPackForAlertDialog": 10, "timeTasksAllCarsMaxCog": 5000,
+    "resourcesPackForAlertDialog": 3, "discountPackForAlertDialog": 10, "timeTasksAllCarsMaxCog": scale(5000),
     "skillLevelMax": 10, "common_card_first_time_max": 3, "rare_card_first_time_max": 2, "epic_card_first_time_max": 1,
     "legend_card_first_time_max": 1, "free_daily_crate_time": 24,
     "race_unlockLevel": 1, "ghostrun_unlockLevel": 3, "timestrial_unlockLevel": 2, "dragnrace_unlockLevel": 6,

@@ -10,7 +10,7 @@
 #include "core/console.h"
 #include "core/convert_utils.h"
 #include "core/extensions.h"
-#include "garage/card_utils.h"
+#include "garage/rules/card_utils.h"
 #include "profile/user_profile_extensions_resources.h"
 #include "race/generation/generator_support.h"
 #include "race/generation/race_generators.h"

@@ -13,8 +13,8 @@
 #include "engine/ui/data_binding.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/ui_builder.h"
-#include "garage/car_context.h"
-#include "garage/car_data_extensions.h"
+#include "garage/state/car_context.h"
+#include "garage/rules/car_data_extensions.h"
 
 void RaceCarSelectionController::Initialize(const RaceGenerators::CarFilter& carFilter) {
     if (auto* holder = gameObject().GetComponent<engine::ui::DataContext>())

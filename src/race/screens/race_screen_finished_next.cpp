@@ -20,7 +20,7 @@
 #include "core/event_manager.h"
 #include "core/service_locator.h"
 #include "career/series_utils.h"
-#include "garage/car_context_manager.h"
+#include "garage/state/car_context_manager.h"
 #include "profile/data_model_utils_cards.h"
 #include "profile/data_model_utils_race_quests.h"
 #include "profile/profile_data.h"

@@ -8,7 +8,7 @@
 #include "config/configurations.h"
 #include "config/configurations_extensions_cars.h"
 #include "engine/random.h"
-#include "garage/car_data_extensions_params.h"
+#include "garage/rules/car_data_extensions_params.h"
 #include "profile/user_data.h"
 #include "race/generation/race_generators.h"
 #include "race/nickname_generator.h"

@@ -16,7 +16,8 @@
 #include "profile/user_data.h"
 #include "race/screens/pause_dialog_controller.h"
 #include "race/screens/race_car_selection_controller.h"
-#include "garage/car_context.h"
+#include "garage/state/car_context.h"
+#include "garage/state/car_context_manager.h"
 #include "profile/car_data.h"
 #include "ui/dialog_name_constants.h"
 #include "race/screens/settings_race_dialog_controller.h"
@@ -178,20 +179,26 @@ class RaceCarSelectionTest : public UiTest {
 protected:
     RaceCarSelectionTest() {
         auto config = std::make_shared<Configurations>();
-        // Rating = the power of the car's first power level.
+        // Rating = the engine power: grip 1, no gearbox time, no nitro, weight 536.67.
         for (auto [id, active, power] : {std::tuple{"hatch", 1, 100.0f}, std::tuple{"coupe", 1, 300.0f},
                                          std::tuple{"super", 1, 500.0f}, std::tuple{"retired", 0, 900.0f},
                                          std::tuple{"van", 1, 50.0f}, std::tuple{"twin", 1, 300.0f}}) {
             CarConfig car;
             car.id = id;
             car.active = active;
-            car.power = {power};
+            car.enginePower = {static_cast<int>(power), static_cast<int>(power)};
+            car.nitroPower = {0, 0};
+            car.traction = {1, 1};
+            car.gearbox = {0, 0};
+            car.mass = {536.67f, 536.67f};
             config->Cars.push_back(car);
         }
         for (const CarConfig& car : config->Cars) config->Cars_dic[car.id] = &car;
         GlobalData::Configurations = config;
         GlobalData::UserProfile = std::make_shared<UserData>();
         GlobalData::UserProfile->UserProfileData = std::make_shared<DataModel::ProfileData>();
+        // The tiles copy the derived car state, which the car state manager keeps.
+        engine().CreateObject("CarContextManager").AddComponent<CarContextManager>();
     }
     ~RaceCarSelectionTest() override {
         GlobalData::Configurations = nullptr;

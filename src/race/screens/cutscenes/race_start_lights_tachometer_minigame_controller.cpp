@@ -10,7 +10,7 @@
 #include "core/event_manager.h"
 #include "engine/game_object.h"
 #include "engine/log.h"
-#include "garage/car_data_extensions.h"
+#include "garage/rules/car_data_extensions.h"
 #include "profile/car_data.h"
 #include "race/race_controller.h"
 #include "race/race_phase_changed_event.h"

@@ -12,7 +12,7 @@
 #include "engine/rotation.h"
 #include "engine/time.h"
 #include "engine/ui/graphic.h"
-#include "garage/car_data_extensions.h"
+#include "garage/rules/car_data_extensions.h"
 #include "profile/user_data.h"
 #include "profile/user_profile_extensions_resources.h"
 

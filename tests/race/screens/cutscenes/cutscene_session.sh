@@ -28,9 +28,10 @@ expect() {
 }
 
 # The standing start: a tap skips the intro shots, a press of the pedal begins the countdown,
-# the pedal held and let go keeps the revs up until green.
+# the pedal held and let go keeps the revs up until green (the needle's speed follows the car's
+# rating: the stock car of the new profile rates 43).
 profile DragNRace
-printf 'wait for Map\nRace\nwait for Race\nwait 2\ntap\nwait for Pedal\nwait 0.5\nPedal\nwait 0.3\nhold Pedal\nwait 1.6\nrelease\nwait 1\nhold Pedal\nwait 0.4\nrelease\nwait 60\n' >"$work/standing"
+printf 'wait for Map\nRace\nwait for Race\nwait 2\ntap\nwait for Pedal\nwait 0.5\nPedal\nwait 0.3\nhold Pedal\nwait 2.3\nrelease\nwait 1\nhold Pedal\nwait 0.6\nrelease\nwait 60\n' >"$work/standing"
 "$program" --data "$work/data" --frames 15000 <"$work/standing" >"$work/standing.out" 2>"$work/standing.err"
 for shown in '\[dialog\] RaceStartLightsTachometerMinigame' 'Tap to begin' '\. \. \. \.' 'R \. \. \.' 'R R R R' \
              'Sector: green' 'Green 63% to 83%' '\[dialog\] Race\(Win\|Loose\)'; do

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/random.h"
-#include "garage/car_utils.h"
+#include "garage/rules/car_utils.h"
 #include "race/race_fixture.h"
 
 namespace {

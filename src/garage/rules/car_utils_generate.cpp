@@ -3,7 +3,7 @@
 
 #include "config/configurations_extensions_cars.h"
 #include "core/extensions.h"
-#include "garage/car_utils.h"
+#include "garage/rules/car_utils.h"
 #include "profile/guid.h"
 
 namespace CarUtils {

@@ -1,5 +1,5 @@
 /** @file card_utils.cpp Stored card levels from shown ones. */
-#include "garage/card_utils.h"
+#include "garage/rules/card_utils.h"
 
 #include <algorithm>
 #include <limits>

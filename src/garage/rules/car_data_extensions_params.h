@@ -24,7 +24,7 @@ float CalculateCarParam(const DataModel::CarData& car, const std::vector<DataMod
 /// The same with the profile's cards.
 float CalculateCarParamPlayer(const DataModel::CarData& car, CarParameterType type);
 
-/// The rating formula of the five rated values.
+/// The rating formula of the five rated values; exact halves go to the even neighbour.
 int CalculateCog(float power, float gearbox, float grip, float weight, float nitro);
 /// The player's member rates as its car; a bot by its parameters and coefficients. A member
 /// without parameters is an error (std::logic_error "GET COG RACE MEMBER").
@@ -32,8 +32,14 @@ int GetCog(const RaceMember& member);
 /// The rating of the model at those stars with the profile's cards of those ids (unknown ids add
 /// nothing).
 int CalculateCogPlayer(const CarConfig& car, int stars, const std::vector<std::optional<std::string>>& cardIds);
-/// Some skill of the car is below the cap of the car's level and the player holds a skill point
-/// to raise it.
-bool CanIncreaseSkill(const DataModel::CarData& car);
+/// The rating of the model at those stars with those cards (nulls skipped).
+int CalculateCog(const CarConfig& car, int stars, const std::vector<const DataModel::CarCardData*>& cards);
+/// The car's rating at its stars with no card installed.
+int GetCogMin(const DataModel::CarData& car);
+/// The highest rating the model reaches at those stars: element 1 of the power and nitro ranges
+/// and of the weight, grip and gearbox skill arrays, with the star factor and the bonus of the
+/// model's combo row (none without a row); 0 for an unknown model.
+int GetCogMax(const CarConfig& car, int stars);
+int GetCogMax(const DataModel::CarData& car);
 
 }  // namespace CarDataExtensions

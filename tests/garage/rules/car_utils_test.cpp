@@ -9,8 +9,8 @@
 #include "app/global_data.h"
 #include "common/engine_fixture.h"
 #include "config/configurations.h"
-#include "garage/car_context_manager.h"
-#include "garage/car_utils.h"
+#include "garage/state/car_context_manager.h"
+#include "garage/rules/car_utils.h"
 #include "profile/user_data.h"
 
 namespace {
@@ -21,7 +21,7 @@ protected:
         GlobalData::Configurations = Configurations::Load(nlohmann::json{
             {"Cars",
              {{{"id", "hatch"}, {"active", 1}, {"blueprintId", "bp_hatch"}, {"blueprintsPerStar", {10, 20, 30}}, {"starsMax", 2}},
-              {{"id", "coupe"}, {"active", 1}, {"blueprintId", "bp_coupe"}, {"blueprintsPerStar", {5}}, {"starsMax", 1}},
+              {{"id", "coupe"}, {"active", 1}, {"blueprintId", "bp_coupe"}, {"blueprintsPerStar", {5}}, {"starsMax", 1}, {"starsDefault", 1}},
               {{"id", "van"}, {"active", 1}, {"blueprintsPerStar", {0, 0}}, {"starsMax", 2}},
               // A range source: no car of the game, so no context.
               {{"id", "d_c"}, {"active", 0}}}}}
@@ -29,7 +29,6 @@ protected:
         GlobalData::UserProfile = std::make_shared<UserData>();
     }
     ~GarageMarker() override {
-        CarContextGlobal::ClaimRule = nullptr;
         GlobalData::UserProfile.reset();
         GlobalData::Configurations.reset();
     }
@@ -85,19 +84,18 @@ TEST_F(GarageMarker, AnyCarOfTheListCountsAndAModelWithoutBlueprintsAddsNoResour
     EXPECT_FALSE(CarUtils::GetGarageMarker());
 }
 
-TEST_F(GarageMarker, ContextsAreBuiltOnceAndAClaimableModelSetsTheMarker) {
+TEST_F(GarageMarker, StatesAreBuiltOnceAndAClaimableModelSetsTheMarker) {
     CarContextManager& manager = Manager();
-    EXPECT_FALSE(CarUtils::GetGarageMarker()) << "no cars, no claim rule";
-    ASSERT_EQ(manager.cars.size(), 3u) << "one context per model";
+    EXPECT_FALSE(CarUtils::GetGarageMarker()) << "no cars, no blueprints";
+    ASSERT_EQ(manager.cars.size(), 3u) << "one state per active model";
     EXPECT_EQ(manager.cars[1]->Model, "coupe");
 
-    CarContextGlobal::ClaimRule = [](const CarContextGlobal& car) { return car.Model == "van"; };
-    EXPECT_TRUE(CarUtils::GetGarageMarker()) << "the contexts are refreshed on every call";
+    User().UserProfileData->Resources = {{"bp_coupe", 5}};
+    EXPECT_FALSE(CarUtils::GetGarageMarker()) << "the list is not stale: its states keep their values";
+    manager.isNeedUpdate = true;
+    EXPECT_TRUE(CarUtils::GetGarageMarker()) << "a stale list is refreshed";
     EXPECT_EQ(manager.cars.size(), 3u) << "not built twice";
-    EXPECT_TRUE(manager.cars[2]->CanClaim);
-
-    CarContextGlobal::ClaimRule = nullptr;
-    EXPECT_FALSE(CarUtils::GetGarageMarker());
+    EXPECT_TRUE(manager.cars[1]->CanClaim);
 
     manager.ClearCars();
     EXPECT_TRUE(manager.cars.empty());
@@ -106,8 +104,6 @@ TEST_F(GarageMarker, ContextsAreBuiltOnceAndAClaimableModelSetsTheMarker) {
 }
 
 TEST_F(GarageMarker, WithoutAManagerOnlyTheCarsCount) {
-    CarContextGlobal::ClaimRule = [](const CarContextGlobal&) { return true; };
-    EXPECT_FALSE(CarUtils::GetGarageMarker());
     Own("hatch", false, 1);
     User().UserProfileData->Resources = {{"bp_hatch", 10}};
     EXPECT_TRUE(CarUtils::GetGarageMarker());

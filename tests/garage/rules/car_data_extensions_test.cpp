@@ -1,44 +1,18 @@
-/** @file car_data_extensions_test.cpp A car's cached rating, its look taken from another car, its plate text and tuning points. */
+/** @file car_data_extensions_test.cpp A car's look taken from another car, its plate text and tuning points. */
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
 
 #include "app/global_data.h"
 #include "config/configurations.h"
-#include "garage/car_data_extensions.h"
-#include "garage/tuning_utils.h"
+#include "garage/rules/car_data_extensions.h"
+#include "garage/rules/tuning_utils.h"
 
 using namespace CarDataExtensions;
 using DataModel::CarData;
 using DataModel::ExternalPartType;
 
 namespace {
-
-class CarRating : public ::testing::Test {
-protected:
-    void SetUp() override {
-        GlobalData::Configurations = Configurations::Load(
-            nlohmann::json{{"Cars", {{{"id", "hatch"}, {"power", {100.4, 120.6, 141}}}}}}.dump());
-    }
-    void TearDown() override { GlobalData::Configurations.reset(); }
-};
-
-TEST_F(CarRating, CachedUntilAFreshOneIsAskedFor) {
-    EXPECT_EQ(GetCog(nullptr, false, true), 0);
-    CarData car;
-    car.Model = "hatch";
-    EXPECT_EQ(GetCog(&car, false, true), 100);  // computed and cached
-    car.Skills = {{"skill_power", 2}};
-    EXPECT_EQ(GetCog(&car, false, true), 100);  // the cache answers until refreshed
-    EXPECT_EQ(GetCog(&car, true, true), 121);
-    EXPECT_EQ(GetCog(&car, false, true), 121);
-    car.Skills = {{"skill_power", 9}};  // past the list: its last value
-    EXPECT_EQ(GetCog(&car, true, true), 141);
-
-    CarData unknown;
-    unknown.Model = "ghost";
-    EXPECT_EQ(GetCog(&unknown, false, true), 0);
-}
 
 TEST(CarLook, CopyTakesTheLookAndDropsPartsOfNoKnownType) {
     CarData source;

@@ -1,5 +1,5 @@
 /** @file car_data_extensions_params.cpp Parameter values by range, card bonus, stars and combos; the rating formula. */
-#include "garage/car_data_extensions_params.h"
+#include "garage/rules/car_data_extensions_params.h"
 
 #include <algorithm>
 #include <cctype>
@@ -13,9 +13,9 @@
 #include "app/global_data.h"
 #include "config/configurations.h"
 #include "config/configurations_extensions_cars.h"
-#include "garage/car_data_extensions.h"
+#include "core/console.h"
+#include "garage/rules/car_data_extensions.h"
 #include "profile/user_data.h"
-#include "profile/user_profile_extensions_resources.h"
 #include "race/race_member.h"
 
 namespace CarDataExtensions {
@@ -110,12 +110,17 @@ float ComboFactor(const Configurations& config, const CarConfig& car, int stars,
     for (const std::string& entry : combo->combo) {
         const std::string_view text = Trim(entry);
         const auto colon = text.find(':');
-        const std::string_view brand = Trim(text.substr(0, colon));
         int required = 0;
-        if (colon != std::string_view::npos) {
-            const std::string_view count = Trim(text.substr(colon + 1));
-            std::from_chars(count.data(), count.data() + count.size(), required);
+        const std::string_view count = colon == std::string_view::npos ? std::string_view{} : Trim(text.substr(colon + 1));
+        const auto parsed = std::from_chars(count.data(), count.data() + count.size(), required);
+        // A row the server sent broken must not grant its bonus for nothing.
+        if (colon == std::string_view::npos || count.empty() || parsed.ec != std::errc{} ||
+            parsed.ptr != count.data() + count.size()) {
+            Console::Warning("[CarDataExtensions] combo of " + combo->model + " at " + std::to_string(combo->stars) +
+                             " stars: entry \"" + entry + "\" is not brand:count; the combo is unmet");
+            return 1;
         }
+        const std::string_view brand = Trim(text.substr(0, colon));
         int have = 0;
         for (const auto* card : cards)
             if (card)
@@ -167,7 +172,52 @@ float CalculateCarParamPlayer(const DataModel::CarData& car, CarParameterType ty
 int CalculateCog(float power, float gearbox, float grip, float weight, float nitro) {
     const float a = grip + gearbox / -10000.0f;
     const float b = (power + nitro) * 53.667f / weight;
-    return static_cast<int>(std::nearbyint(a * b * 10));
+    const float rating = a * b * 10;
+    // A row without ranges (weight 0) rates nothing rather than an undefined conversion.
+    if (!std::isfinite(rating) || std::fabs(rating) > 2e9f) return 0;
+    return static_cast<int>(std::nearbyint(rating));
+}
+
+int CalculateCog(const CarConfig& car, int stars, const std::vector<const DataModel::CarCardData*>& cards) {
+    auto param = [&](CarParameterType type) { return CalculateCarParam(car, stars, cards, type); };
+    return CalculateCog(param(CarParameterType::ENGINE_POWER), param(CarParameterType::GEARBOX), param(CarParameterType::GRIP),
+                        param(CarParameterType::WEIGHT), param(CarParameterType::NITRO_POWER));
+}
+
+int GetCogMin(const DataModel::CarData& car) {
+    const CarConfig* stock = ConfigurationsExtensions::GetStockConfiguration(car);
+    if (!stock) return 0;
+    const std::vector<const DataModel::CarCardData*> none(car.UpgradeCards.size(), nullptr);
+    return CalculateCog(*stock, car.Stars, none);
+}
+
+int GetCogMax(const CarConfig& car, int stars) {
+    const CarUpgradeComboConfig* combo = nullptr;
+    if (const auto& config = GlobalData::Configurations)
+        for (const auto& row : config->CarUpgradeCardsCombo)
+            if (row.model == car.id && row.stars == stars) {
+                combo = &row;
+                break;
+            }
+    // Without a combo row the model has no combo bonus at those stars.
+    auto o = [combo](CarParameterType type) {
+        if (!combo || std::find(combo->parameters.begin(), combo->parameters.end(), ComboId(type)) == combo->parameters.end())
+            return 1.0f;
+        return 1 + static_cast<float>(combo->effect) / 100;
+    };
+    const float t = At(car.skillsMultPerStar, stars - 1) / 100;
+    // The maxima come from the skill arrays, as the rating's upper bound always has.
+    const float power = o(T::ENGINE_POWER) * (1 + t) * At(car.enginePower, 1);
+    const float gearbox = o(T::GEARBOX) * (1 - t) * At(car.gearboxTime, 1);
+    const float grip = o(T::GRIP) * (1 + t) * At(car.grip, 1);
+    const float weight = o(T::WEIGHT) * (1 - t) * At(car.weight, 1);
+    const float nitro = o(T::NITRO_POWER) * (1 + t) * At(car.nitroPower, 1);
+    return CalculateCog(power, gearbox, grip, weight, nitro);
+}
+
+int GetCogMax(const DataModel::CarData& car) {
+    const CarConfig* stock = ConfigurationsExtensions::GetStockConfiguration(car);
+    return stock ? GetCogMax(*stock, car.Stars) : 0;
 }
 
 int GetCog(const RaceMember& member) {
@@ -190,19 +240,7 @@ int CalculateCogPlayer(const CarConfig& car, int stars, const std::vector<std::o
                     cards.push_back(&card);
                     break;
                 }
-    auto param = [&](CarParameterType type) { return CalculateCarParam(car, stars, cards, type); };
-    return CalculateCog(param(CarParameterType::ENGINE_POWER), param(CarParameterType::GEARBOX), param(CarParameterType::GRIP),
-                        param(CarParameterType::WEIGHT), param(CarParameterType::NITRO_POWER));
-}
-
-bool CanIncreaseSkill(const DataModel::CarData& car) {
-    const auto user = GlobalData::UserProfile;
-    if (!user || !GlobalData::Configurations) return false;
-    const CarLevelConfig* level = ConfigurationsExtensions::GetLevelCurrent(car);
-    if (!level || UserProfileExtensions::GetResource(*user, "skillpoints") < 1) return false;
-    for (const auto& skill : car.Skills)
-        if (skill.Id && skill.Level < level->GetSkillLevelMax(*skill.Id)) return true;
-    return false;
+    return CalculateCog(car, stars, cards);
 }
 
 }  // namespace CarDataExtensions
