@@ -13,6 +13,7 @@
 #include "app/generate_race_command.h"
 #include "app/race_command.h"
 #include "app/startup_scene.h"
+#include "cameras/orbit/menu_camera_trace.h"
 #include "car/look/places/menu_scene.h"
 #include "career/career_templates.h"
 #include "core/console.h"
@@ -161,6 +162,15 @@ int main(int argc, char** argv) {
     DonutsTemplates::Register();
     BrakeTemplates::Register(engine);
     engine.LoadScene(StartupScene::kName);
+    std::ofstream menuTrace;
+    if (options.cameraTrace) {
+        menuTrace.open(*options.cameraTrace, std::ios::binary | std::ios::trunc);
+        if (!menuTrace) {
+            std::cerr << "nightlane: cannot write the camera trace '" << *options.cameraTrace << "'\n";
+            return 1;
+        }
+        MenuCameraTrace::Install(menuTrace);
+    }
     TerminalFrontEnd& frontEnd = TerminalFrontEnd::Install(std::cin, std::cout, RichTextRenderer::StyleFor(STDOUT_FILENO));
     // A file of actions under --frames acts on the same frames in every run.
     frontEnd.SetLockstep(options.frames > 0 && !isatty(STDIN_FILENO));
