@@ -1,10 +1,10 @@
-/** @file camera_garage_behaviour.cpp The claim stage's and series menus' orbit behaviours. */
+/** @file camera_garage_behaviour.cpp The claim stage's orbit behaviour and the behaviours' shared tuning. */
 #include "cameras/orbit/camera_garage_behaviour.h"
 
 #include "engine/camera.h"
 #include "engine/game_object.h"
 
-namespace {
+namespace OrbitBehaviour {
 
 OrbitVariant Variant(OrbitPlacement placement) {
     return OrbitVariant{.emptyIsDefault = true, .userInput = false, .smoothClipPlanes = false, .placement = placement};
@@ -15,9 +15,6 @@ void TakeCamera(engine::Component& owner, OrbitRig& rig) {
     rig.myCamera = camera ? camera->GetHandle<engine::Camera>() : engine::Handle<engine::Camera>();
 }
 
-}  // namespace
-
-namespace OrbitBehaviour {
 OrbitTuning Tuning() {
     OrbitTuning t;
     t.zoomUserRate = 100;
@@ -27,12 +24,13 @@ OrbitTuning Tuning() {
     t.interpolationTime = 0.5f;
     return t;
 }
+
 }  // namespace OrbitBehaviour
 
 CameraGarageBehaviour::CameraGarageBehaviour()
-    : rig(*this, kName, OrbitBehaviour::Tuning(), Variant(OrbitPlacement::World)) {}
+    : rig(*this, kName, OrbitBehaviour::Tuning(), OrbitBehaviour::Variant(OrbitPlacement::World)) {}
 
-void CameraGarageBehaviour::Awake() { TakeCamera(*this, rig); }
+void CameraGarageBehaviour::Awake() { OrbitBehaviour::TakeCamera(*this, rig); }
 
 void CameraGarageBehaviour::Initialize(const engine::Vector3& worldTarget) {
     rig.target = rig.targetDesired = worldTarget;
@@ -47,15 +45,4 @@ void CameraGarageBehaviour::RotateToTypeId(const std::optional<std::string>& set
 
 void CameraGarageBehaviour::LateUpdate() {
     if (isInited) rig.LateStep();
-}
-
-CameraSeriesBehaviour::CameraSeriesBehaviour()
-    : rig(*this, kName, OrbitBehaviour::Tuning(), Variant(OrbitPlacement::ParentOrigin)) {}
-
-void CameraSeriesBehaviour::Awake() { TakeCamera(*this, rig); }
-
-void CameraSeriesBehaviour::RotateToTypeId(const std::optional<std::string>& settingsName) {
-    StopAllRoutines();
-    rig.ApplySettings(settingsName);
-    rig.RestartIdle();
 }

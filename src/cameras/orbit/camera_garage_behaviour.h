@@ -30,25 +30,11 @@ protected:
     void LateUpdate() override;
 };
 
-/// The same orbit about the origin of the camera's parent, under the parent's rotation.
-class CameraSeriesBehaviour : public engine::Component {
-public:
-    static constexpr const char* kName = "CameraSeriesBehaviour";
-    CameraSeriesBehaviour();
-
-    OrbitRig rig;
-
-    /// Stops its routines, applies the setting at once (null or empty: "default") and drifts.
-    void RotateToTypeId(const std::optional<std::string>& settingsName);
-    const std::optional<GarageCameraConfigItem>& CurrentSettings() const { return rig.currentSettings; }
-
-protected:
-    void Awake() override;
-    void OnDisable() override { rig.Stop(); }
-    void LateUpdate() override { rig.LateStep(); }
-};
-
 namespace OrbitBehaviour {
 /// The behaviours' tuning: slower pinches, a shorter hold.
 OrbitTuning Tuning();
+/// No input, only the field of view smoothed, placed as asked.
+OrbitVariant Variant(OrbitPlacement placement);
+/// The camera component on the behaviour's object.
+void TakeCamera(engine::Component& owner, OrbitRig& rig);
 }  // namespace OrbitBehaviour

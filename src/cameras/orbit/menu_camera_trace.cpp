@@ -35,7 +35,7 @@ void Modes(std::int64_t frame, const char* name, std::string& lines) {
     for (T* camera : engine::Engine::Current().FindObjectsOfType<T>()) {
         if (!camera->enabled()) continue;
         std::optional<std::string> setting;
-        if constexpr (requires { camera->currentAnimation.Get()->CurrentSettings(); })
+        if constexpr (requires(T* c) { c->currentAnimation.Get()->CurrentSettings(); })
             if (auto* behaviour = camera->currentAnimation.Get(); behaviour && behaviour->enabled())
                 setting = Named(behaviour->CurrentSettings());
         lines += MenuCameraTrace::Line(frame, name, setting, camera->gameObject(),

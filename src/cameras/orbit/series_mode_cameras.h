@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "cameras/orbit/camera_garage_behaviour.h"
+#include "cameras/orbit/camera_series_behaviour.h"
 #include "core/singleton.h"
 #include "engine/game_object.h"
 #include "engine/handle.h"
