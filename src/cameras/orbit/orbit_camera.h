@@ -9,6 +9,7 @@
 #include "core/singleton.h"
 #include "engine/camera.h"
 #include "engine/game_object.h"
+#include "engine/input.h"
 
 /// T names itself (`kName`), its settings resource (`kSettingsPath`), the place it orbits when
 /// enabled (`EnableTarget`) and the setting it jumps to then (`kEnableSetting`).
@@ -34,6 +35,8 @@ protected:
         auto* camera = this->gameObject().template GetComponent<engine::Camera>();
         rig.myCamera = camera ? camera->template GetHandle<engine::Camera>() : engine::Handle<engine::Camera>();
         if (!rig.asset) rig.asset = GarageCameraConfig::LoadBuiltIn(T::kSettingsPath);
+        // Pinches need the second finger.
+        engine::Input::SetMultiTouchEnabled(true);
     }
     void OnEnable() override {
         rig.RotateToTypeId(static_cast<T*>(this)->EnableTarget(), std::string(T::kEnableSetting), false, true);

@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "cameras/orbit/garage_camera_config_item.h"
@@ -115,4 +116,6 @@ private:
     std::string cameraName_;
     OrbitVariant variant_;
     bool warnedNoAsset_ = false;
+    std::set<int> fingersSeen_;
+    std::set<int> fingersOnInterface_;
 };

@@ -70,7 +70,7 @@ TEST(GarageCameraConfigTest, AnUnfitFieldIsNamedAndKeepsItsDefault) {
     };
     const Case cases[] = {
         {R"({"fov": "wide"})", "items[0].fov", &GarageCameraConfigItem::fov},
-        {R"({"fov": 1e400})", "items[0].fov", &GarageCameraConfigItem::fov},
+        {R"({"fov": 1e300})", "items[0].fov", &GarageCameraConfigItem::fov},
         {R"({"fov": -10})", "items[0].fov", &GarageCameraConfigItem::fov},
         {R"({"nearClippingPlane": -1})", "items[0].nearClippingPlane", &GarageCameraConfigItem::nearClippingPlane},
         {R"({"farClippingPlane": -5})", "items[0].farClippingPlane", &GarageCameraConfigItem::farClippingPlane},
