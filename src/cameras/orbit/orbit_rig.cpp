@@ -5,13 +5,13 @@
 #include <cmath>
 #include <set>
 
+#include "core/console.h"
 #include "core/extensions.h"
 #include "core/utils/math_utils.h"
 #include "engine/angle_math.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/input.h"
-#include "engine/log.h"
 #include "engine/random.h"
 #include "engine/rotation.h"
 #include "engine/time.h"
@@ -58,7 +58,7 @@ std::string OrbitRig::Normalised(const std::optional<std::string>& name) const {
 void OrbitRig::Resolve(const std::string& name) {
     if (!asset && !warnedNoAsset_) {
         warnedNoAsset_ = true;
-        engine::Log::Warning("[" + cameraName_ + "] no settings asset: every setting is the defaults");
+        Console::Warning("[" + cameraName_ + "] no settings asset: every setting is the defaults");
     }
     currentSettings = asset ? asset->Resolve(name) : GarageCameraConfigAsset{}.Resolve(name);
 }

@@ -8,6 +8,7 @@
 #include "cameras/orbit/garage_edit_camera.h"
 #include "cameras/orbit/garage_view_camera.h"
 #include "cameras/orbit/showcase_camera.h"
+#include "common/console_capture.h"
 #include "common/engine_fixture.h"
 #include "core/utils/math_utils.h"
 #include "engine/camera.h"
@@ -67,6 +68,21 @@ TEST_F(OrbitCamerasTest, ANameTheAssetLacksShowsTheDefaultItem) {
     Frames(1, k60);
     EXPECT_FLOAT_EQ(camera.rig.angleXDesired, 10);  // the default pitch 25 lies above Max 10
     EXPECT_FALSE(camera.CurrentSettings()->autorotate);
+}
+
+TEST_F(OrbitCamerasTest, ACameraWithoutAnAssetShowsTheDefaultsWithOneWarning) {
+    testing_support::ConsoleCapture console;
+    auto& camera = Make<GarageViewCamera>();
+    camera.rig.asset = nullptr;
+    camera.RotateToTypeId("view", false, true);
+    camera.RotateToTypeId("upgradefalse", false, false);
+    Frames(40, k60);
+    EXPECT_EQ(camera.CurrentSettings()->name, "upgradefalse");
+    EXPECT_FLOAT_EQ(lens->farClipPlane, 1500);
+    const std::string log = console.AllText();
+    const std::string warning = "[GarageViewCamera] no settings asset";
+    ASSERT_NE(log.find(warning), std::string::npos) << log;
+    EXPECT_EQ(log.find(warning, log.find(warning) + 1), std::string::npos) << log;
 }
 
 TEST_F(OrbitCamerasTest, TheCamerasThatLowerCaseFindViewForView) {
