@@ -6,8 +6,12 @@
 #include <string_view>
 
 #include "engine/image_conversion.h"
+#include "engine/log.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    // A picture refused for its size is said in the log: millions of times in a long run.
+    static const bool quiet = (engine::Log::SetSink(nullptr), true);
+    (void)quiet;
     engine::Texture2D texture;
     std::map<std::string, std::string> text;
     if (engine::ImageConversion::LoadImage(texture, std::string_view(reinterpret_cast<const char*>(data), size), &text)) {

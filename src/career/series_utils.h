@@ -33,15 +33,24 @@ void ValidateCarPrizes();
 /// after it that falls on a Sunday.
 DateTime GetCurrentSeasonEndTime();
 
-/// `count` bots on random active car models with 1 star whose driving values are moved along
-/// the range car's ("d_c") ranges until their rating lies in minCog..maxCog (at most 1000 tries;
-/// then the last value stands), weakest first.
+/// `count` bots on the rival cars of `ChooseRivalCars` with 1 star, whose driving values are moved
+/// along the range car's ("d_c") ranges until their rating lies in minCog..maxCog, weakest first.
+/// Each starts at a random point of the upper half of the window over its model's best rating and
+/// steps by x 1.5 below and x 0.5 above; after 1001 attempts the last one stands and a line is
+/// logged. Every attempt drives with `Control` 1 and no more nitro time than the player's car has
+/// (no cap without a player car).
 std::vector<std::shared_ptr<RaceMember>> GenerateRangeRivals(const std::shared_ptr<DataModel::CarData>& player,
                                                              int minCog, int maxCog, int count);
 /// One series win: `Wins` + 1 held to 0..7, the pending reset dropped.
 void CountWin(DataModel::SeriesProgressData& series);
 
 using SeriesRivals = std::vector<std::shared_ptr<RaceMember>>;
+
+/// `count` new bots, each on a random active model that is no event car, not the profile's
+/// `ActiveCarModel` and not taken by an earlier bot of the call, its plate the bot's nickname;
+/// the rival colour memory is cleared first. Fewer models than asked for give fewer bots and a
+/// warning.
+SeriesRivals ChooseRivalCars(int count);
 
 /// Offline rivals of a series race, from the series bots row of the player's streak (the
 /// monoseries' progress for `MonoSeries`), built at the player's league progress and ordered by

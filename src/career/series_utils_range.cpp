@@ -1,16 +1,18 @@
 /** @file series_utils_range.cpp Bots of a wanted strength, and counting a series win. */
 #include <algorithm>
+#include <cmath>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "app/global_data.h"
 #include "career/series_utils.h"
 #include "config/configuration_errors.h"
 #include "config/configurations.h"
-#include "config/configurations_extensions_queries.h"
+#include "config/configurations_extensions_cars.h"
 #include "core/console.h"
-#include "core/extensions.h"
+#include "engine/random.h"
 #include "garage/car_data_extensions_params.h"
-#include "garage/car_utils.h"
 #include "race/race_member.h"
 
 namespace SeriesUtils {
@@ -18,48 +20,78 @@ namespace SeriesUtils {
 namespace {
 
 constexpr const char* kRangeCar = "d_c";
-constexpr int kMaxTries = 1000;
+/// Misses after the first attempt before the last attempt is kept.
+constexpr int kMaxMisses = 1000;
+/// The range car's ranges extrapolate: a window out of reach would grow the progress x 1.5 a
+/// thousand times, past any rating an int holds. A hundred times the range is past every window.
+constexpr float kMaxProgress = 100;
 
-/// Moves the bot along the range car's ranges until its rating is in the range. The rating grows
-/// with the position, so halving the bracket finds it; the bracket reaches past both ends because
-/// most ranges extrapolate.
-void FitToRange(RaceMember& bot, const CarConfig& range, int minCog, int maxCog) {
-    float low = -1.0f;
-    float high = 3.0f;
-    for (int tries = 0; tries < kMaxTries; ++tries) {
-        const float t = (low + high) / 2;
-        bot.Parameters->ModifyByRange(range, t);
+/// The highest rating the model reaches at the car's stars: every skill at its top value, the
+/// combo's effect on the values it names (no combo row, no bonus). Zero when it cannot be rated.
+int CogMax(const DataModel::CarData& car) {
+    const auto& config = GlobalData::Configurations;
+    const CarConfig* model = config ? ConfigurationsExtensions::GetStockConfiguration(car) : nullptr;
+    if (!model) return 0;
+    const CarUpgradeComboConfig* combo = nullptr;
+    for (const auto& row : config->CarUpgradeCardsCombo)
+        if (row.model == model->id && row.stars == car.Stars) {
+            combo = &row;
+            break;
+        }
+    auto bonus = [&](std::string_view id) {
+        if (!combo || std::find(combo->parameters.begin(), combo->parameters.end(), id) == combo->parameters.end())
+            return 1.0f;
+        return 1 + static_cast<float>(combo->effect) / 100;
+    };
+    auto top = [](const auto& values) { return values.size() > 1 ? static_cast<float>(values[1]) : 0.0f; };
+    const std::size_t star = static_cast<std::size_t>(std::max(car.Stars - 1, 0));
+    const float t = star < model->skillsMultPerStar.size() ? static_cast<float>(model->skillsMultPerStar[star]) / 100 : 0;
+    const float weight = bonus("-") * (1 - t) * top(model->weight);
+    if (weight <= 0) return 0;
+    return CarDataExtensions::CalculateCog(bonus("enginePower") * (1 + t) * top(model->enginePower),
+                                           bonus("gearbox") * (1 - t) * top(model->gearboxTime),
+                                           bonus("traction") * (1 + t) * top(model->grip), weight,
+                                           bonus("nitroPower") * (1 + t) * top(model->nitroPower));
+}
+
+/// Moves the bot along the range car's ranges, from a start in the upper half of the window, by
+/// x 1.5 while too weak and x 0.5 while too strong, until its rating is in the window.
+void FitToRange(RaceMember& bot, const CarConfig& range, int minCog, int maxCog, std::optional<float> nitroTime) {
+    RaceMemberParameters& parameters = *bot.Parameters;
+    const int cap = CogMax(*bot.CarData());
+    const float target = std::lerp(static_cast<float>(minCog), static_cast<float>(maxCog), engine::Random::Range(0.5f, 1.0f));
+    // A model without a best rating starts at the top of the range.
+    float progress = std::min(cap > 0 ? target / static_cast<float>(cap) : 1.0f, kMaxProgress);
+    for (int misses = 0;; ++misses) {
+        parameters.ModifyByRange(range, progress);
+        parameters.Control = 1;
+        if (nitroTime) parameters.NitroMaxTime = std::min(parameters.NitroMaxTime, *nitroTime);
         const int cog = CarDataExtensions::GetCog(bot);
         if (cog >= minCog && cog <= maxCog) return;
-        if (cog < minCog) low = t;
-        else high = t;
+        if (misses == kMaxMisses) {
+            Console::Log("Generating bot by cog break, loopCounter exceded. ");
+            return;
+        }
+        progress = std::min(progress * (cog < minCog ? 1.5f : 0.5f), kMaxProgress);
     }
 }
 
 }  // namespace
 
-std::vector<std::shared_ptr<RaceMember>> GenerateRangeRivals(const std::shared_ptr<DataModel::CarData>& /*player*/,
+std::vector<std::shared_ptr<RaceMember>> GenerateRangeRivals(const std::shared_ptr<DataModel::CarData>& player,
                                                              int minCog, int maxCog, int count) {
-    std::vector<std::shared_ptr<RaceMember>> bots;
     const auto& config = GlobalData::Configurations;
-    if (!config) return bots;
-    std::vector<const CarConfig*> models;
-    for (const auto& car : config->Cars)
-        if (car.active >= 1 && !ConfigurationsExtensions::IsEventCar(car)) models.push_back(&car);
-    if (models.empty()) {
-        ConfigurationErrors::ReportNotFound("Cars: no active car model for a rival");
-        return bots;
-    }
+    if (!config) return {};
     const auto range = config->Cars_dic.find(kRangeCar);
     if (range == config->Cars_dic.end())
         ConfigurationErrors::ReportNotFound(std::string("Cars row ") + kRangeCar + ": the range of rival strengths");
-    for (int i = 0; i < count; ++i) {
-        auto car = CarUtils::GenerateCar(*Extensions::GetRandom(models));
-        if (!car) continue;
-        car->Stars = 1;
-        auto bot = std::make_shared<RaceMember>(car, RaceMemberType::Bot);
-        if (range != config->Cars_dic.end() && bot->Parameters) FitToRange(*bot, *range->second, minCog, maxCog);
-        bots.push_back(std::move(bot));
+    SeriesRivals bots = ChooseRivalCars(count);
+    std::optional<float> nitroTime;
+    if (player) nitroTime = CarDataExtensions::CalculateCarParamPlayer(*player, CarParameterType::NITRO_MAX_TIME);
+    for (const auto& bot : bots) {
+        bot->CarData()->Stars = 1;
+        if (range != config->Cars_dic.end() && bot->Parameters)
+            FitToRange(*bot, *range->second, minCog, maxCog, nitroTime);
     }
     std::stable_sort(bots.begin(), bots.end(), [](const auto& a, const auto& b) {
         return CarDataExtensions::GetCog(*a) < CarDataExtensions::GetCog(*b);

@@ -12,6 +12,7 @@
 #include "config/configurations.h"
 #include "config/configurations_extensions_cars.h"
 #include "config/configurations_extensions_constants.h"
+#include "config/configurations_extensions_queries.h"
 #include "config/resource_constants.h"
 #include "core/console.h"
 #include "core/extensions.h"
@@ -41,38 +42,6 @@ DataModel::ProfileData* Profile() {
 int LeaguePoints() {
     const auto& user = GlobalData::UserProfile;
     return user ? UserProfileExtensions::GetResource(*user, ResourceIdConstants::LEAGUE_RATING_POINTS) : 0;
-}
-
-/// Every new rival gets a car no other rival and not the player's active car drives.
-SeriesRivals ChooseRivalCars(int count) {
-    SeriesRivals rivals;
-    const auto& config = GlobalData::Configurations;
-    if (!config || count <= 0) return rivals;
-    if (const auto& user = GlobalData::UserProfile) ConfigurationsExtensions::ClearRivalsTempData(*user);
-    const auto* profile = Profile();
-    const std::string active = profile ? profile->ActiveCarModel.value_or("") : "";
-    for (int i = 0; i < count; ++i) {
-        std::vector<const CarConfig*> pool;
-        for (const CarConfig& car : config->Cars) {
-            if (car.active < 1 || car.id == active) continue;
-            const bool taken = std::any_of(rivals.begin(), rivals.end(), [&](const auto& r) {
-                return r->CarData() && r->CarData()->Model.value_or("") == car.id;
-            });
-            if (!taken) pool.push_back(&car);
-        }
-        if (pool.empty()) {
-            Console::Warning("[SeriesUtils] only " + std::to_string(rivals.size()) + " of " + std::to_string(count) +
-                             " rivals: no further active car to give them");
-            break;
-        }
-        auto car = CarUtils::GenerateCar(*Extensions::GetRandom(pool));
-        if (!car) continue;
-        auto member = std::make_shared<RaceMember>(car, RaceMemberType::Bot);
-        car->Nickname = member->Info ? member->Info->Nickname : std::nullopt;
-        CarDataExtensions::FixNickname(*car);
-        rivals.push_back(std::move(member));
-    }
-    return rivals;
 }
 
 void SortByCog(SeriesRivals& rivals) {
@@ -148,6 +117,37 @@ void TopUp(SeriesRivals& rivals, RaceOrigin origin) {
 }
 
 }  // namespace
+
+SeriesRivals ChooseRivalCars(int count) {
+    SeriesRivals rivals;
+    const auto& config = GlobalData::Configurations;
+    if (!config || count <= 0) return rivals;
+    if (const auto& user = GlobalData::UserProfile) ConfigurationsExtensions::ClearRivalsTempData(*user);
+    const auto* profile = Profile();
+    const std::string active = profile ? profile->ActiveCarModel.value_or("") : "";
+    for (int i = 0; i < count; ++i) {
+        std::vector<const CarConfig*> pool;
+        for (const CarConfig& car : config->Cars) {
+            if (car.active < 1 || ConfigurationsExtensions::IsEventCar(car) || car.id == active) continue;
+            const bool taken = std::any_of(rivals.begin(), rivals.end(), [&](const auto& r) {
+                return r->CarData() && r->CarData()->Model.value_or("") == car.id;
+            });
+            if (!taken) pool.push_back(&car);
+        }
+        if (pool.empty()) {
+            Console::Warning("[SeriesUtils] only " + std::to_string(rivals.size()) + " of " + std::to_string(count) +
+                             " rivals: no further active car to give them");
+            break;
+        }
+        auto car = CarUtils::GenerateCar(*Extensions::GetRandom(pool));
+        if (!car) continue;
+        auto member = std::make_shared<RaceMember>(car, RaceMemberType::Bot);
+        car->Nickname = member->Info ? member->Info->Nickname : std::nullopt;
+        CarDataExtensions::FixNickname(*car);
+        rivals.push_back(std::move(member));
+    }
+    return rivals;
+}
 
 const SeriesBotsConfig* BotsRowFor(int wins) {
     const auto& config = GlobalData::Configurations;

@@ -5,7 +5,10 @@
 
 #include <algorithm>
 #include <csetjmp>
+#include <string>
 #include <vector>
+
+#include "engine/log.h"
 
 namespace engine::ImageConversion {
 namespace {
@@ -81,6 +84,19 @@ void Read(png_structp png, png_bytep data, png_size_t length) {
     reader->offset += length;
 }
 
+// libpng allocates a text chunk's whole length before it reads a byte of it, so a damaged length
+// field cost gigabytes per picture. A chunk longer than the bytes left cannot decode anyway.
+bool ChunksFitTheBytes(std::string_view bytes) {
+    for (std::size_t at = 8; bytes.size() - at >= 8;) {
+        const auto* header = reinterpret_cast<png_const_bytep>(bytes.data() + at);
+        const std::size_t whole = std::size_t{png_get_uint_32(header)} + 12;  // length, type, data, CRC
+        if (whole > bytes.size() - at) return false;
+        if (std::string_view(bytes.data() + at + 4, 4) == "IEND") break;
+        at += whole;
+    }
+    return true;
+}
+
 // Bytes from files are often damaged: fail through the jump without printing.
 [[noreturn]] void QuietError(png_structp png, png_const_charp) { png_longjmp(png, 1); }
 void QuietWarning(png_structp, png_const_charp) {}
@@ -89,6 +105,7 @@ void QuietWarning(png_structp, png_const_charp) {}
 
 bool LoadImage(Texture2D& texture, std::string_view bytes, std::map<std::string, std::string>* text) {
     if (bytes.size() < 8 || png_sig_cmp(reinterpret_cast<png_const_bytep>(bytes.data()), 0, 8) != 0) return false;
+    if (!ChunksFitTheBytes(bytes)) return false;
     png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, QuietError, QuietWarning);
     if (!png) return false;
     png_infop info = png_create_info_struct(png);
@@ -106,10 +123,16 @@ bool LoadImage(Texture2D& texture, std::string_view bytes, std::map<std::string,
         return false;
     }
     png_set_read_fn(png, &reader, Read);
-    png_set_user_limits(png, kMaxDecodedSide, kMaxDecodedSide);
     png_read_info(png, info);
     width = png_get_image_width(png, info);
     height = png_get_image_height(png, info);
+    // Said before the decoder allocates anything of the picture's size.
+    if (width > static_cast<png_uint_32>(kMaxDecodedSide) || height > static_cast<png_uint_32>(kMaxDecodedSide)) {
+        png_destroy_read_struct(&png, &info, nullptr);
+        Log::Warning("PNG picture of " + std::to_string(width) + " x " + std::to_string(height) + " refused: larger than " +
+                     std::to_string(kMaxDecodedSide) + " x " + std::to_string(kMaxDecodedSide));
+        return false;
+    }
     const int colorType = png_get_color_type(png, info);
     const int bitDepth = png_get_bit_depth(png, info);
     if (bitDepth == 16) png_set_strip_16(png);

@@ -21,8 +21,8 @@ namespace CarUtils {
 /// when there are none and refreshes them all.
 bool GetGarageMarker();
 /// A new active car of the model at its default stars, its body in one of the model's body paints
-/// drawn through the seeded source. It is nobody's saved car: its `Id` is the model's and its
-/// fuel time stamp the clock's zero.
+/// drawn through the seeded source. It is nobody's saved car: its `Id` is a new one drawn from the
+/// seeded source and its fuel time stamp the clock's zero.
 std::shared_ptr<DataModel::CarData> GenerateCar(const CarConfig& model);
 
 /// Whether the merged vinyl texture of that target of the car is already in the cache.

@@ -4,6 +4,7 @@
 #include "config/configurations_extensions_cars.h"
 #include "core/extensions.h"
 #include "garage/car_utils.h"
+#include "profile/guid.h"
 
 namespace CarUtils {
 
@@ -11,8 +12,8 @@ std::shared_ptr<DataModel::CarData> GenerateCar(const CarConfig& model) {
     // Made for rivals, never saved: no clock in the record, so a seed replays it.
     auto car = ConfigurationsExtensions::ToCarData(model, std::chrono::system_clock::time_point{});
     if (!car) return car;
-    // No saved car: it goes under its model's name, so a seed replays the same record.
-    car->Id = model.id;
+    // Each rival its own identity (a race may hold two of one model), drawn so a seed replays it.
+    car->Id = NewSeededGuid();
     car->IsActive = true;
     car->Stars = model.starsDefault;
     if (!model.bodyPaints.empty()) {

@@ -206,7 +206,8 @@ void RaceController::Build(const RaceData& source) {
         botSettings.visualMode = member->IsGhost;
 
         const int number = static_cast<int>(carsList.size());
-        auto owned = std::make_unique<BotCar>(*member->CarData(), member->IsAuto, botSettings);
+        // The car drives the member's record itself: the result rows and markers find it by that.
+        auto owned = std::make_unique<BotCar>(member->CarData(), member->IsAuto, botSettings);
         BotCar& bot = *owned;
         bot.SceneObjectName = "[Bot] id-" + std::to_string(number);
         ownedCars_.push_back(std::move(owned));
@@ -251,7 +252,7 @@ void RaceController::Build(const RaceData& source) {
 
     // 7.
     RaceMember& playerMember = *race.PlayerMember;
-    auto owned = std::make_unique<PlayerCar>(*playerMember.CarData(), playerSettings);
+    auto owned = std::make_unique<PlayerCar>(playerMember.CarData(), playerSettings);
     PlayerCar& player = *owned;
     player.SceneObjectName = "[Player] " + playerMember.CarData()->Nickname.value_or(std::string());
     ownedCars_.push_back(std::move(owned));

@@ -5,6 +5,8 @@ set -u
 nightlane=$1
 # "one": a single race of each kind at NORMAL (the sanitizer build, where a run costs much more).
 scope=${2:-all}
+# A kind of race alone, so the kinds run as tests of their own at once; every kind when none.
+kinds=${3:-"CrowdRaces GhostRaces TimeTrials DragRacers DragNRace DriftTrains"}
 complexities="VERY_EASY NORMAL HARD"
 [ "$scope" = one ] && complexities=NORMAL
 data=$(mktemp -d)
@@ -12,7 +14,7 @@ trap 'rm -rf "$data"' EXIT
 tracks="docks downtown highway industrial airfield mountain"
 failed=0
 runs=0
-for kind in CrowdRaces GhostRaces TimeTrials DragRacers DragNRace DriftTrains; do
+for kind in $kinds; do
   for complexity in $complexities; do
     if [ "$kind" = DriftTrains ]; then choices="-"; else choices=$tracks; fi
     for track in $choices; do

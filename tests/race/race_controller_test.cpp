@@ -117,6 +117,10 @@ TEST_F(RaceControllerTest, BotsLeftOutOfTheRaceGetNoCarAndTheOthersStayNumberedF
     EXPECT_EQ(race->CarsList()[1]->SceneObjectName, "[Bot] id-1");
     EXPECT_EQ(race->BotCars()[1]->botControl()->id, "1");
     EXPECT_TRUE(dynamic_cast<PlayerCar*>(race->CarsList().back()));
+    // Each car drives its member's record itself, so a result row or marker finds its member.
+    EXPECT_EQ(race->BotCars()[0]->carData, record->BotMembers[1]->CarData());
+    EXPECT_EQ(race->BotCars()[1]->carData, record->BotMembers[2]->CarData());
+    EXPECT_EQ(race->GetPlayerCar()->carData, record->PlayerMember->CarData());
     for (BotCar* bot : race->BotCars()) {
         EXPECT_GE(bot->botControl()->startDelay, 0.0f);
         EXPECT_LE(bot->botControl()->startDelay, 0.5f);

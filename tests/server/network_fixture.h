@@ -134,9 +134,9 @@ protected:
     /// The budget is generous: it only ends a test that has already failed, and a loaded machine
     /// may take seconds to schedule the network thread.
     bool Pump(const std::function<bool()>& condition,
-              std::chrono::milliseconds budget = std::chrono::milliseconds(15000));
+              std::chrono::milliseconds budget = std::chrono::milliseconds(60000));
     /// Waits (without frames) for the network thread to have handed something to the main loop.
-    bool WaitForPosted(std::chrono::milliseconds budget = std::chrono::milliseconds(5000));
+    bool WaitForPosted(std::chrono::milliseconds budget = std::chrono::milliseconds(20000));
     /// Log entries containing the text.
     int LogCount(const std::string& text) const;
 

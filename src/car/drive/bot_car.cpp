@@ -9,6 +9,9 @@
 BotCar::BotCar(const DataModel::CarData& data, bool automatic, const CarVisualSettings& settings)
     : Car(data, settings), automaticDriver(automatic) {}
 
+BotCar::BotCar(std::shared_ptr<DataModel::CarData> data, bool automatic, const CarVisualSettings& settings)
+    : Car(std::move(data), settings), automaticDriver(automatic) {}
+
 BotCarControl* BotCar::botControl() const { return static_cast<BotCarControl*>(controlComp); }
 
 void BotCar::OnCompiled() {

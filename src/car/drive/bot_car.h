@@ -11,6 +11,8 @@ class CarInput;
 class BotCar : public Car {
 public:
     BotCar(const DataModel::CarData& data, bool automaticDriver, const CarVisualSettings& settings = {});
+    /// A car that drives that record itself (a race member's), not a copy.
+    BotCar(std::shared_ptr<DataModel::CarData> data, bool automaticDriver, const CarVisualSettings& settings = {});
 
     bool automaticDriver;
     BotCarControl* botControl() const;

@@ -8,6 +8,9 @@
 
 PlayerCar::PlayerCar(const DataModel::CarData& data, const CarVisualSettings& settings) : Car(data, settings) {}
 
+PlayerCar::PlayerCar(std::shared_ptr<DataModel::CarData> data, const CarVisualSettings& settings)
+    : Car(std::move(data), settings) {}
+
 PlayerCarControl* PlayerCar::playerControl() const { return static_cast<PlayerCarControl*>(controlComp); }
 
 void PlayerCar::OnCompiled() {

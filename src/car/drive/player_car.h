@@ -11,6 +11,8 @@ class PlayerCarControl;
 class PlayerCar : public Car {
 public:
     PlayerCar(const DataModel::CarData& data, const CarVisualSettings& settings = {});
+    /// A car that drives that record itself (the player member's), not a copy.
+    PlayerCar(std::shared_ptr<DataModel::CarData> data, const CarVisualSettings& settings = {});
 
     PlayerCarControl* playerControl() const;
     CarInput* input() const { return input_; }

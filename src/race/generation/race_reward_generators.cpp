@@ -35,7 +35,15 @@ DataModel::ProfileData* Profile() {
     return user ? user->UserProfileData.get() : nullptr;
 }
 
-int RoundHalfEven(double value) { return static_cast<int>(std::nearbyint(value)); }
+/// `hundredths` / 100 to the nearest integer, halves to even, in whole numbers: the place factors
+/// are decimals (0.1, 0.25), and as binary fractions their products' halves would not be halves.
+int RoundHalfEvenHundredths(long long hundredths) {
+    const long long magnitude = hundredths < 0 ? -hundredths : hundredths;
+    long long whole = magnitude / 100;
+    const long long rest = magnitude % 100;
+    if (rest > 50 || (rest == 50 && whole % 2 == 1)) ++whole;
+    return static_cast<int>(hundredths < 0 ? -whole : whole);
+}
 
 /// Comma-separated integers, blanks ignored; none when any item is not a number.
 std::optional<std::vector<int>> ParseIntList(std::string text) {
@@ -66,8 +74,9 @@ float TourPlaceFactor(int p, int n) {
 
 void GenerateReward(Prizes& prizes, Prizes& firstTimePrizes, const TourConfig& row, int playerPlace, int totalPlaces) {
     const float factor = TourPlaceFactor(playerPlace, totalPlaces);
+    const long long factorHundredths = std::lround(factor * 100.0f);
     prizes.emplace_back(Text(ResourceIdConstants::SILVER),
-                        RoundHalfEven(static_cast<double>(factor) * static_cast<double>(row.silver)));
+                        RoundHalfEvenHundredths(factorHundredths * static_cast<long long>(row.silver)));
     if (factor != 1.0f) return;
     const DataModel::ProfileData* profile = Profile();
     if (!profile) return;

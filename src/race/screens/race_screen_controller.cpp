@@ -194,9 +194,12 @@ engine::Routine RaceScreenController::SetUp() {
                          [](const auto& a, const auto& b) { return a->TimeOffset > b->TimeOffset; });
         engine::GameObject* parent = memberMarkerParent ? memberMarkerParent.Get() : &gameObject();
         for (const auto& member : bots) {
+            // The car that drives the member's record itself, else one that drives a copy of it.
             BotCar* car = nullptr;
             for (BotCar* bot : controller->BotCars())
-                if (bot && bot->carData && member->CarData() && bot->carData->Id == member->CarData()->Id) car = bot;
+                if (!car && bot && member->CarData() && bot->carData == member->CarData()) car = bot;
+            for (BotCar* bot : controller->BotCars())
+                if (!car && bot && bot->carData && member->CarData() && bot->carData->Id == member->CarData()->Id) car = bot;
             if (!car || !car->botControl()) continue;
             engine::GameObject* marker = ResourcesManager::InstantiateTemplate(parent, markerTemplate);
             if (auto* m = marker ? marker->GetComponent<RaceMemberMarkerController>() : nullptr)

@@ -199,7 +199,8 @@ void Register(engine::Engine& engine, const std::vector<TrackConfig>& tracks) {
     for (const TrackConfig& track : tracks) roadsByScene[track.scene].insert(track.road);
     for (const auto& [scene, roads] : roadsByScene) {
         for (const char* time : kTimesOfDay) {
-            engine.RegisterScene(scene + "_" + time, [scene, roads](engine::Engine& e, engine::Scene&) {
+            // Copies named anew: clang 14 cannot capture structured bindings.
+            engine.RegisterScene(scene + "_" + time, [scene = scene, roads = roads](engine::Engine& e, engine::Scene&) {
                 GameObject& track = e.CreateObject("Track");
                 track.AddComponent<Trajectories::TrajectoryController>();
                 track.AddComponent<TriggersController>();

@@ -46,9 +46,14 @@ void WritePrefixedString(std::string_view text, BinaryWriter& writer) {
     for (char c : text) writer.WriteByte(static_cast<std::uint8_t>(c));
 }
 
+// A multiplication by the single-precision constant, as the files were always read.
+constexpr float kMetresPerMillimetre = 0.001f;
+
+// The reader's inverse: the nearest millimetre, divided by the reader's own constant in double so
+// that a point read from a file within 16 km of the origin writes back to the same millimetres.
 std::int32_t ToMillimetres(float metres) {
-    const float mm = std::trunc(metres * 1000.0f);
-    if (!std::isfinite(mm) || mm < -2147483648.0f || mm >= 2147483648.0f)
+    const double mm = std::round(static_cast<double>(metres) / static_cast<double>(kMetresPerMillimetre));
+    if (!std::isfinite(mm) || mm < -2147483648.0 || mm >= 2147483648.0)
         throw TrajectoryError("A trajectory point lies beyond what the file can hold: " + std::to_string(metres));
     return static_cast<std::int32_t>(mm);
 }
@@ -84,8 +89,6 @@ std::string WriteTrajectory(const std::vector<engine::Vector3>* points) {
 std::string WriteTrajectory(const std::vector<engine::Vector3>& points) { return WriteTrajectory(&points); }
 
 void ReadVector3Array(std::vector<engine::Vector3>& points, BinaryReader& reader) {
-    // A multiplication by the single-precision constant, as the files were always read.
-    constexpr float kMetresPerMillimetre = 0.001f;
     for (engine::Vector3& p : points) {
         p.x = static_cast<float>(reader.ReadInt32()) * kMetresPerMillimetre;
         p.y = static_cast<float>(reader.ReadInt32()) * kMetresPerMillimetre;

@@ -66,9 +66,24 @@ TEST_F(RewardsTest, TourPaysSilverByPlaceAndTheFirstTimePrizeOnlyForAWinNotYetMa
             EXPECT_EQ(first.size(), place == 1 ? 1u : 0u) << c.cars << " cars, place " << place;
         }
     }
+    // The factor is the decimal itself, so a product that is a half rounds to the even neighbour.
+    struct Rounded {
+        int silver, place, paid;
+    };
+    for (const Rounded& r : std::vector<Rounded>{{25, 3, 6},    // 6.25
+                                                 {25, 4, 2},    // 2.5
+                                                 {45, 4, 4},    // 4.5
+                                                 {35, 4, 4},    // 3.5
+                                                 {15, 4, 2},    // 1.5
+                                                 {5, 4, 0},     // 0.5
+                                                 {26, 4, 3},    // 2.6
+                                                 {10, 3, 2},    // 2.5
+                                                 {7, 2, 4}}) {  // 3.5
+        Prizes paid, none;
+        RaceRewardGenerators::GenerateReward(paid, none, Tour(r.silver), r.place, 4);
+        EXPECT_EQ(paid, (Prizes{{"silver", r.paid}})) << r.silver << " silver, place " << r.place;
+    }
     Prizes prizes, first;
-    RaceRewardGenerators::GenerateReward(prizes, first, Tour(25), 3, 4);
-    EXPECT_EQ(prizes, (Prizes{{"silver", 6}}));  // 6.25
 
     // Mission 1-2 is done once the last mission of chapter 1 reached is 2.
     profile().TourLastChapter = 0;

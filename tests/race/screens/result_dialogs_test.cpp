@@ -127,6 +127,27 @@ TEST_F(ResultDialogsTest, CarsAreOrderedByTheMillisecondWithThePlayerFirstAmongE
     EXPECT_TRUE(rows[0]->IsShowCOG.Get());
 }
 
+TEST_F(ResultDialogsTest, EachRowIsTheMemberWhoseRecordTheCarDrivesTheRecordItselfFirstThenItsId) {
+    RaceData race;
+    race.Type = RaceType::Regular;
+    AddCar(race, true, 13.0f, 0, "me");
+    Car* first = AddCar(race, false, 11.0f, 0, "first");
+    Car* second = AddCar(race, false, 12.0f, 0, "second");
+    // Race cars drive copies of their members' records: the id tells them apart.
+    first->carData = std::make_shared<DataModel::CarData>(*first->carData);
+    second->carData = std::make_shared<DataModel::CarData>(*second->carData);
+    auto cars = Cars();
+    RaceResultRows::OrderCars(cars, race);
+    EXPECT_EQ(Names(RaceResultRows::BuildRows(race, cars, true, false)),
+              (std::vector<std::string>{"first", "second", "NewPlayer"}));
+
+    // A member whose record the car drives wins over an earlier one that only shares its id.
+    second->carData = race.BotMembers[1]->CarData();
+    second->carData->Id = race.BotMembers[0]->CarData()->Id;
+    EXPECT_EQ(Names(RaceResultRows::BuildRows(race, cars, true, false)),
+              (std::vector<std::string>{"first", "second", "NewPlayer"}));
+}
+
 TEST_F(ResultDialogsTest, ADriftRaceIsOrderedByPointsAndShowsNoCog) {
     RaceData race;
     race.Type = RaceType::Drift;

@@ -47,22 +47,33 @@ std::string ErrorOf(std::string_view bytes) {
     return "";
 }
 
-TEST(TrajectorySerializer, WritesMillimetresCutTowardZeroAndReadsThemBack) {
-    const std::string bytes = TrajectorySerializer::WriteTrajectory(std::vector<Vector3>{{1.2345f, -0.0015f, 7}});
+TEST(TrajectorySerializer, WritesTheNearestMillimetresAndReadsThemBack) {
+    const std::string bytes = TrajectorySerializer::WriteTrajectory(std::vector<Vector3>{{1.2346f, -0.0016f, 7}});
     ASSERT_EQ(bytes.size(), 21u);
     EXPECT_EQ(bytes.substr(0, 9), Bytes({0x03, 't', 'r', 'j', 0x01, 0x01, 0x00, 0x00, 0x00}));
     std::int32_t mm[3];
     std::memcpy(mm, bytes.data() + 9, 12);
-    EXPECT_EQ(mm[0], 1234);
-    EXPECT_EQ(mm[1], -1);
+    EXPECT_EQ(mm[0], 1235);
+    EXPECT_EQ(mm[1], -2);
     EXPECT_EQ(mm[2], 7000);
     const auto points = TrajectorySerializer::ReadTrajectory(bytes);
     ASSERT_EQ(points.size(), 1u);
     // Read as millimetres times the single-precision 0.001, so within a float step of the metres.
-    EXPECT_FLOAT_EQ(points[0].x, 1.234f);
-    EXPECT_FLOAT_EQ(points[0].y, -0.001f);
+    EXPECT_FLOAT_EQ(points[0].x, 1.235f);
+    EXPECT_FLOAT_EQ(points[0].y, -0.002f);
     EXPECT_FLOAT_EQ(points[0].z, 7.0f);
     EXPECT_THROW(TrajectorySerializer::WriteTrajectory(nullptr), TrajectoryError);
+}
+
+TEST(TrajectorySerializer, ALineReadWritesBackToTheSameMillimetresWithin16Kilometres) {
+    // Near ones, and past 8 km, where a single-precision product by 1000 lands a millimetre off and
+    // a float holds barely more than every millimetre.
+    const std::vector<std::int32_t> mm = {1, -1, 999, 123456, 8192005, -8192005, 10000001, 12345679, -12345679, 15999999, -16383999, 0};
+    std::string bytes = TrajectorySerializer::WriteTrajectory(std::vector<Vector3>(mm.size() / 3));
+    ASSERT_EQ(bytes.size(), 9 + mm.size() * 4);
+    std::memcpy(bytes.data() + 9, mm.data(), mm.size() * 4);
+    const auto points = TrajectorySerializer::ReadTrajectory(bytes);
+    EXPECT_EQ(TrajectorySerializer::WriteTrajectory(points), bytes);
 }
 
 TEST(TrajectorySerializer, BadFilesFailWithTheirMessages) {

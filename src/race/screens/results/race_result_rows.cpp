@@ -87,7 +87,7 @@ std::string Points(int points) {
 std::shared_ptr<RaceMember> MemberOf(const RaceData& race, const Car* car) {
     for (const auto& member : race.Members())
         if (member && car && member->CarData() == car->carData) return member;
-    // Cars keep a copy of the record: match by id when the pointer differs.
+    // A car that drives a copy of its record is known by the copied id.
     for (const auto& member : race.Members())
         if (member && car && car->carData && member->CarData() && member->CarData()->Id == car->carData->Id) return member;
     return nullptr;
