@@ -16,6 +16,7 @@
 #include "app/race_command.h"
 #include "app/startup_scene.h"
 #include "audio/audio_controller.h"
+#include "cameras/orbit/menu_camera_trace.h"
 #include "car/look/places/menu_scene.h"
 #include "career/career_templates.h"
 #include "core/console.h"
@@ -194,6 +195,15 @@ int main(int argc, char** argv) {
     DonutsTemplates::Register();
     BrakeTemplates::Register(engine);
     engine.LoadScene(StartupScene::kName);
+    std::ofstream menuTrace;
+    if (options.cameraTrace) {
+        menuTrace.open(*options.cameraTrace, std::ios::binary | std::ios::trunc);
+        if (!menuTrace) {
+            std::cerr << "nightlane: cannot write the camera trace '" << *options.cameraTrace << "'\n";
+            return 1;
+        }
+        MenuCameraTrace::Install(menuTrace);
+    }
     // At a terminal keys are read as they are pressed; a file, a pipe and --frames stay line by line.
     RestoreTheTerminalOnFatalErrors();
     CatchQuitSignals();

@@ -122,8 +122,9 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments, std::s
             return line;
         }
     }
-    if (!line.race && (line.timeout || line.fps || line.cameraTrace)) {
-        error = std::string(line.timeout ? "--timeout" : line.fps ? "--fps" : "--camera-trace") + " goes with --race";
+    // Without --race the camera trace follows the menu cameras of a played session.
+    if (!line.race && (line.timeout || line.fps)) {
+        error = std::string(line.timeout ? "--timeout" : "--fps") + " goes with --race";
         return line;
     }
     if (line.signIn && (line.race || line.generateRace || line.generateRewards)) {
@@ -215,6 +216,7 @@ const char* CommandLine::Usage() {
            "    --timeout S     give up after S simulated seconds (default 600; exit code 3)\n"
            "    --fps F         frames per simulated second (default 60)\n"
            "    --camera-trace OUT  write the race camera's pose, one JSON line per frame, to OUT\n"
+           "                 (without --race: the menu cameras' poses in the session played)\n"
            "    --seed N        (above) the same record and seed run the same race\n"
            "  -h, --help     show this help and exit\n"
            "      --version  show the version and exit\n"

@@ -32,7 +32,8 @@ struct CommandLine {
     std::optional<std::string> race;
     std::optional<float> timeout;
     std::optional<float> fps;
-    /// `--camera-trace OUT`: the race camera's pose frame by frame, one JSON line each.
+    /// `--camera-trace OUT`: the race camera's pose frame by frame, one JSON line each; without
+    /// `--race`, each enabled menu camera's.
     std::optional<std::string> cameraTrace;
     std::optional<std::uint64_t> seed;  ///< none: a seed from the device
 

@@ -1,7 +1,7 @@
 /** @file menu_camera.cpp The menu camera's target and settings. */
 #include "cameras/menu_camera.h"
 
-#include "cameras/camera_change_setting_event.h"
+#include "cameras/orbit/camera_change_setting_event.h"
 #include "core/event_manager.h"
 
 namespace {

@@ -6,6 +6,14 @@
 #include "audio/audio_controller_idle_loops.h"
 #include "audio/swipe_sound_controller.h"
 #include "cameras/menu_camera.h"
+#include "cameras/orbit/car_level_up_camera.h"
+#include "cameras/orbit/claim_camera.h"
+#include "cameras/orbit/garage_edit_camera.h"
+#include "cameras/orbit/garage_view_camera.h"
+#include "cameras/orbit/series_mode_cameras.h"
+#include "cameras/orbit/showcase_camera.h"
+#include "cameras/orbit/wobble_mode_cameras.h"
+#include "car/look/effects/blur_vig.h"
 #include "car/look/places/menu_scene.h"
 #include "career/donuts_challenge_data.h"
 #include "career/map_arena_screen_context.h"
@@ -17,6 +25,7 @@
 #include "core/routine_utils.h"
 #include "economy/crate_crown_slot_controller.h"
 #include "economy/recipient_reserved_prizes_controller.h"
+#include "engine/camera.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/ui/data_binding.h"
@@ -127,6 +136,37 @@ void Managed(GameObject& object, std::vector<Kind> kinds) {
     object.AddComponent<MapSceneManagerItemController>().screenTypes = std::move(kinds);
 }
 
+/// One camera object per menu spot, in the item group of its kind, after the places it orbits.
+void MenuCameras(engine::Engine& e) {
+    auto object = [&e](const char* name, Kind kind) -> GameObject& {
+        GameObject& camera = e.CreateObject(name);
+        camera.AddComponent<engine::Camera>();
+        Managed(camera, {kind});
+        return camera;
+    };
+    GameObject& garage = object("GarageViewCamera", Kind::GARAGE_VIEW);
+    garage.AddComponent<BlurVig>();
+    garage.AddComponent<GarageViewCamera>();
+    object("GarageEditCamera", Kind::GARAGE_EDIT).AddComponent<GarageEditCamera>();
+    object("CarLevelUpCamera", Kind::GARAGE_CAR_LEVELUP).AddComponent<CarLevelUpCamera>();
+    object("ShowcaseCamera", Kind::GARAGE_UNCLAIMED).AddComponent<ShowcaseCamera>();
+    GameObject& claim = object("ClaimCamera", Kind::CLAIM);
+    claim.AddComponent<CameraGarageBehaviour>();
+    claim.AddComponent<ClaimCamera>();
+    auto series = [&object]<typename T>(const char* name, Kind kind) {
+        GameObject& camera = object(name, kind);
+        camera.AddComponent<CameraSeriesBehaviour>();
+        camera.AddComponent<T>();
+    };
+    series.operator()<CrowdRacesCamera>("CrowdRacesCamera", Kind::CROWD_RACES);
+    series.operator()<TimeTrialsCamera>("TimeTrialsCamera", Kind::TIME_TRIALS);
+    series.operator()<DragRacersCamera>("DragRacersCamera", Kind::DRAG_RACERS);
+    series.operator()<DriftTrainsCamera>("DriftTrainsCamera", Kind::DRIFT_TRAINS);
+    series.operator()<DonutsAutoraceCamera>("DonutsAutoraceCamera", Kind::DONUTS_AUTORACE);
+    object("TestdriveCamera", Kind::TESTDRIVE).AddComponent<TestdriveCamera>();
+    object("ContractsCamera", Kind::CONTRACTS).AddComponent<ContractsCamera>();
+}
+
 }  // namespace
 
 void Register() {
@@ -161,6 +201,7 @@ void RegisterMenuScene(engine::Engine& engine) {
         IdleLoops::AddToMenuScene(e);
         auto& camera = e.CreateObject("MenuCamera");
         camera.AddComponent<MenuCamera>();
+        MenuCameras(e);
         e.CreateObject("MapSceneManager").AddComponent<MapSceneManager>();
     });
 }

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "cameras/camera_change_setting_event.h"
+#include "cameras/orbit/camera_change_setting_event.h"
 #include "core/event_manager.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"

@@ -58,7 +58,8 @@ public:
     int pixelHeight = 1080;
     /// Vertical field of view in degrees.
     float fieldOfView = 60;
-    /// How far from the camera it draws, in metres.
+    /// How near and how far from the camera it draws, in metres.
+    float nearClipPlane = 0.3f;
     float farClipPlane = 1000;
     /// How far the camera draws each layer, by layer number; 0 means as far as it draws at all.
     std::array<float, 32> layerCullDistances{};

@@ -4,7 +4,9 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cmath>
 #include <map>
+#include <set>
 
 #include "engine/engine.h"
 
@@ -27,11 +29,45 @@ struct KeyState {
     std::int64_t tapped = -1;   // the frame that sees a tap
 };
 
+// A finger's reports, each the position it had when the frame it was made in ended; the next
+// frame sees it. Three are enough to know what any frame now being read saw and the one before.
+struct Finger {
+    Touch touch;
+    struct Report {
+        std::int64_t frame;
+        Vector2 at;
+    };
+    std::vector<Report> reports;
+
+    void Report(std::int64_t frame, Vector2 at) {
+        if (!reports.empty() && reports.back().frame == frame) {
+            reports.back().at = at;
+            return;
+        }
+        reports.push_back({frame, at});
+        if (reports.size() > 3) reports.erase(reports.begin());
+    }
+    /// Where frame g sees it; none before the frame after it came down.
+    std::optional<Vector2> Seen(std::int64_t g) const {
+        for (auto it = reports.rbegin(); it != reports.rend(); ++it)
+            if (it->frame < g) return it->at;
+        return std::nullopt;
+    }
+};
+
+struct Lifted {
+    Touch touch;
+    std::int64_t frame;
+};
+
 // Input belongs to the engine that saw it; a new engine starts with none.
 struct State {
     const Engine* engine = nullptr;
     std::map<KeyCode, KeyState> keys;
-    std::vector<Touch> fingers;
+    std::vector<Finger> fingers;
+    std::vector<Lifted> lifted;
+    std::map<std::string, float, std::less<>> axes;
+    std::set<int> mouseButtons;
     bool multiTouch = false;
     Vector3 acceleration{0, 0, -1};
 };
@@ -126,33 +162,113 @@ int Input::TouchCount() {
 
 Touch Input::GetTouch(int index) {
     const State& now = Current();
-    return index >= 0 && index < TouchCount() ? now.fingers[static_cast<std::size_t>(index)] : Touch{};
+    if (index < 0 || index >= TouchCount()) return Touch{};
+    const Finger& finger = now.fingers[static_cast<std::size_t>(index)];
+    Touch touch = finger.touch;
+    const std::int64_t g = Frame();
+    const auto seen = finger.Seen(g), before = finger.Seen(g - 1);
+    if (!seen || !before) {
+        touch.phase = TouchPhase::Began;
+        touch.deltaPosition = {};
+    } else {
+        touch.deltaPosition = {seen->x - before->x, seen->y - before->y};
+        touch.phase = touch.deltaPosition == Vector2{} ? TouchPhase::Stationary : TouchPhase::Moved;
+    }
+    return touch;
+}
+
+std::vector<Touch> Input::EndedTouches() {
+    State& now = Current();
+    const std::int64_t g = Frame();
+    std::erase_if(now.lifted, [g](const Lifted& l) { return l.frame < g - 1; });
+    std::vector<Touch> ended;
+    for (const Lifted& l : now.lifted) {
+        ended.push_back(l.touch);
+        ended.back().phase = TouchPhase::Ended;
+        ended.back().deltaPosition = {};
+    }
+    return ended;
+}
+
+float Input::PinchDelta() {
+    if (TouchCount() < 2) return 0;
+    const Touch a = GetTouch(0), b = GetTouch(1);
+    if (a.deltaPosition == Vector2{} && b.deltaPosition == Vector2{}) return 0;
+    const std::int64_t g = Frame();
+    auto seenOrNow = [g](const Finger& f) { return f.Seen(g).value_or(Vector2{f.touch.x, f.touch.y}); };
+    const auto& fingers = Current().fingers;
+    const Vector2 pa = seenOrNow(fingers[0]), pb = seenOrNow(fingers[1]);
+    const float now = std::hypot(pa.x - pb.x, pa.y - pb.y);
+    const float before = std::hypot(pa.x - a.deltaPosition.x - (pb.x - b.deltaPosition.x),
+                                    pa.y - a.deltaPosition.y - (pb.y - b.deltaPosition.y));
+    return now - before;
 }
 
 bool Input::MultiTouchEnabled() { return Current().multiTouch; }
 
 void Input::SetMultiTouchEnabled(bool enabled) { Current().multiTouch = enabled; }
 
-void Input::SetTouches(std::vector<Touch> fingers) { Current().fingers = std::move(fingers); }
+void Input::SetTouches(std::vector<Touch> touches) {
+    State& now = Current();
+    std::vector<Finger> old = std::move(now.fingers);
+    now.fingers.clear();
+    for (const Touch& t : touches) {
+        auto it = std::find_if(old.begin(), old.end(), [&](const Finger& f) { return f.touch.fingerId == t.fingerId; });
+        Finger finger;
+        if (it != old.end()) {
+            finger = std::move(*it);
+            old.erase(it);
+        }
+        finger.touch = {t.x, t.y, t.fingerId};
+        finger.Report(Frame(), {t.x, t.y});
+        now.fingers.push_back(std::move(finger));
+    }
+    for (const Finger& f : old) now.lifted.push_back({f.touch, Frame()});
+}
 
 void Input::SetTouch(int fingerId, float x, float y) {
     auto& fingers = Current().fingers;
-    auto it = std::find_if(fingers.begin(), fingers.end(), [&](const Touch& t) { return t.fingerId == fingerId; });
-    if (it != fingers.end()) {
-        it->x = x;
-        it->y = y;
-    } else {
-        fingers.push_back({x, y, fingerId});
+    auto it = std::find_if(fingers.begin(), fingers.end(), [&](const Finger& f) { return f.touch.fingerId == fingerId; });
+    if (it == fingers.end()) {
+        fingers.push_back({});
+        it = std::prev(fingers.end());
+        it->touch.fingerId = fingerId;
     }
+    it->touch.x = x;
+    it->touch.y = y;
+    it->Report(Frame(), {x, y});
 }
 
 bool Input::RemoveTouch(int fingerId) {
-    return std::erase_if(Current().fingers, [&](const Touch& t) { return t.fingerId == fingerId; }) > 0;
+    State& now = Current();
+    auto it = std::find_if(now.fingers.begin(), now.fingers.end(),
+                           [&](const Finger& f) { return f.touch.fingerId == fingerId; });
+    if (it == now.fingers.end()) return false;
+    now.lifted.push_back({it->touch, Frame()});
+    now.fingers.erase(it);
+    return true;
 }
 
 Vector3 Input::Acceleration() { return Current().acceleration; }
 
 void Input::SetAcceleration(const Vector3& acceleration) { Current().acceleration = acceleration; }
+
+float Input::GetAxis(std::string_view name) {
+    const auto& axes = Current().axes;
+    auto it = axes.find(name);
+    return it == axes.end() ? 0.0f : it->second;
+}
+
+void Input::SetAxis(const std::string& name, float value) { Current().axes[name] = value; }
+
+bool Input::GetMouseButton(int button) { return Current().mouseButtons.contains(button); }
+
+void Input::SetMouseButton(int button, bool down) {
+    if (down)
+        Current().mouseButtons.insert(button);
+    else
+        Current().mouseButtons.erase(button);
+}
 
 void Input::Reset() { state = State{}; }
 

@@ -2,9 +2,11 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/vector2.h"
 #include "engine/vector3.h"
 
 namespace engine {
@@ -20,10 +22,17 @@ enum class KeyCode {
 std::optional<KeyCode> KeyFromName(std::string_view name);
 std::string_view KeyName(KeyCode key);
 
-/// A finger on the screen, in screen pixels.
+/// What a finger did in the frame that reads it.
+enum class TouchPhase { Began, Moved, Stationary, Ended };
+
+/// A finger on the screen, in screen pixels. The phase and movement are those of the frame that
+/// reads them: a report (`SetTouch`) is seen by the next frame, like a key.
 struct Touch {
     float x = 0, y = 0;
     int fingerId = 0;
+    TouchPhase phase = TouchPhase::Began;
+    /// Movement since the previous frame; zero in the frame the finger came down.
+    Vector2 deltaPosition;
 };
 
 /// Every change of input is seen from the next frame on: a key set down reads as held from
@@ -53,6 +62,19 @@ public:
     static void SetTouch(int fingerId, float x, float y);
     /// Lifts the finger; false when it was not down.
     static bool RemoveTouch(int fingerId);
+    /// Fingers lifted as this frame sees it, each with the phase `Ended`.
+    static std::vector<Touch> EndedTouches();
+    /// The two-finger pinch: this frame's change of the distance between the first two touches,
+    /// in pixels (positive as they spread); 0 with fewer fingers or when neither moved.
+    static float PinchDelta();
+
+    /// Mouse axes by name ("Mouse X", "Mouse Y", "Mouse ScrollWheel"): the movement of this
+    /// frame, 0 unless set (a test; the terminal has no mouse).
+    static float GetAxis(std::string_view name);
+    static void SetAxis(const std::string& name, float value);
+    /// Mouse buttons by number, 0 the left one.
+    static bool GetMouseButton(int button);
+    static void SetMouseButton(int button, bool down);
 
     /// The device's acceleration in g; lying flat it reads (0, 0, -1), tilted right x grows.
     static Vector3 Acceleration();

@@ -7,6 +7,7 @@
 #include "app/localization_manager.h"
 #include "audio/audio_controller.h"
 #include "audio/audio_controller_idle_loops.h"
+#include "cameras/orbit/claim_camera.h"
 #include "car/look/places/car_place_controller.h"
 #include "car/look/places/claim_place_controller.h"
 #include "car/look/places/menu_scene.h"
@@ -160,7 +161,7 @@ engine::Routine CarClaimController::Presentation() {
     FirstRunSeams::CameraPathPlay();
     if (ClaimPlaceController::IsInstantiated()) StartRoutine(ClaimPlaceController::Instance()->Animation());
     co_yield engine::WaitForSeconds(FirstRunSeams::kCameraPathDuration);
-    FirstRunSeams::ClaimCameraStartRotation();
+    if (ClaimCamera::IsInstantiated()) ClaimCamera::Instance()->StartAnimationRotation();
     co_yield Fade(lastPart, true);
 }
 
@@ -185,7 +186,7 @@ void CarClaimController::LateUpdate() {
     if (engine::Input::GetKey(engine::KeyCode::Backspace)) {
         StopAllRoutines();
         FirstRunSeams::CameraPathStop();
-        FirstRunSeams::ClaimCameraStopRotation();
+        if (ClaimCamera::IsInstantiated()) ClaimCamera::Instance()->StopAnimationRotation();
         StartShow();
         return;
     }

@@ -17,14 +17,8 @@ std::vector<std::string>& Calls() {
     return calls;
 }
 
-void RotateToTypeId(const std::string& setting, bool keepY, bool animated) {
-    Record("RotateToTypeId " + setting + (keepY ? " keepY" : "") + (animated ? " animated" : ""));
-}
-
 void CameraPathSetTimeAndPause(float time) { Record("CameraPath SetTimeAndPause " + std::to_string(time)); }
 void CameraPathPlay() { Record("CameraPath PlayPath"); }
 void CameraPathStop() { Record("CameraPath Stop"); }
-void ClaimCameraStartRotation() { Record("ClaimCamera StartAnimationRotation"); }
-void ClaimCameraStopRotation() { Record("ClaimCamera StopAnimationRotation"); }
 
 }  // namespace FirstRunSeams

@@ -6,6 +6,7 @@
 #include "app/global_data.h"
 #include "app/localization_manager.h"
 #include "audio/audio_controller.h"
+#include "cameras/orbit/garage_edit_camera.h"
 #include "car/look/places/car_place_controller.h"
 #include "car/look/places/menu_scene.h"
 #include "car/look/places/prerender_race_car_place_controller.h"
@@ -19,7 +20,6 @@
 #include "engine/ui/data_binding.h"
 #include "garage/car_claim_look.h"
 #include "career/map_scene_manager.h"
-#include "garage/first_run_seams.h"
 #include "profile/user_data.h"
 #include "profile/user_profile_extensions_resources.h"
 #include "profile/user_profile_extensions_save.h"
@@ -70,6 +70,13 @@ engine::Routine TutorialFirstClaimCarScreenController::DisplayRoutine() {
 
 // --- steps -------------------------------------------------------------------------------------
 
+namespace {
+// Each step eases the style editor camera to its framing.
+void RotateEditCamera(const char* setting) {
+    if (GarageEditCamera::IsInstantiated()) GarageEditCamera::Instance()->RotateToTypeId(setting, false, false);
+}
+}  // namespace
+
 void TutorialFirstClaimCarScreenController::ApplyStep() {
     if (auto* context = Context()) {
         context->StepBodyColors = step == FirstClaimStep::BodyColors;
@@ -77,9 +84,9 @@ void TutorialFirstClaimCarScreenController::ApplyStep() {
         context->StepVinyls = step == FirstClaimStep::Vinyls;
     }
     switch (step) {
-        case FirstClaimStep::BodyColors: FirstRunSeams::RotateToTypeId("undefined", false, true); break;
-        case FirstClaimStep::Wheels: FirstRunSeams::RotateToTypeId("disk_stance", false, true); break;
-        case FirstClaimStep::Vinyls: FirstRunSeams::RotateToTypeId("vinyls_editor", false, true); break;
+        case FirstClaimStep::BodyColors: RotateEditCamera("undefined"); break;
+        case FirstClaimStep::Wheels: RotateEditCamera("disk_stance"); break;
+        case FirstClaimStep::Vinyls: RotateEditCamera("vinyls_editor"); break;
     }
 }
 

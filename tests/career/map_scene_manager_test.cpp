@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "cameras/camera_change_setting_event.h"
+#include "cameras/orbit/camera_change_setting_event.h"
 #include "career/map_scene_manager.h"
 #include "common/engine_fixture.h"
 #include "core/event_manager.h"

@@ -98,4 +98,62 @@ TEST_F(InputTest, AFingerOnTheScreenCountsAsAnyKey) {
     EXPECT_FALSE(Input::AnyKey());
 }
 
+TEST_F(InputTest, ATouchBeginsMovesAndRestsByTheFrameThatSeesEachReport) {
+    using engine::TouchPhase;
+    Frames(1);
+    Input::SetTouch(0, 500, 500);
+    Frames(1);
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Began);
+    EXPECT_EQ(Input::GetTouch(0).deltaPosition, (engine::Vector2{0, 0}));
+    Input::SetTouch(0, 560, 500);
+    Input::SetTouch(0, 620, 490);  // two reports between frames make one movement
+    Frames(1);
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Moved);
+    EXPECT_EQ(Input::GetTouch(0).deltaPosition, (engine::Vector2{120, -10}));
+    Frames(1);
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Stationary);
+    EXPECT_EQ(Input::GetTouch(0).deltaPosition, (engine::Vector2{0, 0}));
+    EXPECT_TRUE(Input::EndedTouches().empty());
+    ASSERT_TRUE(Input::RemoveTouch(0));
+    Frames(1);
+    ASSERT_EQ(Input::EndedTouches().size(), 1u);
+    EXPECT_EQ(Input::EndedTouches()[0].phase, TouchPhase::Ended);
+    Frames(1);
+    EXPECT_TRUE(Input::EndedTouches().empty());
+    // A finger lifted that was never down moves nothing.
+    EXPECT_FALSE(Input::RemoveTouch(3));
+    EXPECT_EQ(Input::TouchCount(), 0);
+}
+
+TEST_F(InputTest, ThePinchIsThisFramesChangeOfTheDistanceBetweenTheFirstTwoFingers) {
+    Input::SetMultiTouchEnabled(true);
+    Input::SetTouch(0, 100, 300);
+    Frames(1);
+    EXPECT_FLOAT_EQ(Input::PinchDelta(), 0);  // one finger
+    Input::SetTouch(1, 300, 300);
+    Frames(1);
+    EXPECT_FLOAT_EQ(Input::PinchDelta(), 0);  // the second just came down
+    Input::SetTouch(1, 400, 300);
+    Frames(1);
+    EXPECT_FLOAT_EQ(Input::PinchDelta(), 100);
+    Frames(1);
+    EXPECT_FLOAT_EQ(Input::PinchDelta(), 0);  // neither moved
+    Input::SetTouch(0, 150, 300);
+    Input::SetTouch(1, 350, 300);
+    Frames(1);
+    EXPECT_FLOAT_EQ(Input::PinchDelta(), -100);
+}
+
+TEST_F(InputTest, MouseAxesAndButtonsReadWhatATestSets) {
+    EXPECT_FLOAT_EQ(Input::GetAxis("Mouse X"), 0);
+    Input::SetAxis("Mouse ScrollWheel", 0.5f);
+    Input::SetMouseButton(0, true);
+    EXPECT_FLOAT_EQ(Input::GetAxis("Mouse ScrollWheel"), 0.5f);
+    EXPECT_TRUE(Input::GetMouseButton(0));
+    EXPECT_FALSE(Input::GetMouseButton(1));
+    Input::SetMouseButton(0, false);
+    EXPECT_FALSE(Input::GetMouseButton(0));
+}
+
 }  // namespace
+

@@ -183,7 +183,7 @@ TEST_F(CarClaimTest, TheShowLeavesOnlyTheClaimPlaceOfTheMenuSceneAndSilencesTheM
         EXPECT_EQ(item->gameObject().activeSelf(), claimPlace) << item->gameObject().name();
         shown += claimPlace;
     }
-    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(shown, 2);  // the claim place and its camera
 }
 
 TEST_F(CarClaimTest, WithTwoCarsTheTapOpensTheUpgradeCards) {
