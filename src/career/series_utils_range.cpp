@@ -3,13 +3,11 @@
 #include <cmath>
 #include <optional>
 #include <string>
-#include <string_view>
 
 #include "app/global_data.h"
 #include "career/series_utils.h"
 #include "config/configuration_errors.h"
 #include "config/configurations.h"
-#include "config/configurations_extensions_cars.h"
 #include "core/console.h"
 #include "engine/random.h"
 #include "garage/rules/car_data_extensions_params.h"
@@ -26,39 +24,11 @@ constexpr int kMaxMisses = 1000;
 /// thousand times, past any rating an int holds. A hundred times the range is past every window.
 constexpr float kMaxProgress = 100;
 
-/// The highest rating the model reaches at the car's stars: every skill at its top value, the
-/// combo's effect on the values it names (no combo row, no bonus). Zero when it cannot be rated.
-int CogMax(const DataModel::CarData& car) {
-    const auto& config = GlobalData::Configurations;
-    const CarConfig* model = config ? ConfigurationsExtensions::GetStockConfiguration(car) : nullptr;
-    if (!model) return 0;
-    const CarUpgradeComboConfig* combo = nullptr;
-    for (const auto& row : config->CarUpgradeCardsCombo)
-        if (row.model == model->id && row.stars == car.Stars) {
-            combo = &row;
-            break;
-        }
-    auto bonus = [&](std::string_view id) {
-        if (!combo || std::find(combo->parameters.begin(), combo->parameters.end(), id) == combo->parameters.end())
-            return 1.0f;
-        return 1 + static_cast<float>(combo->effect) / 100;
-    };
-    auto top = [](const auto& values) { return values.size() > 1 ? static_cast<float>(values[1]) : 0.0f; };
-    const std::size_t star = static_cast<std::size_t>(std::max(car.Stars - 1, 0));
-    const float t = star < model->skillsMultPerStar.size() ? static_cast<float>(model->skillsMultPerStar[star]) / 100 : 0;
-    const float weight = bonus("-") * (1 - t) * top(model->weight);
-    if (weight <= 0) return 0;
-    return CarDataExtensions::CalculateCog(bonus("enginePower") * (1 + t) * top(model->enginePower),
-                                           bonus("gearbox") * (1 - t) * top(model->gearboxTime),
-                                           bonus("traction") * (1 + t) * top(model->grip), weight,
-                                           bonus("nitroPower") * (1 + t) * top(model->nitroPower));
-}
-
 /// Moves the bot along the range car's ranges, from a start in the upper half of the window, by
 /// x 1.5 while too weak and x 0.5 while too strong, until its rating is in the window.
 void FitToRange(RaceMember& bot, const CarConfig& range, int minCog, int maxCog, std::optional<float> nitroTime) {
     RaceMemberParameters& parameters = *bot.Parameters;
-    const int cap = CogMax(*bot.CarData());
+    const int cap = CarDataExtensions::GetCogMax(*bot.CarData());
     const float target = std::lerp(static_cast<float>(minCog), static_cast<float>(maxCog), engine::Random::Range(0.5f, 1.0f));
     // A model without a best rating starts at the top of the range.
     float progress = std::min(cap > 0 ? target / static_cast<float>(cap) : 1.0f, kMaxProgress);
