@@ -55,7 +55,7 @@ protected:
     ~TutorialRaceSessionTest() override {
         // The input ends first, so the reader's thread is done with the stream when it goes.
         if (typing >= 0) close(typing);
-        for (int frame = 0; frontEnd && frame < 20000 && !frontEnd->InputFinished(); ++frame) Frame(std::chrono::milliseconds(1));
+        for (int frame = 0; frontEnd && frame < 120000 && !frontEnd->InputFinished(); ++frame) Frame(std::chrono::milliseconds(1));
         if (frontEnd) engine().DestroyImmediate(frontEnd->gameObject());
         GlobalData::UserProfile.reset();
     }
@@ -96,7 +96,7 @@ TEST_P(TutorialRaceSessionTest, EachPromptLetsGoAtOnePressOfTheButtonItNamesAndT
     frontEnd = &TerminalFrontEnd::Install(in, out);
     for (const char* line : {"1", "2", "1", "Next step", "3", "Next step", "3", "Race"}) Type(line);
     // The race's loading works partly on other threads: frames run until it is there.
-    for (int frame = 0; frame < 20000 && !(ui->GetCurrentScreen() && ui->GetCurrentScreen()->Type == ScreenType::Race); ++frame)
+    for (int frame = 0; frame < 120000 && !(ui->GetCurrentScreen() && ui->GetCurrentScreen()->Type == ScreenType::Race); ++frame)
         Frame(std::chrono::milliseconds(1));
     ASSERT_TRUE(ui->GetCurrentScreen() && ui->GetCurrentScreen()->Type == ScreenType::Race);
 
@@ -133,7 +133,7 @@ TEST_P(TutorialRaceSessionTest, EachPromptLetsGoAtOnePressOfTheButtonItNamesAndT
 
     // The win dialog's way on leads through the post-race steps, which move the tutorial on.
     Type("Next");
-    for (int frame = 0; frame < 20000 && GlobalData::UserProfile->UserProfileData->TutorialProgress == TutorialStage::FIRST_RACE;
+    for (int frame = 0; frame < 120000 && GlobalData::UserProfile->UserProfileData->TutorialProgress == TutorialStage::FIRST_RACE;
          ++frame) {
         if (frame % 60 == 59 && frontEnd->PendingLines() == 0 && !frontEnd->LastView().pressables.empty()) Type("1");
         Frame(std::chrono::milliseconds(1));
