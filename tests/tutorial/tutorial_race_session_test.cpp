@@ -18,7 +18,9 @@
 #include "engine/random.h"
 #include "engine/ui/ui_builder.h"
 #include "garage/car_claim_template.h"
+#include "platform/ads_service.h"
 #include "profile/user_data.h"
+#include "services/interstitial_ads_manager.h"
 #include "services/rate_us_templates.h"
 #include "tutorial/tutorial_stage.h"
 #include "tutorial/tutorial_templates.h"
@@ -43,6 +45,10 @@ protected:
         TutorialTemplates::Register();
         RateUsTemplates::Register();
         engine().CreateObject("Audio").AddComponent<AudioController>();
+        // As in the game: an interstitial due after the race is answered, and each seed counts
+        // its result screens from none.
+        engine().CreateObject("Ads").AddComponent<AdsService>();
+        InterstitialAdsManager::Instance().SetScreenCounter(0);
         ui = &engine().CreateObject("UiController").AddComponent<UiController>();
         Frames(1);
         const auto fifo = dataFolder() / "typed";
@@ -88,11 +94,12 @@ protected:
     TerminalFrontEnd* frontEnd = nullptr;
     int typing = -1;
     std::ifstream in;
+    // A member, so the frames the teardown runs after a failed assertion still have somewhere to print.
+    std::ostringstream out;
 };
 
 TEST_P(TutorialRaceSessionTest, EachPromptLetsGoAtOnePressOfTheButtonItNamesAndThePlayerWins) {
     ui->ShowScreen(ScreenType::CarClaim, std::string("hatch_gt:free"), false);
-    std::ostringstream out;
     frontEnd = &TerminalFrontEnd::Install(in, out);
     for (const char* line : {"1", "2", "1", "Next step", "3", "Next step", "3", "Race"}) Type(line);
     // The race's loading works partly on other threads: frames run until it is there.
@@ -142,6 +149,6 @@ TEST_P(TutorialRaceSessionTest, EachPromptLetsGoAtOnePressOfTheButtonItNamesAndT
         << frontEnd->LastView().text;
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, TutorialRaceSessionTest, testing::Values(1, 2, 3, 5, 6));
+INSTANTIATE_TEST_SUITE_P(Seeds, TutorialRaceSessionTest, testing::Values(1, 2, 3, 4, 5, 6));
 
 }  // namespace
