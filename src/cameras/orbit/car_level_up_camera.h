@@ -12,12 +12,5 @@ public:
 
     CarLevelUpCamera() : OrbitCamera(OrbitVariant{}) {}
 
-    void RotateToTypeId(const engine::Vector3& newTarget, const std::optional<std::string>& settingsName,
-                        bool keepYAngle, bool instant) {
-        rig.RotateToTypeId(newTarget, settingsName, keepYAngle, instant);
-    }
-    void RotateToTypeId(const std::optional<std::string>& settingsName, bool keepYAngle, bool instant) {
-        rig.RotateToTypeId({}, settingsName, keepYAngle, instant);
-    }
     engine::Vector3 EnableTarget() const;
 };

@@ -12,13 +12,5 @@ public:
 
     GarageViewCamera() : OrbitCamera(OrbitVariant{}) {}
 
-    /// A null name counts as "default"; names are lower-cased.
-    void RotateToTypeId(const engine::Vector3& newTarget, const std::optional<std::string>& settingsName,
-                        bool keepYAngle, bool instant) {
-        rig.RotateToTypeId(newTarget, settingsName, keepYAngle, instant);
-    }
-    void RotateToTypeId(const std::optional<std::string>& settingsName, bool keepYAngle, bool instant) {
-        rig.RotateToTypeId({}, settingsName, keepYAngle, instant);
-    }
     engine::Vector3 EnableTarget() const;
 };

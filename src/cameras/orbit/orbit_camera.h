@@ -28,6 +28,14 @@ public:
     float CalculateDistanceDesired(float delta) const { return rig.CalculateDistanceDesired(delta); }
     void RotateCamera(float deltaX, float deltaY) { rig.RotateCamera(deltaX, deltaY); }
     void Autorotate() { rig.Autorotate(); }
+    /// A null name counts as "default"; names are lower-cased.
+    void RotateToTypeId(const engine::Vector3& newTarget, const std::optional<std::string>& settingsName,
+                        bool keepYAngle, bool instant) {
+        rig.RotateToTypeId(newTarget, settingsName, keepYAngle, instant);
+    }
+    void RotateToTypeId(const std::optional<std::string>& settingsName, bool keepYAngle, bool instant) {
+        rig.RotateToTypeId({}, settingsName, keepYAngle, instant);
+    }
 
 protected:
     void Awake() override {

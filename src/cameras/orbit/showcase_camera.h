@@ -13,12 +13,5 @@ public:
 
     ShowcaseCamera() : OrbitCamera(OrbitVariant{.countedAnimation = true}) {}
 
-    void RotateToTypeId(const engine::Vector3& newTarget, const std::optional<std::string>& settingsName,
-                        bool keepYAngle, bool instant) {
-        rig.RotateToTypeId(newTarget, settingsName, keepYAngle, instant);
-    }
-    void RotateToTypeId(const std::optional<std::string>& settingsName, bool keepYAngle, bool instant) {
-        rig.RotateToTypeId({}, settingsName, keepYAngle, instant);
-    }
     engine::Vector3 EnableTarget() const;
 };
