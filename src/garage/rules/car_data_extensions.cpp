@@ -12,7 +12,9 @@
 #include "config/configurations.h"
 #include "config/configurations_extensions_cars.h"
 #include "config/resource_constants.h"
+#include "core/hash_md5.h"
 #include "garage/rules/car_data_extensions_params.h"
+#include "profile/serialize_extensions.h"
 #include "profile/user_data.h"
 #include "profile/user_profile_extensions_progress.h"
 #include "profile/user_profile_extensions_resources.h"
@@ -87,6 +89,12 @@ void CopyVisuals(DataModel::CarData& target, const DataModel::CarData& source) {
     target.Materials = source.Materials;
     target.StanceId = source.StanceId;
     std::erase_if(target.ExternalParts, [](const DataModel::ExternalPartData& p) { return !IsKnownPartType(p.PartType); });
+}
+
+std::string GetVisualsMD5Hash(const DataModel::CarData& car) {
+    using SerializeExtensions::Serialize;
+    return HashMD5::Md5Sum(Serialize(car.ExternalParts) + Serialize(car.Vinyls) + Serialize(car.Materials) +
+                           Serialize(car.StanceId) + Serialize(car.Nickname));
 }
 
 void FixNickname(DataModel::CarData& car) {

@@ -25,6 +25,9 @@ int GetStyle(DataModel::CarData& car, bool updateCache);
 /// The target takes the source's model, body parts, vinyls, materials and stance (as copies of
 /// its own), then drops every body part whose type is not a known part type.
 void CopyVisuals(DataModel::CarData& target, const DataModel::CarData& source);
+/// A digest of the look and the plate text (MD5 of their JSON texts joined in order): two looks
+/// are the same exactly when their digests are.
+std::string GetVisualsMD5Hash(const DataModel::CarData& car);
 /// Whether a part type is one of the defined values (a save may hold any number).
 bool IsKnownPartType(DataModel::ExternalPartType type);
 

@@ -40,9 +40,9 @@ engine::Routine CheckForClaimCars();
 /// The same for the first of the ids (a reward's prizes) whose car became claimable.
 engine::Routine CheckBlueprintsForClaimCars(std::vector<std::string> resourceIds);
 
-/// A new active car of the model at its default stars, its body in one of the model's body paints
-/// drawn through the seeded source. It is nobody's saved car: its `Id` is a new one drawn from the
-/// seeded source and its fuel time stamp the clock's zero.
+/// A new active car of the model at its default stars with a rival's look (`RandomizeCarView`),
+/// every draw through the seeded source. It is nobody's saved car: its `Id` is a new one drawn
+/// from the seeded source and its fuel time stamp the clock's zero.
 std::shared_ptr<DataModel::CarData> GenerateCar(const CarConfig& model);
 /// A random body paint and wheel colours not yet given to a rival of this race (while there are
 /// any), stance, rim and rim size. Nothing without a row.

@@ -2,7 +2,6 @@
 #include <chrono>
 
 #include "config/configurations_extensions_cars.h"
-#include "core/extensions.h"
 #include "garage/rules/car_utils.h"
 #include "profile/guid.h"
 
@@ -16,14 +15,7 @@ std::shared_ptr<DataModel::CarData> GenerateCar(const CarConfig& model) {
     car->Id = NewSeededGuid();
     car->IsActive = true;
     car->Stars = model.starsDefault;
-    if (!model.bodyPaints.empty()) {
-        const std::string paint = Extensions::GetRandom(model.bodyPaints);
-        for (auto& material : car->Materials)
-            if (material.Type == DataModel::MaterialType::body) {
-                material.Paints = {paint};
-                material.PaintColors.clear();
-            }
-    }
+    RandomizeCarView(*car, &model);
     return car;
 }
 

@@ -77,6 +77,8 @@ void CarContext::Copy(bool image, bool firstTime) {
         CogProgress = next->cogMin == tier->cogMin
                           ? 1.0f
                           : static_cast<float>(Cog.Get() - tier->cogMin) / static_cast<float>(next->cogMin - tier->cogMin);
+    } else {
+        CogProgress = 0.0f;
     }
     if (image) GetImageCar();
     CanClaim = global->CanClaim;

@@ -2,11 +2,13 @@
 #include "garage/state/car_context_global.h"
 
 #include <algorithm>
+#include <set>
 
 #include "app/global_data.h"
 #include "config/configurations.h"
 #include "config/configurations_extensions_cars.h"
 #include "config/rarity_utils.h"
+#include "core/console.h"
 #include "core/event_manager.h"
 #include "garage/rules/car_data_extensions.h"
 #include "garage/rules/car_data_extensions_skills.h"
@@ -24,6 +26,13 @@ const Configurations* Config() { return GlobalData::Configurations.get(); }
 int Blueprints(const CarConfig& row) {
     UserData* user = GlobalData::UserProfile.get();
     return user && !row.blueprintId.empty() ? UserProfileExtensions::GetResource(*user, row.blueprintId) : 0;
+}
+
+// A configuration without the row the rules need is warned once per model and kind.
+void WarnMissing(const std::string& model, const char* what) {
+    static std::set<std::string> warned;
+    if (warned.insert(model + what).second)
+        Console::Warning("[CarContextGlobal] " + model + ": no " + what + " reached; 0 and no progress are shown");
 }
 
 float InverseLerp(float a, float b, float v) { return a == b ? 0.0f : std::clamp((v - a) / (b - a), 0.0f, 1.0f); }
@@ -225,6 +234,7 @@ void CarContextGlobal::UpdateProperties() {
         }
         IsEventCar = CarDataExtensions::IsEventCar(*car);
         const auto* rank = LastRankReached(car->FinishCount);
+        if (!rank) WarnMissing(Source.id, "CarRacingRewards row");
         RankLvl = rank ? rank->index : 0;
         const auto* next = GetNextRankConfig(car->FinishCount);
         float low = 0;
@@ -233,7 +243,7 @@ void CarContextGlobal::UpdateProperties() {
             if (at >= 0 && at < static_cast<int>(config->CarRacingRewards.size()))
                 low = static_cast<float>(config->CarRacingRewards[static_cast<std::size_t>(at)].racingPointsMin);
         }
-        RankProgress = next ? InverseLerp(low, static_cast<float>(next->racingPointsMin),
+        RankProgress = next && rank ? InverseLerp(low, static_cast<float>(next->racingPointsMin),
                                                      static_cast<float>(car->FinishCount))
                             : 0;
     } else {
@@ -250,6 +260,7 @@ void CarContextGlobal::UpdateProperties() {
         Health = Source.health;
         Fuel = Source.fuel;
     }
+    if (!GetTechLevelConfig()) WarnMissing(Source.id, "CarTechLevels row");
     const ResourceConfig* blueprint = BlueprintConfig(Source);
     RarityColor = engine::Color::FromColor32(RarityUtils::GetRarityColor(blueprint ? blueprint->rarity : std::string()));
     const int stars = car ? car->Stars : Source.starsDefault;

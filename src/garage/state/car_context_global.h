@@ -8,6 +8,7 @@
 #include "core/event.h"
 #include "engine/color.h"
 
+class ICarListItem;
 namespace DataModel {
 struct CarData;
 }
@@ -76,6 +77,15 @@ public:
     const CarRacingRewardsConfig* GetNextRankConfig(int rating) const;
     /// The last technical tier whose threshold the rating reaches.
     const CarTechLevelsConfig* GetTechLevelConfig() const;
+
+    /// Fills a car list tile: model, picture and colours, texts, stars and markers.
+    void ApplyPropertiesToItem(ICarListItem& item);
+    /// The owned car's picture, else the model's locked picture.
+    void ApplyCarImage(ICarListItem& item);
+    void ApplyImageAndColor(ICarListItem& item);
+    void ApplyText(ICarListItem& item);
+    void ApplyStars(ICarListItem& item);
+    void ApplyMarkers(ICarListItem& item);
 
     void OnCarTechChanged(Events::Event& e);
     void OnCarRankUpdated(Events::Event& e);

@@ -25,9 +25,15 @@ std::size_t CarContextManager::CountListedCars() {
     return static_cast<std::size_t>(std::count_if(rows.begin(), rows.end(), Listed));
 }
 
-void CarContextManager::ClearCars() { cars.clear(); }
+void CarContextManager::ClearCars() {
+    ++build_;
+    cars.clear();
+    // A spread build cut short here must not leave the list waiting for it.
+    isComplete = true;
+}
 
 void CarContextManager::CreateListCars() {
+    ++build_;
     cars.clear();
     isComplete = false;
     if (GlobalData::Configurations)
@@ -42,6 +48,7 @@ void CarContextManager::CreateListCars() {
 }
 
 engine::Routine CarContextManager::CreateListCarsAsync() {
+    const int build = ++build_;
     cars.clear();
     isComplete = false;
     int counter = 0;
@@ -49,13 +56,16 @@ engine::Routine CarContextManager::CreateListCarsAsync() {
     if (config)
         for (const CarConfig& row : config->Cars) {
             ++counter;
-            if (!Listed(row)) continue;
+            // A tile may have asked for a model ahead of the build (`GetCarGlobal` appends it).
+            if (!Listed(row) || Find(row.id)) continue;
             auto state = std::make_shared<CarContextGlobal>(row);
             state->UpdateProperties();
             cars.push_back(std::move(state));
             if (counter >= carsPerFrame) {
                 counter = 0;
                 co_yield nullptr;
+                // Another build or a clearing owns the list now: appending would double its cars.
+                if (build != build_) co_return;
             }
         }
     isComplete = true;
@@ -89,9 +99,14 @@ void CarContextManager::SortCarsList() {
     cars.insert(cars.end(), locked.begin(), locked.end());
 }
 
-std::shared_ptr<CarContextGlobal> CarContextManager::GetCarGlobal(const std::string& model) {
+std::shared_ptr<CarContextGlobal> CarContextManager::Find(const std::string& model) const {
     for (const auto& car : cars)
         if (car->Source.id == model) return car;
+    return nullptr;
+}
+
+std::shared_ptr<CarContextGlobal> CarContextManager::GetCarGlobal(const std::string& model) {
+    if (auto found = Find(model)) return found;
     return AddCarGlobal(model);
 }
 
@@ -136,8 +151,10 @@ void CarContextManager::UpdatePropertiesAllCars() {
 void CarContextManager::UpdatePropertiesAllCarsAsync() {
     if (!isNeedUpdate) return;
     Console::Log("Start UpdatePropertiesAllCars()");
-    StopAllRoutines();
-    StartRoutine(UpdateAllRoutine());
+    // Only the update in progress gives way: a spread build stopped here would leave the list
+    // half built and never complete.
+    StopRoutine(update_);
+    update_ = StartRoutine(UpdateAllRoutine());
 }
 
 engine::Routine CarContextManager::UpdateAllRoutine() {

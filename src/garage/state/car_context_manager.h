@@ -21,6 +21,8 @@ public:
     int carsPerFrame = 3;
 
     void CreateListCars();
+    /// The same spread over frames, `carsPerFrame` rows at a time; a later build or clearing of
+    /// the list ends it.
     engine::Routine CreateListCarsAsync();
     void ClearCars();
     /// Owned cars first (the actionable ones first, each part by falling rating), then the unowned
@@ -47,4 +49,9 @@ protected:
 
 private:
     engine::Routine UpdateAllRoutine();
+    std::shared_ptr<CarContextGlobal> Find(const std::string& model) const;
+
+    engine::RoutineId update_{};
+    /// Counts the list's rebuilds and clearings, so a spread build left behind stops.
+    int build_ = 0;
 };

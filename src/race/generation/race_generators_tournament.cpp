@@ -5,6 +5,7 @@
 
 #include "app/global_data.h"
 #include "config/configurations.h"
+#include "config/configurations_extensions_cars.h"
 #include "config/configurations_extensions_queries.h"
 #include "core/extensions.h"
 #include "engine/log.h"
@@ -67,6 +68,7 @@ std::optional<Rivals> GenerateTournamentRivals(const TournamentConfig& row, cons
     DataModel::ProfileData* profile = Profile();
     const std::string active = profile ? profile->ActiveCarModel.value_or("") : std::string();
     Rivals bots;
+    if (const auto& user = GlobalData::UserProfile) ConfigurationsExtensions::ClearRivalsTempData(*user, player.get());
     for (int i = 0; i < 3; ++i) {
         std::vector<const CarConfig*> candidates;
         for (const auto& car : config->Cars) {

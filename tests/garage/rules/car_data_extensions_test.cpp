@@ -1,10 +1,11 @@
-/** @file car_data_extensions_test.cpp A car's look taken from another car, its plate text and tuning points. */
+/** @file car_data_extensions_test.cpp A car's look taken from another car, its digest, its plate text and tuning points. */
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
 
 #include "app/global_data.h"
 #include "config/configurations.h"
+#include "core/hash_md5.h"
 #include "garage/rules/car_data_extensions.h"
 #include "garage/rules/tuning_utils.h"
 
@@ -55,6 +56,35 @@ TEST(CarLook, PlateTextKeepsConsonantsAndDigits) {
         FixNickname(car);
         EXPECT_EQ(car.Nickname, c.plate) << c.nickname.value_or("(none)");
     }
+}
+
+TEST(CarLook, DigestCoversTheLookAndThePlateOnly) {
+    CarData car;
+    car.StanceId = "s1";
+    car.Nickname = "Rcr77";
+    EXPECT_EQ(GetVisualsMD5Hash(car), HashMD5::Md5Sum(R"([][][]"s1""Rcr77")")) << "the five JSON texts joined";
+    CarData plain;
+    plain.StanceId = "s1";
+    EXPECT_EQ(GetVisualsMD5Hash(plain), HashMD5::Md5Sum(R"([][][]"s1"null)"));
+
+    car.ExternalParts = {{"disk_001", ExternalPartType::disk}};
+    car.Materials = {{DataModel::MaterialType::body, DataModel::PaintType::Metallic, {"Red"}}};
+    const std::string look = GetVisualsMD5Hash(car);
+    CarData same = CarData::Copy(car);
+    same.Fuel = 3;
+    same.FinishCount = 900;
+    same.UpgradeCards[0] = "uc_engine";
+    EXPECT_EQ(GetVisualsMD5Hash(same), look) << "progress, fuel and cards are no part of the look";
+    auto changed = [&](auto change) {
+        CarData other = CarData::Copy(car);
+        change(other);
+        return GetVisualsMD5Hash(other) != look;
+    };
+    EXPECT_TRUE(changed([](CarData& c) { c.Materials[0].Paints = {"Blue"}; }));
+    EXPECT_TRUE(changed([](CarData& c) { c.ExternalParts[0].PartId = "disk_002"; }));
+    EXPECT_TRUE(changed([](CarData& c) { c.Vinyls.resize(1); }));
+    EXPECT_TRUE(changed([](CarData& c) { c.StanceId = "s2"; }));
+    EXPECT_TRUE(changed([](CarData& c) { c.Nickname = "Rcr78"; }));
 }
 
 TEST(Tuning, PointsRecordedForTheModel) {
