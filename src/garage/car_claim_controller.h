@@ -13,7 +13,7 @@
 #include "profile/car_data.h"
 #include "ui/screen_controller.h"
 
-class UserData;
+struct UserData;
 
 class CarClaimContext : public engine::ui::ViewModel {
 public:

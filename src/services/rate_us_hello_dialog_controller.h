@@ -6,7 +6,7 @@
 #include "engine/ui/controls.h"
 #include "ui/dialog_controller.h"
 
-class UserData;
+struct UserData;
 
 class RateUsHelloDialogController : public DialogController {
 public:
