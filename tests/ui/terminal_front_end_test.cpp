@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "engine/input.h"
+#include "engine/ui/finger_tap_gesture.h"
 #include "ui/dialog_close_controller.h"
 #include "ui/dialog_controller.h"
 #include "ui/splash_screen_controller.h"
@@ -346,6 +347,18 @@ TEST_F(TerminalTest, TapsAndPressesTouchTheScreenForOneFrameAndReleaseLetsGoOfAl
     EXPECT_EQ(InputWatcher::seen[4], "left up") << "release alone lets go";
     EXPECT_TRUE(InputWatcher::seen[5].starts_with("left up, finger 9 at ")) << "a press is a touch too";
     EXPECT_EQ(TestScreen::counted, 1);
+}
+
+TEST_F(TerminalTest, APressIsATapThatBeganOverItsControlEvenWhenItsClickClosesTheDialog) {
+    // The hub opens the garage on a tap over nothing: closing a dialog over it must not be one.
+    // (The UI controller's object watches the fingers.)
+    std::vector<ui::FingerTap> taps;
+    const auto token = ui::FingerTapGesture::AddTapListener([&taps](const ui::FingerTap& tap) { taps.push_back(tap); });
+    Play("Open Dialog\nyes\nwait 0.1\n");
+    ui::FingerTapGesture::RemoveTapListener(token);
+    EXPECT_EQ(TestDialog::results, std::vector<bool>{true});
+    ASSERT_EQ(taps.size(), 2u);
+    for (const ui::FingerTap& tap : taps) EXPECT_TRUE(tap.startedOverGui);
 }
 
 }  // namespace

@@ -193,6 +193,12 @@ void TerminalFrontEnd::TakeInbox(bool waitForOne) {
 }
 
 void TerminalFrontEnd::LateUpdate() {
+    bool clicked = false;
+    if (engine::GameObject* target = tapped_.Get(); target && engine::Time::FrameCount() >= touchedFrame_) {
+        tapped_ = {};
+        engine::ui::Pointer::Tap(*target);
+        clicked = true;
+    }
     if (touchedFrame_ >= 0 && engine::Time::FrameCount() >= touchedFrame_) {
         engine::Input::RemoveTouch(kTapFinger);
         touchedFrame_ = -1;
@@ -207,7 +213,8 @@ void TerminalFrontEnd::LateUpdate() {
     view_ = std::move(view);
     HandleKeys();
 
-    if (Waiting()) return;
+    // The next line waits a frame, so it meets what the click brought up.
+    if (clicked || Waiting()) return;
     if (!lines_.empty()) {
         if (Handle(lines_.front())) {
             lines_.pop_front();
@@ -406,8 +413,10 @@ bool TerminalFrontEnd::Handle(const std::string& raw) {
         held_[Lower(which)] = target->GetHandle();
         return true;
     }
-    engine::ui::Pointer::Tap(*target);
+    // As a finger would: it goes down on the control, and the click follows while the control is
+    // still there, so a tap gesture sees a touch that began over it even when the click closes it.
     TouchOnce(at.x, at.y);
+    tapped_ = target->GetHandle();
     return true;
 }
 

@@ -90,7 +90,7 @@ public:
     /// Lines received and not handled yet.
     std::size_t PendingLines() const { return lines_.size(); }
     /// The input has ended and every line of it has been handled.
-    bool InputFinished() const { return inputEnded_ && lines_.empty(); }
+    bool InputFinished() const { return inputEnded_ && lines_.empty() && !tapped_; }
     /// What was drawn last.
     const UiTreeView& LastView() const { return view_; }
     /// Each frame that has no line to handle waits for the next line to arrive (or the input to
@@ -167,4 +167,5 @@ private:
     std::map<engine::KeyCode, HeldKey> heldKeys_;
     engine::Handle<engine::GameObject> pressedPedal_;
     std::int64_t pedalFrame_ = -1;  // the frame after which it lets go
+    engine::Handle<engine::GameObject> tapped_;  // clicked in the frame its touch is seen
 };
