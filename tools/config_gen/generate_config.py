@@ -793,6 +793,28 @@ for key, en, ru in [
 ]:
     text(key, en, ru)
 
+# The hub's markers, the challenge list and the racing map.
+for key, en, ru in [
+    ("challenges", "Challenges", "Испытания"), ("start_stop", "Brake race", "Тормозная гонка"),
+    ("donuts_minigame", "Donuts", "Пончики"), ("eight_minigame", "Figure eight", "Восьмёрка"),
+    ("level_exp", "level", "уровень"), ("challenge_is_complete", "Challenge is complete", "Испытание пройдено"),
+    ("challenge_refresh_through", "New challenges in", "Новые испытания через"),
+    ("can_find_in_league", "Found in league", "Можно найти в лиге"),
+    ("raceTypePersuitDesc", "Beat three rivals to the line", "Обгоните трёх соперников до финиша"),
+    ("raceTypeGhostRunDesc", "Beat the ghost of a rival", "Обгоните призрака соперника"),
+    ("raceTypeTimesTrialDesc", "Finish before the time runs out", "Успейте до конца времени"),
+    ("raceTypeDragDesc", "Shift at the right moment", "Переключайте передачи вовремя"),
+    ("raceTypeSprintDesc", "A drag start, then a race", "Драг-старт, затем гонка"),
+    ("map_sector_harbor", "Harbor", "Гавань"), ("map_sector_downtown", "Downtown", "Центр"),
+    ("map_sector_industry", "Industry", "Промзона"), ("map_sector_hills", "Hills", "Холмы"),
+    ("race_map_start", "Start race", "Начать гонку"), ("race_map_return", "Return", "Вернуться"),
+    ("race_map_home", "Home", "Домой"), ("race_map_leagues", "Leagues", "Лиги"),
+]:
+    text(key, en, ru)
+# The racing map's panel titles a track by its id.
+for tid, en, ru, *_ in TRACKS:
+    text(tid, en, ru)
+
 # The race car selection dialog.
 for key, en, ru in [
     ("race_car_selection_title", "Choose a car", "Выберите машину"), ("race_car_selection_run", "Race", "В гонку"),
