@@ -20,6 +20,7 @@
 #include "career/map_scene_manager.h"
 #include "career/quick_race_launcher.h"
 #include "career/select_challenge_dialog_controller.h"
+#include "career/select_race_map_controller.h"
 #include "career/splash_screen_series_race.h"
 #include "core/resources_manager.h"
 #include "core/routine_utils.h"
@@ -206,6 +207,7 @@ void MenuCameras(engine::Engine& e) {
 void Register() {
     ui::RegisterTemplate(MapArenaScreenController::kTemplatePath, Hub);
     SelectChallengeDialogController::RegisterTemplates();
+    SelectRaceMapController::RegisterTemplates();
     CrateCrownSlotController::RegisterTemplate();
     SplashScreenSeriesRace::RegisterTemplates();
 }

@@ -809,6 +809,7 @@ for key, en, ru in [
     ("map_sector_industry", "Industry", "Промзона"), ("map_sector_hills", "Hills", "Холмы"),
     ("race_map_start", "Start race", "Начать гонку"), ("race_map_return", "Return", "Вернуться"),
     ("race_map_home", "Home", "Домой"), ("race_map_leagues", "Leagues", "Лиги"),
+    ("race_map_opens_at", "Opens at league points", "Откроется при очках лиги"),
 ]:
     text(key, en, ru)
 # The racing map's panel titles a track by its id.
