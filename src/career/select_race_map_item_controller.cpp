@@ -245,7 +245,8 @@ void SelectRaceMapItemController::CreateView(const SelectRaceMapTokenData& recor
     if (!place) return;
     engine::GameObject* view = ResourcesManager::InstantiateTemplate(place, markerToken);
     if (!view) return;
-    view->SetName(sector.id + " token");
+    // Named by sector and kind, so input can name a race whatever its spot and track.
+    view->SetName(sector.id + " " + record.raceOrigin.value_or(""));
     if (auto* token = view->GetComponent<SelectRaceMapToken>()) {
         token->raceMap = controller;
         token->Initialize(record, LocalizationManager::Get(sector.titleKey));
