@@ -23,6 +23,7 @@
 #include "profile/user_profile_extensions_resources.h"
 #include "profile/user_profile_extensions_save.h"
 #include "profile/user_shedulled_updates_manager.h"
+#include "race/race_origin.h"
 
 namespace {
 
@@ -169,7 +170,17 @@ TEST_F(BuiltinConfigTest, CarReferencesResolve) {
 
 TEST_F(BuiltinConfigTest, RaceReferencesResolve) {
     auto track = [&](const std::string& id) { return HasId(c->Tracks, id); };
-    auto mode = [&](const std::string& id) { return HasId(c->RaceModes, id); };
+    // Race modes are named by race origin; the leagues, tournaments, tours and missions name kinds
+    // by the race generator's words.
+    for (const auto& m : c->RaceModes)
+        EXPECT_TRUE(std::any_of(kRaceOriginNames.begin(), kRaceOriginNames.end(),
+                                [&](const auto& origin) { return origin.second == m.id; }))
+            << m.id;
+    auto mode = [](const std::string& word) {
+        static const std::set<std::string> words{"race", "ghostrun", "timestrial", "drag", "dragnrace",
+                                                 "drift", "startstop", "donut", "eight"};
+        return words.contains(word);
+    };
     auto bot = [&](const std::string& id) { return id.empty() || HasId(c->Bots, id); };
     auto generated = [](const std::string& word) { return word == "drag" || word == "crowdrace" || word == "dragnrace"; };
     for (const auto& l : c->League) {
