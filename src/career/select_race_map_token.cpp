@@ -1,6 +1,8 @@
 /** @file select_race_map_token.cpp A race token's view: its label, selection, scale under the zoom and its drop-in and fade-out. */
 #include "career/select_race_map_token.h"
 
+#include <algorithm>
+
 #include "app/global_data.h"
 #include "app/localization_manager.h"
 #include "career/select_race_map_controller.h"
