@@ -409,6 +409,27 @@ def donuts_scene():
     write("donuts_scene", "points_not_objects", dumps({"drift2Points": [1, None, {"position": {"x": "a"}}]}))
 
 
+def race_map_sectors():
+    """The built-in racing map sectors and damaged forms of them."""
+    clear("race_map_sectors")
+    base = (ROOT / "assets" / "Career" / "RaceMapSectors.json").read_text()
+    doc = json.loads(base)
+    first = doc["sectors"][0]
+    write("race_map_sectors", "built_in", base)
+    write("race_map_sectors", "empty_object", "{}")
+    write("race_map_sectors", "not_object", "[1, 2]")
+    write("race_map_sectors", "cut_half", base[: len(base) // 2])
+    write("race_map_sectors", "duplicate_id", dumps({"sectors": [first, first]}))
+    write("race_map_sectors", "bad_numbers", dumps({"sectors": [{**first, "cupsUnlock": -1, "spots": 2.5}]}))
+    write("race_map_sectors", "huge_numbers", dumps({"sectors": [{**first, "cupsUnlock": 1e300, "spots": 1e9}]}))
+    write("race_map_sectors", "wrong_types", dumps({"sectors": [{**first, "id": 3, "raceOrigins": "CrowdRaces",
+                                                                "commonTracks": [1, None, ""]}, 7]}))
+    write("race_map_sectors", "foreign_kinds", dumps({"sectors": [{**first, "raceOrigins": ["DriftTrains", "Donuts",
+                                                                                            "CrowdRaces", "CrowdRaces"]}]}))
+    write("race_map_sectors", "drag_without_tracks", dumps({"sectors": [{**first, "raceOrigins": ["DragRacers", "DragNRace",
+                                                                                                  "CrowdRaces"]}]}))
+
+
 def pvp_slot_race():
     local = random.Random(23)
     clear("pvp_slot_race")
@@ -500,6 +521,7 @@ if __name__ == "__main__":
     camera_config()
     claim_look()
     donuts_scene()
+    race_map_sectors()
     brake_track()
     wav_header()
     for folder in sorted(CORPUS.iterdir()):

@@ -15,11 +15,12 @@
 #include "cameras/orbit/wobble_mode_cameras.h"
 #include "car/look/effects/blur_vig.h"
 #include "car/look/places/menu_scene.h"
-#include "career/donuts_challenge_data.h"
 #include "career/map_arena_screen_context.h"
 #include "career/map_arena_screen_controller.h"
 #include "career/map_scene_manager.h"
 #include "career/quick_race_launcher.h"
+#include "career/select_challenge_dialog_controller.h"
+#include "career/select_race_map_controller.h"
 #include "career/splash_screen_series_race.h"
 #include "core/resources_manager.h"
 #include "core/routine_utils.h"
@@ -59,14 +60,29 @@ GameObject& Strip(GameObject& panel, ui::Vector2 min, ui::Vector2 max) {
     return panel;
 }
 
-/// The plain donuts game and today's figure-eight challenge, until the race selection and
-/// challenge dialogs start them.
+/// The plain donuts game, until the race selection dialog starts it.
 void DonutsStarts(GameObject& modes, engine::Handle<MapArenaScreenController> hub) {
-    auto start = [hub](std::optional<DonutsData> data) {
-        if (hub) RoutineUtils::Start(QuickRaceLauncher::StartDonuts(data.value_or(DonutsData{})), hub.Get());
-    };
-    ui::AddButton(modes, "Donuts", "Donuts").onClick.AddListener([start] { start(DonutsData{}); });
-    ui::AddButton(modes, "Eight", "Eight").onClick.AddListener([start] { start(DonutsChallengeData::Today("eight")); });
+    ui::AddButton(modes, "Donuts", "Donuts").onClick.AddListener([hub] {
+        if (hub) RoutineUtils::Start(QuickRaceLauncher::StartDonuts(DonutsData{}), hub.Get());
+    });
+}
+
+/// The count that follows a marked button, shown while its flag is set.
+void Marker(GameObject& parent, const std::string& name, const std::string& count, const std::string& shown) {
+    ui::Text& label = sb::BoundLabel(parent, name + "Marker", count);
+    sb::ShowWhile(parent, label.gameObject(), shown);
+}
+
+/// The selected car's blueprints, upgrade and card slots.
+void UpgradeInfo(GameObject& car, MapArenaScreenController& hub) {
+    sb::BoundLabel(car, "Blueprints", "BlueprintDescription", "blueprints {0}");
+    sb::BoundLabel(car, "Upgrade", "UpgradeProgressText", "upgrade {0}");
+    GameObject& slots = ui::AddPanel(car, "Slots");
+    for (int i = 0; i < 6; ++i) {
+        GameObject& slot = ui::AddPanel(slots, "Slot" + std::to_string(i + 1));
+        hub.slotsBg.push_back(ui::AddImage(slot, "Background", false).GetHandle<ui::Image>());
+        hub.slotsLv.push_back(ui::AddLabel(slot, "Level").GetHandle<ui::Text>());
+    }
 }
 
 void Hub(GameObject& root) {
@@ -98,6 +114,10 @@ void Hub(GameObject& root) {
     GameObject& cog = ui::AddPanel(car, "CogPanel");
     sb::BoundLabel(cog, "Cog", "Cog", "cog {0}");
     sb::ShowWhile(car, cog, "IsShowCog");
+    UpgradeInfo(car, hub);
+    HubButton(car, "Upgrade", self, &MapArenaScreenController::OnClickCarUpgrade);
+    Marker(car, "Upgrade", "UpgradeMarkerCount", "IsShowUpgradeMarker");
+    HubButton(car, "Stars", self, &MapArenaScreenController::OnClickStarsUpgrade);
     HubButton(car, "Previous car", self, &MapArenaScreenController::OnPrevCar);
     HubButton(car, "Next car", self, &MapArenaScreenController::OnNextCar);
 
@@ -108,17 +128,32 @@ void Hub(GameObject& root) {
 
     GameObject& modes = Strip(ui::AddPanel(root, "Modes"), {0, 0.2f}, {0.15f, 0.8f});
     HubButton(modes, "Select race", self, &MapArenaScreenController::OnClickStartRace);
+    Marker(modes, "Select race", "RaceSponsoredPrizesMarkerCounter", "IsRaceSponsoredPrizesMarkerCounter");
     HubButton(modes, "Challenges", self, &MapArenaScreenController::OnClickStartChallenge);
+    Marker(modes, "Challenges", "ChallengeMarkerCount", "IsShowChallengeMarker");
     HubButton(modes, "Tournaments", self, &MapArenaScreenController::OnClickStartTournament);
+    Marker(modes, "Tournaments", "TournamentMarkerCount", "IsShowTournamentMarker");
     HubButton(modes, "Championship", self, &MapArenaScreenController::OnClickChampionship);
     HubButton(modes, "Racing map", self, &MapArenaScreenController::OnClickRacingMap);
     HubButton(modes, "Car list", self, &MapArenaScreenController::OnClickCarlist);
+    Marker(modes, "Car list", "CarListMarkerCount", "IsShowCarListMarkerCounter");
+    HubButton(modes, "Cards", self, &MapArenaScreenController::OnClickInventory);
+    Marker(modes, "Cards", "InventoryMarkerCount", "IsShowInventoryMarker");
+    HubButton(modes, "Mono series", self, &MapArenaScreenController::OnClickMonoseries);
+    Marker(modes, "Mono series", "MonoSeriesCounterMarker", "IsMonoSeriesCounterMarker");
+    // The market itself opens from the navigation panel; the hub shows what waits there.
+    ui::Text& market = sb::BoundLabel(modes, "MarketMarker", "MarketMarkerCount", "Market {0}");
+    sb::ShowWhile(modes, market.gameObject(), "IsShowMarketMarker");
     HubButton(modes, "Garage", self, &MapArenaScreenController::OnClickIntermediateGarage);
     HubButton(modes, "Free ride", self, &MapArenaScreenController::OnFreeRide);
     DonutsStarts(modes, self);
     HubButton(modes, "BrakeRace", self, &MapArenaScreenController::OnClickBrakeRace);
-    HubButton(modes, "BrakeChallenge", self, &MapArenaScreenController::OnClickBrakeChallenge);
     HubButton(modes, "Leader board", self, &MapArenaScreenController::OnClickLeaderBoardFromServer);
+    ui::Text& season = ui::AddLabel(modes, "Leader boardMarker", "!");
+    sb::ShowWhile(modes, season.gameObject(), "IsSeasonMarkerButton");
+    GameObject& videos = ui::AddPanel(modes, "Videos");
+    sb::BoundLabel(videos, "Count", "AdsButtonCounter", "videos {0}");
+    sb::ShowWhile(modes, videos, "IsAdsButton");
 
     GameObject& debug = Strip(ui::AddPanel(root, "Debug"), {0.85f, 0}, {1, 0.15f});
     HubButton(debug, "Debug resources", self, &MapArenaScreenController::OnClickDebugResources);
@@ -171,6 +206,8 @@ void MenuCameras(engine::Engine& e) {
 
 void Register() {
     ui::RegisterTemplate(MapArenaScreenController::kTemplatePath, Hub);
+    SelectChallengeDialogController::RegisterTemplates();
+    SelectRaceMapController::RegisterTemplates();
     CrateCrownSlotController::RegisterTemplate();
     SplashScreenSeriesRace::RegisterTemplates();
 }

@@ -4,9 +4,6 @@
 #include <string>
 #include <string_view>
 
-#include "app/global_data.h"
-#include "config/configurations.h"
-#include "config/configurations_extensions_schedule.h"
 #include "config/event_records.h"
 #include "config/text_parse.h"
 #include "core/console.h"
@@ -42,15 +39,6 @@ std::optional<DonutsData> FromChallenge(const ChallengeConfig& challenge) {
                          "': " + std::to_string(data.toWin) + " donuts");
     }
     return DonutsData::Checked(data);
-}
-
-std::optional<DonutsData> Today(const char* kind) {
-    if (!GlobalData::Configurations) return std::nullopt;
-    for (const ChallengeConfig* challenge : ConfigurationsExtensions::GetChallengesAtDeltaDay(0))
-        if (challenge && Kind(*challenge) == kind) return FromChallenge(*challenge);
-    for (const ChallengeConfig& challenge : GlobalData::Configurations->Challenge)
-        if (Kind(challenge) == kind) return FromChallenge(challenge);
-    return std::nullopt;
 }
 
 }  // namespace DonutsChallengeData

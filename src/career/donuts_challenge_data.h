@@ -1,4 +1,4 @@
-/** @file donuts_challenge_data.h The records the hub's donuts starts open the donuts screen with.
+/** @file donuts_challenge_data.h The record a donuts challenge opens the donuts screen with.
  */
 #pragma once
 
@@ -14,8 +14,5 @@ namespace DonutsChallengeData {
 /// any other kind); `toWin` its goal (the number after the colon) truncated, the default kept
 /// and logged when the goal does not read.
 std::optional<DonutsData> FromChallenge(const ChallengeConfig& challenge);
-/// Today's challenge of that kind ("donuts" or "eight"), else the table's first of it; none
-/// without one.
-std::optional<DonutsData> Today(const char* kind);
 
 }  // namespace DonutsChallengeData

@@ -12,6 +12,7 @@
 #include "car/look/garage_car.h"
 #include "car/look/places/map_menu_car_place_controller.h"
 #include "career/map_scene_manager.h"
+#include "career/select_challenge_dialog_controller.h"
 #include "career/quick_race_launcher.h"
 #include "competition/league_utils.h"
 #include "config/configurations.h"
@@ -66,6 +67,10 @@ const std::vector<std::pair<const char*, Handler>>& EnabledListeners() {
         {"DEBUG_MODE_CHANGED", &MapArenaScreenController::OnDebugModeChanged},
         {"ACTIVE_CAR_MODEL_CHANGED", &MapArenaScreenController::OnActiveModelChanged},
         {"CAR_RANK_UPDATED", &MapArenaScreenController::OnCarRankUpdated},
+        {"CAR_TECH_UPDATED", &MapArenaScreenController::OnCarTechUpdated},
+        {"UPDATE_SEASON_OR_CHAMPIONSHIP", &MapArenaScreenController::OnSeasonAndChampionshipUpdated},
+        {"RACE_SPONSORED_MISSIONS_UPDATE", &MapArenaScreenController::OnRaceSponsoredMissionsUpdate},
+        {"ADS_MARKER_UPDATE", &MapArenaScreenController::OnAdsMarkerUpdate},
         {"LEAGUE_CRATES_UPDATED", &MapArenaScreenController::OnLeagueCratesUpdated},
         {"TUTORIAL_OPEN_SELECT_RACE", &MapArenaScreenController::OnTutorialSelectRace},
         {"TUTORIAL_START_SETTINGS_RACE", &MapArenaScreenController::OnTutorialStartSettingsRace},
@@ -153,6 +158,7 @@ void MapArenaScreenController::OnEnable() {
     SettingsRaceDialogController::startRace = [this] { OnClickStartSettingsRace(); };
     fingerTap_ = engine::ui::FingerTapGesture::AddTapListener([this](const engine::ui::FingerTap& tap) { OnFingerTap(tap); });
     if (isInited) StartInitialization();
+    marketTimer_ = StartRoutine(MarketTimerRoutine());
 }
 
 void MapArenaScreenController::OnDisable() {
@@ -161,6 +167,8 @@ void MapArenaScreenController::OnDisable() {
     SettingsRaceDialogController::startRace = nullptr;
     engine::ui::FingerTapGesture::RemoveTapListener(fingerTap_);
     fingerTap_ = 0;
+    if (marketTimer_) StopRoutine(marketTimer_);
+    marketTimer_ = {};
     // Routines end with the disabled object: a later enable starts the set-up afresh.
     initializing = false;
 }
@@ -265,8 +273,17 @@ engine::Routine MapArenaScreenController::InitializeRoutine() {
     DisplayPlayerCar();
     // 8
     UpdateVisibleButtons();
-    // 9: the marker updates of the hub belong to its markers, not built yet.
+    UpdateAdsButton();
+    // 9
     ScreenController::Initialize({});
+    UpdateCarListAndInventoryMarkers();
+    UpdateCarRelatedMarkers();
+    UpdateUpgradeInfo();
+    UpdateChallengeMarkers();
+    UpdateTournamentMarkers();
+    UpdateRaceSponsoredPrizedMarker();
+    UpdateMonoseriesMarkers();
+    UpdateSeasonButtonMarker();
     UpdateResourceTexts();
     // 10
     if (MenuCamera::IsInstantiated()) MenuCamera::Instance()->ApplySettings(false);
@@ -408,8 +425,12 @@ void MapArenaScreenController::OnResourcesUpdated(Events::Event& e) {
         if (config)
             for (const auto& row : config->Resources)
                 if (row.id == change->ResourceId()) record = &row;
-        if (record && (record->type == "blueprint" || record->type == "ucard") && CarContextManager::IsInstantiated())
-            CarContextManager::Instance()->isNeedUpdate = true;
+        const bool blueprint = record && record->type == "blueprint";
+        const bool card = record && record->type == "ucard";
+        if ((blueprint || card) && CarContextManager::IsInstantiated()) CarContextManager::Instance()->isNeedUpdate = true;
+        if (blueprint || card) UpdateCarListAndInventoryMarkers();
+        if (blueprint) UpdateUpgradeInfo();
+        if (card) UpdateCarRelatedMarkers();
     }
     auto* p = Profile();
     if (p && p->TutorialProgress == TutorialStage::WAIT_FINISH_COUNTER_4 && player && player->FinishCount > 3 &&
@@ -430,8 +451,10 @@ void MapArenaScreenController::OnActiveModelChanged(Events::Event&) {
 }
 
 void MapArenaScreenController::OnCarRankUpdated(Events::Event&) {
-    if (player && CarContextManager::IsInstantiated())
+    if (player && CarContextManager::IsInstantiated()) {
         CarContextManager::Instance()->UpdatePropertiesCar(player->Model.value_or(""));
+        UpdateCarListAndInventoryMarkers();
+    }
 }
 
 void MapArenaScreenController::OnLeagueCratesUpdated(Events::Event&) {
@@ -515,17 +538,6 @@ void MapArenaScreenController::OnFreeRide() {
     StartRoutine(QuickRaceLauncher::StartFreeRide());
 }
 void MapArenaScreenController::OnClickBrakeRace() { RoutineUtils::Start(QuickRaceLauncher::StartBrakeRace({})); }
-void MapArenaScreenController::OnClickBrakeChallenge() {
-    for (const ChallengeConfig* challenge : ConfigurationsExtensions::GetChallengesAtDeltaDay(0)) {
-        const std::string& type = challenge->challengeType;
-        const auto colon = type.find(':');
-        if (type.substr(0, colon) != "startstop") continue;
-        const auto goal = colon == std::string::npos ? std::nullopt : ConfigText::ParseFloat(type.substr(colon + 1));
-        RoutineUtils::Start(QuickRaceLauncher::StartBrakeChallenge(challenge->id, goal.value_or(0)));
-        return;
-    }
-    Console::Warning("[MapArenaScreenController] no brake race challenge today");
-}
 void MapArenaScreenController::OnClickTourChapters() {
     StopAllRoutines();
     initializing = false;
@@ -546,7 +558,12 @@ void MapArenaScreenController::OnClickStartRace() { OpenDialog(DialogNameConstan
 void MapArenaScreenController::OnClickStartRaceWithConfirm() { OpenDialog(DialogNameConstants::SELECT_RACE_WITH_START_BUTTON); }
 void MapArenaScreenController::OnClickSelectRaceType() { OpenDialog(DialogNameConstants::SELECT_RACE_ONLY); }
 void MapArenaScreenController::OnClickSelectRaceWithInfo() { OpenDialog(DialogNameConstants::SELECT_RACE_WITH_INFO); }
-void MapArenaScreenController::OnClickStartChallenge() { OpenDialog(DialogNameConstants::SELECT_CHALLENGE); }
+void MapArenaScreenController::OnClickStartChallenge() {
+    auto* ui = Ui();
+    if (!ui) return;
+    if (auto* dialog = ui->ShowDialog<DialogController>(DialogNameConstants::SELECT_CHALLENGE, this, ""))
+        if (auto* challenges = dynamic_cast<SelectChallengeDialogController*>(dialog)) challenges->Initialize();
+}
 void MapArenaScreenController::OnClickStartTournament() { OpenDialog(DialogNameConstants::SELECT_TOURNAMENT); }
 void MapArenaScreenController::OnClickRacingMap() { OpenDialog(DialogNameConstants::SELECT_RACE_MAP); }
 void MapArenaScreenController::OnClickChampionship() { OpenDialog(DialogNameConstants::CHAMPIONSHIP); }
@@ -774,6 +791,7 @@ engine::Routine MapArenaScreenController::DisplayPlayerCarWithPreloader() {
         hide = true;
     }
     DisplayPlayerCar();
+    UpdateMarkersAfterRedraw();
     if (hide && splash) co_yield splash->Hide();
 }
 

@@ -43,15 +43,16 @@ public:
     RaceOrigin settingsRaceType = RaceOrigin::CrowdRaces;
     ComplexityType settingsComplexity = ComplexityType::NORMAL;
     engine::Handle<DialogController> exitDialog;
+    /// The selected car's upgrade-card slots: background and level label of each.
+    std::vector<engine::Handle<engine::ui::Image>> slotsBg;
+    std::vector<engine::Handle<engine::ui::Text>> slotsLv;
 
     void Initialize(const std::any& data) override;
     bool Initialized() const { return isInited; }
 
     // --- click handlers ---------------------------------------------------------------------
     void OnFreeRide();
-    /// The plain brake race, and today's brake race challenge (none offered today: logged).
     void OnClickBrakeRace();
-    void OnClickBrakeChallenge();
     void OnClickTourChapters();
     void OnShowPvpRivals();
     void OnCrate4Keys();
@@ -100,6 +101,18 @@ public:
     void OnClickTestButtonNewMinigame();
     void OnClickCarStyling();
 
+    // --- markers ----------------------------------------------------------------------------
+    void UpdateCarListAndInventoryMarkers();
+    void UpdateCarRelatedMarkers();
+    void UpdateUpgradeInfo();
+    void UpdateMonoseriesMarkers();
+    void UpdateSeasonButtonMarker();
+    void UpdateRaceSponsoredPrizedMarker();
+    void UpdateChallengeMarkers();
+    void UpdateTournamentMarkers();
+    void UpdateFreeCrateTimer();
+    void UpdateAdsButton();
+
     // --- checks -----------------------------------------------------------------------------
     void CheckNewChampionship();
     void CheckNewSeason();
@@ -110,6 +123,10 @@ public:
     void OnDebugModeChanged(Events::Event& e);
     void OnActiveModelChanged(Events::Event& e);
     void OnCarRankUpdated(Events::Event& e);
+    void OnCarTechUpdated(Events::Event& e);
+    void OnSeasonAndChampionshipUpdated(Events::Event& e);
+    void OnRaceSponsoredMissionsUpdate(Events::Event& e);
+    void OnAdsMarkerUpdate(Events::Event& e);
     void OnLeagueCratesUpdated(Events::Event& e);
     void OnTutorialSelectRace(Events::Event& e);
     void OnTutorialStartSettingsRace(Events::Event& e);
@@ -134,6 +151,8 @@ private:
     engine::Routine DisplayPlayerCarWithPreloader();
     engine::Routine WithDefaultSplash(ScreenType type, std::any data, bool keepHistory);
     engine::Routine PushRewardRoutine();
+    engine::Routine MarketTimerRoutine();
+    void UpdateMarkersAfterRedraw();
     void StartInitialization();
     void DebugRaceResult(bool won);
     void SelectEntry(std::size_t index);
@@ -146,4 +165,5 @@ private:
     void OpenDialog(const std::string& name);
 
     engine::ui::FingerTapGesture::Token fingerTap_ = 0;
+    engine::RoutineId marketTimer_;
 };

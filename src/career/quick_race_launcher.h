@@ -42,6 +42,16 @@ struct QuickRaceLaunchCopy {
         copy.reportsTutorialRace = false;
         return copy;
     }
+    /// The racing map's token: its track, "RaceType" from the token's kind text, launch types
+    /// "selected", no drift race.
+    static QuickRaceLaunchCopy RacingMap(std::string trackId, std::string raceTypeText) {
+        QuickRaceLaunchCopy copy;
+        copy.track = std::move(trackId);
+        copy.raceTypeText = std::move(raceTypeText);
+        copy.launchTypesSelected = true;
+        copy.buildsDrift = false;
+        return copy;
+    }
 };
 
 namespace QuickRaceLauncher {

@@ -1,8 +1,11 @@
 /** @file builtin_integrity_test.cpp The built-in configuration loads cleanly and holds together. */
 #include <algorithm>
+#include <fstream>
+#include <sstream>
 #include <regex>
 #include <set>
 
+#include "career/race_map_sector.h"
 #include "common/engine_fixture.h"
 #include "config/configurations_extensions_cars.h"
 #include "config/configurations_extensions_constants.h"
@@ -20,6 +23,7 @@
 #include "profile/user_profile_extensions_resources.h"
 #include "profile/user_profile_extensions_save.h"
 #include "profile/user_shedulled_updates_manager.h"
+#include "race/race_origin.h"
 
 namespace {
 
@@ -166,7 +170,17 @@ TEST_F(BuiltinConfigTest, CarReferencesResolve) {
 
 TEST_F(BuiltinConfigTest, RaceReferencesResolve) {
     auto track = [&](const std::string& id) { return HasId(c->Tracks, id); };
-    auto mode = [&](const std::string& id) { return HasId(c->RaceModes, id); };
+    // Race modes are named by race origin; the leagues, tournaments, tours and missions name kinds
+    // by the race generator's words.
+    for (const auto& m : c->RaceModes)
+        EXPECT_TRUE(std::any_of(kRaceOriginNames.begin(), kRaceOriginNames.end(),
+                                [&](const auto& origin) { return origin.second == m.id; }))
+            << m.id;
+    auto mode = [](const std::string& word) {
+        static const std::set<std::string> words{"race", "ghostrun", "timestrial", "drag", "dragnrace",
+                                                 "drift", "startstop", "donut", "eight"};
+        return words.contains(word);
+    };
     auto bot = [&](const std::string& id) { return id.empty() || HasId(c->Bots, id); };
     auto generated = [](const std::string& word) { return word == "drag" || word == "crowdrace" || word == "dragnrace"; };
     for (const auto& l : c->League) {
@@ -350,4 +364,33 @@ TEST_F(BuiltinConfigTest, QueriesAnswerFromIt) {
     EXPECT_EQ(ConfigurationsExtensions::GetChallengesAtRotation(now, now + hours(8)).size(), 3u);
     EXPECT_EQ(ConfigurationsExtensions::GetTournamentsAtRotation(now, now + hours(8)).size(), 1u);
     EXPECT_EQ(ConfigurationsExtensions::GetChampionshipsAtRotation(now, now + hours(4)).size(), 2u);
+}
+
+// Every track of a racing map sector is in the table and offers each kind its list serves there.
+TEST_F(BuiltinConfigTest, RacingMapSectorsReadCleanAndTheirTracksOfferTheirKinds) {
+    std::ifstream file(testing_support::AssetsFolder() / "Career" / "RaceMapSectors.json");
+    std::stringstream text;
+    text << file.rdbuf();
+    std::vector<std::string> errors;
+    const auto sectors = RaceMapSectors::Read(text.str(), errors);
+    ASSERT_TRUE(errors.empty()) << ::testing::PrintToString(errors);
+    ASSERT_FALSE(sectors.empty());
+    EXPECT_EQ(sectors.front().cupsUnlock, 0) << "the first sector is open to a new player";
+    auto flag = [](const TrackConfig& t, RaceOrigin origin) {
+        switch (origin) {
+            case RaceOrigin::CrowdRaces: return t.race;
+            case RaceOrigin::GhostRaces: return t.ghostrun;
+            case RaceOrigin::TimeTrials: return t.timestrial;
+            case RaceOrigin::DragRacers: return t.drag;
+            case RaceOrigin::DragNRace: return t.dragnrace;
+            default: return 0;
+        }
+    };
+    for (const auto& sector : sectors)
+        for (RaceOrigin origin : sector.raceOrigins)
+            for (const auto& id : sector.TracksOf(origin)) {
+                auto track = std::find_if(c->Tracks.begin(), c->Tracks.end(), [&](const TrackConfig& t) { return t.id == id; });
+                ASSERT_NE(track, c->Tracks.end()) << sector.id << ": " << id;
+                EXPECT_EQ(flag(*track, origin), 1) << sector.id << ": " << id << " for kind " << static_cast<int>(origin);
+            }
 }

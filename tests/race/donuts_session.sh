@@ -36,10 +36,10 @@ tail -60 "$logs/out" | grep -q '^\[screen\] Map' || { echo "not back on the map"
 "$save_tool" decipher-save "$data/profile.save" "$logs/after.json"
 grep -q '"DailyWinsTotal":1' "$logs/after.json" || { echo "the win was not counted"; exit 1; }
 
-# Today's figure-eight challenge: its win opens the crate and then the rest of its prizes, and
+# Today's figure-eight challenge, from the hub's challenge list: its win opens the crate and then the rest of its prizes, and
 # is recorded as won.
 {
-    printf 'wait for Map\nEight\nwait for Pedal\nhold Pedal\nwait 3.5\n'
+    printf 'wait for Challenges\nChallenges\nwait for eight\neight\nwait for Pedal\nhold Pedal\nwait 3.5\n'
     i=0
     while [ $i -lt 60 ]; do
         printf 'release\nwait 0.3\nhold Pedal\nwait 0.3\n'

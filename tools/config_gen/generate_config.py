@@ -402,19 +402,20 @@ T["SeasonRewards"] = [{"id": lid, **{f"prize_top{n}": [f"gold:{max(10, 2000 // n
                       for li, (lid, _, _, _) in enumerate(LEAGUES, 1)]
 
 # ---------------------------------------------------------------- race modes, tracks, traffic, bots
-MODES = [("race", "Street race", "Уличная гонка", "Beat three rivals to the line", "Обгоните трёх соперников"),
-         ("ghostrun", "Ghost run", "Гонка с призраком", "Beat the ghost of a rival", "Обгоните призрака соперника"),
-         ("timestrial", "Time trial", "Гонка на время", "Finish before the time runs out", "Успейте до конца времени"),
-         ("drag", "Drag race", "Драг-рейсинг", "Shift at the right moment", "Переключайте передачи вовремя"),
-         ("dragnrace", "Drag'n'race", "Драг и гонка", "A drag start, then a race", "Драг-старт, затем гонка"),
-         ("drift", "Drift", "Дрифт", "Score drift points", "Набирайте очки дрифта"),
-         ("startstop", "Brake race", "Тормозная гонка", "Stop closest to the line", "Остановитесь ближе к линии"),
-         ("donut", "Donuts", "Пончики", "Spin donuts around the cones", "Крутите пончики вокруг конусов"),
-         ("eight", "Figure eight", "Восьмёрка", "Drive a figure eight", "Проедьте восьмёрку"),
-         ("crowd", "Crowd race", "Массовая гонка", "Race a crowd of rivals", "Гонка с толпой соперников"),
-         ("freeride", "Free ride", "Свободная езда", "Drive the city freely", "Катайтесь по городу")]
-T["RaceModes"] = [{"id": m, "desc": text(f"race_mode_{m}", en, ru), "icon": f"mode_{m}",
-                   "infoGraphics": text(f"race_mode_{m}_info", den, dru)} for m, en, ru, den, dru in MODES]
+# Race modes by the race origin names the code looks them up by; the icons keep the kinds' words.
+MODES = [("CrowdRaces", "race", "Street race", "Уличная гонка", "Beat three rivals to the line", "Обгоните трёх соперников"),
+         ("GhostRaces", "ghostrun", "Ghost run", "Гонка с призраком", "Beat the ghost of a rival", "Обгоните призрака соперника"),
+         ("TimeTrials", "timestrial", "Time trial", "Гонка на время", "Finish before the time runs out", "Успейте до конца времени"),
+         ("DragRacers", "drag", "Drag race", "Драг-рейсинг", "Shift at the right moment", "Переключайте передачи вовремя"),
+         ("DragNRace", "dragnrace", "Drag'n'race", "Драг и гонка", "A drag start, then a race", "Драг-старт, затем гонка"),
+         ("DriftTrains", "drift", "Drift", "Дрифт", "Score drift points", "Набирайте очки дрифта"),
+         ("BrakeRaces", "startstop", "Brake race", "Тормозная гонка", "Stop closest to the line", "Остановитесь ближе к линии"),
+         ("Donuts", "donut", "Donuts", "Пончики", "Spin donuts around the cones", "Крутите пончики вокруг конусов"),
+         ("Eight", "eight", "Figure eight", "Восьмёрка", "Drive a figure eight", "Проедьте восьмёрку")]
+T["RaceModes"] = [{"id": m, "desc": text(f"race_mode_{m}", en, ru), "icon": f"mode_{w}",
+                   "infoGraphics": text(f"race_mode_{m}_info", den, dru)} for m, w, en, ru, den, dru in MODES]
+# The race mode of a kind's word, for the tables that name kinds by word.
+MODE_OF = {w: m for m, w, *_ in MODES}
 TRACKS = [("docks", "Docks", "Доки", [1, 1, 1, 1, 1, 0], 38, 52, 2, 3),
           ("downtown", "Downtown", "Центр", [1, 1, 1, 0, 1, 1], 45, 60, 4, 4),
           ("highway", "Highway", "Шоссе", [1, 1, 1, 1, 1, 0], 30, 42, 1, 1),
@@ -464,7 +465,7 @@ for d in range(1, 8):
         T["Championship"].append({
             "id": 100 * d + slot, "slot": slot, "day": d, "img": f"champ_{d}_{slot}",
             "title": text(f"championship_{d}_{slot}", f"Daily championship {d}.{slot}", f"Чемпионат дня {d}.{slot}"),
-            "titleColor": "FFD54F", "titleRaceType": f"race_mode_{['race', 'timestrial', 'drag'][(d + slot) % 3]}",
+            "titleColor": "FFD54F", "titleRaceType": f"race_mode_{MODE_OF[['race', 'timestrial', 'drag'][(d + slot) % 3]]}",
             "titleCarRarity": "", "titleCarClass": f"car_class_{cls}", "carClass": [cls], "carRarity": [], "partRarity": [],
             "partBrands": [], "carModels": [], "starsMin": 1, "cogMin": 0, "cogMax": 1000,
             "prize_top1": ["championship_currency:500", "gold:100"], "prize_top10": ["championship_currency:250", "gold:40"],
@@ -792,6 +793,29 @@ for key, en, ru in [
     ("free_ride_right", "right", "справа"),
 ]:
     text(key, en, ru)
+
+# The hub's markers, the challenge list and the racing map.
+for key, en, ru in [
+    ("challenges", "Challenges", "Испытания"), ("start_stop", "Brake race", "Тормозная гонка"),
+    ("donuts_minigame", "Donuts", "Пончики"), ("eight_minigame", "Figure eight", "Восьмёрка"),
+    ("level_exp", "level", "уровень"), ("challenge_is_complete", "Challenge is complete", "Испытание пройдено"),
+    ("challenge_refresh_through", "New challenges in", "Новые испытания через"),
+    ("can_find_in_league", "Found in league", "Можно найти в лиге"),
+    ("raceTypePersuitDesc", "Beat three rivals to the line", "Обгоните трёх соперников до финиша"),
+    ("raceTypeGhostRunDesc", "Beat the ghost of a rival", "Обгоните призрака соперника"),
+    ("raceTypeTimesTrialDesc", "Finish before the time runs out", "Успейте до конца времени"),
+    ("raceTypeDragDesc", "Shift at the right moment", "Переключайте передачи вовремя"),
+    ("raceTypeSprintDesc", "A drag start, then a race", "Драг-старт, затем гонка"),
+    ("map_sector_harbor", "Harbor", "Гавань"), ("map_sector_downtown", "Downtown", "Центр"),
+    ("map_sector_industry", "Industry", "Промзона"), ("map_sector_hills", "Hills", "Холмы"),
+    ("race_map_start", "Start race", "Начать гонку"), ("race_map_return", "Return", "Вернуться"),
+    ("race_map_home", "Home", "Домой"), ("race_map_leagues", "Leagues", "Лиги"),
+    ("race_map_opens_at", "Opens at league points", "Откроется при очках лиги"),
+]:
+    text(key, en, ru)
+# The racing map's panel titles a track by its id.
+for tid, en, ru, *_ in TRACKS:
+    text(tid, en, ru)
 
 # The race car selection dialog.
 for key, en, ru in [
