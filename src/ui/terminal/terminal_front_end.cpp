@@ -406,8 +406,11 @@ bool TerminalFrontEnd::Handle(const std::string& raw) {
         held_[Lower(which)] = target->GetHandle();
         return true;
     }
+    const engine::Handle<engine::GameObject> pressed = target->GetHandle();
     engine::ui::Pointer::Tap(*target);
-    TouchOnce(at.x, at.y);
+    // A finger lifts off a button as it acts: a control that closed under it (a dialog's Close)
+    // leaves no touch behind for what lies beneath, such as the hub's tap on its 3D view.
+    if (pressed && !pressed->IsPendingDestroy() && pressed->activeInHierarchy()) TouchOnce(at.x, at.y);
     return true;
 }
 
