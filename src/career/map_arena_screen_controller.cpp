@@ -13,6 +13,8 @@
 #include "car/look/places/map_menu_car_place_controller.h"
 #include "career/map_scene_manager.h"
 #include "career/quick_race_launcher.h"
+#include "career/autorace_series_race_data.h"
+#include "career/series_autorace_controller.h"
 #include "competition/league_utils.h"
 #include "config/configurations.h"
 #include "config/configurations_extensions_cars.h"
@@ -509,6 +511,20 @@ engine::Routine MapArenaScreenController::PushRewardRoutine() {
 engine::Routine MapArenaScreenController::WithDefaultSplash(ScreenType type, std::any data, bool keepHistory) {
     if (auto* splash = Splash()) co_yield splash->ShowByType(SplashScreenType::DEFAULT);
     if (auto* ui = Ui()) ui->ShowScreen(type, data, keepHistory);
+}
+
+void MapArenaScreenController::OnClickAutorace() {
+    if (Resource("autopilot_ticket") < 1) {
+        OpenDialog(DialogNameConstants::ALERT_AUTOPILOT_TICKETS);
+        return;
+    }
+    StartRoutine(AutoraceBehindSplash());
+}
+
+engine::Routine MapArenaScreenController::AutoraceBehindSplash() {
+    const AutoraceSeriesRaceData data = AutoraceSeriesRaceData::ForActiveCar();
+    if (auto* splash = Splash()) co_yield splash->ShowByType(SplashScreenType::DEFAULT);
+    if (auto* ui = Ui()) ui->ShowScreen(SeriesAutoraceController::kTemplatePath, data.screenType, data, true);
 }
 
 void MapArenaScreenController::OnFreeRide() {
