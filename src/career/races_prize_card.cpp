@@ -5,6 +5,7 @@
 
 #include "app/localization_manager.h"
 #include "career/autorace_series_race_data.h"
+#include "career/racing_tour_rules.h"
 #include "config/configurations_extensions_queries.h"
 #include "config/configurations_utils.h"
 #include "core/console.h"
@@ -44,21 +45,17 @@ void RacesPrizeCard::SetPrize(RaceOrigin type, const SeriesMissionsConfig& confi
     isShowPrize = !prizeText.empty();
     config.reset();
     if (isShowPrize) {
-        const auto item = ConfigurationsUtils::ParseResource(prizeText);
-        if (const ResourceConfig* found = ConfigurationsExtensions::GetConfiguration(item)) {
-            config = *found;
-        } else {
-            // Nothing to picture or colour: the group goes as for a stage without a prize.
-            Console::Warning("[RacesPrizeCard] the prize \"" + prizeText + "\" names no resource");
-            isShowPrize = false;
-        }
+        // A prize that names nothing has no picture or colour: its group goes as for no prize.
+        const auto item = RacingTour::ParsePrize(prizeText, "RacesPrizeCard");
+        if (item) config = *ConfigurationsExtensions::GetConfiguration(*item);
+        isShowPrize = item.has_value();
         if (config) {
             for (const auto& widget : prize)
                 if (auto* image = widget.Get()) image->sprite = ResourcesManager::Load<engine::Sprite>("Sprites/" + config->image);
             for (const auto& widget : bg)
                 if (auto* image = widget.Get())
                     image->sprite = ResourcesManager::Load<engine::Sprite>("Sprites/" + config->imageBackground);
-            const std::string amount = ConfigurationsExtensions::GetColorAmount(*config, item.Amount);
+            const std::string amount = ConfigurationsExtensions::GetColorAmount(*config, item->Amount);
             for (const auto& widget : prizeAmount)
                 if (auto* t = widget.Get()) t->text = amount;
         }

@@ -10,6 +10,7 @@
 #include "config/configurations.h"
 #include "config/configurations_extensions_queries.h"
 #include "config/configurations_utils.h"
+#include "config/resource_string.h"
 #include "core/console.h"
 #include "core/date_time.h"
 #include "profile/game_date_time.h"
@@ -84,19 +85,28 @@ int ActiveRating() {
     return record ? record->FinishCounter : 0;
 }
 
+std::optional<DataModel::Constants::ResourceItem> ParsePrize(const std::string& prize, const std::string& who) {
+    const auto& configuration = GlobalData::Configurations;
+    if (prize.empty() || !configuration) return std::nullopt;
+    const ResourceStringResult parsed = ParseResourceString(*configuration, prize);
+    if (parsed.fault != ResourceStringFault::None || parsed.items.empty() ||
+        !ConfigurationsExtensions::GetConfiguration(parsed.items.front())) {
+        Console::Warning("[" + who + "] the prize \"" + prize + "\" names no resource: it is not shown");
+        return std::nullopt;
+    }
+    return parsed.items.front();
+}
+
 std::optional<PrizeView> ShowPrize(const std::string& prize) {
     if (prize.empty()) return std::nullopt;
-    const auto item = ConfigurationsUtils::ParseResource(prize);
+    const auto item = ParsePrize(prize, "RacingTour");
+    // A prize that names nothing shows no picture and no amount.
+    if (!item) return PrizeView{};
     PrizeView view;
-    const ResourceConfig* config = ConfigurationsExtensions::GetConfiguration(item);
-    if (!config) {
-        Console::Warning("[RacingTour] the prize \"" + prize + "\" names no resource");
-        view.amount = item.Amount >= 2 ? std::to_string(item.Amount) : std::string();
-        return view;
-    }
+    const ResourceConfig* config = ConfigurationsExtensions::GetConfiguration(*item);
     view.background = "Sprites/" + config->imageBackground;
     view.image = "Sprites/" + config->image;
-    view.amount = item.Amount >= 2 ? ConfigurationsExtensions::GetColorAmount(*config, item.Amount) : std::string();
+    view.amount = item->Amount >= 2 ? ConfigurationsExtensions::GetColorAmount(*config, item->Amount) : std::string();
     return view;
 }
 

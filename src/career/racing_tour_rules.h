@@ -7,6 +7,7 @@
 
 #include "config/car_records.h"
 #include "profile/race_progress_data.h"
+#include "profile/resource_item.h"
 
 namespace RacingTour {
 
@@ -24,6 +25,9 @@ DataModel::SeriesCarRewardData* ActiveRecord();
 int ActiveRating();
 /// The active car model, or empty.
 std::string ActiveModel();
+
+/// One resource of a prize text; none, logged under `who`, for a text that names no resource.
+std::optional<DataModel::Constants::ResourceItem> ParsePrize(const std::string& prize, const std::string& who);
 
 /// A prize as the panels show it: the pictures of its resource and its amount text (empty below 2).
 struct PrizeView {

@@ -6,7 +6,6 @@
 #include "app/global_data.h"
 #include "career/racing_tour_rules.h"
 #include "career/series_utils.h"
-#include "config/configurations_utils.h"
 #include "core/console.h"
 #include "core/event_manager.h"
 #include "core/extensions.h"
@@ -188,7 +187,7 @@ void TourInfoPanelController::ClaimSeriesPrizeHandler(SeriesLeagueItemContext& i
     std::vector<DataModel::Constants::ResourceItem> items;
     for (const std::string& prize : {PrizeAt(SeriesUtils::GetAllRacingTourPrizes(RacingTour::ActiveModel()), tier.index),
                                      PrizeAt(SeriesUtils::GetAllRacingTourPrizesVIP(), tier.index)})
-        if (!prize.empty()) items.push_back(ConfigurationsUtils::ParseResource(prize));
+        if (const auto item = RacingTour::ParsePrize(prize, "TourInfoPanelController")) items.push_back(*item);
     record->ClaimedRewards.push_back(tier.index);
     UserProfileExtensions::AddResources(*user, items, "pathToGloryCar", "na");
     EventManager::DispatchEvent("SAVE_GAME");
