@@ -5,7 +5,14 @@
 
 #include "app/game_settings.h"
 #include "audio/audio_controller.h"
+#include "car/look/garage_car_wheels_controller.h"
+#include "car/look/places/menu_scene.h"
+#include "car/look/places/series_races_car_place_controller.h"
 #include "career/autopilot_ticket_alert_controller.h"
+#include "career/autorace_cutscene_controller.h"
+#include "cameras/orbit/camera_idle_animation_default.h"
+#include "engine/camera.h"
+#include "engine/world_pose.h"
 #include "career/autorace_fixture.h"
 #include "career/autorace_series_race_data.h"
 #include "career/cutscene_menu_autorace_config_asset.h"
@@ -141,7 +148,17 @@ TEST_F(Autorace, BadScreenDataOrNoTicketCommitsNothingAndCloses) {
         EXPECT_EQ(Amount("autopilot_ticket"), 1);
         EXPECT_TRUE(Profile().SeriesAutoraceResults.empty()) << "no result was drawn";
     }
-    Give("autopilot_ticket", 0);
+    // Another screen type races without a series: the ticket goes, no series counts a win.
+    Give("silver", 0);
+    auto* other = Open(ScreenType::Garage, {{"silver", 100}});
+    ASSERT_NE(other, nullptr);
+    EXPECT_TRUE(other->raceResult);
+    EXPECT_EQ(Amount("autopilot_ticket"), 0);
+    EXPECT_EQ(Profile().SeriesCrowdRaces.Wins, 0);
+    EXPECT_EQ(Amount("silver"), 100) << "the prizes are paid";
+    other->Close();
+    Frames(1);
+
     auto* screen = Open(ScreenType::CrowdRaces, {{"silver", 100}});
     ASSERT_NE(screen, nullptr);
     EXPECT_FALSE(screen->IsInit());
@@ -235,6 +252,39 @@ TEST_F(Autorace, TheBuiltInCutsceneDrivesOffOnAWinAndStallsOnALoss) {
     EXPECT_NEAR(asset.carWin.smokeCurve.Evaluate(0), 1, 1e-3) << "smoking at first";
     EXPECT_NEAR(asset.carLoose.carMoveCurve.Evaluate(asset.carLoose.Duration()), 8, 1);
     EXPECT_FLOAT_EQ(asset.camera.fov, 30);
+}
+
+TEST_F(Autorace, TheCutsceneMovesTheCarToItsLastKeyAndSmokesWhileTheCurveIsOne) {
+    MenuScene::Register(engine());
+    engine().LoadScene(MenuScene::kName, engine::LoadSceneMode::Additive);
+    Frames(1);
+    auto* place = CrowdRacesCarPlaceController::Instance();
+    ASSERT_TRUE(place);
+    place->SpawnPlayer(*user->Cars.front());
+    auto& camera = engine().CreateObject("Camera");
+    camera.AddComponent<engine::Camera>();
+    auto& object = engine().CreateObject("AutoraceCutscene");
+    object.transform().localPosition = {10, 0, 0};
+    CutsceneMenuAutoraceConfigAsset asset;
+    asset.carWin.carMoveCurve = engine::KeyframeCurve::Linear(0, 0, 2, 20);
+    asset.carWin.smokeCurve = engine::KeyframeCurve::Straight({{0, 1}, {1, 1}, {1.01f, 0}, {2, 0}});
+    auto& cutscene = object.AddComponent<AutoraceCutsceneController>();
+    cutscene.asset = asset;
+    cutscene.StartRoutine(cutscene.Animate(true, &camera, place->playerCar));
+    auto* wheels = place->playerCar->gameObject()->GetComponent<GarageCarWheelsController>();
+    ASSERT_NE(wheels, nullptr);
+    Frames(15);  // half a second
+    EXPECT_TRUE(wheels->drawSkidsmoke());
+    EXPECT_FLOAT_EQ(camera.GetComponent<engine::Camera>()->fieldOfView, 30);
+    Frames(30);
+    EXPECT_FALSE(wheels->drawSkidsmoke());
+    Frames(30);
+    const engine::Vector3 at = engine::WorldPose::Position(*place->playerCar->gameObject());
+    EXPECT_NEAR(at.x, 10, 1e-3);
+    EXPECT_NEAR(at.z, 20, 1e-3) << "the last key's distance along the cutscene's forward";
+    EXPECT_EQ(cutscene.sound, "jingle_win");
+    cutscene.ClearIdleAnimation();
+    EXPECT_FALSE(cutscene.idleAnimation->enabled());
 }
 
 TEST_F(Autorace, AnUnreadableCutsceneValueIsOneErrorAndLeavesTheCarStill) {

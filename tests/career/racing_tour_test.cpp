@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <tuple>
 
 #include "app/localization_manager.h"
 #include "career/autorace_fixture.h"
@@ -162,6 +163,49 @@ TEST_F(RacingTour, ATierOnePointAboveTheLastHasATargetWithoutDividingByZero) {
     }
 }
 
+TEST_F(RacingTour, ARewardsScreenShowsThePointsJustAddedAndTheGroupsFade) {
+    auto& panel = Panel();
+    panel.isRewardsScreen = true;
+    panel.SetOldRatingPoints(40);
+    panel.SetAddedRatingPoints(30);
+    panel.UpdateContext(0, false);
+    panel.UpdateMarker();
+    EXPECT_EQ(panel.context->Rating.Get(), "40/100");
+    EXPECT_FLOAT_EQ(panel.context->CurrentProgress.Get(), 0.4f);
+    EXPECT_FLOAT_EQ(panel.context->AddedProgress.Get(), 0.7f);
+    EXPECT_EQ(panel.context->NeedWinsInfo.Get(), "tour_wins_info 3") << "ceiling((100 - 40 - 30) / 12)";
+    EXPECT_FALSE(panel.context->IsShowAdditionalRating.Get());
+    panel.SetAddedRatingPoints(60);
+    panel.UpdateContext(0, false);
+    EXPECT_EQ(panel.context->NeedWinsInfo.Get(), "") << "the tier is passed";
+
+    auto group = panel.progressAddedRating;
+    panel.StartRoutine(panel.HideCanvasGroup(group));
+    Frames(15);
+    EXPECT_FLOAT_EQ(group->alpha, 0);
+    EXPECT_FALSE(group->gameObject().activeSelf());
+    panel.StartRoutine(panel.AppearCanvasGroup(group));
+    EXPECT_TRUE(group->gameObject().activeSelf());
+    Frames(15);
+    EXPECT_FLOAT_EQ(group->alpha, 1);
+}
+
+TEST_F(RacingTour, AThinConfigurationShowsWhatItCanAndPaysNothing) {
+    auto config = autorace_test::MakeConfiguration();
+    config->CarTechLevels.front().racingPointsPerWin = 0;
+    GlobalData::Configurations = config;
+    auto& panel = Panel();
+    Frames(2);
+    EXPECT_EQ(panel.context->NeedWinsInfo.Get(), "") << "a win earns nothing: no count of wins";
+    Tiers({});
+    panel.UpdateContext(0, false);
+    panel.UpdateMarker();
+    EXPECT_FALSE(panel.context->ShowMarker.Get());
+    auto& info = Info();
+    EXPECT_TRUE(info.context->TourRatingPrizes.empty());
+    EXPECT_FLOAT_EQ(info.scrollPosition, 0);
+}
+
 // --- the series prize ladder -----------------------------------------------------------------
 
 /// Keeps the value it is given, unclamped.
@@ -250,6 +294,23 @@ TEST_F(PrizeLadder, ThePanelFillsFromTheChapterAndItsPosition) {
     EXPECT_FLOAT_EQ(Given(four.progressBarNext), 1.0f / 3);
     EXPECT_EQ(four.rect->anchoredPosition().x, 0);
     EXPECT_FLOAT_EQ(four.group->alpha, 1);
+}
+
+TEST_F(PrizeLadder, AChapterOfOneStageHasEmptyOrFullBars) {
+    auto config = autorace_test::MakeConfiguration();
+    SeriesMissionsConfig only;
+    only.chapter = 3;
+    only.n = 10;
+    only.racePrize = "silver:5";
+    config->SeriesMissions.push_back(only);
+    GlobalData::Configurations = config;
+    for (const auto& [at, curr, next] : std::vector<std::tuple<int, float, float>>{{0, 0, 0}, {1, 0, 1}}) {
+        auto& panel = Ladder();
+        panel.Initialize(RaceOrigin::CrowdRaces, at, 3, false, false);
+        EXPECT_FLOAT_EQ(Given(panel.progressBarCurr), curr) << at;
+        EXPECT_FLOAT_EQ(Given(panel.progressBarNext), next) << at;
+        EXPECT_EQ(Marks(panel)[1], "hidden");
+    }
 }
 
 TEST_F(PrizeLadder, ItSlidesInFromASideAndItsSlideOutRemovesIt) {
