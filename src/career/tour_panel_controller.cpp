@@ -40,14 +40,16 @@ void TourPanelController::Awake() {
 
 void TourPanelController::OnEnable() {
     EventManager::AddEventListener("ACTIVE_CAR_MODEL_CHANGED", Events::EventHandler::Bind(this, &TourPanelController::OnActiveCarChanged));
+    counting_ = true;
     UpdateContext(seriesWins, !isRewardsScreen);
     UpdateMarker();
-    countdown_ = StartRoutine(Countdown());
+    if (!countdown_) countdown_ = StartRoutine(Countdown());
 }
 
 void TourPanelController::OnDisable() {
     EventManager::RemoveEventListener("ACTIVE_CAR_MODEL_CHANGED",
                                       Events::EventHandler::Bind(this, &TourPanelController::OnActiveCarChanged));
+    counting_ = false;
     if (countdown_) StopRoutine(countdown_);
     countdown_ = {};
 }
@@ -119,7 +121,7 @@ void TourPanelController::UpdateContext(int wins, bool animateProgress) {
     std::optional<int> needed = WinsFor(next->racingPointsMin - rating, perWin);
 
     StopAllRoutines();
-    countdown_ = IsActiveAndEnabled() ? StartRoutine(Countdown()) : engine::RoutineId{};
+    countdown_ = counting_ ? StartRoutine(Countdown()) : engine::RoutineId{};
     StartRoutine(TourAnimation(animateProgress));
 
     if (isRewardsScreen) {

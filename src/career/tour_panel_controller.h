@@ -82,4 +82,5 @@ private:
     void OnActiveCarChanged(Events::Event& e);
 
     engine::RoutineId countdown_;
+    bool counting_ = false;
 };
