@@ -104,10 +104,14 @@ void TicketAlert(GameObject& root) {
     GameObject& one = ui::AddPanel(root, "One");
     sb::BoundLabel(one, "Amount", "AmountOne", "x{0}");
     sb::BoundLabel(one, "Price", "PriceOne", "{0} gold");
+    GameObject& oneAffordable = ui::AddLabel(one, "Affordable", "(affordable)").gameObject();
+    sb::ShowWhile(one, oneAffordable, "IsActiveBuyOne");
     sb::Button(one, "BuyOne", "autorace_buy_one", Call(self, &C::OnClickToBuyX1));
     GameObject& pack = ui::AddPanel(root, "Pack");
     sb::BoundLabel(pack, "Amount", "AmountPack", "x{0}");
     sb::BoundLabel(pack, "Price", "PricePack", "{0} gold");
+    GameObject& packAffordable = ui::AddLabel(pack, "Affordable", "(affordable)").gameObject();
+    sb::ShowWhile(pack, packAffordable, "IsActiveBuyPack");
     sb::Button(pack, "BuyPack", "autorace_buy_pack", Call(self, &C::OnClickToBuyXPack));
     GameObject& ads = ui::AddPanel(root, "Video");
     sb::BoundLabel(ads, "Amount", "AmountAds", "x{0}");
