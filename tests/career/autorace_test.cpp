@@ -213,11 +213,12 @@ TEST_F(Autorace, ShortOfGoldTheAlertOpensTheGoldAlertAndTakesNothing) {
     EXPECT_TRUE(alert->IsOpened());
 
     career_test::BusRecorder bus({"SAVE_GAME"});
+    const auto handle = alert->GetHandle<AutopilotTicketAlertController>();
     alert->OnClickToBuyX1();
     EXPECT_EQ(Amount("gold"), 15);
     EXPECT_EQ(Amount("autopilot_ticket"), 1);
     EXPECT_EQ(bus.heard(), std::vector<std::string>{"SAVE_GAME"});
-    EXPECT_FALSE(alert->IsOpened());
+    EXPECT_FALSE(handle && handle->IsOpened());
     auto* rewards = Dialog<RewardsController>(DialogNameConstants::REWARDS);
     ASSERT_NE(rewards, nullptr);
     EXPECT_EQ(rewards->Items(), (std::vector<ResourceItem>{{"autopilot_ticket", 1}}));
@@ -228,6 +229,7 @@ TEST_F(Autorace, AVideoGrantsOnlyWhenWatched) {
         Console::Clear();
         auto* alert = ui->ShowDialog<AutopilotTicketAlertController>(DialogNameConstants::ALERT_AUTOPILOT_TICKETS);
         ASSERT_NE(alert, nullptr);
+        const auto handle = alert->GetHandle<AutopilotTicketAlertController>();
         alert->OnClickToShowAdvt();
         auto* ads = Dialog<AdsAlertController>(DialogNameConstants::ALERT_ADS);
         ASSERT_NE(ads, nullptr);
@@ -236,8 +238,8 @@ TEST_F(Autorace, AVideoGrantsOnlyWhenWatched) {
         EXPECT_TRUE(Logged("AdsAlertController result: False"));
         EXPECT_TRUE(Logged(std::string("<b>AdsAlertController</b> result: <b>") + (watched ? "True" : "False") + "</b>"));
         EXPECT_EQ(Amount("autopilot_ticket"), watched ? 1 : 0);
-        EXPECT_EQ(alert->IsOpened(), !watched) << "a video not watched leaves the alert open";
-        if (!watched) alert->Close(false);
+        EXPECT_EQ(handle && handle->IsOpened(), !watched) << "a video not watched leaves the alert open";
+        if (handle) handle->Close(false);
         Frames(1);
     }
 }
