@@ -428,6 +428,22 @@ def race_map_sectors():
                                                                                             "CrowdRaces", "CrowdRaces"]}]}))
     write("race_map_sectors", "drag_without_tracks", dumps({"sectors": [{**first, "raceOrigins": ["DragRacers", "DragNRace",
                                                                                                   "CrowdRaces"]}]}))
+def menu_autorace():
+    """The built-in autorace cutscene and damaged forms of it."""
+    clear("menu_autorace")
+    base = (ROOT / "assets" / "Cutscenes" / "MenuAutorace.json").read_text()
+    cutscene = json.loads(base)
+    win = cutscene["carWin"]
+    write("menu_autorace", "built_in", base)
+    write("menu_autorace", "empty_object", "{}")
+    write("menu_autorace", "not_object", "[1, 2]")
+    write("menu_autorace", "cut_half", base[: len(base) // 2])
+    write("menu_autorace", "keys_backwards", dumps({**cutscene, "carWin": {**win, "carMoveCurve": {"keys": [
+        {"time": 3, "value": 30}, {"time": 1, "value": 0}]}}}))
+    write("menu_autorace", "not_finite", '{"carLoose": {"carMoveCurve": {"keys": [{"time": 0, "value": 1e400}]}},'
+                                          ' "camera": {"fov": -1e39, "zDelta": 1e400}}')
+    write("menu_autorace", "wrong_types", dumps({"carWin": [1], "carLoose": {"smokeCurve": {"keys": "x"}},
+                                                 "camera": {"offset": 3, "fov": "wide"}}))
 
 
 def pvp_slot_race():
@@ -522,6 +538,7 @@ if __name__ == "__main__":
     claim_look()
     donuts_scene()
     race_map_sectors()
+    menu_autorace()
     brake_track()
     wav_header()
     for folder in sorted(CORPUS.iterdir()):

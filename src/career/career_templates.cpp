@@ -15,6 +15,7 @@
 #include "cameras/orbit/wobble_mode_cameras.h"
 #include "car/look/effects/blur_vig.h"
 #include "car/look/places/menu_scene.h"
+#include "career/autorace_templates.h"
 #include "career/map_arena_screen_context.h"
 #include "career/map_arena_screen_controller.h"
 #include "career/map_scene_manager.h"
@@ -125,6 +126,10 @@ void Hub(GameObject& root) {
     HubButton(races, "Race", self, &MapArenaScreenController::OnClickStartSettingsRace);
     HubButton(races, "Selected race", self, &MapArenaScreenController::OnClickStartSelectedRace);
     HubButton(races, "RaceSettings", self, &MapArenaScreenController::OnClickRaceSettings);
+    HubButton(races, "Autorace", self, &MapArenaScreenController::OnClickAutorace);
+
+    GameObject& tour = Strip(ui::AddPanel(root, "Tour"), {0.2f, 0.6f}, {0.8f, 0.7f});
+    ResourcesManager::InstantiateTemplate(&tour, AutoraceTemplates::kTourPanel);
 
     GameObject& modes = Strip(ui::AddPanel(root, "Modes"), {0, 0.2f}, {0.15f, 0.8f});
     HubButton(modes, "Select race", self, &MapArenaScreenController::OnClickStartRace);
@@ -188,16 +193,20 @@ void MenuCameras(engine::Engine& e) {
     GameObject& claim = object("ClaimCamera", Kind::CLAIM);
     claim.AddComponent<CameraGarageBehaviour>();
     claim.AddComponent<ClaimCamera>();
-    auto series = [&object]<typename T>(const char* name, Kind kind) {
+    // A series camera sits in a rig of its own, beside the autorace's cutscene at its car place.
+    auto series = [&e, &object]<typename T>(const char* name, Kind kind, const char* place) {
+        GameObject& rig = e.CreateObject(std::string(name) + "Rig");
         GameObject& camera = object(name, kind);
+        camera.SetParent(&rig);
         camera.AddComponent<CameraSeriesBehaviour>();
         camera.AddComponent<T>();
+        AutoraceTemplates::AddCutscenes(camera, place);
     };
-    series.operator()<CrowdRacesCamera>("CrowdRacesCamera", Kind::CROWD_RACES);
-    series.operator()<TimeTrialsCamera>("TimeTrialsCamera", Kind::TIME_TRIALS);
-    series.operator()<DragRacersCamera>("DragRacersCamera", Kind::DRAG_RACERS);
-    series.operator()<DriftTrainsCamera>("DriftTrainsCamera", Kind::DRIFT_TRAINS);
-    series.operator()<DonutsAutoraceCamera>("DonutsAutoraceCamera", Kind::DONUTS_AUTORACE);
+    series.operator()<CrowdRacesCamera>("CrowdRacesCamera", Kind::CROWD_RACES, "CrowdRacesCarPlace");
+    series.operator()<TimeTrialsCamera>("TimeTrialsCamera", Kind::TIME_TRIALS, "TimeTrialsCarPlace");
+    series.operator()<DragRacersCamera>("DragRacersCamera", Kind::DRAG_RACERS, "DragRacersCarPlace");
+    series.operator()<DriftTrainsCamera>("DriftTrainsCamera", Kind::DRIFT_TRAINS, "DriftTrainsCarPlace");
+    series.operator()<DonutsAutoraceCamera>("DonutsAutoraceCamera", Kind::DONUTS_AUTORACE, "DonutsCarPlace");
     object("TestdriveCamera", Kind::TESTDRIVE).AddComponent<TestdriveCamera>();
     object("ContractsCamera", Kind::CONTRACTS).AddComponent<ContractsCamera>();
 }
@@ -208,6 +217,7 @@ void Register() {
     ui::RegisterTemplate(MapArenaScreenController::kTemplatePath, Hub);
     SelectChallengeDialogController::RegisterTemplates();
     SelectRaceMapController::RegisterTemplates();
+    AutoraceTemplates::Register();
     CrateCrownSlotController::RegisterTemplate();
     SplashScreenSeriesRace::RegisterTemplates();
 }

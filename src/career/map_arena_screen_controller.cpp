@@ -14,6 +14,8 @@
 #include "career/map_scene_manager.h"
 #include "career/select_challenge_dialog_controller.h"
 #include "career/quick_race_launcher.h"
+#include "career/autorace_series_race_data.h"
+#include "career/series_autorace_controller.h"
 #include "competition/league_utils.h"
 #include "config/configurations.h"
 #include "config/configurations_extensions_cars.h"
@@ -532,6 +534,20 @@ engine::Routine MapArenaScreenController::PushRewardRoutine() {
 engine::Routine MapArenaScreenController::WithDefaultSplash(ScreenType type, std::any data, bool keepHistory) {
     if (auto* splash = Splash()) co_yield splash->ShowByType(SplashScreenType::DEFAULT);
     if (auto* ui = Ui()) ui->ShowScreen(type, data, keepHistory);
+}
+
+void MapArenaScreenController::OnClickAutorace() {
+    if (Resource("autopilot_ticket") < 1) {
+        OpenDialog(DialogNameConstants::ALERT_AUTOPILOT_TICKETS);
+        return;
+    }
+    StartRoutine(AutoraceBehindSplash());
+}
+
+engine::Routine MapArenaScreenController::AutoraceBehindSplash() {
+    const AutoraceSeriesRaceData data = AutoraceSeriesRaceData::ForActiveCar();
+    if (auto* splash = Splash()) co_yield splash->ShowByType(SplashScreenType::DEFAULT);
+    if (auto* ui = Ui()) ui->ShowScreen(SeriesAutoraceController::kTemplatePath, data.screenType, data, true);
 }
 
 void MapArenaScreenController::OnFreeRide() {

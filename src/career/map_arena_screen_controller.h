@@ -79,6 +79,8 @@ public:
     void OnClickCarListExtended();
     void OnClickInventory();
     void OnClickRaceSettings();
+    /// The autorace of the last race's series for the active car; without a ticket, the ticket alert.
+    void OnClickAutorace();
     void SetDefaultCar(const std::string& model) { defaultModel = model; }
     void CreateCrateSlots();
 
@@ -149,6 +151,7 @@ protected:
 private:
     engine::Routine InitializeRoutine();
     engine::Routine DisplayPlayerCarWithPreloader();
+    engine::Routine AutoraceBehindSplash();
     engine::Routine WithDefaultSplash(ScreenType type, std::any data, bool keepHistory);
     engine::Routine PushRewardRoutine();
     engine::Routine MarketTimerRoutine();

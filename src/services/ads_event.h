@@ -5,7 +5,7 @@
 
 enum class AdsTypes { Interstitial = 0, RewardedVideo = 1, Banner = 2 };
 
-enum class AdsPlacementTypes { Interstitial = 0, DoubleLeaguePoints = 1, RetryRace = 2 };
+enum class AdsPlacementTypes { Interstitial = 0, DoubleLeaguePoints = 1, RetryRace = 2, AutopilotTicket = 3 };
 
 enum class SourceAdvertisingInitiationType { RaceScreen = 0 };
 

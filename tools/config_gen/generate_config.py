@@ -784,6 +784,16 @@ for key, en, ru in [
     ("time_unit_day", "d", "д"), ("time_unit_hour", "h", "ч"), ("time_unit_minute", " min", " мин"), ("time_unit_second", " s", " с"),
 ]:
     text(key, en, ru)
+# The racing tour, the series prize ladder and the autorace.
+for key, en, ru in [
+    ("racing_tour", "Racing tour", "Гоночный тур"), ("tour_wins_info", "Wins to the next tier:", "Побед до следующего уровня:"),
+    ("tour_wins_max", "Top tier reached", "Достигнут высший уровень"), ("tour_claim", "Claim", "Забрать"),
+    ("stage_race0", "Stage {0}", "Этап {0}"), ("autorace", "Autorace", "Автогонка"),
+    ("autorace_select_car", "Select car", "Выбрать машину"), ("autorace_no_tickets", "Autopilot tickets", "Билеты автопилота"),
+    ("autorace_buy_one", "Buy one", "Купить один"), ("autorace_buy_pack", "Buy pack", "Купить набор"),
+    ("autopilot_ticket", "Autopilot ticket", "Билет автопилота"), ("series_rating_points", "Racing points", "Гоночные очки"),
+]:
+    text(key, en, ru)
 # The free ride screen.
 for key, en, ru in [
     ("prizes", "Prizes", "Призы"), ("free_ride_gas", "Gas", "Газ"), ("free_ride_brake", "Brake", "Тормоз"),

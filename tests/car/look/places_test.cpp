@@ -8,6 +8,7 @@
 #include "car/look/car_painter.h"
 #include "car/look/car_parts.h"
 #include "car/look/effects/blur_vig.h"
+#include "car/look/garage_car_wheels_controller.h"
 #include "car/look/effects/clouds_settings_observer.h"
 #include "car/look/effects/color_grading_effect.h"
 #include "car/look/effects/fog_settings_observer.h"
@@ -195,6 +196,34 @@ TEST_F(PlacesTest, SeriesPlacesShowThePlayerAndThreeOpponents) {
         for (const auto& o : place->opponents) EXPECT_FALSE(o);
         EXPECT_TRUE(place->playerCar);
     }
+}
+
+TEST_F(PlacesTest, AMenuCarsWheelsSteerTheFrontAndSmokeOnRequest) {
+    auto* place = CrowdRacesCarPlaceController::Instance();
+    ASSERT_TRUE(place);
+    place->SpawnPlayer(Record("hatch_gt"));
+    auto* wheels = place->playerCar->gameObject()->GetComponent<GarageCarWheelsController>();
+    ASSERT_NE(wheels, nullptr) << "every menu car has one";
+    wheels->SetSteerAngle(12);
+    int front = 0, rear = 0;
+    for (engine::GameObject* object : place->playerCar->wheels()) {
+        auto* wheel = object->GetComponent<CarWheel>();
+        ASSERT_NE(wheel, nullptr);
+        if (wheel->front) {
+            ++front;
+            EXPECT_FLOAT_EQ(wheel->steerAngle, 12);
+        } else {
+            ++rear;
+            EXPECT_FLOAT_EQ(wheel->steerAngle, 0);
+        }
+    }
+    EXPECT_GT(front, 0);
+    EXPECT_GT(rear, 0);
+    ASSERT_TRUE(wheels->skidsmoke);
+    wheels->SetDrawSkidsmoke(true);
+    EXPECT_TRUE(wheels->skidsmoke->isPlaying());
+    wheels->SetDrawSkidsmoke(false);
+    EXPECT_FALSE(wheels->skidsmoke->isPlaying());
 }
 
 class PictureTest : public CarLookTest {};

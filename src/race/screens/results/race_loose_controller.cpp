@@ -80,7 +80,8 @@ void RaceLooseController::Initialize(const RaceData& race, const std::vector<Car
     Play(true);
 }
 
-void RaceLooseController::InitializeAuto(const RaceData&) {
+void RaceLooseController::InitializeAuto(const RaceData& race) {
+    raceData = std::make_shared<RaceData>(race);
     context->Details = "";
     context->IsCanUpgradeCar = CanUpgradeActiveCar();
     Play(true);
