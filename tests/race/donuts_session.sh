@@ -32,7 +32,7 @@ expect '^\[screen\] Donuts'
 expect ' 3/5$'
 expect 'increase 180°–250°'
 expect '\[dialog\] DonutsWin'
-tail -60 "$logs/out" | grep -q '^\[screen\] Map' || { echo "not back on the map"; tail -40 "$logs/out"; exit 1; }
+grep '^\[screen\]' "$logs/out" | tail -1 | grep -q 'Map$' || { echo "not back on the map"; tail -40 "$logs/out"; exit 1; }
 "$save_tool" decipher-save "$data/profile.save" "$logs/after.json"
 grep -q '"DailyWinsTotal":1' "$logs/after.json" || { echo "the win was not counted"; exit 1; }
 
