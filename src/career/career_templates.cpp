@@ -114,6 +114,7 @@ void Hub(GameObject& root) {
     HubButton(modes, "Racing map", self, &MapArenaScreenController::OnClickRacingMap);
     HubButton(modes, "Car list", self, &MapArenaScreenController::OnClickCarlist);
     HubButton(modes, "Garage", self, &MapArenaScreenController::OnClickIntermediateGarage);
+    HubButton(modes, "Garage list", self, &MapArenaScreenController::OnClickGoToCarUpgradeWithCarlist);
     HubButton(modes, "Free ride", self, &MapArenaScreenController::OnFreeRide);
     DonutsStarts(modes, self);
     HubButton(modes, "BrakeRace", self, &MapArenaScreenController::OnClickBrakeRace);
