@@ -82,6 +82,9 @@ public:
     /// Whether Buy can do anything: an unowned car with a price that reads.
     bool CanBuy() const;
 
+    /// The tap gesture's handler: in normal mode a tap on the view alone enters show mode.
+    void OnTap(const engine::ui::FingerTap& tap);
+
     /// The buy price's row by the blueprint's rarity.
     static std::string PriceKeyOfRarity(const std::string& rarity);
 
@@ -107,7 +110,6 @@ private:
     void SwitchCar(bool on);
     void OpenDialog(const std::string& name);
     void OnCarTechUpdated(Events::Event&);
-    void OnTap(const engine::ui::FingerTap& tap);
 
     engine::ui::FingerTapGesture::Token tap_ = 0;
     /// The last frame a dialog was open: the press that closes one touches the view beneath it.
