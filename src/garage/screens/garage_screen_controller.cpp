@@ -439,7 +439,9 @@ void GarageScreenController::OnClickBuyNewCar() {
     if (owned >= price.Amount) {
         UserProfileExtensions::RemoveResource(*GlobalData::UserProfile, price.Id, price.Amount, "garage", model);
         EventManager::DispatchEvent("SAVE_GAME");
-        if (auto* ui = Ui()) ui->ShowScreen(ScreenType::CarClaim, std::any(model + ":" + (price.Id == "gold" ? "gold" : "silver")), false);
+        // Behind the overlay, as every way out of the garage: the press that paid does not reach the
+        // claim screen as its tap.
+        StartRoutine(ClaimRoutine(model + ":" + (price.Id == "gold" ? "gold" : "silver")));
         return;
     }
     if (price.Id == "gold" || price.Id == "silver") DialogUtils::ShowAlertDialogByCurrency(price.Id, price.Amount);
@@ -453,6 +455,11 @@ engine::Routine GarageScreenController::ToMapRoutine(bool closeDialogs) {
     if (auto* splash = Splash()) co_yield splash->ShowByType(SplashScreenType::DEFAULT);
     if (auto* ui = Ui()) ui->ShowScreen(ScreenType::Map, {}, false);
     if (closeDialogs) EventManager::DispatchEvent("CLOSE_ALL_DIALOGS");
+}
+
+engine::Routine GarageScreenController::ClaimRoutine(std::string argument) {
+    if (auto* splash = Splash()) co_yield splash->ShowByType(SplashScreenType::DEFAULT);
+    if (auto* ui = Ui()) ui->ShowScreen(ScreenType::CarClaim, std::any(argument), false);
 }
 
 engine::Routine GarageScreenController::UpgradeRoutine(ScreenType type) {

@@ -101,6 +101,7 @@ private:
     void UpdateCarListMarkers();
     engine::Routine DisplayRoutine();
     engine::Routine ToMapRoutine(bool closeDialogs);
+    engine::Routine ClaimRoutine(std::string argument);
     engine::Routine UpgradeRoutine(ScreenType type);
     engine::Routine StylingRoutine();
     engine::Routine ShowModeRoutine();

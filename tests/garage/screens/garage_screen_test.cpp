@@ -153,6 +153,7 @@ TEST_F(GarageScreen, BuyingWithExactlyThePriceLeavesNothingAndOpensTheClaim) {
     EXPECT_EQ(Profile().Resources["gold"], 0);
     EXPECT_TRUE(Saw("ProfileResourcesChanged:gold:garage:compact_rs"));
     EXPECT_EQ(events.back(), "SAVE_GAME");
+    Behind();
     ASSERT_EQ(TopType(), ScreenType::CarClaim);
     EXPECT_EQ(Top()->received, "compact_rs:gold");
 }
@@ -183,6 +184,7 @@ TEST_F(GarageScreen, AnotherCurrencyPassesSilverAndUnpaidDoesNothing) {
     EXPECT_EQ(engine().FindObjectOfType<DialogController>(), nullptr) << "no alert for another currency";
     Profile().Resources["tournament_currency"] = 5;
     garage->OnClickBuyNewCar();
+    Behind();
     ASSERT_EQ(TopType(), ScreenType::CarClaim);
     EXPECT_EQ(Top()->received, "compact_rs:silver");
 }
