@@ -16,6 +16,7 @@
 #include "economy/resource_price_container.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_templates.h"
+#include "garage/cards/card_blueprint_container.h"
 #include "garage/screens/garage_screen_controller.h"
 #include "garage/screens/garage_templates.h"
 #include "garage/screens/restore_fuel_controller.h"
@@ -141,6 +142,20 @@ TEST_F(GarageScreen, ACarAtItsLastStarReadsMaxWithNoMarker) {
     Profile().Resources["bp_hatch_gt"] = 20;
     EventManager::DispatchEvent("CAR_TECH_UPDATED");
     EXPECT_TRUE(garage->context->ShowBlueprintsMarker.Get());
+}
+
+TEST_F(GarageScreen, TheBlueprintCardShowsNewForAnUnownedCarAndMaxWithEveryStar) {
+    GlobalData::UserProfile->Cars.front()->Stars = 5;
+    GarageScreenController* garage = Open();
+    CardBlueprintContainer* card = garage->blueprint.Get();
+    ASSERT_TRUE(card);
+    EXPECT_TRUE(card->MaxLevel());
+    EXPECT_FALSE(card->NewCard());
+    for (int k = 1; k <= 5; ++k) EXPECT_TRUE(card->StarActive(k)) << k;
+    garage->UpdateSelectedCar("compact_rs");
+    EXPECT_TRUE(card->NewCard());
+    EXPECT_FALSE(card->MaxLevel());
+    for (int k = 1; k <= 5; ++k) EXPECT_FALSE(card->StarActive(k)) << k;
 }
 
 TEST_F(GarageScreen, BuyingWithExactlyThePriceLeavesNothingAndOpensTheClaim) {
