@@ -55,6 +55,9 @@ expect() {
     grep -q "$1" "$logs/out" || { echo "never shown: $1"; tail -80 "$logs/out"; exit 1; }
 }
 expect '^\[screen\] Garage'
+expect '^ *Top speed [0-9][0-9]*$'
+expect '^ *\[#*-*\] [0-9]*%$'
+expect 'Tier 1, '
 expect '^  \[dialog\] RestoreFuel'
 expect 'fuel 7/10'
 expect 'fuel 8/10'

@@ -19,8 +19,7 @@ public:
     engine::ui::ObservableProperty<std::string> Cog{this, "Cog"};
     engine::ui::ObservableProperty<float> Progress{this, "Progress"};
     /// For the terminal, which draws no icons: the tech level's number and the class's name.
-    engine::ui::ObservableProperty<std::string> TechLevelText{this, "TechLevelText"};
-    engine::ui::ObservableProperty<std::string> ClassText{this, "ClassText"};
+    engine::ui::ObservableProperty<std::string> BadgeText{this, "BadgeText"};
 };
 
 class CarInfoPanelContext : public CogIconPanelContext {

@@ -160,12 +160,10 @@ void CarInfoPanelController::UpdateCogContext() {
         context->CogIcon = Sprite(level->cogImg);
         context->Color1 = Utils::ColorUtils::HexToColorRGB(level->color1);
         context->Color2 = Utils::ColorUtils::HexToColorRGB(level->color2);
-        context->TechLevelText = LocalizationManager::Get("tech_level", {std::to_string(level->index)});
     }
-    if (cls) {
-        context->ClassIcon = Sprite(cls->icon);
-        context->ClassText = LocalizationManager::Get(cls->name);
-    }
+    if (cls) context->ClassIcon = Sprite(cls->icon);
+    context->BadgeText = (level ? LocalizationManager::Get("tech_level", {std::to_string(level->index)}) : std::string()) +
+                         (level && cls ? ", " : "") + (cls ? LocalizationManager::Get(cls->name) : std::string());
     context->ClassColor = colour;
     if (blueprint) context->CogColorImage = Sprite(blueprint->imageBackground);
     context->Cog = std::to_string(rating);

@@ -1,6 +1,8 @@
 /** @file panel_templates.cpp The trees of the information panels. */
 #include "garage/panels/panel_templates.h"
 
+#include "app/localization_manager.h"
+
 #include <memory>
 
 #include "engine/ui/data_binding.h"
@@ -11,6 +13,7 @@
 #include "garage/panels/car_info_panel_controller.h"
 #include "garage/panels/car_parameter_dynamic_controller.h"
 #include "garage/panels/car_params_info_panel.h"
+#include "garage/panels/parameter_row_label.h"
 #include "ui/shell_builder.h"
 #include "ui/widgets/progress_bar.h"
 
@@ -32,8 +35,14 @@ void BoundBar(GameObject& parent, const std::string& name, const std::string& pa
 engine::Handle<CarParameterDynamicController> Row(GameObject& parent, const std::string& name, const std::string& key) {
     GameObject& row = ui::AddPanel(parent, name);
     auto& bar = row.AddComponent<CarParameterDynamicController>();
-    sb::LocalizedLabel(row, "Name", key);
-    bar.value = ui::AddLabel(row, "Value").GetHandle<ui::Text>();
+    // The widget's value text is not drawn; the row's one line shows the name and the value.
+    ui::Text& value = ui::AddLabel(row, "Value");
+    value.SetEnabled(false);
+    bar.value = value.GetHandle<ui::Text>();
+    auto& line = row.AddComponent<ParameterRowLabel>();
+    line.source = bar.value;
+    line.target = ui::AddLabel(row, "Line").GetHandle<ui::Text>();
+    line.name = LocalizationManager::Get(key);
     // The overlay is drawn under the main bar; only the main bar reaches the terminal.
     GameObject& overlay = ui::AddPanel(row, "ProgressAdd");
     auto& overlayImage = ui::AddImage(overlay, "Fill", false);
@@ -63,8 +72,7 @@ CarInfoPanelController& BuildCarInfoPanel(GameObject& root) {
     root.AddComponent<ui::DataContext>(std::make_shared<CarInfoPanelContext>());
     auto& panel = root.AddComponent<CarInfoPanelController>();
     GameObject& badge = ui::AddPanel(root, "CogPanel");
-    sb::BoundLabel(badge, "TechLevel", "TechLevelText");
-    sb::BoundLabel(badge, "Class", "ClassText");
+    sb::BoundLabel(badge, "TechLevel", "BadgeText");
     sb::BoundLabel(badge, "Cog", "CogText", "rating {0}");
     BoundBar(badge, "TechProgress", "Progress");
     sb::BoundLabel(root, "Stars", "StarsText", "stars {0}");

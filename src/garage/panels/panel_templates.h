@@ -12,8 +12,8 @@ namespace PanelTemplates {
 /// The badge, stars, the rank row (a button opening the ranks) with its reward marker and the
 /// next prize; its own view model on `root`.
 CarInfoPanelController& BuildCarInfoPanel(engine::GameObject& root);
-/// Nine parameter rows, each its name, its value and a bar; the overlay bar is kept out of the
-/// terminal's picture.
+/// Nine parameter rows, each its name with its value and a bar; the overlay bar is kept out of
+/// the terminal's picture.
 CarParamsInfoPanel& BuildParamsPanel(engine::GameObject& root, UCardComboPanel* combo);
 
 }  // namespace PanelTemplates

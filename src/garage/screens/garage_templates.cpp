@@ -64,13 +64,6 @@ void Screen(GameObject& root) {
     GameObject& normal = ui::AddPanel(root, "NormalMode");
     garage.normalModePanel = normal.AddComponent<ui::CanvasGroup>().GetHandle<ui::CanvasGroup>();
 
-    // The long list of bars goes first: on a short terminal the controls below stay in view.
-    GameObject& tech = Strip(normal, "Tech", {0.8f, 0.2f}, {1, 0.85f});
-    UCardComboPanel& combo = CardTemplates::BuildComboPanel(tech);
-    garage.comboPanel = combo.GetHandle<UCardComboPanel>();
-    combo.gameObject().SetActive(false);  // kept for the template; the garage shows no combo
-    garage.techPanel = PanelTemplates::BuildParamsPanel(ui::AddPanel(tech, "Params"), &combo).GetHandle<CarParamsInfoPanel>();
-
     GameObject& title = Strip(normal, "Title", {0.2f, 0.85f}, {0.8f, 1});
     sb::BoundLabel(title, "Body", "BodyTypeText");
     sb::BoundLabel(title, "Rarity", "CarRarityText");
@@ -81,6 +74,11 @@ void Screen(GameObject& root) {
     GameObject& info = Strip(normal, "CarInfo", {0, 0.55f}, {0.2f, 0.85f});
     garage.infoPanel = PanelTemplates::BuildCarInfoPanel(ui::AddPanel(info, "InfoPanel")).GetHandle<CarInfoPanelController>();
 
+    GameObject& tech = Strip(normal, "Tech", {0.8f, 0.2f}, {1, 0.85f});
+    UCardComboPanel& combo = CardTemplates::BuildComboPanel(tech);
+    garage.comboPanel = combo.GetHandle<UCardComboPanel>();
+    combo.gameObject().SetActive(false);  // kept for the template; the garage shows no combo
+    garage.techPanel = PanelTemplates::BuildParamsPanel(ui::AddPanel(tech, "Params"), &combo).GetHandle<CarParamsInfoPanel>();
 
     GameObject& bottom = Strip(normal, "Bottom", {0.2f, 0}, {0.8f, 0.2f});
     GameObject& card = ui::AddPanel(bottom, "Blueprint");
