@@ -363,7 +363,8 @@ void GarageScreenController::OnClickReturn() { StartRoutine(ToMapRoutine(false))
 
 void GarageScreenController::OnClickClose() {
     if (auto* p = Profile()) {
-        p->ActiveCarModel = startActiveCarModel;
+        // A profile that had no active car gets none back, not an empty model.
+        p->ActiveCarModel = startActiveCarModel.empty() ? std::nullopt : std::optional(startActiveCarModel);
         EventManager::DispatchEvent("ACTIVE_CAR_MODEL_CHANGED");
         EventManager::DispatchEvent("SAVE_GAME");
     }
