@@ -150,6 +150,7 @@ void Hub(GameObject& root) {
     ui::Text& market = sb::BoundLabel(modes, "MarketMarker", "MarketMarkerCount", "Market {0}");
     sb::ShowWhile(modes, market.gameObject(), "IsShowMarketMarker");
     HubButton(modes, "Garage", self, &MapArenaScreenController::OnClickIntermediateGarage);
+    HubButton(modes, "Garage list", self, &MapArenaScreenController::OnClickGoToCarUpgradeWithCarlist);
     HubButton(modes, "Free ride", self, &MapArenaScreenController::OnFreeRide);
     DonutsStarts(modes, self);
     HubButton(modes, "BrakeRace", self, &MapArenaScreenController::OnClickBrakeRace);

@@ -38,4 +38,13 @@ bool CheckActiveBooster(std::string_view boosterId) {
     return true;
 }
 
+void DeleteBooster(std::string_view boosterId) {
+    const auto& user = GlobalData::UserProfile;
+    if (!user || !user->UserProfileData) return;
+    auto& boosters = user->UserProfileData->Boosters;
+    const auto before = boosters.size();
+    std::erase_if(boosters, [&](const auto& b) { return b.Id == boosterId; });
+    if (boosters.size() != before) EventManager::DispatchEvent("SAVE_GAME");
+}
+
 }  // namespace BoostersUtils

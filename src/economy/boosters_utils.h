@@ -9,5 +9,7 @@ namespace BoostersUtils {
 /// limit) is below the limit. An expired booster is deleted; a day's use is reset at the daily
 /// reset. No booster or no configuration record gives false.
 bool CheckActiveBooster(std::string_view boosterId);
+/// Removes the player's booster of that id, if any, and asks for a save.
+void DeleteBooster(std::string_view boosterId);
 
 }  // namespace BoostersUtils

@@ -8,6 +8,7 @@
 #include "app/localization_manager.h"
 #include "config/configurations.h"
 #include "core/resources_manager.h"
+#include "economy/resource_price_container.h"
 #include "economy/resource_prize_container.h"
 #include "engine/ui/graphic.h"
 
@@ -39,6 +40,12 @@ void Fill(ResourceContainer& view, const DataModel::Constants::ResourceItem& ite
 void ResourceContainer::UpdateWith(const DataModel::Constants::ResourceItem& item) {
     item_ = item;
     Fill(*this, item, true);
+}
+
+void ResourcePriceContainer::UpdateWith(const DataModel::Constants::ResourceItem& item) {
+    item_ = item;
+    Fill(*this, item, false);
+    if (auto* label = amount.Get()) label->text = std::to_string(item.Amount);
 }
 
 void ResourcePrizeContainer::UpdateWith(const DataModel::Constants::ResourceItem& item) {

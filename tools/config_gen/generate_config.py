@@ -108,6 +108,7 @@ for ci, (cls, eng, rus, rarity, base) in enumerate(CLASSES):
         }
         cars.append(car)
         text(f"car_{cid}", name, name)
+        text(bp, name, name)
         for sid, clearance in (("default", 0.0), ("sport", -0.03)):
             stances.append({"modelId": cid, "id": sid, "tyre": "tyre_000" if sid == "default" else "tyre_001",
                             "clearance": clearance, "wheelOffsetF": 0.0, "wheelAngleF": 1.0, "wheelWidthF": 1.0,
@@ -614,6 +615,22 @@ for key, en, ru in [
     ("ErrorClientIsOutdated", "Please update the game to keep playing.", "Обновите игру, чтобы продолжить."),
     ("ErrorInternetDisabled", "No internet connection.", "Нет подключения к интернету."),
     ("ok", "OK", "ОК"), ("cancel", "Cancel", "Отмена"), ("loading", "Loading...", "Загрузка..."),
+]:
+    text(key, en, ru)
+# The garage: rarities, the blueprint hint, the parameter rows, the fuel and repair dialogs.
+for key, en, ru in [
+    ("common", "Common", "Обычная"), ("rare", "Rare", "Редкая"), ("epic", "Epic", "Эпическая"),
+    ("legend", "Legendary", "Легендарная"),
+    ("can_find_in_league", "Found in league", "Встречается в лиге"),
+    ("tech_level", "Tier {0}", "Уровень {0}"),
+    ("param_acceleration", "Acceleration", "Разгон"), ("param_max_speed", "Top speed", "Макс. скорость"),
+    ("param_gearbox", "Gear shift", "Переключение"), ("param_grip", "Grip", "Сцепление"),
+    ("param_control", "Handling", "Управляемость"), ("param_nitro_acceleration", "Nitro boost", "Ускорение нитро"),
+    ("param_nitro_generation", "Nitro refill", "Восполнение нитро"), ("param_nitro_time", "Nitro time", "Время нитро"),
+    ("param_collision", "Toughness", "Прочность"),
+    ("restore_fuel_title", "Fuel", "Топливо"), ("restore_fuel_one", "Buy one", "Купить одну"),
+    ("restore_fuel_full", "Buy full", "Полный бак"),
+    ("restore_health_title", "Repair", "Ремонт"), ("restore_health_repair", "Repair", "Починить"),
 ]:
     text(key, en, ru)
 # The shell's bars, settings and time words.

@@ -1,0 +1,124 @@
+/** @file panel_templates.cpp The trees of the information panels. */
+#include "garage/panels/panel_templates.h"
+
+#include "app/localization_manager.h"
+
+#include <memory>
+
+#include "engine/ui/data_binding.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_builder.h"
+#include "garage/cards/card_templates.h"
+#include "garage/cards/u_card_combo_panel.h"
+#include "garage/panels/car_info_panel_controller.h"
+#include "garage/panels/car_parameter_dynamic_controller.h"
+#include "garage/panels/car_params_info_panel.h"
+#include "garage/panels/parameter_row_label.h"
+#include "ui/shell_builder.h"
+#include "ui/widgets/progress_bar.h"
+
+namespace PanelTemplates {
+
+namespace {
+
+namespace ui = engine::ui;
+namespace sb = ShellBuilder;
+using engine::GameObject;
+
+void BoundBar(GameObject& parent, const std::string& name, const std::string& path) {
+    ProgressBar& bar = CardTemplates::Bar(parent, name);
+    auto& setter = bar.gameObject().AddComponent<ProgressBarPercentageSetter>();
+    setter.path = path;
+    setter.target = bar.GetHandle<ProgressBar>();
+}
+
+engine::Handle<CarParameterDynamicController> Row(GameObject& parent, const std::string& name, const std::string& key) {
+    GameObject& row = ui::AddPanel(parent, name);
+    auto& bar = row.AddComponent<CarParameterDynamicController>();
+    // The widget's value text is not drawn; the row's one line shows the name and the value.
+    ui::Text& value = ui::AddLabel(row, "Value");
+    value.SetEnabled(false);
+    bar.value = value.GetHandle<ui::Text>();
+    auto& line = row.AddComponent<ParameterRowLabel>();
+    line.source = bar.value;
+    line.target = ui::AddLabel(row, "Line").GetHandle<ui::Text>();
+    line.name = LocalizationManager::Get(key);
+    // The overlay is drawn under the main bar; only the main bar reaches the terminal.
+    GameObject& overlay = ui::AddPanel(row, "ProgressAdd");
+    auto& overlayImage = ui::AddImage(overlay, "Fill", false);
+    auto& overlayBar = overlay.AddComponent<ProgressBarRadial>();
+    overlayBar.filler = overlayImage.GetHandle<ui::Image>();
+    bar.progressAdd = overlayBar.GetHandle<ProgressBar>();
+    bar.progressAddImage = overlayImage.GetHandle<ui::Image>();
+    ProgressBar& main = CardTemplates::Bar(row, "Progress");
+    bar.progress = main.GetHandle<ProgressBar>();
+    if (auto* fill = main.gameObject().children().front()->GetComponent<ui::Image>())
+        bar.progressImage = fill->GetHandle<ui::Image>();
+    GameObject& on = ui::AddPanel(row, "ComboActive");
+    ui::AddLabel(on, "Label", "combo");
+    on.SetActive(false);
+    GameObject& off = ui::AddPanel(row, "ComboUnactive");
+    ui::AddLabel(off, "Label", "(combo)");
+    off.SetActive(false);
+    bar.comboActive = on.GetHandle();
+    bar.comboUnactive = off.GetHandle();
+    return bar.GetHandle<CarParameterDynamicController>();
+}
+
+}  // namespace
+
+CarInfoPanelController& BuildCarInfoPanel(GameObject& root) {
+    if (!root.GetComponent<ui::RectTransform>()) root.AddComponent<ui::RectTransform>();
+    root.AddComponent<ui::DataContext>(std::make_shared<CarInfoPanelContext>());
+    auto& panel = root.AddComponent<CarInfoPanelController>();
+    GameObject& badge = ui::AddPanel(root, "CogPanel");
+    sb::BoundLabel(badge, "TechLevel", "BadgeText");
+    sb::BoundLabel(badge, "Cog", "CogText", "rating {0}");
+    BoundBar(badge, "TechProgress", "Progress");
+    sb::BoundLabel(root, "Stars", "StarsText", "stars {0}");
+    GameObject& rank = ui::AddPanel(root, "RankRow");
+    ui::Button& button = ui::AddButton(rank, "Rank", "Rank");
+    if (ui::Text* label = ui::LabelOf(button.gameObject())) {
+        auto& binding = label->gameObject().AddComponent<ui::TextBinding>();
+        binding.path = "RankText";
+        binding.format = "Rank {0}";
+    }
+    button.onClick.AddListener([self = panel.GetHandle<CarInfoPanelController>()] {
+        if (self) self->OnClickRank();
+    });
+    sb::BoundLabel(rank, "Points", "RankCurrentPoints", "{0} points");
+    BoundBar(rank, "RankProgress", "RankCurrentProgress");
+    GameObject& marker = ui::AddPanel(rank, "RankMarker");
+    ui::AddLabel(marker, "Count", "1");
+    sb::ShowWhile(rank, marker, "IsMarkerRank");
+    panel.CurRunkPoints = marker.GetHandle();
+    panel.expLayout = rank.GetHandle();
+    GameObject& prize = ui::AddPanel(rank, "NextPrize");
+    sb::BoundLabel(prize, "Prize", "PrizeNextText", "next: {0}");
+    sb::ShowWhile(rank, prize, "IsShowRankPrize");
+    GameObject& flash = ui::AddPanel(rank, "Flash");
+    flash.SetActive(false);
+    panel.expSplashAnimator = flash.GetHandle();
+    GameObject& promo = ui::AddPanel(root, "Promo");
+    panel.promoTimer = ui::AddLabel(promo, "Timer").GetHandle<ui::Text>();
+    promo.SetActive(false);
+    panel.promoMarker = promo.GetHandle();
+    return panel;
+}
+
+CarParamsInfoPanel& BuildParamsPanel(GameObject& root, UCardComboPanel* combo) {
+    auto& panel = root.AddComponent<CarParamsInfoPanel>();
+    if (combo) panel.comboPanel = combo->GetHandle<UCardComboPanel>();
+    panel.acceleration = Row(root, "Acceleration", "param_acceleration");
+    panel.maxSpeed = Row(root, "MaxSpeed", "param_max_speed");
+    panel.gearbox = Row(root, "Gearbox", "param_gearbox");
+    panel.grip = Row(root, "Grip", "param_grip");
+    panel.control = Row(root, "Control", "param_control");
+    panel.nitroAcceleration = Row(root, "NitroAcceleration", "param_nitro_acceleration");
+    panel.nitroGeneration = Row(root, "NitroGeneration", "param_nitro_generation");
+    panel.nitroTime = Row(root, "NitroTime", "param_nitro_time");
+    panel.collision = Row(root, "Collision", "param_collision");
+    return panel;
+}
+
+}  // namespace PanelTemplates

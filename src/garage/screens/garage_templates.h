@@ -1,0 +1,10 @@
+/** @file garage_templates.h The garage screen's templates, its fuel and repair dialogs, and the card widgets they use. */
+#pragma once
+
+namespace GarageTemplates {
+
+/// "Ui/Screens/Garage" and "Ui/Screens/GarageWithCarlist" (one template), "Ui/Dialogs/RestoreFuel",
+/// "Ui/Dialogs/RestoreHealth" and the card widgets.
+void Register();
+
+}  // namespace GarageTemplates
