@@ -99,7 +99,7 @@ protected:
         asset->text = text;
         engine().resources().Register("Trajectories/TestScene/road/" + id, asset);
     }
-    void SetUp(const std::string& data) {
+    void LoadRoad(const std::string& data) {
         Put("data", data);
         trajectories->Init(race);
         triggers->Init(race);
@@ -160,7 +160,7 @@ constexpr const char* kZones = R"({"checkpointVariants":[{"name":"A"}],
 TEST_F(RoadContacts, BotsAndFreeRideCarsPassCheckpointsAndOnlyThePlayerTakesThemOnce) {
     race.Track->CheckpointSet = "A";
     race.BonusPrizes = {{"SILVER", 100}};
-    SetUp(kZones);
+    LoadRoad(kZones);
     Heard heard;
     engine::GameObject* checkpoint = Named("CheckpointTrigger_0");
     ASSERT_TRUE(checkpoint);
@@ -193,7 +193,7 @@ TEST_F(RoadContacts, BotsAndFreeRideCarsPassCheckpointsAndOnlyThePlayerTakesThem
 
 TEST_F(RoadContacts, TakingARampPrizeLeavesTheRampStandingAndARestartShowsThePrizeAgain) {
     race.BonusPrizes = {{"RAMP", 0}};
-    SetUp(kZones);
+    LoadRoad(kZones);
     Heard heard;
     engine::GameObject* model = Named("PrizeTrigger_0");
     ASSERT_TRUE(model);
@@ -212,7 +212,7 @@ TEST_F(RoadContacts, TakingARampPrizeLeavesTheRampStandingAndARestartShowsThePri
 }
 
 TEST_F(RoadContacts, ATrafficZoneReachedFirstByABotRemovesItsCarsAndReleasesNothingLater) {
-    SetUp(kZones);
+    LoadRoad(kZones);
     Heard heard;
     auto& bot = Car<BotCarControl>("bot", 2, 350);
     DriveTo(bot.gameObject(), 450);
@@ -225,7 +225,7 @@ TEST_F(RoadContacts, ATrafficZoneReachedFirstByABotRemovesItsCarsAndReleasesNoth
 
 TEST_F(RoadContacts, ANitroLaneRefillsEveryCarAndPaysThePlayerOnly) {
     race.NitroLaneItems = {{25, 0.5f, 1, 0, 1, 0.01f}};  // lane index 1: "lane_2"
-    SetUp("{}");
+    LoadRoad("{}");
     engine::GameObject* item = Named("NitroLaneTrigger_0");
     ASSERT_TRUE(item);
     const float z = engine::PoseMath::Of(*item).position.z;
@@ -249,7 +249,7 @@ TEST_F(RoadContacts, TrafficWaitsForGoAndAZoneCarForItsZone) {
         R"({"trafficPoints":[{"time":0.3},{"time":0.6,"trajectoryId":"lane_2","triggerId":1}]})");
     race.Track->TrafficSet = "any";
     race.Track->TrafficLanesData = {{"lane_1", 1}, {"lane_2", 1}};
-    SetUp(kZones);
+    LoadRoad(kZones);
     ASSERT_EQ(traffic->trafficList.size(), 2u);
     TrafficCarControl& free = *traffic->trafficList[0];
     TrafficCarControl& waiting = *traffic->trafficList[1];
@@ -283,7 +283,7 @@ TEST_F(RoadContacts, PassingCloseGivesOneSlalomPointAndAHitCrashesTheCarOnce) {
         R"({"trafficPoints":[{"time":0.3,"trajectoryId":"lane_2","frontPrize":true,"rearPrize":true}]})");
     race.Track->TrafficSet = "any";
     race.Track->TrafficLanesData = {{"lane_2", 1}};
-    SetUp("{}");
+    LoadRoad("{}");
     ASSERT_EQ(traffic->trafficList.size(), 1u);
     TrafficCarControl& car = *traffic->trafficList[0];
     Heard heard;
@@ -337,7 +337,7 @@ TEST_F(RoadContacts, ARaceCarKnocksAnObstacleOverOnceAndARestartStandsItUp) {
     Put("obstacles",
         R"({"obstacleVariants":[{"name":"var1"}],"obstaclePoints":[{"obstacleId":"cone","time":0.3,"offsetPos":{"x":-4.5,"y":0,"z":0},"type":2}]})");
     race.Track->ObstaclesSet = "var1";
-    SetUp("{}");
+    LoadRoad("{}");
     ASSERT_EQ(obstacles->obstacleList.size(), 1u);
     ObstacleControl& cone = *obstacles->obstacleList[0];
     const auto standing = engine::PoseMath::Of(cone.gameObject());
