@@ -13,6 +13,7 @@
 #include "car/look/places/map_menu_car_place_controller.h"
 #include "career/map_scene_manager.h"
 #include "career/quick_race_launcher.h"
+#include "competition/leaders_board_dialog_controller.h"
 #include "competition/league_utils.h"
 #include "config/configurations.h"
 #include "config/configurations_extensions_cars.h"
@@ -551,9 +552,13 @@ void MapArenaScreenController::OnClickStartTournament() { OpenDialog(DialogNameC
 void MapArenaScreenController::OnClickRacingMap() { OpenDialog(DialogNameConstants::SELECT_RACE_MAP); }
 void MapArenaScreenController::OnClickChampionship() { OpenDialog(DialogNameConstants::CHAMPIONSHIP); }
 void MapArenaScreenController::OnClickLeaderBoardFromServer() {
-    const bool signedIn = NetworkUtils::IsSignedIn();
-    OpenDialog(!GlobalData::IsDebug && !signedIn ? DialogNameConstants::ALERT_SOCIAL_LOG_IN
-                                                 : DialogNameConstants::LEADERS_BOARD);
+    if (!GlobalData::IsDebug && !NetworkUtils::IsSignedIn()) {
+        OpenDialog(DialogNameConstants::ALERT_SOCIAL_LOG_IN);
+        return;
+    }
+    if (auto* ui = Ui())
+        if (auto* board = ui->ShowDialog<LeadersBoardDialogController>(DialogNameConstants::LEADERS_BOARD, this, ""))
+            board->Initialize(EnumLeadersTab::LeaguePoints);
 }
 void MapArenaScreenController::OnClickMainMenu() {
     if (auto* ui = Ui()) ui->ShowScreen(ScreenType::MainMenuScreen, {}, false);
