@@ -19,7 +19,6 @@
 #include "cameras/orbit/menu_camera_trace.h"
 #include "car/look/places/menu_scene.h"
 #include "career/career_templates.h"
-#include "competition/competition_templates.h"
 #include "core/console.h"
 #include "core/do_in_background.h"
 #include "core/event_manager.h"
@@ -191,7 +190,6 @@ int main(int argc, char** argv) {
     MenuScene::Register(engine);
     CareerTemplates::RegisterMenuScene(engine);
     CareerTemplates::Register();
-    CompetitionTemplates::Register();
     FreeRideScene::Register(engine);
     FreeRideScreenTemplate::Register();
     DonutsTemplates::Register();

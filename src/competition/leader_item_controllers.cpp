@@ -160,7 +160,11 @@ void LeaderLeaguePointsItemController::Start() {
 
 void LeaderLeaguePointsItemController::OnDestroy() { StopAllRoutines(); }
 
-void LeaderLeaguePointsItemController::GetConfig() { config = SeasonPrizes::FindRow(LeaderItems::RewardRowId(Tab())); }
+void LeaderLeaguePointsItemController::GetConfig() {
+    // The configuration may be replaced while the row lives: it reads the one in use again.
+    configHolder_ = GlobalData::Configurations;
+    config = SeasonPrizes::FindRow(LeaderItems::RewardRowId(Tab()));
+}
 
 bool LeaderLeaguePointsItemController::CheckToTitle() const {
     return dialogController && dialogController->CheckToTitleItem(Tab(), index);
@@ -212,6 +216,7 @@ void LeaderLeaguePointsItemController::Changed(int row) {
 void LeaderLeaguePointsItemController::ShowPrizes(std::int64_t section) {
     engine::GameObject* parent = prizesParent.Get();
     if (!parent) return;
+    if (configHolder_ != GlobalData::Configurations) GetConfig();
     for (engine::GameObject* child : parent->children()) engine::Engine::Current().Destroy(*child);
     const std::vector<std::string>* texts = config ? SeasonPrizes::ForPlace(*config, section) : nullptr;
     if (!texts) return;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "competition/leaders_board_dialog_controller.h"
+#include "config/configurations.h"
 #include "config/league_records.h"
 #include "engine/component.h"
 #include "engine/handle.h"
@@ -55,6 +56,7 @@ public:
     bool isPinned = false;
     engine::Handle<LeadersBoardDialogController> dialogController;
     engine::Handle<InfiniteScrollerItem> itemController;
+    /// The tab's reward row, in the configuration the row read it from (kept alive with it).
     const SeasonRewardsConfig* config = nullptr;
 
     virtual EnumLeadersTab Tab() const { return EnumLeadersTab::LeaguePoints; }
@@ -83,6 +85,7 @@ protected:
     engine::Routine ApplyUserInfo();
 
 private:
+    std::shared_ptr<const Configurations> configHolder_;
     bool subscribed_ = false;
     engine::RoutineId userInfo_;
 };

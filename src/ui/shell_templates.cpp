@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "competition/competition_templates.h"
 #include "core/event_manager.h"
 #include "core/resources_manager.h"
 #include "economy/market_controller.h"
@@ -281,6 +282,7 @@ void Register() {
     ui::RegisterTemplateIfMissing("Ui/Dialogs/SettingsRace", SettingsRaceDialog);
     ui::RegisterTemplateIfMissing("Ui/Dialogs/Market", MarketDialog);
     ui::RegisterTemplateIfMissing("Ui/Dialogs/CarList", CarListDialog);
+    CompetitionTemplates::Register();
 }
 
 }  // namespace ShellTemplates
