@@ -119,6 +119,7 @@ void Hub(GameObject& root) {
     HubButton(modes, "BrakeRace", self, &MapArenaScreenController::OnClickBrakeRace);
     HubButton(modes, "BrakeChallenge", self, &MapArenaScreenController::OnClickBrakeChallenge);
     HubButton(modes, "Leader board", self, &MapArenaScreenController::OnClickLeaderBoardFromServer);
+    HubButton(modes, "Main menu", self, &MapArenaScreenController::OnClickMainMenu);
 
     GameObject& debug = Strip(ui::AddPanel(root, "Debug"), {0.85f, 0}, {1, 0.15f});
     HubButton(debug, "Debug resources", self, &MapArenaScreenController::OnClickDebugResources);

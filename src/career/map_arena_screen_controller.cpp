@@ -15,6 +15,7 @@
 #include "career/quick_race_launcher.h"
 #include "competition/leaders_board_dialog_controller.h"
 #include "competition/league_utils.h"
+#include "competition/season_rewards_dialog_controller.h"
 #include "config/configurations.h"
 #include "config/configurations_extensions_cars.h"
 #include "config/configurations_extensions_queries.h"
@@ -30,6 +31,7 @@
 #include "economy/crate_crown_slot_controller.h"
 #include "economy/profile_resources_changed_event.h"
 #include "economy/recipient_reserved_prizes_controller.h"
+#include "economy/rewards_controller.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/input.h"
@@ -785,8 +787,17 @@ engine::Routine MapArenaScreenController::DisplayPlayerCarWithPreloader() {
 // --- debug ------------------------------------------------------------------------------------
 
 void MapArenaScreenController::OnClickDebugResources() {
-    OpenDialog(DialogNameConstants::REWARDS);
-    OpenDialog(DialogNameConstants::SEASON_COMPLETE_REWARDS);
+    // Both dialogs only show the list: nothing is granted until the reward dialog's OK.
+    std::vector<DataModel::Constants::ResourceItem> items;
+    for (const char* id : {"gold", "silver", "xp", "league_rating_points", "tournament_points"}) items.push_back({id, 10});
+    UiController* ui = Ui();
+    if (!ui) return;
+    if (auto* rewards = ui->ShowDialog<RewardsController>(DialogNameConstants::REWARDS, this, "")) rewards->Initialize(items);
+    SeasonCompleteDialogData record;
+    record.resultValue = "1";
+    record.prizes = items;
+    if (auto* season = ui->ShowDialog<SeasonRewardsDialogController>(DialogNameConstants::SEASON_COMPLETE_REWARDS, this, ""))
+        season->Initialize(record, "tournamentLeadersBoard");
 }
 
 void MapArenaScreenController::DebugRaceResult(bool won) {

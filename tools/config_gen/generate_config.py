@@ -725,6 +725,7 @@ for key, en, ru in [
     ("new_season_text", "Your prizes of the last season are waiting in the leader board.",
      "Ваши призы прошлого сезона ждут в таблице лидеров."),
     ("new_season_next", "Next", "Далее"),
+    ("showcase_prev", "Prev", "Пред."), ("showcase_next", "Next", "След."),
     ("level", "level", "уровень"), ("online_rank", "cups", "кубков"), ("car_list", "cars", "машин"),
     ("crowd_racers", "Crowd racers", "Гонка в толпе"), ("drag_racers", "Drag racers", "Драг-рейсинг"),
     ("drift_trains", "Drift trains", "Дрифт"), ("timetrials", "Time trials", "Гонка на время"),
