@@ -367,34 +367,15 @@ void MapArenaScreenController::CreateCrateSlots() {
 // --- checks -----------------------------------------------------------------------------------
 
 void MapArenaScreenController::CheckNewChampionship() {
-    const auto* p = Profile();
-    if (!p) return;
-    const DateTime reset = GameDateTime::GetLastDayChampionshipResetTime();
-    for (const auto& [id, save] : p->ChampionshipSave)
-        if (save.start < reset && save.start > p->newChampionshipDialogUpdate) {
-            OpenDialog(DialogNameConstants::NEW_CHAMPIONSHIP_DIALOG);
-            return;
-        }
+    HubChecks::CheckNewChampionship([this](const std::string& name) { OpenDialog(name); });
 }
 
 void MapArenaScreenController::CheckNewSeason() {
-    const auto* p = Profile();
-    if (!p) return;
-    const int season = DataModelUtils::GetSeasonNumber(GameDateTime::UtcNow());
-    const auto& r = p->SeasonRecords;
-    bool finished = false;
-    for (const auto* list : {&r.GarageCogParticipated, &r.CarCogParticipated, &r.LeaguePointsParticipated,
-                             &r.ChampPointsParticipated, &r.ExperienceParticipated, &r.PvpParticipated})
-        finished = finished || std::any_of(list->begin(), list->end(), [season](int s) { return s < season; });
-    if (finished && p->newSeason != season) OpenDialog(DialogNameConstants::NEW_SEASON_DIALOG);
+    HubChecks::CheckNewSeason([this](const std::string& name) { OpenDialog(name); });
 }
 
 void MapArenaScreenController::CheckNewArena() {
-    const auto& user = GlobalData::UserProfile;
-    const LeagueConfig* league = LeagueUtils::GetCurrentLeague();
-    if (!user || !league) return;
-    if (user->prevLeagueIndex < league->index) OpenDialog(DialogNameConstants::ALERT_NEW_ARENA);
-    user->prevLeagueIndex = league->index;
+    HubChecks::CheckNewArena([this](const std::string& name) { OpenDialog(name); });
 }
 
 // --- bus handlers -----------------------------------------------------------------------------
@@ -613,49 +594,11 @@ void MapArenaScreenController::OnClickStartSelectedRace() {
 
 // --- carousel ---------------------------------------------------------------------------------
 
-void MapArenaScreenController::CheckAndSortCars() {
-    if (!CarContextManager::IsInstantiated()) return;
-    CarContextManager* manager = CarContextManager::Instance();
-    if (manager->cars.empty()) manager->CreateListCars();
-    if (manager->cars.size() != CarContextManager::CountListedCars()) manager->CreateListCars();
-    manager->isNeedUpdate = true;
-    manager->UpdatePropertiesAllCars();
-    manager->SortCarsList();
-}
-
-void MapArenaScreenController::CreateCarList() {
-    cars = CarContextManager::IsInstantiated() ? CarContextManager::Instance()->cars
-                                               : std::vector<std::shared_ptr<CarContextGlobal>>{};
-    auto* p = Profile();
-    auto firstOwned = [&]() -> int {
-        for (std::size_t i = 0; i < cars.size(); ++i)
-            if (cars[i] && cars[i]->IsClaimed) return static_cast<int>(i);
-        return -1;
-    };
-    auto showcase = [&](CarContextGlobal& c) -> std::shared_ptr<DataModel::CarData> {
-        if (auto owned = c.GetCarData()) return owned;
-        return ConfigurationsExtensions::ToShowcaseCarData(c.Source);
-    };
-    int index = -1;
-    if (!defaultModel.empty()) {
-        for (std::size_t i = 0; i < cars.size(); ++i)
-            if (cars[i] && cars[i]->Model == defaultModel) index = static_cast<int>(i);
-        if (index >= 0) player = showcase(*cars[static_cast<std::size_t>(index)]);
-    } else if (p && !p->ActiveCarModel) {
-        index = firstOwned();
-        if (index >= 0) {
-            player = cars[static_cast<std::size_t>(index)]->GetCarData();
-            p->ActiveCarModel = cars[static_cast<std::size_t>(index)]->Model;
-        }
-    } else if (p) {
-        for (std::size_t i = 0; i < cars.size(); ++i)
-            if (cars[i] && cars[i]->IsClaimed && cars[i]->Model == *p->ActiveCarModel) index = static_cast<int>(i);
-        if (index < 0) index = firstOwned();
-        if (index >= 0) player = cars[static_cast<std::size_t>(index)]->GetCarData();
-    }
-    if (index >= 0) carIndex = index;
-    defaultModel.clear();
-}
+void MapArenaScreenController::CheckAndSortCars() { HubCarCarousel::CheckAndSortCars(); }
+void MapArenaScreenController::CreateCarList() { carousel.CreateCarList(); }
+void MapArenaScreenController::SelectEntry(std::size_t index) { carousel.SelectEntry(index); }
+void MapArenaScreenController::OnPrevCar() { carousel.Prev(); }
+void MapArenaScreenController::OnNextCar() { carousel.Next(); }
 
 void MapArenaScreenController::DisplayPlayerCar() {
     if (!player) {
@@ -727,31 +670,6 @@ void MapArenaScreenController::UpdateResourceTexts() {
     context->SilverText = std::to_string(Resource(ResourceIdConstants::SILVER));
     context->GoldText = std::to_string(Resource(ResourceIdConstants::GOLD));
     context->CupsText = std::to_string(Resource(ResourceIdConstants::LEAGUE_RATING_POINTS));
-}
-
-void MapArenaScreenController::SelectEntry(std::size_t index) {
-    if (index >= cars.size() || !cars[index]) return;
-    carIndex = static_cast<int>(index);
-    auto& entry = *cars[index];
-    if (auto owned = entry.GetCarData()) {
-        player = owned;
-        if (auto* p = Profile()) p->ActiveCarModel = entry.Model;
-        EventManager::DispatchEvent("ACTIVE_CAR_MODEL_CHANGED");
-        EventManager::DispatchEvent("SAVE_GAME");
-    } else {
-        player = ConfigurationsExtensions::ToShowcaseCarData(entry.Source);
-        EventManager::DispatchEvent("ACTIVE_CAR_MODEL_CHANGED");
-    }
-}
-
-void MapArenaScreenController::OnPrevCar() {
-    if (cars.size() < 2) return;
-    SelectEntry(carIndex <= 0 ? cars.size() - 1 : static_cast<std::size_t>(carIndex - 1));
-}
-
-void MapArenaScreenController::OnNextCar() {
-    if (cars.size() < 2) return;
-    SelectEntry(static_cast<std::size_t>(carIndex + 1) >= cars.size() ? 0 : static_cast<std::size_t>(carIndex + 1));
 }
 
 void MapArenaScreenController::OnShowSelectedCar(const std::string& model, bool hideSplash) {
