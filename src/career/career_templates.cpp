@@ -16,6 +16,7 @@
 #include "car/look/effects/blur_vig.h"
 #include "car/look/places/menu_scene.h"
 #include "career/donuts_challenge_data.h"
+#include "career/main_menu_screen.h"
 #include "career/map_arena_screen_context.h"
 #include "career/map_arena_screen_controller.h"
 #include "career/map_scene_manager.h"
@@ -172,6 +173,7 @@ void MenuCameras(engine::Engine& e) {
 
 void Register() {
     ui::RegisterTemplate(MapArenaScreenController::kTemplatePath, Hub);
+    MainMenuScreen::RegisterTemplate();
     CrateCrownSlotController::RegisterTemplate();
     SplashScreenSeriesRace::RegisterTemplates();
 }

@@ -277,7 +277,6 @@ void Register() {
     ui::RegisterTemplateIfMissing("Ui/Panels/TopPanel", TopPanel);
     ui::RegisterTemplateIfMissing("Ui/Panels/NewTopPanel", NewTopPanel);
     ui::RegisterTemplateIfMissing("Ui/Screens/Map", MenuStandIn);
-    ui::RegisterTemplateIfMissing("Ui/Screens/MainMenuScreen", MenuStandIn);
     ui::RegisterTemplateIfMissing("Ui/Dialogs/UserProfile", UserProfileDialog);
     ui::RegisterTemplateIfMissing("Ui/Dialogs/SettingsRace", SettingsRaceDialog);
     ui::RegisterTemplateIfMissing("Ui/Dialogs/Market", MarketDialog);

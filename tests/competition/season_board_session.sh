@@ -71,13 +71,14 @@ wait for SeasonRewards
 OK
 wait for Rewards
 Close
-wait for Ann
+wait for Me
+wait 2
 Car
-wait for ShowcaseLeaderboard
+wait for Prev
 Next
 wait 1
 Close
-wait for Leader board
+wait for Me
 Map
 wait for Main menu
 Main menu
@@ -85,7 +86,7 @@ wait for MainMenuScreen
 Next car
 wait 1
 Map
-wait for Leader board
+wait for Main menu
 quit
 IN
 "$game_program" --server "$url" --sign-in p1 --data "$work/data" --frames 20000 <"$work/input" >"$work/out" 2>"$work/err" || true
