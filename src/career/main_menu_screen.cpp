@@ -22,6 +22,7 @@
 #include "engine/game_object.h"
 #include "engine/input.h"
 #include "engine/log.h"
+#include "engine/time.h"
 #include "engine/ui/data_binding.h"
 #include "engine/ui/ui_builder.h"
 #include "engine/ui/ui_templates.h"
@@ -37,6 +38,8 @@ namespace {
 
 using Ids = DataModel::Constants::ResourceIdConstants;
 using Handler = void (MainMenuScreen::*)(Events::Event&);
+
+constexpr int kOpeningTouchFrames = 2;
 
 const std::vector<std::pair<const char*, Handler>>& Listeners() {
     static const std::vector<std::pair<const char*, Handler>> listeners{
@@ -78,6 +81,7 @@ void MainMenuScreen::Initialize(const std::any& data) {
 void MainMenuScreen::OnEnable() {
     for (const auto& [name, handler] : Listeners()) EventManager::AddEventListener(name, Events::EventHandler::Bind(this, handler));
     fingerTap_ = engine::ui::FingerTapGesture::AddTapListener([this](const engine::ui::FingerTap& tap) { OnFingerTap(tap); });
+    enabledFrame_ = engine::Time::FrameCount();
     if (isInited && !initializing_) {
         initializing_ = true;
         StartRoutine(InitializeRoutine());
@@ -286,6 +290,8 @@ void MainMenuScreen::OnClickToMap() {
 }
 
 void MainMenuScreen::OnFingerTap(const engine::ui::FingerTap& tap) {
+    // The press on the opener's button ends as a touch in the next frames: no tap of this screen.
+    if (engine::Time::FrameCount() <= enabledFrame_ + kOpeningTouchFrames) return;
     if (!MenuCamera::IsInstantiated() || tap.isOverGui || tap.startedOverGui) return;
     const MenuCamera* camera = MenuCamera::Instance();
     if (camera->isSequence || camera->isBusy) return;

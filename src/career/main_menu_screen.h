@@ -2,6 +2,7 @@
 #pragma once
 
 #include <any>
+#include <cstdint>
 #include <string>
 
 #include "career/hub_car_carousel.h"
@@ -62,4 +63,6 @@ private:
 
     bool initializing_ = false;
     engine::ui::FingerTapGesture::Token fingerTap_ = 0;
+    /// The frame the screen came up in: the press that opened it lands as a touch right after.
+    std::int64_t enabledFrame_ = -1;
 };

@@ -35,6 +35,7 @@
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/input.h"
+#include "engine/time.h"
 #include "engine/ui/data_binding.h"
 #include "engine/ui/ui_builder.h"
 #include "garage/state/car_context_manager.h"
@@ -155,6 +156,7 @@ void MapArenaScreenController::OnEnable() {
     // The race settings dialog's "StartRace" is the hub's quick race.
     SettingsRaceDialogController::startRace = [this] { OnClickStartSettingsRace(); };
     fingerTap_ = engine::ui::FingerTapGesture::AddTapListener([this](const engine::ui::FingerTap& tap) { OnFingerTap(tap); });
+    enabledFrame_ = engine::Time::FrameCount();
     if (isInited) StartInitialization();
 }
 
@@ -559,6 +561,8 @@ void MapArenaScreenController::OnClickIntermediateGarage() {
 void MapArenaScreenController::OnClickToShowcase() { OnClickIntermediateGarage(); }
 
 void MapArenaScreenController::OnFingerTap(const engine::ui::FingerTap& tap) {
+    // The press on the button that brought the hub up ends as a touch in the next frames.
+    if (engine::Time::FrameCount() <= enabledFrame_ + 2) return;
     if (!MenuCamera::IsInstantiated() || tap.isOverGui || tap.startedOverGui) return;
     const MenuCamera* camera = MenuCamera::Instance();
     if (camera->isSequence || camera->isBusy) return;

@@ -149,4 +149,6 @@ private:
     void OpenDialog(const std::string& name);
 
     engine::ui::FingerTapGesture::Token fingerTap_ = 0;
+    /// The frame the hub came up in: the press that brought it lands as a touch right after.
+    std::int64_t enabledFrame_ = -1;
 };
