@@ -1,4 +1,4 @@
-/** @file season_rewards_test.cpp A finished top's reward dialog: what it shows, what it grants and in which order; the new-season notice. */
+/** @file season_rewards_test.cpp A finished top's reward dialog: what it shows, what it grants and in which order; the new-season notice; the board's tabs offline. */
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -193,4 +193,47 @@ TEST_F(SeasonRewardsTest, TheNoticeWithoutSignInStoresTheSeasonAndOpensTheAlertS
     EXPECT_TRUE(notice->IsOpened());
     EXPECT_TRUE(Named("SocialLogInAlert"));
     EXPECT_FALSE(Named("LeadersBoard"));
+}
+
+/// The board's own state, with no server to ask.
+using LeadersBoardTabs = SeasonRewardsTest;
+
+TEST_F(LeadersBoardTabs, ATabsBadgeMarksOnlyASeasonBeforeTheOneInForce) {
+    LeadersBoardDialogController::RegisterTemplates();
+    auto* board = ui->ShowDialog<LeadersBoardDialogController>(DialogNameConstants::LEADERS_BOARD);
+    ASSERT_NE(board, nullptr);
+    const int s = DataModelUtils::GetSeasonNumber(GameDateTime::UtcNow());
+    auto& list = GlobalData::UserProfile->UserProfileData->SeasonRecords.LeaguePointsParticipated;
+    const std::vector<std::pair<std::vector<int>, bool>> cases{
+        {{}, false}, {{s}, false}, {{s, s}, false}, {{s + 1}, false}, {{s, s + 1}, false},
+        {{s - 1}, true}, {{s, s - 2}, true}, {{s - 1, s - 1}, true}};
+    for (const auto& [seasons, badge] : cases) {
+        list = seasons;
+        board->UpdateButtons();
+        EXPECT_EQ(board->CheckFinishedSeasons(EnumLeadersTab::LeaguePoints), badge) << ::testing::PrintToString(seasons);
+        EXPECT_EQ(board->prizeTabs[0]->activeSelf(), badge) << ::testing::PrintToString(seasons);
+        EXPECT_FALSE(board->prizeTabs[1]->activeSelf());
+    }
+    EXPECT_TRUE(board->activeTabs[0]->activeSelf());
+    EXPECT_FALSE(board->activeTabs[1]->activeSelf());
+}
+
+TEST_F(LeadersBoardTabs, OfflineTheBoardShowsNoRowsAndATabOutOfRangeIsIgnored) {
+    LeadersBoardDialogController::RegisterTemplates();
+    auto* board = ui->ShowDialog<LeadersBoardDialogController>(DialogNameConstants::LEADERS_BOARD);
+    ASSERT_NE(board, nullptr);
+    board->Initialize(EnumLeadersTab::Cars);
+    Frames(5);
+    EXPECT_FALSE(board->IsPreloader());
+    EXPECT_FALSE(board->dataCars.has_value());
+    EXPECT_EQ(board->GetDBTop100Count(EnumLeadersTab::Cars), 0);
+    EXPECT_EQ(board->GetPlayerNumber(EnumLeadersTab::Cars), 0);
+    EXPECT_EQ(board->GetDBUserName(EnumLeadersTab::Cars, 0), "UserName");
+    EXPECT_EQ(board->GetDBLevel(EnumLeadersTab::Cars, 0), "1");
+    EXPECT_EQ(board->GetDBLeaguePoints(EnumLeadersTab::Cars, 0), "0");
+    board->OnClickPlayer(1);  // no own entry: nothing to scroll to
+    board->ShowItems(static_cast<EnumLeadersTab>(8));
+    EXPECT_FALSE(board->IsPreloader()) << "an unknown tab shows no preloader";
+    EXPECT_EQ(board->currentTab, EnumLeadersTab::Cars);
+    EXPECT_TRUE(Logged("[LeaderBoard] No tab 8"));
 }
