@@ -1,4 +1,4 @@
-/** @file main_menu_test.cpp The main menu: its player card, a pending retry, and which taps open the garage. */
+/** @file main_menu_test.cpp The main menu: its player card, a pending retry, which taps open the garage, and the car-switch overlay. */
 #include <gtest/gtest.h>
 
 #include "car/look/garage_car.h"
@@ -7,9 +7,12 @@
 #include "career/career_fixture.h"
 #include "career/career_templates.h"
 #include "career/main_menu_screen.h"
+#include "engine/ui/ui_templates.h"
 #include "garage/state/car_context_manager.h"
+#include "profile/car_look_data.h"
 #include "profile/user_profile_extensions_resources.h"
 #include "tutorial/tutorial_stage.h"
+#include "ui/splash_screen_controller.h"
 #include "ui/ui_controller.h"
 
 namespace {
@@ -108,4 +111,47 @@ TEST_F(MainMenu, ThePressThatOpenedItIsNoTap) {
     menu->OnFingerTap({0, {10, 10}, false, false});
     Frames(10);
     EXPECT_TRUE(GarageOpen());
+}
+
+TEST_F(MainMenu, ACarWithAnUncachedBodyVinylSwitchesUnderTheOverlayAndNeverUnderASecond) {
+    ASSERT_NE(engine::ui::InstantiateTemplate("Ui/SplashScreen", nullptr), nullptr);
+    ASSERT_TRUE(SplashScreenController::IsInstantiated());
+    SplashScreenController* splash = SplashScreenController::Instance();
+    auto painted = Own("car_1");
+    DataModel::VinylItem vinyl;
+    vinyl.TargetType = DataModel::VinylTargetType::Body;
+    painted->Vinyls.push_back(vinyl);
+    auto* menu = Open();
+    ASSERT_NE(menu, nullptr);
+    ASSERT_FALSE(splash->IsActive());
+    auto standing = [] {
+        auto car = MapMenuCarPlaceController::Instance()->CurrentCar();
+        return car && car->carData ? car->carData->Model.value_or("") : std::string();
+    };
+    const auto index = [&](const std::string& model) {
+        for (std::size_t i = 0; i < menu->carousel.cars.size(); ++i)
+            if (menu->carousel.cars[i]->Model == model) return i;
+        return menu->carousel.cars.size();
+    };
+    menu->carousel.SelectEntry(index("car_1"));
+    bool coveredWhileSwitching = true, shownOnce = false;
+    for (int frame = 0; frame < 60; ++frame) {
+        Frames(1);
+        if (splash->IsActive() && splash->currentType == SplashScreenType::CAR_SWITCH) shownOnce = true;
+        if (standing() != "car_1" && shownOnce && !splash->IsActive()) coveredWhileSwitching = false;
+    }
+    EXPECT_TRUE(shownOnce);
+    EXPECT_TRUE(coveredWhileSwitching);
+    EXPECT_EQ(standing(), "car_1");
+    EXPECT_FALSE(splash->IsActive()) << "the overlay goes once the car stands";
+
+    menu->carousel.SelectEntry(index("car_0"));
+    Frames(10);
+    splash->ShowByTypeImmidiate(SplashScreenType::DEFAULT);
+    menu->carousel.SelectEntry(index("car_1"));
+    for (int frame = 0; frame < 30; ++frame) {
+        Frames(1);
+        EXPECT_NE(splash->currentType, SplashScreenType::CAR_SWITCH) << "no second overlay over the loading one";
+    }
+    EXPECT_EQ(standing(), "car_1");
 }
