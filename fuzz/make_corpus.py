@@ -523,6 +523,31 @@ def wav_header():
     write("wav_header", "empty", b"")
 
 
+def season_top_entry():
+    local = random.Random(41)
+    clear("season_top_entry")
+    light = {"sn_account": {"GPGsId": "g1"}, "flag": "RU", "nickname": "Ann", "experience": 500,
+             "car_short_info": {"number": "A1", "cog": 120, "experience": 3, "stars": 2, "cclass": "D", "model": "car_a"}}
+    card = {"Id": "uc_a", "Level": 3, "CarModels": [], "LastLevel": 3}
+    heavy = {"car_data": {"Model": "car_a", "Stars": 2, "UpgradeCards": ["uc_a", None, None, None, None, None]},
+             "created": "2025-01-01T00:00:00Z", "ucards": [card]}
+    base = dumps(light) + "\n" + dumps(heavy)
+    write("season_top_entry", "entry", base)
+    write("season_top_entry", "long_name", dumps({**light, "nickname": "ж" * 80}) + "\n")
+    write("season_top_entry", "place_past_the_top", dumps({**light, "experience": 2147483647, "car_short_info": {
+        **light["car_short_info"], "cog": -5}}) + "\n")
+    write("season_top_entry", "unknown_model", dumps(light) + "\n" + dumps({**heavy, "car_data": {"Model": "no_car"}}))
+    write("season_top_entry", "too_many_stars", dumps(light) + "\n" + dumps({**heavy, "car_data": {"Model": "car_a", "Stars": 99}}))
+    write("season_top_entry", "unknown_card", dumps(light) + "\n" + dumps({**heavy, "ucards": []}))
+    write("season_top_entry", "seven_slots", dumps(light) + "\n" + dumps({**heavy, "car_data": {
+        "Model": "car_a", "UpgradeCards": ["a", "b", "c", "d", "e", "f", "g"]}}))
+    write("season_top_entry", "no_car", dumps(light) + "\n" + dumps({**heavy, "car_data": None}))
+    data = bytearray(base.encode("utf-8"))
+    for _ in range(6):
+        data[local.randrange(len(data))] ^= 1 << local.randrange(8)
+    write("season_top_entry", "flipped", bytes(data))
+
+
 if __name__ == "__main__":
     client_version()
     config_load()
@@ -541,5 +566,6 @@ if __name__ == "__main__":
     menu_autorace()
     brake_track()
     wav_header()
+    season_top_entry()
     for folder in sorted(CORPUS.iterdir()):
         print(folder.name, len(list(folder.iterdir())), "files")

@@ -7,6 +7,7 @@
 #include "car/look/places/prerender_car_place_controller.h"
 #include "garage/car_claim_template.h"
 #include "garage/screens/garage_templates.h"
+#include "garage/screens/showcase_leaderboard_controller.h"
 #include "garage/state/car_context_manager.h"
 #include "platform/ads_service.h"
 #include "profile/user_shedulled_updates_manager.h"
@@ -24,6 +25,7 @@ void Register(engine::Engine& engine) {
     // The first run's screens and dialogs, in place of the framework's stand-ins.
     CarClaimTemplate::Register();
     GarageTemplates::Register();
+    ShowcaseLeaderboardController::RegisterTemplate();
     TutorialTemplates::Register();
     RateUsTemplates::Register();
     engine.RegisterScene(kName, [](engine::Engine& e, engine::Scene&) {

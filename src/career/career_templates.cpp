@@ -16,6 +16,7 @@
 #include "car/look/effects/blur_vig.h"
 #include "car/look/places/menu_scene.h"
 #include "career/autorace_templates.h"
+#include "career/main_menu_screen.h"
 #include "career/map_arena_screen_context.h"
 #include "career/map_arena_screen_controller.h"
 #include "career/map_scene_manager.h"
@@ -160,6 +161,7 @@ void Hub(GameObject& root) {
     GameObject& videos = ui::AddPanel(modes, "Videos");
     sb::BoundLabel(videos, "Count", "AdsButtonCounter", "videos {0}");
     sb::ShowWhile(modes, videos, "IsAdsButton");
+    HubButton(modes, "Main menu", self, &MapArenaScreenController::OnClickMainMenu);
 
     GameObject& debug = Strip(ui::AddPanel(root, "Debug"), {0.85f, 0}, {1, 0.15f});
     HubButton(debug, "Debug resources", self, &MapArenaScreenController::OnClickDebugResources);
@@ -219,6 +221,7 @@ void Register() {
     SelectChallengeDialogController::RegisterTemplates();
     SelectRaceMapController::RegisterTemplates();
     AutoraceTemplates::Register();
+    MainMenuScreen::RegisterTemplate();
     CrateCrownSlotController::RegisterTemplate();
     SplashScreenSeriesRace::RegisterTemplates();
 }

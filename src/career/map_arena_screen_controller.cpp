@@ -16,7 +16,9 @@
 #include "career/quick_race_launcher.h"
 #include "career/autorace_series_race_data.h"
 #include "career/series_autorace_controller.h"
+#include "competition/leaders_board_dialog_controller.h"
 #include "competition/league_utils.h"
+#include "competition/season_rewards_dialog_controller.h"
 #include "config/configurations.h"
 #include "config/configurations_extensions_cars.h"
 #include "config/configurations_extensions_queries.h"
@@ -32,9 +34,11 @@
 #include "economy/crate_crown_slot_controller.h"
 #include "economy/profile_resources_changed_event.h"
 #include "economy/recipient_reserved_prizes_controller.h"
+#include "economy/rewards_controller.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/input.h"
+#include "engine/time.h"
 #include "engine/ui/data_binding.h"
 #include "engine/ui/ui_builder.h"
 #include "garage/state/car_context_manager.h"
@@ -159,6 +163,7 @@ void MapArenaScreenController::OnEnable() {
     // The race settings dialog's "StartRace" is the hub's quick race.
     SettingsRaceDialogController::startRace = [this] { OnClickStartSettingsRace(); };
     fingerTap_ = engine::ui::FingerTapGesture::AddTapListener([this](const engine::ui::FingerTap& tap) { OnFingerTap(tap); });
+    enabledFrame_ = engine::Time::FrameCount();
     if (isInited) StartInitialization();
     marketTimer_ = StartRoutine(MarketTimerRoutine());
 }
@@ -383,34 +388,15 @@ void MapArenaScreenController::CreateCrateSlots() {
 // --- checks -----------------------------------------------------------------------------------
 
 void MapArenaScreenController::CheckNewChampionship() {
-    const auto* p = Profile();
-    if (!p) return;
-    const DateTime reset = GameDateTime::GetLastDayChampionshipResetTime();
-    for (const auto& [id, save] : p->ChampionshipSave)
-        if (save.start < reset && save.start > p->newChampionshipDialogUpdate) {
-            OpenDialog(DialogNameConstants::NEW_CHAMPIONSHIP_DIALOG);
-            return;
-        }
+    HubChecks::CheckNewChampionship([this](const std::string& name) { OpenDialog(name); });
 }
 
 void MapArenaScreenController::CheckNewSeason() {
-    const auto* p = Profile();
-    if (!p) return;
-    const int season = DataModelUtils::GetSeasonNumber(GameDateTime::UtcNow());
-    const auto& r = p->SeasonRecords;
-    bool finished = false;
-    for (const auto* list : {&r.GarageCogParticipated, &r.CarCogParticipated, &r.LeaguePointsParticipated,
-                             &r.ChampPointsParticipated, &r.ExperienceParticipated, &r.PvpParticipated})
-        finished = finished || std::any_of(list->begin(), list->end(), [season](int s) { return s < season; });
-    if (finished && p->newSeason != season) OpenDialog(DialogNameConstants::NEW_SEASON_DIALOG);
+    HubChecks::CheckNewSeason([this](const std::string& name) { OpenDialog(name); });
 }
 
 void MapArenaScreenController::CheckNewArena() {
-    const auto& user = GlobalData::UserProfile;
-    const LeagueConfig* league = LeagueUtils::GetCurrentLeague();
-    if (!user || !league) return;
-    if (user->prevLeagueIndex < league->index) OpenDialog(DialogNameConstants::ALERT_NEW_ARENA);
-    user->prevLeagueIndex = league->index;
+    HubChecks::CheckNewArena([this](const std::string& name) { OpenDialog(name); });
 }
 
 // --- bus handlers -----------------------------------------------------------------------------
@@ -584,9 +570,13 @@ void MapArenaScreenController::OnClickStartTournament() { OpenDialog(DialogNameC
 void MapArenaScreenController::OnClickRacingMap() { OpenDialog(DialogNameConstants::SELECT_RACE_MAP); }
 void MapArenaScreenController::OnClickChampionship() { OpenDialog(DialogNameConstants::CHAMPIONSHIP); }
 void MapArenaScreenController::OnClickLeaderBoardFromServer() {
-    const bool signedIn = NetworkUtils::IsSignedIn();
-    OpenDialog(!GlobalData::IsDebug && !signedIn ? DialogNameConstants::ALERT_SOCIAL_LOG_IN
-                                                 : DialogNameConstants::LEADERS_BOARD);
+    if (!GlobalData::IsDebug && !NetworkUtils::IsSignedIn()) {
+        OpenDialog(DialogNameConstants::ALERT_SOCIAL_LOG_IN);
+        return;
+    }
+    if (auto* ui = Ui())
+        if (auto* board = ui->ShowDialog<LeadersBoardDialogController>(DialogNameConstants::LEADERS_BOARD, this, ""))
+            board->Initialize(EnumLeadersTab::LeaguePoints);
 }
 void MapArenaScreenController::OnClickMainMenu() {
     if (auto* ui = Ui()) ui->ShowScreen(ScreenType::MainMenuScreen, {}, false);
@@ -604,6 +594,8 @@ void MapArenaScreenController::OnClickIntermediateGarage() {
 void MapArenaScreenController::OnClickToShowcase() { OnClickIntermediateGarage(); }
 
 void MapArenaScreenController::OnFingerTap(const engine::ui::FingerTap& tap) {
+    // The press on the button that brought the hub up ends as a touch in the next frames.
+    if (engine::Time::FrameCount() <= enabledFrame_ + 2) return;
     if (!MenuCamera::IsInstantiated() || tap.isOverGui || tap.startedOverGui) return;
     const MenuCamera* camera = MenuCamera::Instance();
     if (camera->isSequence || camera->isBusy) return;
@@ -639,49 +631,11 @@ void MapArenaScreenController::OnClickStartSelectedRace() {
 
 // --- carousel ---------------------------------------------------------------------------------
 
-void MapArenaScreenController::CheckAndSortCars() {
-    if (!CarContextManager::IsInstantiated()) return;
-    CarContextManager* manager = CarContextManager::Instance();
-    if (manager->cars.empty()) manager->CreateListCars();
-    if (manager->cars.size() != CarContextManager::CountListedCars()) manager->CreateListCars();
-    manager->isNeedUpdate = true;
-    manager->UpdatePropertiesAllCars();
-    manager->SortCarsList();
-}
-
-void MapArenaScreenController::CreateCarList() {
-    cars = CarContextManager::IsInstantiated() ? CarContextManager::Instance()->cars
-                                               : std::vector<std::shared_ptr<CarContextGlobal>>{};
-    auto* p = Profile();
-    auto firstOwned = [&]() -> int {
-        for (std::size_t i = 0; i < cars.size(); ++i)
-            if (cars[i] && cars[i]->IsClaimed) return static_cast<int>(i);
-        return -1;
-    };
-    auto showcase = [&](CarContextGlobal& c) -> std::shared_ptr<DataModel::CarData> {
-        if (auto owned = c.GetCarData()) return owned;
-        return ConfigurationsExtensions::ToShowcaseCarData(c.Source);
-    };
-    int index = -1;
-    if (!defaultModel.empty()) {
-        for (std::size_t i = 0; i < cars.size(); ++i)
-            if (cars[i] && cars[i]->Model == defaultModel) index = static_cast<int>(i);
-        if (index >= 0) player = showcase(*cars[static_cast<std::size_t>(index)]);
-    } else if (p && !p->ActiveCarModel) {
-        index = firstOwned();
-        if (index >= 0) {
-            player = cars[static_cast<std::size_t>(index)]->GetCarData();
-            p->ActiveCarModel = cars[static_cast<std::size_t>(index)]->Model;
-        }
-    } else if (p) {
-        for (std::size_t i = 0; i < cars.size(); ++i)
-            if (cars[i] && cars[i]->IsClaimed && cars[i]->Model == *p->ActiveCarModel) index = static_cast<int>(i);
-        if (index < 0) index = firstOwned();
-        if (index >= 0) player = cars[static_cast<std::size_t>(index)]->GetCarData();
-    }
-    if (index >= 0) carIndex = index;
-    defaultModel.clear();
-}
+void MapArenaScreenController::CheckAndSortCars() { HubCarCarousel::CheckAndSortCars(); }
+void MapArenaScreenController::CreateCarList() { carousel.CreateCarList(); }
+void MapArenaScreenController::SelectEntry(std::size_t index) { carousel.SelectEntry(index); }
+void MapArenaScreenController::OnPrevCar() { carousel.Prev(); }
+void MapArenaScreenController::OnNextCar() { carousel.Next(); }
 
 void MapArenaScreenController::DisplayPlayerCar() {
     if (!player) {
@@ -755,31 +709,6 @@ void MapArenaScreenController::UpdateResourceTexts() {
     context->CupsText = std::to_string(Resource(ResourceIdConstants::LEAGUE_RATING_POINTS));
 }
 
-void MapArenaScreenController::SelectEntry(std::size_t index) {
-    if (index >= cars.size() || !cars[index]) return;
-    carIndex = static_cast<int>(index);
-    auto& entry = *cars[index];
-    if (auto owned = entry.GetCarData()) {
-        player = owned;
-        if (auto* p = Profile()) p->ActiveCarModel = entry.Model;
-        EventManager::DispatchEvent("ACTIVE_CAR_MODEL_CHANGED");
-        EventManager::DispatchEvent("SAVE_GAME");
-    } else {
-        player = ConfigurationsExtensions::ToShowcaseCarData(entry.Source);
-        EventManager::DispatchEvent("ACTIVE_CAR_MODEL_CHANGED");
-    }
-}
-
-void MapArenaScreenController::OnPrevCar() {
-    if (cars.size() < 2) return;
-    SelectEntry(carIndex <= 0 ? cars.size() - 1 : static_cast<std::size_t>(carIndex - 1));
-}
-
-void MapArenaScreenController::OnNextCar() {
-    if (cars.size() < 2) return;
-    SelectEntry(static_cast<std::size_t>(carIndex + 1) >= cars.size() ? 0 : static_cast<std::size_t>(carIndex + 1));
-}
-
 void MapArenaScreenController::OnShowSelectedCar(const std::string& model, bool hideSplash) {
     needActivatedCarModel = model;
     if (initializing) return;
@@ -814,8 +743,17 @@ engine::Routine MapArenaScreenController::DisplayPlayerCarWithPreloader() {
 // --- debug ------------------------------------------------------------------------------------
 
 void MapArenaScreenController::OnClickDebugResources() {
-    OpenDialog(DialogNameConstants::REWARDS);
-    OpenDialog(DialogNameConstants::SEASON_COMPLETE_REWARDS);
+    // Both dialogs only show the list: nothing is granted until the reward dialog's OK.
+    std::vector<DataModel::Constants::ResourceItem> items;
+    for (const char* id : {"gold", "silver", "xp", "league_rating_points", "tournament_points"}) items.push_back({id, 10});
+    UiController* ui = Ui();
+    if (!ui) return;
+    if (auto* rewards = ui->ShowDialog<RewardsController>(DialogNameConstants::REWARDS, this, "")) rewards->Initialize(items);
+    SeasonCompleteDialogData record;
+    record.resultValue = "1";
+    record.prizes = items;
+    if (auto* season = ui->ShowDialog<SeasonRewardsDialogController>(DialogNameConstants::SEASON_COMPLETE_REWARDS, this, ""))
+        season->Initialize(record, "tournamentLeadersBoard");
 }
 
 void MapArenaScreenController::DebugRaceResult(bool won) {

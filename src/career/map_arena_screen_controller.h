@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "career/hub_car_carousel.h"
 #include "career/map_arena_screen_context.h"
 #include "core/event.h"
 #include "engine/handle.h"
@@ -24,10 +25,12 @@ public:
     static constexpr const char* kTemplatePath = "Ui/Screens/Map";
     static constexpr int kCrateSlots = 4;
 
-    std::string defaultModel;
-    int carIndex = 0;
-    std::vector<std::shared_ptr<CarContextGlobal>> cars;
-    std::shared_ptr<DataModel::CarData> player;
+    /// The carousel shared with the main menu; the names below are its state.
+    HubCarCarousel carousel;
+    std::string& defaultModel = carousel.defaultModel;
+    int& carIndex = carousel.carIndex;
+    std::vector<std::shared_ptr<CarContextGlobal>>& cars = carousel.cars;
+    std::shared_ptr<DataModel::CarData>& player = carousel.player;
     bool EnableEventChangeCar = true;
     std::shared_ptr<MapArenaScreenContext> context;
     /// The crate slot views: one text per slot showing its record.
@@ -169,4 +172,6 @@ private:
 
     engine::ui::FingerTapGesture::Token fingerTap_ = 0;
     engine::RoutineId marketTimer_;
+    /// The frame the hub came up in: the press that brought it lands as a touch right after.
+    std::int64_t enabledFrame_ = -1;
 };

@@ -61,6 +61,8 @@ engine::Routine UpdateTime();
 /// Uploads the player's time on today's board of a daily championship; not waited for.
 void UpdateTopPlayerChampTime(const std::string& championshipId, double timeSeconds,
                               const std::shared_ptr<DataModel::CarData>& car);
+/// The car with the highest rating, the first of them on a tie; the season scores post it.
+std::shared_ptr<DataModel::CarData> BestCar(const UserData& user);
 /// Uploads every season score whose flag is set; a flag is cleared once the server has taken
 /// that score, so a failed upload is sent again next time.
 void UpdateTopPlayerSeasonRanks();

@@ -95,7 +95,10 @@ const std::vector<SeasonBoard>& SeasonBoards() {
     return boards;
 }
 
-/// The car with the highest rating; the first of them on a tie.
+bool CanUpload() { return IsOnline() && IsSignedIn() && IsConnected(); }
+
+}  // namespace
+
 std::shared_ptr<DataModel::CarData> BestCar(const UserData& user) {
     std::shared_ptr<DataModel::CarData> best;
     int bestCog = 0;
@@ -109,10 +112,6 @@ std::shared_ptr<DataModel::CarData> BestCar(const UserData& user) {
     }
     return best;
 }
-
-bool CanUpload() { return IsOnline() && IsSignedIn() && IsConnected(); }
-
-}  // namespace
 
 void UpdateTopPlayerChampTime(const std::string& championshipId, double timeSeconds,
                               const std::shared_ptr<DataModel::CarData>& car) {

@@ -18,6 +18,7 @@ enum class LogAppEventType {
     GoldUse = 15,
     KeyClaim = 16,
     KeyUse = 17,
+    SeasonRewardClaim = 21,
     Tutorial = 24,
     TutorialRace = 25,
     Error = 26,

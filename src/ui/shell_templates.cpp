@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "competition/leaders_board_dialog_controller.h"
+#include "competition/competition_templates.h"
 #include "core/event_manager.h"
 #include "core/resources_manager.h"
 #include "economy/market_controller.h"
@@ -173,21 +173,6 @@ void CarListDialog(GameObject& root) {
     CloseAndTellTheBar(root, false);
 }
 
-void LeadersBoardDialog(GameObject& root) {
-    Root(root);
-    root.AddComponent<LeadersBoardDialogController>();
-    root.AddComponent<ui::DataContext>(std::make_shared<StandInContext>());
-    root.AddComponent<DialogCloseController>();
-    ui::AddBlocker(root);
-    ui::AddLabel(root, "Title", "Leader board (stand-in)");
-    ui::AddLabel(root, "Description", StandInDescription("LeadersBoard"));
-    sb::BoundLabel(root, "Tab", "DataText");
-    auto closer = root.GetComponent<DialogCloseController>()->GetHandle<DialogCloseController>();
-    sb::Button(root, "Close", "close", [closer] {
-        if (closer) closer->Close(false);
-    });
-}
-
 void SyncronizationDialog(GameObject& root) {
     Root(root);
     root.AddComponent<ui::DataContext>(std::make_shared<SyncronizationDialogContext>());
@@ -292,12 +277,11 @@ void Register() {
     ui::RegisterTemplateIfMissing("Ui/Panels/TopPanel", TopPanel);
     ui::RegisterTemplateIfMissing("Ui/Panels/NewTopPanel", NewTopPanel);
     ui::RegisterTemplateIfMissing("Ui/Screens/Map", MenuStandIn);
-    ui::RegisterTemplateIfMissing("Ui/Screens/MainMenuScreen", MenuStandIn);
     ui::RegisterTemplateIfMissing("Ui/Dialogs/UserProfile", UserProfileDialog);
     ui::RegisterTemplateIfMissing("Ui/Dialogs/SettingsRace", SettingsRaceDialog);
     ui::RegisterTemplateIfMissing("Ui/Dialogs/Market", MarketDialog);
     ui::RegisterTemplateIfMissing("Ui/Dialogs/CarList", CarListDialog);
-    ui::RegisterTemplateIfMissing("Ui/Dialogs/LeadersBoard", LeadersBoardDialog);
+    CompetitionTemplates::Register();
 }
 
 }  // namespace ShellTemplates

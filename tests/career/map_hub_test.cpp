@@ -11,7 +11,9 @@
 #include "career/map_arena_screen_controller.h"
 #include "career/quick_race_launcher.h"
 #include "economy/crate_crown_slot_controller.h"
+#include "competition/season_rewards_dialog_controller.h"
 #include "economy/recipient_reserved_prizes_controller.h"
+#include "economy/rewards_controller.h"
 #include "engine/input.h"
 #include "engine/ui/finger_tap_gesture.h"
 #include "engine/ui/rect_transform.h"
@@ -402,6 +404,25 @@ TEST_F(MapHub, ADebugWinReservesItsExtrasAndTheRecipientPaysThem) {
     EXPECT_EQ(Profile().DailyWinsTotal, 1);
     EXPECT_EQ(user->Cars.front()->FinishCount, 1) << "the car experience went to the active car";
     EXPECT_EQ(Profile().ReservedPrizes, (std::map<std::string, int>{{"key_for_crate", 1}})) << "keys stay for the crates";
+}
+
+TEST_F(MapHub, DebugResourcesShowsTheTenOfEachInBothRewardDialogsAndGrantsNothing) {
+    auto* hub = OpenHub();
+    ASSERT_NE(hub, nullptr);
+    const int gold = UserProfileExtensions::GetResource(*user, "gold");
+    hub->OnClickDebugResources();
+    Frames(2);
+    auto* rewards = engine().FindObjectOfType<RewardsController>();
+    auto* season = engine().FindObjectOfType<SeasonRewardsDialogController>();
+    ASSERT_NE(rewards, nullptr);
+    ASSERT_NE(season, nullptr);
+    const std::vector<DataModel::Constants::ResourceItem> items{
+        {"gold", 10}, {"silver", 10}, {"xp", 10}, {"league_rating_points", 10}, {"tournament_points", 10}};
+    EXPECT_EQ(rewards->Items(), items);
+    EXPECT_EQ(season->data.prizes, items);
+    EXPECT_EQ(season->data.resultValue, "1");
+    EXPECT_EQ(season->resourceFor, "tournamentLeadersBoard");
+    EXPECT_EQ(UserProfileExtensions::GetResource(*user, "gold"), gold);
 }
 
 }  // namespace

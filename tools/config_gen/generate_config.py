@@ -398,9 +398,14 @@ T["PathToGlory"] = [{"points": 100 * i * i, "prize": f"silver:{1000 * i}", "priz
                     for i in range(1, 13)]
 T["ChampionshipPathToGlory"] = [{"points": 50 * i * (i + 1), "prize": f"championship_currency:{20 * i}",
                                  "prizeVip": f"gold:{4 * i}" if i % 4 else "crate_crown"} for i in range(1, 11)]
-T["SeasonRewards"] = [{"id": lid, **{f"prize_top{n}": [f"gold:{max(10, 2000 // n) * li}"] + (["crate_giant"] if n <= 3 else ["crate_gold"] if n <= 100 else [])
+# One ladder for the six season tops: gold and a crate down to place 100, silver below.
+SEASON_GOLD = {1: 500, 2: 300, 3: 200, 10: 100, 50: 50, 100: 30}
+SEASON_CRATE = {1: "crate_giant", 2: "crate_giant", 3: "crate_giant", 10: "crate_gold", 50: "crate_gold", 100: "crate_silver"}
+SEASON_SILVER = {250: 3000, 500: 2000, 1000: 1000}
+T["SeasonRewards"] = [{"id": sid, **{f"prize_top{n}": ([f"gold:{SEASON_GOLD[n]}", SEASON_CRATE[n]] if n in SEASON_GOLD
+                                                      else [f"silver:{SEASON_SILVER[n]}"])
                                      for n in (1, 2, 3, 10, 50, 100, 250, 500, 1000)}}
-                      for li, (lid, _, _, _) in enumerate(LEAGUES, 1)]
+                      for sid in ("series_rating_points", "carCog", "userXp", "tournament_points", "garageCog", "pvp_points")]
 
 # ---------------------------------------------------------------- race modes, tracks, traffic, bots
 # Race modes by the race origin names the code looks them up by; the icons keep the kinds' words.
@@ -726,6 +731,20 @@ for key, en, ru in [
 # The map hub and the series race loading panels.
 for key, en, ru in [
     ("season_title", "Season {0}", "Сезон {0}"),
+    # The season tops, their rewards and the new-season notice.
+    ("top", "Top", "Топ"), ("championship_result", "Results", "Результаты"), ("place", "Place", "Место"),
+    ("leaders_league_points", "League points", "Очки лиги"), ("leaders_cars", "Best car", "Лучшая машина"),
+    ("leaders_exp", "Experience", "Опыт"), ("leaders_tournament", "Tournament points", "Очки турниров"),
+    ("leaders_garage_cog", "Garage", "Гараж"), ("leaders_pvp", "PvP", "PvP"),
+    ("leaders_car", "Car", "Машина"), ("leaders_me", "Me", "Я"), ("leaders_map", "Map", "Карта"),
+    ("leaders_prev_season", "Previous season", "Предыдущий сезон"), ("leaders_next_season", "Next season", "Следующий сезон"),
+    ("leaders_debug_complete", "Debug: finish the season", "Отладка: завершить сезон"),
+    ("new_season_title", "A new season has begun", "Начался новый сезон"),
+    ("new_season_text", "Your prizes of the last season are waiting in the leader board.",
+     "Ваши призы прошлого сезона ждут в таблице лидеров."),
+    ("new_season_next", "Next", "Далее"),
+    ("showcase_prev", "Prev", "Пред."), ("showcase_next", "Next", "След."),
+    ("level", "level", "уровень"), ("online_rank", "cups", "кубков"), ("car_list", "cars", "машин"),
     ("crowd_racers", "Crowd racers", "Гонка в толпе"), ("drag_racers", "Drag racers", "Драг-рейсинг"),
     ("drift_trains", "Drift trains", "Дрифт"), ("timetrials", "Time trials", "Гонка на время"),
     ("ghost_run", "Ghost run", "Гонка с призраком"), ("drag_and_race", "Drag and race", "Драг и гонка"),

@@ -1,0 +1,16 @@
+/** @file competition_templates.cpp Registers the season tops, their reward dialog and the new-season notice. */
+#include "competition/competition_templates.h"
+
+#include "competition/leaders_board_dialog_controller.h"
+#include "competition/new_season_dialog_controller.h"
+#include "competition/season_rewards_dialog_controller.h"
+
+namespace CompetitionTemplates {
+
+void Register() {
+    LeadersBoardDialogController::RegisterTemplates();
+    SeasonRewardsDialogController::RegisterTemplate();
+    NewSeasonDialogController::RegisterTemplate();
+}
+
+}  // namespace CompetitionTemplates
