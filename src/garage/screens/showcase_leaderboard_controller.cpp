@@ -16,6 +16,8 @@
 #include "engine/ui/data_binding.h"
 #include "engine/ui/ui_builder.h"
 #include "engine/ui/ui_templates.h"
+#include "garage/cards/card_part_container.h"
+#include "garage/cards/card_templates.h"
 #include "services/game_social_account_utils.h"
 #include "ui/shell_builder.h"
 #include "ui/splash_screen_controller.h"
@@ -197,10 +199,12 @@ void ShowcaseLeaderboardController::FillCards(
         const std::optional<std::string> id = i < slots.size() ? slots[i] : std::nullopt;
         widget->SetActive(id && !id->empty());
         if (!id || id->empty()) continue;
+        auto* card = widget->GetComponent<CardPartContainer>();
+        if (!card) continue;
+        // Another player's card: their record as they sent it, never the profile's own.
         const auto record = std::find_if(records.begin(), records.end(), [&id](const auto& c) { return c.Id == id; });
-        if (auto* text = widget->GetComponent<engine::ui::Text>())
-            text->text = LocalizationManager::Get(*id) + " " + LocalizationManager::Get("level") + " " +
-                         std::to_string(record != records.end() ? record->Level : 1);
+        card->UpdateWith(record != records.end() ? static_cast<const DataModel::CarCardDataBase&>(*record)
+                                                 : DataModel::CarCardDataBase{id, 1});
     }
 }
 
@@ -266,7 +270,11 @@ void ShowcaseLeaderboardController::RegisterTemplate() {
         for (int i = 0; i < 5; ++i) screen.stars.push_back(ui::AddImage(car, "Star" + std::to_string(i + 1), false).GetHandle<ui::Image>());
         engine::GameObject& cards = ui::AddPanel(root, "Cards");
         screen.cardPlace = cards.GetHandle();
-        for (std::size_t i = 0; i < kCardSlots; ++i) screen.cards.push_back(ui::AddLabel(cards, "Card" + std::to_string(i + 1)).gameObject().GetHandle());
+        for (std::size_t i = 0; i < kCardSlots; ++i) {
+            engine::GameObject& slot = ui::AddPanel(cards, "Card" + std::to_string(i + 1));
+            CardTemplates::BuildPart(slot);
+            screen.cards.push_back(slot.GetHandle());
+        }
         engine::GameObject& debug = ui::AddPanel(root, "Debug");
         screen.debugPanel = debug.GetHandle();
         screen.debugUID = ui::AddLabel(debug, "Uid").GetHandle<ui::Text>();

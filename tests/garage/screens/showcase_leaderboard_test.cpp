@@ -6,6 +6,7 @@
 #include "career/career_templates.h"
 #include "competition/leaders_board_dialog_controller.h"
 #include "engine/ui/ui_templates.h"
+#include "garage/cards/card_part_container.h"
 #include "garage/screens/showcase_leaderboard_controller.h"
 #include "profile/serialize_extensions.h"
 #include "ui/ui_controller.h"
@@ -135,7 +136,9 @@ TEST_F(Showcase, AChampionshipEntryShowsItsTimeAndItsCardsOutsideDebugWithEmptyS
     EXPECT_FALSE(screen->cards[1]->activeSelf());
     EXPECT_TRUE(screen->cards[2]->activeSelf());
     for (std::size_t i = 3; i < 6; ++i) EXPECT_FALSE(screen->cards[i]->activeSelf()) << i;
-    EXPECT_NE(screen->cards[0]->GetComponent<engine::ui::Text>()->text.find("3"), std::string::npos) << "the card's level";
+    auto* card = screen->cards[0]->GetComponent<CardPartContainer>();
+    ASSERT_TRUE(card && card->cardData());
+    EXPECT_EQ(card->cardData()->Level, 3) << "the other player's level, not the profile's";
 }
 
 TEST_F(Showcase, WithNoBoardMaxIndexIsOneAndABoardGoneReadsAsNone) {
