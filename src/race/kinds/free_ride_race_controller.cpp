@@ -3,7 +3,7 @@
 
 #include "app/application_manager.h"
 #include "app/global_data.h"
-#include "cameras/free_race_camera_advanced.h"
+#include "cameras/follow/free_race_camera_advanced.h"
 #include "car/drive/free_ride_car.h"
 #include "core/console.h"
 #include "core/service_locator.h"
