@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "app/application_manager.h"
+#include "audio/donuts_car_audio_controller.h"
 #include "cameras/follow/donuts_camera.h"
 #include "car/drive/donuts_car.h"
 #include "car/drive/donuts_car_control.h"
@@ -97,6 +98,7 @@ void DonutsMinigameController::Initialize(std::shared_ptr<DataModel::CarData> _c
     car->Compile();
     car->Parent(&gameObject());
     carControl = car->donutsControl();
+    if (engine::GameObject* object = car->gameObject()) object->AddComponent<DonutsCarAudioController>().Init(*car);
 
     PreparePoints();
     if (engine::GameObject* centre = epicenter.Get(); centre && carControl) {
