@@ -6,6 +6,8 @@
 #include "audio/audio_controller.h"
 #include "car/look/places/prerender_car_place_controller.h"
 #include "garage/car_claim_template.h"
+#include "garage/screens/car_selection_donuts_template.h"
+#include "garage/screens/testdrive_template.h"
 #include "garage/state/car_context_manager.h"
 #include "platform/ads_service.h"
 #include "profile/user_shedulled_updates_manager.h"
@@ -22,6 +24,8 @@ namespace StartupScene {
 void Register(engine::Engine& engine) {
     // The first run's screens and dialogs, in place of the framework's stand-ins.
     CarClaimTemplate::Register();
+    TestdriveTemplate::Register();
+    CarSelectionDonutsTemplate::Register();
     TutorialTemplates::Register();
     RateUsTemplates::Register();
     engine.RegisterScene(kName, [](engine::Engine& e, engine::Scene&) {
