@@ -173,7 +173,7 @@ void TestdriveController::UpdateTimer() {
     const auto due = UserProfileExtensions::GetResourceCooldownTimer(*user, price.Id);
     const TimeSpan left = due ? DateTime::FromTimePoint(*due) - GameDateTime::UtcNow() : TimeSpan{};
     int state;
-    if (left.Ticks >= TimeSpan::TicksPerSecond) {
+    if (left.Ticks > 0) {
         state = 0;
         std::string format = LocalizationManager::Get(kRechargeKey);
         if (format == kRechargeKey) format = kRechargeFallback;
