@@ -471,6 +471,24 @@ def pvp_slot_race():
     write("pvp_slot_race", "empty", "")
 
 
+def engine_sounds():
+    clear("engine_sounds")
+    base = (ROOT / "assets" / "Audio" / "EngineSounds" / "V8A.json").read_text()
+    layers = json.loads(base)["sounds"]
+    write("engine_sounds", "built_in", base)
+    write("engine_sounds", "empty_object", "{}")
+    write("engine_sounds", "not_object", "[1, 2]")
+    write("engine_sounds", "cut_half", base[: len(base) // 2])
+    write("engine_sounds", "silent_layers", dumps({"sounds": [{**layers[0], "naturalRPM": 0},
+                                                               {**layers[1], "maximumRPM": layers[1]["minimumRPM"]}, 7]}))
+    write("engine_sounds", "wrong_types", dumps({"sounds": [{"soundName": 3, "naturalRPM": "a", "volumeByRPM": [1]}]}))
+    write("engine_sounds", "huge_numbers", '{"sounds": [{"minimumRPM": -1e39, "naturalRPM": 1e-40, "maximumRPM": 1e400}]}')
+    write("engine_sounds", "tiny_numbers", '{"sounds": [{"minimumRPM": -1e5, "naturalRPM": 1e-40, "maximumRPM": 1e5}]}')
+    write("engine_sounds", "curve_backwards", dumps({"sounds": [{**layers[0], "volumeByRPM": {"keys": [
+        {"time": 1, "value": 0}, {"time": 0, "value": 1}]}}]}))
+    write("engine_sounds", "flipped_bits", flipped(base.encode(), 8))
+
+
 def brake_track():
     """The built-in brake tracks and damaged forms of one."""
     local = random.Random(25)
@@ -567,5 +585,6 @@ if __name__ == "__main__":
     brake_track()
     wav_header()
     season_top_entry()
+    engine_sounds()
     for folder in sorted(CORPUS.iterdir()):
         print(folder.name, len(list(folder.iterdir())), "files")

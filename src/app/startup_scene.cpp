@@ -8,6 +8,8 @@
 #include "garage/car_claim_template.h"
 #include "garage/screens/garage_templates.h"
 #include "garage/screens/showcase_leaderboard_controller.h"
+#include "garage/screens/car_selection_donuts_template.h"
+#include "garage/screens/testdrive_template.h"
 #include "garage/state/car_context_manager.h"
 #include "platform/ads_service.h"
 #include "profile/user_shedulled_updates_manager.h"
@@ -26,6 +28,8 @@ void Register(engine::Engine& engine) {
     CarClaimTemplate::Register();
     GarageTemplates::Register();
     ShowcaseLeaderboardController::RegisterTemplate();
+    TestdriveTemplate::Register();
+    CarSelectionDonutsTemplate::Register();
     TutorialTemplates::Register();
     RateUsTemplates::Register();
     engine.RegisterScene(kName, [](engine::Engine& e, engine::Scene&) {

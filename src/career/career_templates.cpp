@@ -34,6 +34,8 @@
 #include "engine/ui/data_binding.h"
 #include "engine/ui/ui_builder.h"
 #include "engine/ui/ui_templates.h"
+#include "garage/screens/car_selection_donuts_controller.h"
+#include "garage/screens/testdrive_controller.h"
 #include "race/kinds/donuts_scene.h"
 #include "race/screens/brake/brake_templates.h"
 #include "ui/shell_builder.h"
@@ -154,6 +156,12 @@ void Hub(GameObject& root) {
     HubButton(modes, "Garage list", self, &MapArenaScreenController::OnClickGoToCarUpgradeWithCarlist);
     HubButton(modes, "Free ride", self, &MapArenaScreenController::OnFreeRide);
     DonutsStarts(modes, self);
+    ui::AddButton(modes, "Donuts car", "Donuts car").onClick.AddListener([self] {
+        if (self) RoutineUtils::Start(CarSelectionDonutsController::Open(), self.Get());
+    });
+    ui::AddButton(modes, "Test drive", "Test drive").onClick.AddListener([self] {
+        if (self) RoutineUtils::Start(TestdriveController::Open(), self.Get());
+    });
     HubButton(modes, "BrakeRace", self, &MapArenaScreenController::OnClickBrakeRace);
     HubButton(modes, "Leader board", self, &MapArenaScreenController::OnClickLeaderBoardFromServer);
     ui::Text& season = ui::AddLabel(modes, "Leader boardMarker", "!");

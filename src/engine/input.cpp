@@ -13,11 +13,11 @@
 namespace engine {
 namespace {
 
-constexpr std::array<std::pair<KeyCode, std::string_view>, 23> kNames{{
+constexpr std::array<std::pair<KeyCode, std::string_view>, 25> kNames{{
     {KeyCode::Escape, "Escape"}, {KeyCode::Return, "Return"}, {KeyCode::Backspace, "Backspace"},
     {KeyCode::Space, "Space"}, {KeyCode::LeftArrow, "Left"}, {KeyCode::RightArrow, "Right"},
     {KeyCode::UpArrow, "Up"}, {KeyCode::DownArrow, "Down"}, {KeyCode::A, "A"}, {KeyCode::C, "C"},
-    {KeyCode::D, "D"}, {KeyCode::S, "S"}, {KeyCode::W, "W"}, {KeyCode::LeftShift, "LeftShift"},
+    {KeyCode::D, "D"}, {KeyCode::E, "E"}, {KeyCode::Q, "Q"}, {KeyCode::S, "S"}, {KeyCode::W, "W"}, {KeyCode::LeftShift, "LeftShift"},
     {KeyCode::Keypad1, "Keypad1"}, {KeyCode::Keypad2, "Keypad2"}, {KeyCode::Keypad3, "Keypad3"},
     {KeyCode::Keypad4, "Keypad4"}, {KeyCode::Keypad5, "Keypad5"}, {KeyCode::Keypad6, "Keypad6"},
     {KeyCode::Keypad7, "Keypad7"}, {KeyCode::Keypad8, "Keypad8"}, {KeyCode::Keypad9, "Keypad9"},

@@ -14,7 +14,7 @@ namespace engine {
 enum class KeyCode {
     Escape, Return, Backspace, Space,
     LeftArrow, RightArrow, UpArrow, DownArrow,
-    A, C, D, S, W, LeftShift,
+    A, C, D, E, Q, S, W, LeftShift,
     Keypad1, Keypad2, Keypad3, Keypad4, Keypad5, Keypad6, Keypad7, Keypad8, Keypad9,
 };
 

@@ -862,6 +862,14 @@ for key, en, ru in [
 # The racing map's panel titles a track by its id.
 for tid, en, ru, *_ in TRACKS:
     text(tid, en, ru)
+# The test drive and the donuts car selection.
+for key, en, ru in [
+    ("recharge_in", "Recharge in {0}", "Через: {0}"), ("testdrive_title", "Test drive", "Тест-драйв"),
+    ("testdrive_start", "Start", "Старт"), ("testdrive_map", "Map", "Карта"), ("testdrive_current", "(current)", "(текущий)"),
+    ("donuts_car_selection_title", "A car for donuts", "Машина для пончиков"), ("donuts_car_selection_return", "Return", "Назад"),
+    ("donuts_car_selection_map", "Map", "Карта"), ("donuts_car_selection_rating", "rating {0}", "рейтинг {0}"),
+]:
+    text(key, en, ru)
 
 # The race car selection dialog.
 for key, en, ru in [

@@ -3,6 +3,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "cameras/follow/donuts_camera.h"
+#include "cameras/follow/free_race_camera_advanced.h"
 #include "cameras/orbit/car_level_up_camera.h"
 #include "cameras/orbit/claim_camera.h"
 #include "cameras/orbit/garage_edit_camera.h"
@@ -82,6 +84,13 @@ std::string MenuCameraTrace::Frame(std::int64_t frame) {
     Modes<DonutsAutoraceCamera>(frame, "DonutsAutoraceCamera", lines);
     Modes<TestdriveCamera>(frame, "TestdriveCamera", lines);
     Modes<ContractsCamera>(frame, "ContractsCamera", lines);
+    for (FreeRaceCameraAdvanced* camera : engine::Engine::Current().FindObjectsOfType<FreeRaceCameraAdvanced>())
+        if (camera->enabled() && camera->gameObject().activeInHierarchy())
+            lines += Line(frame, "FreeRaceCameraAdvanced", camera->CurrentSettings().name, camera->gameObject(),
+                          camera->camera()) + '\n';
+    for (DonutsCamera* camera : engine::Engine::Current().FindObjectsOfType<DonutsCamera>())
+        if (camera->enabled() && camera->gameObject().activeInHierarchy())
+            lines += Line(frame, "DonutsCamera", std::nullopt, camera->gameObject(), camera->camera()) + '\n';
     return lines;
 }
 

@@ -6,7 +6,8 @@
 #include <cmath>
 
 #include "app/application_manager.h"
-#include "cameras/donuts_camera.h"
+#include "audio/donuts_car_audio_controller.h"
+#include "cameras/follow/donuts_camera.h"
 #include "car/drive/donuts_car.h"
 #include "car/drive/donuts_car_control.h"
 #include "car/drive/donuts_start_car_modifier.h"
@@ -24,7 +25,6 @@ void DonutsMinigameController::Awake() {
 
 void DonutsMinigameController::OnDestroy() {
     if (IDonutsMinigame::Current() == this) IDonutsMinigame::SetCurrent(nullptr);
-    if (DonutsCamera* camera = donutsCamera.Get()) camera->epicenterMove = nullptr;
     carControl = nullptr;
     car.reset();
     Singleton::OnDestroy();
@@ -98,6 +98,7 @@ void DonutsMinigameController::Initialize(std::shared_ptr<DataModel::CarData> _c
     car->Compile();
     car->Parent(&gameObject());
     carControl = car->donutsControl();
+    if (engine::GameObject* object = car->gameObject()) object->AddComponent<DonutsCarAudioController>().Init(*car);
 
     PreparePoints();
     if (engine::GameObject* centre = epicenter.Get(); centre && carControl) {
@@ -157,19 +158,7 @@ void DonutsMinigameController::UpdateEpicenter() {
 }
 
 void DonutsMinigameController::InitCamera(engine::GameObject& target) {
-    DonutsCamera* camera = donutsCamera.Get();
-    if (!camera) return;
-    auto self = GetHandle<DonutsMinigameController>();
-    camera->epicenterMove = [self]() -> engine::Vector3 {
-        const DonutsMinigameController* game = self.Get();
-        if (!game || game->gameType != DonutsType::TwoPoints || !game->IsGameInProgress() ||
-            game->drift2Points.size() < 2 || !game->drift2Points[0] || !game->drift2Points[1])
-            return {};
-        const engine::Vector3 span = game->drift2Points[1]->transform().localPosition -
-                                     game->drift2Points[0]->transform().localPosition;
-        return span * game->GetEpicenterMove();
-    };
-    camera->Init(target);
+    if (DonutsCamera* camera = donutsCamera.Get()) camera->Init(target);
 }
 
 void DonutsMinigameController::DestroyCar() {

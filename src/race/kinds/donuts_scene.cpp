@@ -3,7 +3,8 @@
 
 #include <string>
 
-#include "cameras/donuts_camera.h"
+#include "cameras/follow/donuts_camera.h"
+#include "engine/camera.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "race/kinds/donuts_minigame_controller.h"
@@ -36,6 +37,7 @@ engine::GameObject& Build(engine::Engine& e, const DonutsSceneData& data) {
                 .GetHandle());
     game.epicenter = Child(e, root, "Epicenter", data.drift1Point).GetHandle();
     engine::GameObject& camera = Child(e, root, "DonutsCamera", {data.cameraPosition, 0});
+    camera.AddComponent<engine::Camera>();
     game.donutsCamera = camera.AddComponent<DonutsCamera>().GetHandle<DonutsCamera>();
     return root;
 }

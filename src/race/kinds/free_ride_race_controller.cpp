@@ -3,7 +3,8 @@
 
 #include "app/application_manager.h"
 #include "app/global_data.h"
-#include "cameras/free_race_camera_advanced.h"
+#include "audio/car_audio_free_ride_controller.h"
+#include "cameras/follow/free_race_camera_advanced.h"
 #include "car/drive/free_ride_car.h"
 #include "core/console.h"
 #include "core/service_locator.h"
@@ -42,6 +43,7 @@ void FreeRideRaceController::Start() {
     car_ = std::make_unique<FreeRideCar>(*data, settings);
     car_->Compile();
     car_->Parent(&gameObject());
+    if (engine::GameObject* object = car_->gameObject()) object->AddComponent<CarAudioFreeRideController>().Init(*car_);
     auto* points = ServiceLocator::Resolve<FreeRidePlayerSpawnsController>();
     pointsController = points ? points->GetHandle<FreeRidePlayerSpawnsController>() : engine::Handle<FreeRidePlayerSpawnsController>();
     PlaceOnSpawn();

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "app/global_data.h"
-#include "cameras/free_race_camera_advanced.h"
+#include "cameras/follow/free_race_camera_advanced.h"
 #include "config/configurations.h"
 #include "engine/bezier_spline.h"
 #include "engine/camera.h"

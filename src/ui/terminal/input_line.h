@@ -9,7 +9,7 @@
 namespace InputLine {
 
 inline constexpr const char* kHint =
-    "Input lines: key NAME down|up (NAME: Left, Right, Up, Down, Space, A, C, D, S, W, LeftShift, Backspace, "
+    "Input lines: key NAME down|up (NAME: Left, Right, Up, Down, Space, A, C, D, E, Q, S, W, LeftShift, Backspace, "
     "Keypad1 to Keypad9), touch ID X Y, untouch ID, tilt X (-1 to 1), swipe left|right|up|down, hold N and "
     "release [N] (a button).";
 

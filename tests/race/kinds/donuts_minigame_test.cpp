@@ -5,7 +5,7 @@
 #include <cmath>
 #include <vector>
 
-#include "cameras/donuts_camera.h"
+#include "cameras/follow/donuts_camera.h"
 #include "car/drive/donuts_car.h"
 #include "car/drive/donuts_car_control.h"
 #include "car/look/car_look_fixture.h"

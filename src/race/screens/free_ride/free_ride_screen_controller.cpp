@@ -9,7 +9,7 @@
 #include "app/localization_manager.h"
 #include "audio/audio_controller.h"
 #include "audio/audio_controller_behaviour_free_ride.h"
-#include "cameras/free_race_camera_advanced.h"
+#include "cameras/follow/free_race_camera_advanced.h"
 #include "car/drive/free_ride_car.h"
 #include "car/drive/free_ride_car_control.h"
 #include "car/drive/pedal_button.h"
@@ -224,8 +224,8 @@ void FreeRideScreenController::Update() {
         car->acceleration = gas ? 1.0f : brake ? -1.0f : 0.0f;
     }
     if (FreeRaceCameraAdvanced* camera = FreeRaceCameraAdvanced::IsInstantiated() ? FreeRaceCameraAdvanced::Instance() : nullptr;
-        camera && camera->isManualTouch && (gas || brake))
-        camera->isManualTouch = false;
+        camera && !isFinished)
+        camera->SetInput(car->steeringInput, gas, brake);
     timer -= dt;
     UpdateTimer();
     UpdateNearestPrize();
