@@ -39,8 +39,6 @@ namespace {
 using Ids = DataModel::Constants::ResourceIdConstants;
 using Handler = void (MainMenuScreen::*)(Events::Event&);
 
-constexpr int kOpeningTouchFrames = 2;
-
 const std::vector<std::pair<const char*, Handler>>& Listeners() {
     static const std::vector<std::pair<const char*, Handler>> listeners{
         {"ACTIVE_CAR_MODEL_CHANGED", &MainMenuScreen::OnActiveCarModelChanged},
@@ -81,7 +79,6 @@ void MainMenuScreen::Initialize(const std::any& data) {
 void MainMenuScreen::OnEnable() {
     for (const auto& [name, handler] : Listeners()) EventManager::AddEventListener(name, Events::EventHandler::Bind(this, handler));
     fingerTap_ = engine::ui::FingerTapGesture::AddTapListener([this](const engine::ui::FingerTap& tap) { OnFingerTap(tap); });
-    enabledFrame_ = engine::Time::FrameCount();
     if (isInited && !initializing_) {
         initializing_ = true;
         StartRoutine(InitializeRoutine());
@@ -290,8 +287,6 @@ void MainMenuScreen::OnClickToMap() {
 }
 
 void MainMenuScreen::OnFingerTap(const engine::ui::FingerTap& tap) {
-    // The press on the opener's button ends as a touch in the next frames: no tap of this screen.
-    if (engine::Time::FrameCount() <= enabledFrame_ + kOpeningTouchFrames) return;
     if (!MenuCamera::IsInstantiated() || tap.isOverGui || tap.startedOverGui) return;
     const MenuCamera* camera = MenuCamera::Instance();
     if (camera->isSequence || camera->isBusy) return;

@@ -63,6 +63,4 @@ private:
 
     bool initializing_ = false;
     engine::ui::FingerTapGesture::Token fingerTap_ = 0;
-    /// The frame the screen came up in: the press that opened it lands as a touch right after.
-    std::int64_t enabledFrame_ = -1;
 };

@@ -163,7 +163,6 @@ void MapArenaScreenController::OnEnable() {
     // The race settings dialog's "StartRace" is the hub's quick race.
     SettingsRaceDialogController::startRace = [this] { OnClickStartSettingsRace(); };
     fingerTap_ = engine::ui::FingerTapGesture::AddTapListener([this](const engine::ui::FingerTap& tap) { OnFingerTap(tap); });
-    enabledFrame_ = engine::Time::FrameCount();
     if (isInited) StartInitialization();
     marketTimer_ = StartRoutine(MarketTimerRoutine());
 }
@@ -594,8 +593,6 @@ void MapArenaScreenController::OnClickIntermediateGarage() {
 void MapArenaScreenController::OnClickToShowcase() { OnClickIntermediateGarage(); }
 
 void MapArenaScreenController::OnFingerTap(const engine::ui::FingerTap& tap) {
-    // The press on the button that brought the hub up ends as a touch in the next frames.
-    if (engine::Time::FrameCount() <= enabledFrame_ + 2) return;
     if (!MenuCamera::IsInstantiated() || tap.isOverGui || tap.startedOverGui) return;
     const MenuCamera* camera = MenuCamera::Instance();
     if (camera->isSequence || camera->isBusy) return;

@@ -172,6 +172,4 @@ private:
 
     engine::ui::FingerTapGesture::Token fingerTap_ = 0;
     engine::RoutineId marketTimer_;
-    /// The frame the hub came up in: the press that brought it lands as a touch right after.
-    std::int64_t enabledFrame_ = -1;
 };

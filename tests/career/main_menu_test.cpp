@@ -98,16 +98,16 @@ TEST_F(MainMenu, OnlyATapBegunOnTheSceneOpensTheGarage) {
     EXPECT_TRUE(GarageOpen());
 }
 
-TEST_F(MainMenu, ThePressThatOpenedItIsNoTap) {
+TEST_F(MainMenu, ATapOnTheViewOpensTheGarageButNotOneThatBeganOnAControl) {
     ASSERT_NE(Open(), nullptr);  // the menu scene and its camera are up from here on
     ui->ShowScreen(ScreenType::Map, {}, false);
     Frames(40);
     ui->ShowScreen(ScreenType::MainMenuScreen, {}, false);
     auto* menu = ui->GetOpenedScreen<MainMenuScreen>(ScreenType::MainMenuScreen);
     ASSERT_NE(menu, nullptr);
-    menu->OnFingerTap({0, {10, 10}, false, false});
+    menu->OnFingerTap({0, {10, 10}, true, false});
     Frames(10);
-    EXPECT_FALSE(GarageOpen()) << "the opener's press lands as a touch in the frames after";
+    EXPECT_FALSE(GarageOpen()) << "a press on a control is no tap of the view";
     menu->OnFingerTap({0, {10, 10}, false, false});
     Frames(10);
     EXPECT_TRUE(GarageOpen());

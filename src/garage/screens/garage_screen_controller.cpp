@@ -527,13 +527,7 @@ engine::Routine GarageScreenController::NormalModeRoutine() {
     co_yield Fade(normalModePanel, 0, 1);
 }
 
-void GarageScreenController::Update() {
-    if (engine::Engine::Current().FindObjectOfType<DialogController>()) lastDialogFrame_ = engine::Time::FrameCount();
-}
-
 void GarageScreenController::OnTap(const engine::ui::FingerTap& tap) {
     if (!isNormal || tap.startedOverGui || tap.isOverGui || !isInited) return;
-    // A touch of the press that closed a dialog lands on the view for a frame or two after it.
-    if (engine::Time::FrameCount() - lastDialogFrame_ <= kDialogTapFrames) return;
     OnClickShowMode();
 }

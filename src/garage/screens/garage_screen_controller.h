@@ -32,7 +32,6 @@ public:
     static constexpr float kFadeSeconds = 0.25f;
     static constexpr const char* kShowSetting = "view";
     /// Taps that end within this many frames of an open dialog are the dialog's.
-    static constexpr int kDialogTapFrames = 5;
 
     engine::ui::Color colorTextDefault{1, 1, 1, 1}, colorProgressDefault{1, 1, 1, 1}, colorPositive{}, colorNegative{};
     engine::Handle<CarParamsInfoPanel> techPanel;
@@ -92,7 +91,6 @@ protected:
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
-    void Update() override;
 
 private:
     void CreateCarList();
@@ -114,5 +112,4 @@ private:
 
     engine::ui::FingerTapGesture::Token tap_ = 0;
     /// The last frame a dialog was open: the press that closes one touches the view beneath it.
-    std::int64_t lastDialogFrame_ = -100;
 };
