@@ -88,11 +88,12 @@ protected:
     TerminalFrontEnd* frontEnd = nullptr;
     int typing = -1;
     std::ifstream in;
+    // The fixture's: the frames its destructor runs may still draw.
+    std::ostringstream out;
 };
 
 TEST_P(TutorialRaceSessionTest, EachPromptLetsGoAtOnePressOfTheButtonItNamesAndThePlayerWins) {
     ui->ShowScreen(ScreenType::CarClaim, std::string("hatch_gt:free"), false);
-    std::ostringstream out;
     frontEnd = &TerminalFrontEnd::Install(in, out);
     for (const char* line : {"1", "2", "1", "Next step", "3", "Next step", "3", "Race"}) Type(line);
     // The race's loading works partly on other threads: frames run until it is there.
