@@ -14,7 +14,6 @@ SweepPair Ordered(std::uint64_t a, std::uint64_t b) { return a < b ? SweepPair{a
 bool MayPair(const SweepBox& a, const SweepBox& b) { return (a.group == 0 || a.group != b.group) && a.bounds.Overlaps(b.bounds); }
 
 float Low(const SweepBox& b, int axis) { return axis == 0 ? b.bounds.min.x : axis == 1 ? b.bounds.min.y : b.bounds.min.z; }
-float High(const SweepBox& b, int axis) { return axis == 0 ? b.bounds.max.x : axis == 1 ? b.bounds.max.y : b.bounds.max.z; }
 
 bool Before(const SweepBox& a, const SweepBox& b, int axis) {
     const float la = Low(a, axis), lb = Low(b, axis);
