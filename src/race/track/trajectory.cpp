@@ -152,8 +152,11 @@ float Trajectory::GetClosestTime(const engine::Vector3& position, float startTim
     // Called per car per step: a point whose squared distance is no nearer than the best's cannot
     // have a nearer distance, so only the others pay for the root.
     float bestSquared = std::numeric_limits<float>::infinity();
+    // Inside the line, as it mostly is, no index needs its clamp.
+    const bool inside = base >= 0 && base + 49 < Count;
     for (int k = 0; k < 50; ++k) {
-        const engine::Vector3 v = position - GetPointByIndex(base + k);
+        const engine::Vector3 v =
+            position - (inside ? pointList[static_cast<std::size_t>(base + k)] : GetPointByIndex(base + k));
         const float squared = v.x * v.x + v.y * v.y + v.z * v.z;
         if (!(squared < bestSquared)) continue;
         const float d = std::sqrt(squared);
