@@ -72,8 +72,10 @@ FrameFigures Measure(engine::Engine& engine, int batches, int framesPerBatch) {
         engine.RunFixed(framesPerBatch, kFrame);
         samples.push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count() / framesPerBatch);
     }
+    // Counted before the median, whose copy of the samples is the benchmark's own allocation.
+    const long allocations = bench::Allocations() - allocationsBefore;
     const double frames = static_cast<double>(batches) * framesPerBatch;
-    return {Median(samples), static_cast<double>(bench::Allocations() - allocationsBefore) / frames};
+    return {Median(samples), static_cast<double>(allocations) / frames};
 }
 
 void BuildUpdating(engine::Engine& engine) {

@@ -157,6 +157,10 @@ void BM_CrowdRaceBesideItsScene(benchmark::State& state) {
     state.counters["race_frame_allocs_mean"] = perFrame(raceAllocations);
     state.counters["race_frame_allocs_p50"] = Percentile(toDoubles(raceAllocations), 0.5);
     state.counters["scene_frame_allocs_mean"] = perFrame(sceneAllocations);
+    // The scene's first second starts its objects; after it a frame is the steady loop alone.
+    const auto settled = static_cast<std::ptrdiff_t>(std::min(sceneAllocations.size(), static_cast<std::size_t>(kFps)));
+    state.counters["scene_steady_frame_allocs_mean"] =
+        perFrame(std::vector<long>(sceneAllocations.begin() + settled, sceneAllocations.end()));
 }
 BENCHMARK(BM_CrowdRaceBesideItsScene)->Iterations(3)->Unit(benchmark::kMillisecond);
 

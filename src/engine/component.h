@@ -67,6 +67,7 @@ protected:
 private:
     friend class GameObject;
     friend class Engine;
+    friend class Physics;
 
     // The frame phases a type overrides, so that the engine walks a component only in those. An
     // override hidden from here (a private one) counts as one.
@@ -101,6 +102,7 @@ private:
     bool started_ = false;
     bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not
     bool destroyed_ = false;
+    bool listensToContacts_ = false;  // a ContactListener: the only kind the contact callbacks cast to
 };
 
 }  // namespace engine

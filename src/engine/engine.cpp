@@ -431,7 +431,9 @@ void Engine::WalkPhase(Phase phase, F&& call) {
     const std::size_t count = list.size();
     for (std::size_t i = 0; i < count; ++i) {
         Component* c = list[i].component;
-        if (c && c->awoken_ && c->IsActiveAndEnabled()) GuardedCall([&] { call(*c); });
+        // `IsActiveAndEnabled`, read here without a call for every listed component.
+        if (c && c->awoken_ && c->enabled_ && !c->destroyed_ && c->owner_ && c->owner_->activeInHierarchy())
+            GuardedCall([&] { call(*c); });
     }
     if (--walking_ > 0) return;
     releasedDuringWalk_.clear();

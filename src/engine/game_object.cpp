@@ -77,10 +77,11 @@ void GameObject::SetAsLastSibling() {
     p->children_.push_back(GetHandle());
 }
 
-void GameObject::Attach(std::shared_ptr<Component> component, std::uint8_t phases) {
+void GameObject::Attach(std::shared_ptr<Component> component, std::uint8_t phases, bool listensToContacts) {
     auto& engine = Engine::Current();
     component->owner_ = this;
     component->phases_ = phases;
+    component->listensToContacts_ = listensToContacts;
     component->order_ = ++engine.lastComponentOrder_;
     components_.push_back(component);
     if (dynamic_cast<const Rigidbody*>(component.get())) ++engine.hierarchyVersion_;

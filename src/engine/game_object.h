@@ -8,6 +8,7 @@
 
 #include "engine/component.h"
 #include "engine/handle.h"
+#include "engine/physics/contact_listener.h"
 #include "engine/quaternion.h"
 #include "engine/vector3.h"
 
@@ -37,7 +38,10 @@ public:
     bool activeInHierarchy() const;
     void SetActive(bool active);
 
-    GameObject* parent() const { return parent_.Get(); }
+    /// Asked many times a step by the physics and the pose math: read without taking a share.
+    GameObject* parent() const {
+        return parent_.Weak().expired() || parentRaw_->destroyed_ ? nullptr : parentRaw_;
+    }
     /// Children in the order they were attached; destroyed ones are skipped.
     std::vector<GameObject*> children() const;
     /// Attaches under a parent (none for the scene root), keeping local position, rotation and scale.
@@ -54,7 +58,7 @@ public:
         static_assert(std::is_base_of_v<Component, T>);
         auto component = std::make_shared<T>(std::forward<Args>(args)...);
         T& ref = *component;
-        Attach(std::move(component), Component::PhasesOf<T>());
+        Attach(std::move(component), Component::PhasesOf<T>(), std::is_base_of_v<ContactListener, T>);
         return ref;
     }
 
@@ -96,7 +100,7 @@ private:
     friend class Scene;
     friend class Component;
 
-    void Attach(std::shared_ptr<Component> component, std::uint8_t phases);
+    void Attach(std::shared_ptr<Component> component, std::uint8_t phases, bool listensToContacts);
     void OnHierarchyActiveChanged(bool nowActive);
 
     std::string name_;

@@ -404,4 +404,40 @@ TEST(ContactSweepTest, FixedBoxesMeetOnlyMovingOnesAndKeepTheirOrderWhileUnchang
     EXPECT_EQ(sweep.FindPairs(body, {}, true), across);
 }
 
+// A road may run along any axis, and cars come and go between steps: the pairs stay those of the
+// every-pair test whichever axis the boxes spread on, however the moving set changed.
+TEST(ContactSweepTest, FindsThePairsAlongEveryAxisAsMovingBoxesComeAndGo) {
+    std::mt19937 random(13);
+    std::uniform_real_distribution<float> along(0, 400), across(-6, 6), extent(0.2f, 3);
+    for (int axis = 0; axis < 3; ++axis) {
+        const auto box = [&](std::uint64_t id, std::uint64_t group) {
+            float at[3] = {across(random), across(random), across(random)};
+            at[axis] = along(random);
+            const Vector3 centre{at[0], at[1], at[2]}, half{extent(random), extent(random), extent(random)};
+            return engine::SweepBox{id, {centre - half, centre + half}, group};
+        };
+        std::vector<engine::SweepBox> fixed, moving;
+        for (std::uint64_t id = 1; id <= 120; ++id) fixed.push_back(box(id, 0));
+        std::uint64_t next = 1000;
+        for (int i = 0; i < 40; ++i, ++next) moving.push_back(box(next, 1 + next % 9));
+        engine::ContactSweep sweep;
+        for (int step = 0; step < 12; ++step) {
+            std::vector<engine::SweepBox> all = fixed;
+            all.insert(all.end(), moving.begin(), moving.end());
+            std::vector<engine::SweepPair> expected;
+            for (const auto& pair : engine::ContactSweep::AllPairs(all))
+                if (pair.first > 120 || pair.second > 120) expected.push_back(pair);
+            EXPECT_EQ(sweep.FindPairs(moving, fixed, step == 0), expected) << "axis " << axis << ", step " << step;
+            // Each moves a little; one leaves, one joins, and now and then a few at once.
+            for (auto& b : moving) {
+                const float shift[3] = {axis == 0 ? 2.0f : 0.0f, axis == 1 ? 2.0f : 0.0f, axis == 2 ? 2.0f : 0.0f};
+                b.bounds.min = b.bounds.min + Vector3{shift[0], shift[1], shift[2]};
+                b.bounds.max = b.bounds.max + Vector3{shift[0], shift[1], shift[2]};
+            }
+            moving.erase(moving.begin() + step % static_cast<int>(moving.size()));
+            for (int k = 0; k < (step % 4 == 3 ? 5 : 1); ++k, ++next) moving.push_back(box(next, 1 + next % 9));
+        }
+    }
+}
+
 }  // namespace

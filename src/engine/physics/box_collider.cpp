@@ -19,16 +19,18 @@ Rigidbody* BoxCollider::attachedRigidbody() const {
     return nullptr;
 }
 
-BoxCollider::Oriented BoxCollider::WorldBox() const {
-    const PhysicsPose pose = PoseMath::Of(gameObject());
+BoxCollider::Oriented BoxCollider::WorldBox() const { return WorldBoxAt(PoseMath::Of(gameObject())); }
+
+BoxCollider::Oriented BoxCollider::WorldBoxAt(const PhysicsPose& pose) const {
     const Vector3 half = Vector3::Scale(pose.scale, size) * 0.5f;
     return {pose.position + pose.rotation * Vector3::Scale(pose.scale, center),
             {std::fabs(half.x), std::fabs(half.y), std::fabs(half.z)},
             pose.rotation};
 }
 
-Aabb BoxCollider::WorldBounds() const {
-    const Oriented box = WorldBox();
+Aabb BoxCollider::WorldBounds() const { return BoundsOf(WorldBox()); }
+
+Aabb BoxCollider::BoundsOf(const Oriented& box) {
     const Vector3 ax = box.rotation * Vector3{box.halfExtents.x, 0, 0};
     const Vector3 ay = box.rotation * Vector3{0, box.halfExtents.y, 0};
     const Vector3 az = box.rotation * Vector3{0, 0, box.halfExtents.z};

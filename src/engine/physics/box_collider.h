@@ -5,6 +5,7 @@
 
 #include "engine/component.h"
 #include "engine/physics/aabb.h"
+#include "engine/physics/pose_math.h"
 #include "engine/quaternion.h"
 #include "engine/vector3.h"
 
@@ -33,6 +34,9 @@ public:
         Quaternion rotation;
     };
     Oriented WorldBox() const;
+    /// The same two for the object at a world pose given (its own, found by a caller that had it).
+    Oriented WorldBoxAt(const PhysicsPose& pose) const;
+    static Aabb BoundsOf(const Oriented& box);
 
 protected:
     void Awake() override;

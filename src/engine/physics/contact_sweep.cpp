@@ -1,7 +1,9 @@
-/** @file contact_sweep.cpp Sort and sweep along x. */
+/** @file contact_sweep.cpp Sort and sweep along one axis. */
 #include "engine/physics/contact_sweep.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <numeric>
 
 namespace engine {
@@ -11,20 +13,119 @@ SweepPair Ordered(std::uint64_t a, std::uint64_t b) { return a < b ? SweepPair{a
 
 bool MayPair(const SweepBox& a, const SweepBox& b) { return (a.group == 0 || a.group != b.group) && a.bounds.Overlaps(b.bounds); }
 
-bool Before(const SweepBox& a, const SweepBox& b) {
-    return a.bounds.min.x != b.bounds.min.x ? a.bounds.min.x < b.bounds.min.x : a.id < b.id;
+float Low(const SweepBox& b, int axis) { return axis == 0 ? b.bounds.min.x : axis == 1 ? b.bounds.min.y : b.bounds.min.z; }
+
+bool Before(const SweepBox& a, const SweepBox& b, int axis) {
+    const float la = Low(a, axis), lb = Low(b, axis);
+    return la != lb ? la < lb : a.id < b.id;
 }
 
-void SortAlongX(const std::vector<SweepBox>& boxes, std::vector<std::uint32_t>& order) {
+void SortAlong(const std::vector<SweepBox>& boxes, int axis, std::vector<std::uint32_t>& order) {
     order.resize(boxes.size());
     std::iota(order.begin(), order.end(), 0u);
-    std::sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) { return Before(boxes[a], boxes[b]); });
+    std::sort(order.begin(), order.end(),
+              [&](std::uint32_t a, std::uint32_t b) { return Before(boxes[a], boxes[b], axis); });
+}
+
+// Without a NaN the order is total, so any sort gives the same one: starting from the last
+// step's, where boxes move little, an insertion sort does almost nothing.
+void ResortAlong(const std::vector<SweepBox>& boxes, int axis, std::vector<std::uint32_t>& order) {
+    if (order.size() != boxes.size()) return SortAlong(boxes, axis, order);
+    for (std::size_t i = 1; i < order.size(); ++i) {
+        const std::uint32_t key = order[i];
+        std::size_t j = i;
+        for (; j > 0 && Before(boxes[key], boxes[order[j - 1]], axis); --j) order[j] = order[j - 1];
+        order[j] = key;
+    }
+}
+
+bool AnyNan(const std::vector<SweepBox>& boxes) {
+    return std::any_of(boxes.begin(), boxes.end(), [](const SweepBox& b) {
+        return std::isnan(b.bounds.min.x) || std::isnan(b.bounds.min.y) || std::isnan(b.bounds.min.z) ||
+               std::isnan(b.bounds.max.x) || std::isnan(b.bounds.max.y) || std::isnan(b.bounds.max.z);
+    });
+}
+
+// The axis along which the boxes' low corners lie furthest apart, x on a tie: the fewer boxes
+// share a stretch of it, the fewer pairs the sweep tests.
+int WidestAxis(const std::vector<SweepBox>& a, const std::vector<SweepBox>& b) {
+    float low[3], high[3];
+    std::fill(low, low + 3, std::numeric_limits<float>::infinity());
+    std::fill(high, high + 3, -std::numeric_limits<float>::infinity());
+    for (const auto* boxes : {&a, &b})
+        for (const SweepBox& box : *boxes)
+            for (int axis = 0; axis < 3; ++axis) {
+                low[axis] = std::min(low[axis], Low(box, axis));
+                high[axis] = std::max(high[axis], Low(box, axis));
+            }
+    int widest = 0;
+    for (int axis = 1; axis < 3; ++axis)
+        if (high[axis] - low[axis] > high[widest] - low[widest]) widest = axis;
+    return widest;
+}
+
+void Gather(const std::vector<SweepBox>& boxes, const std::vector<std::uint32_t>& order, std::vector<SweepBox>& sorted) {
+    sorted.resize(order.size());
+    for (std::size_t i = 0; i < order.size(); ++i) sorted[i] = boxes[order[i]];
+}
+
+template <int Axis>
+float LowOn(const SweepBox& b) {
+    if constexpr (Axis == 0) return b.bounds.min.x;
+    else if constexpr (Axis == 1) return b.bounds.min.y;
+    else return b.bounds.min.z;
+}
+template <int Axis>
+float HighOn(const SweepBox& b) {
+    if constexpr (Axis == 0) return b.bounds.max.x;
+    else if constexpr (Axis == 1) return b.bounds.max.y;
+    else return b.bounds.max.z;
+}
+
+// Both lists sorted along the axis. Moving against moving first, then moving against fixed,
+// walking both orders at once: whichever box comes first along the axis looks ahead through the
+// other kind, so each pair is met once. Past the last moving box, no fixed box has one ahead of it.
+template <int Axis>
+void SweepAlong(const std::vector<SweepBox>& m, const std::vector<SweepBox>& f, std::vector<SweepPair>& pairs) {
+    const auto test = [&](const SweepBox& a, const SweepBox& b) {
+        if (MayPair(a, b)) pairs.push_back(Ordered(a.id, b.id));
+    };
+    for (std::size_t i = 0; i < m.size(); ++i) {
+        const float end = HighOn<Axis>(m[i]);
+        for (std::size_t j = i + 1; j < m.size() && LowOn<Axis>(m[j]) <= end; ++j) test(m[i], m[j]);
+    }
+    std::size_t mi = 0, fi = 0;
+    while (mi < m.size()) {
+        const float fLow = fi < f.size() ? LowOn<Axis>(f[fi]) : 0, mLow = LowOn<Axis>(m[mi]);
+        if (fi < f.size() && (fLow != mLow ? fLow < mLow : f[fi].id < m[mi].id)) {
+            const SweepBox& a = f[fi++];
+            const float end = HighOn<Axis>(a);
+            for (std::size_t k = mi; k < m.size() && LowOn<Axis>(m[k]) <= end; ++k) test(a, m[k]);
+        } else {
+            const SweepBox& a = m[mi++];
+            const float end = HighOn<Axis>(a);
+            for (std::size_t k = fi; k < f.size() && LowOn<Axis>(f[k]) <= end; ++k) test(a, f[k]);
+        }
+    }
 }
 
 }  // namespace
 
+void ContactSweep::SortPairs() {
+    // Both ids in 32 bits, as every collider's is: one number per pair sorts the same way faster.
+    constexpr std::uint64_t kLow = std::numeric_limits<std::uint32_t>::max();
+    if (!std::all_of(pairs_.begin(), pairs_.end(), [](const SweepPair& p) { return p.second <= kLow; })) {
+        std::sort(pairs_.begin(), pairs_.end());
+        return;
+    }
+    keys_.resize(pairs_.size());
+    for (std::size_t i = 0; i < pairs_.size(); ++i) keys_[i] = pairs_[i].first << 32 | pairs_[i].second;
+    std::sort(keys_.begin(), keys_.end());
+    for (std::size_t i = 0; i < pairs_.size(); ++i) pairs_[i] = {keys_[i] >> 32, keys_[i] & kLow};
+}
+
 const std::vector<SweepPair>& ContactSweep::FindPairs(const std::vector<SweepBox>& boxes) {
-    SortAlongX(boxes, order_);
+    SortAlong(boxes, 0, order_);
     pairs_.clear();
     for (std::size_t i = 0; i < order_.size(); ++i) {
         const SweepBox& a = boxes[order_[i]];
@@ -34,39 +135,30 @@ const std::vector<SweepPair>& ContactSweep::FindPairs(const std::vector<SweepBox
             if (MayPair(a, b)) pairs_.push_back(Ordered(a.id, b.id));
         }
     }
-    std::sort(pairs_.begin(), pairs_.end());
+    SortPairs();
     return pairs_;
 }
 
 const std::vector<SweepPair>& ContactSweep::FindPairs(const std::vector<SweepBox>& moving,
                                                      const std::vector<SweepBox>& fixed, bool fixedChanged) {
-    SortAlongX(moving, order_);
-    if (fixedChanged || fixedOrder_.size() != fixed.size()) SortAlongX(fixed, fixedOrder_);
+    const bool nan = AnyNan(moving) || (fixedChanged || fixedOrder_.size() != fixed.size() ? AnyNan(fixed) : fixedHasNan_);
+    // A NaN leaves the order partial, so the pairs found would hang on the axis and on how the
+    // boxes came: then it is x and a full sort from the boxes' own order.
+    if (fixedChanged || fixedOrder_.size() != fixed.size() || (nan && axis_ != 0)) {
+        fixedHasNan_ = AnyNan(fixed);
+        axis_ = nan ? 0 : WidestAxis(fixed, moving);
+        SortAlong(fixed, axis_, fixedOrder_);
+        Gather(fixed, fixedOrder_, fixedSorted_);
+    }
+    nan ? SortAlong(moving, axis_, order_) : ResortAlong(moving, axis_, order_);
+    Gather(moving, order_, movingSorted_);
     pairs_.clear();
-    const auto test = [&](const SweepBox& a, const SweepBox& b) {
-        if (MayPair(a, b)) pairs_.push_back(Ordered(a.id, b.id));
-    };
-    for (std::size_t i = 0; i < order_.size(); ++i) {
-        const SweepBox& a = moving[order_[i]];
-        for (std::size_t j = i + 1; j < order_.size() && moving[order_[j]].bounds.min.x <= a.bounds.max.x; ++j)
-            test(a, moving[order_[j]]);
+    switch (axis_) {
+    case 0: SweepAlong<0>(movingSorted_, fixedSorted_, pairs_); break;
+    case 1: SweepAlong<1>(movingSorted_, fixedSorted_, pairs_); break;
+    default: SweepAlong<2>(movingSorted_, fixedSorted_, pairs_); break;
     }
-    // Moving against fixed, walking both orders at once: whichever box comes first along x looks
-    // ahead through the other kind, so each pair is met once. Past the last moving box, no fixed
-    // box has one ahead of it.
-    std::size_t m = 0, f = 0;
-    while (m < order_.size()) {
-        if (f < fixedOrder_.size() && Before(fixed[fixedOrder_[f]], moving[order_[m]])) {
-            const SweepBox& a = fixed[fixedOrder_[f++]];
-            for (std::size_t k = m; k < order_.size() && moving[order_[k]].bounds.min.x <= a.bounds.max.x; ++k)
-                test(a, moving[order_[k]]);
-        } else {
-            const SweepBox& a = moving[order_[m++]];
-            for (std::size_t k = f; k < fixedOrder_.size() && fixed[fixedOrder_[k]].bounds.min.x <= a.bounds.max.x; ++k)
-                test(a, fixed[fixedOrder_[k]]);
-        }
-    }
-    std::sort(pairs_.begin(), pairs_.end());
+    SortPairs();
     return pairs_;
 }
 

@@ -25,9 +25,10 @@ public:
     /// Every overlapping pair. Keeps its scratch space between calls.
     const std::vector<SweepPair>& FindPairs(const std::vector<SweepBox>& boxes);
 
-    /// Every overlapping pair but those of two fixed boxes. The fixed boxes' order along x is
-    /// kept from the call before unless `fixedChanged` (or their count changed), so a step whose
-    /// fixed boxes stayed put sorts only the moving ones.
+    /// Every overlapping pair but those of two fixed boxes. The fixed boxes, in their order along
+    /// the axis they spread furthest on, are kept from the call before unless `fixedChanged` (or
+    /// their count changed), so a step whose fixed boxes stayed put sorts only the moving ones,
+    /// from the order of the call before.
     const std::vector<SweepPair>& FindPairs(const std::vector<SweepBox>& moving, const std::vector<SweepBox>& fixed,
                                             bool fixedChanged);
 
@@ -35,8 +36,14 @@ public:
     static std::vector<SweepPair> AllPairs(const std::vector<SweepBox>& boxes);
 
 private:
+    void SortPairs();
+
     std::vector<std::uint32_t> order_, fixedOrder_;
+    std::vector<SweepBox> movingSorted_, fixedSorted_;
+    int axis_ = 0;  // of the kept fixed order: 0, 1, 2 for x, y, z
+    bool fixedHasNan_ = false;
     std::vector<SweepPair> pairs_;
+    std::vector<std::uint64_t> keys_;
 };
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include <exception>
 #include <iterator>
 #include <memory>
+#include <type_traits>
 
 #include "engine/engine.h"
 #include "engine/guarded_call.h"
@@ -21,17 +22,20 @@ namespace {
 
 bool ValidLayer(int layer) { return layer >= 0 && layer < 32; }
 
-// Bit for bit, so that a kept box is exactly the one that would be made again.
+// Bit for bit, so that a kept box is exactly the one that would be made again; word by word,
+// which the compiler keeps inline where it calls memcmp for a larger type.
 template <typename T>
 bool Same(const T& a, const T& b) {
-    return std::memcmp(&a, &b, sizeof(T)) == 0;
-}
-
-bool SameBoxes(const std::vector<SweepBox>& a, const std::vector<SweepBox>& b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (a[i].id != b[i].id || !Same(a[i].bounds, b[i].bounds)) return false;
-    return true;
+    static_assert(std::is_trivially_copyable_v<T>);
+    using Word = std::conditional_t<sizeof(T) % sizeof(std::uint64_t) == 0, std::uint64_t, std::uint32_t>;
+    static_assert(sizeof(T) % sizeof(Word) == 0);
+    constexpr std::size_t kWords = sizeof(T) / sizeof(Word);
+    Word x[kWords], y[kWords];
+    std::memcpy(x, &a, sizeof(T));
+    std::memcpy(y, &b, sizeof(T));
+    Word differ = 0;
+    for (std::size_t i = 0; i < kWords; ++i) differ |= x[i] ^ y[i];
+    return differ == 0;
 }
 
 bool EraseContact(std::vector<SweepPair>& contacts, const SweepPair& pair) {
@@ -122,29 +126,44 @@ bool Physics::Reports(const Entry& a, const Entry& b) const {
 
 Aabb Physics::WorldBoundsOf(Entry& entry, std::uint64_t hierarchyVersion) {
     BoxCollider& collider = *entry.collider;
-    if (entry.madeFromChain && entry.hierarchyVersion == hierarchyVersion && Same(entry.center, collider.center) &&
-        Same(entry.size, collider.size)) {
-        bool moved = false;
-        for (const Link& link : entry.chain) {
-            const Transform& t = const_cast<GameObject*>(link.object)->transform();
-            if (!Same(t.localPosition, link.position) || !Same(t.localRotation, link.rotation) ||
-                !Same(t.localScale, link.scale)) {
+    if (entry.madeFromChain && entry.hierarchyVersion == hierarchyVersion) {
+        // The same hierarchy holds the same objects up the chain: their transforms are compared
+        // and read again in place.
+        bool moved = !Same(entry.center, collider.center) || !Same(entry.size, collider.size);
+        for (Link& link : entry.chain) {
+            const Transform& t = link.object->transform();
+            if (!Same(t, link.local)) {
                 moved = true;
-                break;
+                link.local = t;
             }
         }
         if (!moved) return entry.last;
-    }
-    entry.chain.clear();
-    for (GameObject* object = &collider.gameObject(); object; object = object->parent()) {
-        const Transform& t = object->transform();
-        entry.chain.push_back({object, t.localPosition, t.localRotation, t.localScale});
+    } else {
+        entry.chain.clear();
+        for (GameObject* object = &collider.gameObject(); object; object = object->parent()) {
+            Link& link = entry.chain.emplace_back();
+            link.object = object;
+            link.local = object->transform();
+        }
+        entry.hierarchyVersion = hierarchyVersion;
+        entry.madeFromChain = true;
     }
     entry.center = collider.center;
     entry.size = collider.size;
-    entry.hierarchyVersion = hierarchyVersion;
-    entry.madeFromChain = true;
-    return collider.WorldBounds();
+    // The pose composed from the links just read, as `PoseMath::Of` would walk them again.
+    const Transform& own = entry.chain[0].local;
+    PhysicsPose pose{own.localPosition, own.localRotation, own.localScale};
+    for (std::size_t i = 1; i < entry.chain.size(); ++i) {
+        const Transform& t = entry.chain[i].local;
+        PoseMath::Up(pose, t.localPosition, t.localRotation, t.localScale);
+    }
+    return BoxCollider::BoundsOf(collider.WorldBoxAt(pose));
+}
+
+Rigidbody* Physics::BodyOf(const Entry& entry) const {
+    // Kept from the last step while the hierarchy and the bodies in it stay as they were.
+    if (entry.madeFromChain && entry.hierarchyVersion == Engine::Current().hierarchyVersion()) return entry.body;
+    return entry.collider->attachedRigidbody();
 }
 
 void Physics::Step(float seconds) {
@@ -157,23 +176,38 @@ void Physics::Step(float seconds) {
     const std::uint64_t hierarchyVersion = Engine::Current().hierarchyVersion();
     moving_.clear();
     fixed_.clear();
+    bool fixedChanged = false;
     for (auto& [id, entry] : colliders_) {
         if (!entry.madeFromChain || entry.hierarchyVersion != hierarchyVersion)
             entry.body = entry.collider->attachedRigidbody();
         const Aabb now = WorldBoundsOf(entry, hierarchyVersion);
         const bool sweep = entry.hasLast && !(entry.body && entry.body->TeleportedThisStep());
-        (entry.body ? moving_ : fixed_)
-            .push_back({id, sweep ? now.Union(entry.last) : now, reinterpret_cast<std::uintptr_t>(entry.body)});
+        const SweepBox box{id, sweep ? now.Union(entry.last) : now, reinterpret_cast<std::uintptr_t>(entry.body)};
+        if (entry.body) {
+            moving_.push_back(box);
+        } else {
+            // Told apart from the last step's fixed boxes as they come, bit for bit.
+            const std::size_t at = fixed_.size();
+            fixedChanged = fixedChanged || at >= lastFixed_.size() || lastFixed_[at].id != id ||
+                           !Same(lastFixed_[at].bounds, box.bounds);
+            fixed_.push_back(box);
+        }
         entry.last = now;
         entry.hasLast = true;
     }
+    fixedChanged = fixedChanged || fixed_.size() != lastFixed_.size();
     for (Rigidbody* body : bodies_) body->EndStep();
 
-    // Two colliders without a body, or on the same body, never report: the sweep leaves them out.
-    const bool fixedChanged = !SameBoxes(fixed_, lastFixed_);
+    // Two colliders without a body, or on the same body, never report: the sweep leaves them out,
+    // so only ignored layers are left to check, when there are any.
+    const std::vector<SweepPair>& pairs = sweep_.FindPairs(moving_, fixed_, fixedChanged);
+    const bool anyIgnored = std::any_of(ignored_.begin(), ignored_.end(), [](std::uint32_t bits) { return bits != 0; });
     touching_.clear();
-    for (const SweepPair& pair : sweep_.FindPairs(moving_, fixed_, fixedChanged))
-        if (Reports(Find(pair.first)->second, Find(pair.second)->second)) touching_.push_back(pair);
+    if (!anyIgnored)
+        touching_.assign(pairs.begin(), pairs.end());
+    else
+        for (const SweepPair& pair : pairs)
+            if (Reports(Find(pair.first)->second, Find(pair.second)->second)) touching_.push_back(pair);
     std::swap(fixed_, lastFixed_);
 
     exits_.clear();
@@ -229,8 +263,8 @@ void Physics::Notify(std::uint64_t self, std::uint64_t other, bool trigger, Kind
     if (s == colliders_.end() || o == colliders_.end()) return;
     BoxCollider* mine = s->second.collider;
     BoxCollider* theirs = o->second.collider;
-    Rigidbody* myBody = mine->attachedRigidbody();
-    Rigidbody* theirBody = theirs->attachedRigidbody();
+    Rigidbody* myBody = BodyOf(s->second);
+    Rigidbody* theirBody = BodyOf(o->second);
 
     // A callback may destroy either object or add components to it: both are held, and only the
     // components they had when the callbacks began are told.
@@ -244,6 +278,7 @@ void Physics::Notify(std::uint64_t self, std::uint64_t other, bool trigger, Kind
         if (!object) continue;
         const std::size_t count = object->components().size();
         for (std::size_t i = 0; i < count && i < object->components().size(); ++i) {
+            if (!object->components()[i]->listensToContacts_) continue;
             const std::shared_ptr<Component> component = object->components()[i];
             if (component->IsDestroyed()) continue;
             auto* listener = dynamic_cast<ContactListener*>(component.get());

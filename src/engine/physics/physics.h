@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/physics/aabb.h"
+#include "engine/game_object.h"
 #include "engine/physics/contact_sweep.h"
 #include "engine/quaternion.h"
 #include "engine/vector3.h"
@@ -65,10 +66,8 @@ public:
 private:
     // The local pose of one object on the way up from a collider, as its box was last made from.
     struct Link {
-        const GameObject* object;
-        Vector3 position;
-        Quaternion rotation;
-        Vector3 scale;
+        GameObject* object;
+        Transform local;
     };
     struct Entry {
         BoxCollider* collider = nullptr;
@@ -87,6 +86,8 @@ private:
     bool Reports(const Entry& a, const Entry& b) const;
     /// The collider's world box now: kept from the last step when nothing it is made from moved.
     Aabb WorldBoundsOf(Entry& entry, std::uint64_t hierarchyVersion);
+    /// The collider's rigid body, as `BoxCollider::attachedRigidbody` finds it.
+    Rigidbody* BodyOf(const Entry& entry) const;
     void Dispatch(const SweepPair& pair, Kind kind);
     void Notify(std::uint64_t self, std::uint64_t other, bool trigger, Kind kind);
 

@@ -7,11 +7,6 @@
 
 namespace engine::PoseMath {
 
-Quaternion Multiply(const Quaternion& a, const Quaternion& b) {
-    return {a.w * b.x + a.x * b.w + a.y * b.z - a.z * b.y, a.w * b.y - a.x * b.z + a.y * b.w + a.z * b.x,
-            a.w * b.z + a.x * b.y - a.y * b.x + a.z * b.w, a.w * b.w - a.x * b.x - a.y * b.y - a.z * b.z};
-}
-
 Quaternion Inverse(const Quaternion& q) { return {-q.x, -q.y, -q.z, q.w}; }
 
 Quaternion Normalized(const Quaternion& q) {
@@ -34,12 +29,11 @@ PhysicsPose Of(const GameObject& object) {
     PhysicsPose pose{local.localPosition, local.localRotation, local.localScale};
     for (const GameObject* p = object.parent(); p; p = p->parent()) {
         const Transform& t = const_cast<GameObject*>(p)->transform();
-        pose.position = t.localPosition + t.localRotation * Vector3::Scale(t.localScale, pose.position);
-        pose.rotation = Multiply(t.localRotation, pose.rotation);
-        pose.scale = Vector3::Scale(t.localScale, pose.scale);
+        Up(pose, t.localPosition, t.localRotation, t.localScale);
     }
     return pose;
 }
+
 
 void Place(GameObject& object, const Vector3& position, const Quaternion& rotation) {
     Transform& local = object.transform();

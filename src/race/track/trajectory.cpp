@@ -149,10 +149,20 @@ float Trajectory::GetClosestTime(const engine::Vector3& position, float startTim
     const int base = static_cast<int>(scaled);
     float result = startTime;
     float best = std::numeric_limits<float>::max();
+    // Called per car per step: a point whose squared distance is no nearer than the best's cannot
+    // have a nearer distance, so only the others pay for the root.
+    float bestSquared = std::numeric_limits<float>::infinity();
+    // Inside the line, as it mostly is, no index needs its clamp.
+    const bool inside = base >= 0 && base + 49 < Count;
     for (int k = 0; k < 50; ++k) {
-        const float d = engine::Vector3::Distance(position, GetPointByIndex(base + k));
+        const engine::Vector3 v =
+            position - (inside ? pointList[static_cast<std::size_t>(base + k)] : GetPointByIndex(base + k));
+        const float squared = v.x * v.x + v.y * v.y + v.z * v.z;
+        if (!(squared < bestSquared)) continue;
+        const float d = std::sqrt(squared);
         if (d < best) {
             best = d;
+            bestSquared = squared;
             result = Count > 0 ? static_cast<float>(base + k) / n : 0;
         }
     }
