@@ -6,6 +6,7 @@
 
 #include "app/game_settings.h"
 #include "app/global_data.h"
+#include "audio/car_engine_loops.h"
 #include "car/drive/brake_race_car_control.h"
 #include "car/drive/car_control.h"
 #include "car/drive/player_car_damage_event.h"
@@ -61,29 +62,15 @@ void CarAudioController::Init(Car& car) {
     controlComp = car.controlComp ? car.controlComp->GetHandle<CarControl>() : engine::Handle<CarControl>();
     car.AddListener(CarControl::kGearChangeSound, Events::EventHandler::Bind(this, &CarAudioController::OnGearChange));
     car.AddListener(PlayerCarDamageEvent::ID, Events::EventHandler::Bind(this, &CarAudioController::OnDamage));
-    for (auto& [key, handle] : engineSource)
-        if (engine::AudioSource* source = handle.Get()) engine::Engine::Current().Destroy(*source);
-    engineSource.clear();
     const CarConfig* config = car.carData ? ConfigurationsExtensions::GetStockConfiguration(*car.carData) : nullptr;
     if (!config) {
+        CarEngineLoops::Stop(engineSource);
         Console::Warning("[CarAudioController] no configuration row for the car: no engine sound");
         return;
     }
-    const std::pair<const char*, const std::string*> loops[] = {
-        {IDLE, &config->soundIdle}, {LAUNCH, &config->soundLaunch}, {RACE, &config->soundGear}};
-    for (const auto& [key, name] : loops) {
-        auto& source = NewSource(true);
-        source.mute = MutedSounds();
-        source.volume = 0;
-        // The name fills "Sounds/{0}": one with a separator or ".." is refused and plays nothing.
-        if (!ResourcesManager::detail::SafePath("Sounds/{0}", {*name})) {
-            Console::Warning("[CarAudioController] car row " + config->id + ": clip name '" + *name + "' refused");
-        } else {
-            source.clip = ResourcesManager::Load<engine::AudioClip>("Sounds/{0}", {*name});
-        }
-        source.Play();
-        engineSource[key] = source.GetHandle<engine::AudioSource>();
-    }
+    CarEngineLoops::Start(engineSource, *config, "CarAudioController", MutedSounds(), [this]() -> engine::AudioSource& {
+        return NewSource(true);
+    });
 }
 
 void CarAudioController::Start() {

@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 
+#include "audio/car_engine_loops.h"
 #include "car/drive/car_sound.h"
 #include "engine/audio/audio_source.h"
 #include "engine/component.h"
@@ -24,9 +25,9 @@ class Event;
 /// sources are fully 3D on the car's object, without Doppler effect.
 class CarAudioController : public engine::Component, public ICarSound {
 public:
-    static constexpr const char* IDLE = "idle";
-    static constexpr const char* LAUNCH = "launch";
-    static constexpr const char* RACE = "race";
+    static constexpr const char* IDLE = CarEngineLoops::IDLE;
+    static constexpr const char* LAUNCH = CarEngineLoops::LAUNCH;
+    static constexpr const char* RACE = CarEngineLoops::RACE;
     static constexpr const char* TIRE_SQUEAL_NAME = "tire_squeal";
     static constexpr const char* GEAR_NAME = "gear";
     static constexpr const char* CRASH_NAME = "crash";

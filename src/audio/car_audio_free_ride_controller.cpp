@@ -6,6 +6,7 @@
 
 #include "app/game_settings.h"
 #include "app/global_data.h"
+#include "audio/car_engine_loops.h"
 #include "cameras/follow/free_race_camera_advanced.h"
 #include "car/drive/free_ride_car_control.h"
 #include "car/look/car.h"
@@ -58,28 +59,14 @@ void CarAudioFreeRideController::Init(Car& car) {
     car_ = &car;
     auto* control = car.gameObject() ? car.gameObject()->GetComponent<FreeRideCarControl>() : nullptr;
     controlComp = control ? control->GetHandle<FreeRideCarControl>() : engine::Handle<FreeRideCarControl>();
-    for (auto& [key, handle] : engineSource)
-        if (engine::AudioSource* source = handle.Get()) engine::Engine::Current().Destroy(*source);
-    engineSource.clear();
     const CarConfig* config = car.carData ? ConfigurationsExtensions::GetStockConfiguration(*car.carData) : nullptr;
     if (!config) {
+        CarEngineLoops::Stop(engineSource);
         Console::Warning("[CarAudioFreeRideController] no configuration row for the car: no engine sound");
         return;
     }
-    const std::pair<const char*, const std::string*> loops[] = {
-        {IDLE, &config->soundIdle}, {LAUNCH, &config->soundLaunch}, {RACE, &config->soundGear}};
-    for (const auto& [key, name] : loops) {
-        auto& source = NewSource(true);
-        source.mute = MutedSounds();
-        source.volume = 0;
-        if (!ResourcesManager::detail::SafePath("Sounds/{0}", {*name})) {
-            Console::Warning("[CarAudioFreeRideController] car row " + config->id + ": clip name '" + *name + "' refused");
-        } else {
-            source.clip = ResourcesManager::Load<engine::AudioClip>("Sounds/{0}", {*name});
-        }
-        source.Play();
-        engineSource[key] = source.GetHandle<engine::AudioSource>();
-    }
+    CarEngineLoops::Start(engineSource, *config, "CarAudioFreeRideController", MutedSounds(),
+                          [this]() -> engine::AudioSource& { return NewSource(true); });
 }
 
 engine::AudioSource* CarAudioFreeRideController::EngineSource(const std::string& key) const {

@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 
+#include "audio/car_engine_loops.h"
 #include "engine/audio/audio_source.h"
 #include "engine/component.h"
 #include "engine/handle.h"
@@ -19,9 +20,9 @@ class Car;
 /// camera's nearest and farthest distance.
 class CarAudioFreeRideController : public engine::Component {
 public:
-    static constexpr const char* IDLE = "idle";
-    static constexpr const char* LAUNCH = "launch";
-    static constexpr const char* RACE = "race";
+    static constexpr const char* IDLE = CarEngineLoops::IDLE;
+    static constexpr const char* LAUNCH = CarEngineLoops::LAUNCH;
+    static constexpr const char* RACE = CarEngineLoops::RACE;
     enum class AudioType { None = 0, Gear = 1, Tire = 2, Crash = 4, Nitro = 8 };
 
     std::array<ValueBounds<float>, 7> rpmSounds{{{4000, 7000, 0}, {4500, 6500, 0}, {5000, 7000, 0}, {5500, 7500, 0},

@@ -5,10 +5,10 @@
 
 #include "app/global_data.h"
 #include "app/localization_manager.h"
+#include "competition/best_car_badge.h"
 #include "competition/season_prizes.h"
 #include "garage/screens/showcase_leaderboard_data.h"
 #include "config/configurations.h"
-#include "config/rarity_utils.h"
 #include "core/console.h"
 #include "core/resources_manager.h"
 #include "economy/resource_container.h"
@@ -255,29 +255,11 @@ void LeaderLeaguePointsItemController::ApplyCarBlock(std::int64_t idx) {
     Show(carBlock, true);
     Show(showcaseButton, true);
     const CarDataBestShortInfo info = dialogController->GetDBCarDataInfo(Tab(), idx);
-    const auto& configs = GlobalData::Configurations;
-    const CarClassConfig* classRow = nullptr;
-    const ResourceConfig* blueprint = nullptr;
-    if (configs) {
-        for (const auto& row : configs->CarClasses)
-            if (info.cclass && row.id == *info.cclass) classRow = &row;
-        for (const auto& car : configs->Cars)
-            if (info.model && car.id == *info.model)
-                if (auto it = configs->Resources_dic.find(car.blueprintId); it != configs->Resources_dic.end())
-                    blueprint = it->second;
-    }
-    engine::ui::Color colour{1, 1, 1, 1};
-    if (blueprint) {
-        const engine::Color32 c = RarityUtils::GetRarityColor(blueprint->rarity);
-        colour = {c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, c.a / 255.0f};
-    }
-    if (auto* icon = carClass.Get()) {
-        icon->sprite = classRow ? ResourcesManager::Load<engine::Sprite>("Sprites/{0}", {classRow->icon}) : nullptr;
-        icon->color = colour;
-    }
+    const BestCarBadge badge = BestCarBadge::Of(info);
+    badge.PaintClassIcon(carClass.Get());
     SetText(cogText, std::to_string(info.cog));
     for (std::size_t i = 0; i < stars.size(); ++i)
-        if (auto* star = stars[i].Get()) star->color = info.stars >= static_cast<int>(i) + 1 ? colour : starDisableColor;
+        if (auto* star = stars[i].Get()) star->color = info.stars >= static_cast<int>(i) + 1 ? badge.colour : starDisableColor;
 }
 
 void LeaderCarsItemController::ApplyValues(std::int64_t idx) { ApplyCarBlock(idx); }

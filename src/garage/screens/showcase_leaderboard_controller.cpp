@@ -10,8 +10,8 @@
 #include "car/look/places/car_place_showcase_controller.h"
 #include "car/look/places/menu_scene.h"
 #include "career/map_scene_manager.h"
+#include "competition/best_car_badge.h"
 #include "config/configurations.h"
-#include "config/rarity_utils.h"
 #include "core/resources_manager.h"
 #include "engine/ui/data_binding.h"
 #include "engine/ui/ui_builder.h"
@@ -158,32 +158,14 @@ void ShowcaseLeaderboardController::CarInformation() {
         info = season->GetDBCarDataInfo(currentTab, currentIndex);
     else if (championship)
         info = championship->GetDBCarDataInfo(currentIndex);
-    const auto& config = GlobalData::Configurations;
-    const CarClassConfig* classRow = nullptr;
-    const ResourceConfig* blueprint = nullptr;
-    if (config) {
-        for (const auto& row : config->CarClasses)
-            if (info.cclass && row.id == *info.cclass) classRow = &row;
-        for (const auto& car : config->Cars)
-            if (info.model && car.id == *info.model)
-                if (auto it = config->Resources_dic.find(car.blueprintId); it != config->Resources_dic.end())
-                    blueprint = it->second;
-    }
-    engine::ui::Color colour{1, 1, 1, 1};
-    if (blueprint) {
-        const engine::Color32 c = RarityUtils::GetRarityColor(blueprint->rarity);
-        colour = {c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, c.a / 255.0f};
-    }
-    if (auto* icon = carClass.Get()) {
-        icon->sprite = classRow ? ResourcesManager::Load<engine::Sprite>("Sprites/{0}", {classRow->icon}) : nullptr;
-        icon->color = colour;
-    }
-    SetText(classText, classRow ? LocalizationManager::Get(classRow->name) : "");
+    const BestCarBadge badge = BestCarBadge::Of(info);
+    badge.PaintClassIcon(carClass.Get());
+    SetText(classText, badge.classRow ? LocalizationManager::Get(badge.classRow->name) : "");
     SetText(cogText, std::to_string(info.cog));
     const int shown = std::clamp(info.stars, 0, static_cast<int>(stars.size()));
     SetText(starsText, std::string(static_cast<std::size_t>(shown), '*') + std::string(stars.size() - static_cast<std::size_t>(shown), '-'));
     for (std::size_t i = 0; i < stars.size(); ++i)
-        if (auto* star = stars[i].Get()) star->color = info.stars < static_cast<int>(i) + 1 ? starDisableColor : colour;
+        if (auto* star = stars[i].Get()) star->color = info.stars < static_cast<int>(i) + 1 ? starDisableColor : badge.colour;
     if (visualInfo && visualInfo->car_data)
         FillCards(visualInfo->car_data->UpgradeCards, visualInfo->ucards);
     else if (championshipVisualInfo && championshipVisualInfo->car_data)
