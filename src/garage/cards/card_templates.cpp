@@ -128,50 +128,46 @@ UCardComboPanel& BuildComboPanel(GameObject& root) {
     return combo;
 }
 
+namespace {
+
+/// The frame the resource cards share: top and bottom panels, background, icon, type and title.
+template <typename Card>
+Card& Framed(GameObject& root) {
+    root.AddComponent<ui::RectTransform>();
+    GameObject& top = ui::AddPanel(root, "TopPanel");
+    GameObject& bottom = ui::AddPanel(root, "BottomPanel");
+    auto& card = root.AddComponent<Card>();
+    card.TopPanelField = top.GetHandle();
+    card.BottomPanelField = bottom.GetHandle();
+    card.ImageBackgroundField = Picture(root, "Background");
+    card.ImageIconField = Picture(root, "Icon");
+    card.ImageTypeField = Picture(top, "Type");
+    card.TitleField = Label(top, "Title");
+    return card;
+}
+
+}  // namespace
+
 void Register() {
     ui::RegisterTemplate(kPart, [](GameObject& root) { BuildPart(root); });
     ui::RegisterTemplate(kBlueprint, [](GameObject& root) { BuildBlueprint(root); });
     ui::RegisterTemplate(kCurrency, [](GameObject& root) {
-        root.AddComponent<ui::RectTransform>();
-        GameObject& top = ui::AddPanel(root, "TopPanel");
-        GameObject& bottom = ui::AddPanel(root, "BottomPanel");
-        auto& card = root.AddComponent<CardCurrencyContainer>();
-        card.TopPanelField = top.GetHandle();
-        card.BottomPanelField = bottom.GetHandle();
-        card.ImageBackgroundField = Picture(root, "Background");
-        card.ImageIconField = Picture(root, "Icon");
-        card.ImageTypeField = Picture(top, "Type");
-        card.TitleField = Label(top, "Title");
+        auto& card = Framed<CardCurrencyContainer>(root);
+        GameObject& bottom = *card.BottomPanelField.Get();
         card.TotalAmountField = Label(bottom, "TotalAmount");
         card.TotalAmountImageField = Picture(bottom, "TotalAmountImage");
     });
     ui::RegisterTemplate(kBooster, [](GameObject& root) {
-        root.AddComponent<ui::RectTransform>();
-        GameObject& top = ui::AddPanel(root, "TopPanel");
-        GameObject& bottom = ui::AddPanel(root, "BottomPanel");
-        auto& card = root.AddComponent<CardBoosterContainer>();
-        card.TopPanelField = top.GetHandle();
-        card.BottomPanelField = bottom.GetHandle();
-        card.ImageBackgroundField = Picture(root, "Background");
-        card.ImageIconField = Picture(root, "Icon");
-        card.ImageTypeField = Picture(top, "Type");
-        card.TitleField = Label(top, "Title");
+        auto& card = Framed<CardBoosterContainer>(root);
+        GameObject& bottom = *card.BottomPanelField.Get();
         card.ActiveField = Marker(bottom, "Active", "Active");
         card.PassiveField = Marker(bottom, "Passive", "");
         card.TimerField = Label(bottom, "Timer");
         card.durationText = Label(bottom, "Duration");
     });
     ui::RegisterTemplate(kCrate, [](GameObject& root) {
-        root.AddComponent<ui::RectTransform>();
-        GameObject& top = ui::AddPanel(root, "TopPanel");
-        GameObject& bottom = ui::AddPanel(root, "BottomPanel");
-        auto& card = root.AddComponent<CardCrateContainer>();
-        card.TopPanelField = top.GetHandle();
-        card.BottomPanelField = bottom.GetHandle();
-        card.ImageBackgroundField = Picture(root, "Background");
-        card.ImageIconField = Picture(root, "Icon");
-        card.ImageTypeField = Picture(top, "Type");
-        card.TitleField = Label(top, "Title");
+        auto& card = Framed<CardCrateContainer>(root);
+        GameObject& bottom = *card.BottomPanelField.Get();
         card.LeagueField = Label(bottom, "League");
     });
     ui::RegisterTemplate(kUnknown, [](GameObject& root) {
