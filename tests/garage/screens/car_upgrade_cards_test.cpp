@@ -478,3 +478,42 @@ TEST_F(UpgradeCards, ReturnGoesToTheGarageAndMapToTheHubClosingDialogs) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(UpgradeCards, MapWithAClaimableCarOpensItsClaimAndClosesNoDialogs) {
+    Profile().Resources["bp_compact_rs"] = 10;
+    CarUpgradeCardsController* screen = Open();
+    events.clear();
+    screen->OnMapHandler();
+    screen->OnMapHandler();
+    Settle();
+    EXPECT_EQ(ui->GetCurrentScreen()->Type, ScreenType::CarClaim);
+    EXPECT_EQ(Count("CLOSE_ALL_DIALOGS"), 0);
+}
+
+TEST_F(UpgradeCards, OnlyATapOnTheViewInNormalModeEntersShowMode) {
+    CarUpgradeCardsController* screen = Open();
+    Settle();
+    for (const auto& [started, over] : {std::pair{true, false}, std::pair{false, true}}) {
+        engine::ui::FingerTap tap;
+        tap.startedOverGui = started;
+        tap.isOverGui = over;
+        screen->OnTap(tap);
+        Settle();
+        EXPECT_TRUE(screen->isNormal);
+    }
+    screen->OnTap({});
+    Settle();
+    EXPECT_FALSE(screen->isNormal);
+    EXPECT_FALSE(screen->normalModePanel->interactable);
+    screen->OnTap({});  // in show mode a tap does nothing more
+    Settle();
+    EXPECT_FALSE(screen->isNormal);
+    screen->OnClickNormalMode();
+    Settle();
+    EXPECT_TRUE(screen->isNormal);
+    EXPECT_TRUE(screen->normalModePanel->interactable);
+}
+
+}  // namespace
