@@ -6,6 +6,7 @@
 #include "audio/audio_controller.h"
 #include "car/look/places/prerender_car_place_controller.h"
 #include "garage/car_claim_template.h"
+#include "garage/screens/car_upgrade_cards_template.h"
 #include "garage/screens/garage_templates.h"
 #include "garage/screens/showcase_leaderboard_controller.h"
 #include "garage/screens/car_selection_donuts_template.h"
@@ -27,6 +28,7 @@ void Register(engine::Engine& engine) {
     // The first run's screens and dialogs, in place of the framework's stand-ins.
     CarClaimTemplate::Register();
     GarageTemplates::Register();
+    CarUpgradeCardsTemplate::Register();
     ShowcaseLeaderboardController::RegisterTemplate();
     TestdriveTemplate::Register();
     CarSelectionDonutsTemplate::Register();

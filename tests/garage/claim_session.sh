@@ -28,7 +28,7 @@ printf 'wait for CarClaim\nwait 3\ntap\nwait for CarUpgradeCards\nback\n' >"$log
 "$program" --data "$data" --frames 4000 <"$logs/input" >"$logs/out" 2>"$logs/err"
 expect '^\[screen\] CarClaim' "$logs/out"
 expect '^\[screen\] CarUpgradeCards' "$logs/out"
-expect 'compact_rs' "$logs/out"
+expect 'Compact RS' "$logs/out"
 
 "$save_tool" decipher-save "$data/profile.save" "$logs/after.json"
 grep -q '"ActiveCarModel":"compact_rs"' "$logs/after.json" || { echo "the claimed car is not the active one"; exit 1; }

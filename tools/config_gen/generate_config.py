@@ -104,7 +104,8 @@ for ci, (cls, eng, rus, rarity, base) in enumerate(CLASSES):
             "starsDefault": 1, "starsMax": stars_max, "xpPerStar": [100 * (i + 1) * (ci + 1) for i in range(stars_max)],
             "cogUpgradePrizes": [f"silver:{500 * (ci + 1)}", f"gold:{5 * (ci + 1)}", "key_for_crate:1"],
             "unclaimedSkin": f"{cid}_unclaimed", "tourPrizes": [f"silver:{800 * (ci + 1)}", f"{bp}:5"],
-            "slotsUnlockPrice": [0, 0, 500 * (ci + 1), 1000 * (ci + 1), 2000 * (ci + 1), 20 * (ci + 1)],
+            # Nine steps, so a slot reaches the level 10 of a card at its last step.
+            "slotsUnlockPrice": [p * (ci + 1) for p in (0, 0, 500, 1000, 2000, 3000, 4000, 5000, 6000)],
         }
         cars.append(car)
         text(f"car_{cid}", name, name)
@@ -141,6 +142,18 @@ T["Levels"] = [{"index": i, "minExp": 0 if i == 1 else 60 * (i - 1) * (i + 3),
 BRANDS = [("vortex", 1), ("kinetic", 2), ("torque", 3), ("apex", 4)]
 T["Brands"] = [{"id": b, "imgBrand": f"brand_{b}", "sortIndex": s} for b, s in BRANDS]
 CARD_GAIN = [15, 25, 40, 60]  # common, rare, epic, legend
+SLOT_TEXT = {"engine": ("Engine", "Двигатель"), "nitro": ("Nitro", "Нитро"), "gearbox": ("Gearbox", "Коробка"),
+             "tyre": ("Tyres", "Шины"), "steering": ("Steering", "Рулевое"), "special": ("Special", "Особое")}
+for slot, (eng, rus) in SLOT_TEXT.items():
+    text(slot, eng, rus)
+    text(f"{slot}_slot_name", ("Tyre" if slot == "tyre" else eng) + " cards", f"Карты: {rus.lower()}")
+for key, eng, rus in [("card_power", "Power", "Мощность"), ("card_nitro_power", "Nitro power", "Сила нитро"),
+                      ("card_weight", "Weight", "Вес"), ("card_grip", "Grip", "Сцепление"),
+                      ("card_gearbox", "Gear change", "Переключение"), ("card_control", "Control", "Управление"),
+                      ("card_max_speed", "Top speed", "Макс. скорость"), ("card_max_nitro_time", "Nitro time", "Время нитро"),
+                      ("card_nitro_restore", "Nitro refill", "Восстановление нитро"),
+                      ("card_collision", "Collision", "Столкновения")]:
+    text(key, eng, rus)
 cards = []
 for slot in SLOTS:
     for ri, rarity in enumerate(RARITIES):
@@ -570,7 +583,7 @@ C = {
     "tournament_unlockLevel": 5, "race_unlockCups": 0, "ghostrun_unlockCups": 100, "timestrial_unlockCups": 50,
     "drag_unlockCups": 150, "dragnrace_unlockCups": 300, "market_lc_refresh_time": 6, "rewardForAd": 5,
     "quest_add_interval_h": 4, "quest_counter_max": 3, "event_lucky_chips_max_count": 12, "newCarsFromCratesPerDay": 1,
-    "lockCardsUpgradeByUserXPlevel": 1, "unlockOnlineMatchMakingFromCups": 600, "hideControlHelpersFromCups": 300,
+    "lockCardsUpgradeByUserXPlevel": 7, "unlockOnlineMatchMakingFromCups": 600, "hideControlHelpersFromCups": 300,
     "season_start_time": 0, "season_duration_weeks": 4, "crateStaticDiscountPersent": 30, "crateStaticDiscountTimeH": 2,
     "wipeGameClientVersion": 0, "premiumCupsMult": 2, "rivalsCogMaxPercent": 10, "rivalsCogMinPercent": 15,
     "bonusPrizeGold": 1, "bonusPrizeSilver": 10, "bonusPrizeChip": 1, "bonusPrizeCups": 5, "bonusPrizeXp": 3,
