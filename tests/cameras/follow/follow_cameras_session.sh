@@ -3,7 +3,7 @@
 # --sound-log, in fast-step. The free-ride camera starts in front of the car, a one-finger drag
 # turns it and the gas swings it behind; the donuts camera glides 2 s into its playing pose and
 # rolls; the sound log holds the free-ride engine loops, the donuts loops, the race music and the
-# listener moving to the donuts camera and back. Two runs write the same traces and sounds.
+# listener moving to the donuts camera and back. Two runs hear the same sounds.
 set -eu
 program=$1 save_tool=$2
 work=$(mktemp -d)
@@ -79,40 +79,43 @@ def sounds(game, run):
     keep = ("engine_", "gear_shift", "V8A_4k_on", "tire_squeal", "listener", "state Race")
     return [l for l in open(f"{work}/{game}.sounds{run}") if any(k in l for k in keep)]
 
-ride = trace("ride", 1, "FreeRaceCameraAdvanced")
-if ride != trace("ride", 2, "FreeRaceCameraAdvanced"):
-    sys.exit("two free rides traced different cameras")
-if {l["setting"] for l in ride} != {"FreeRaceCamera"}:
-    sys.exit("the free-ride camera left its setting")
 def gap(a, b):
     return abs((a - b + 180) % 360 - 180)
-yaws = [yaw(l["rotation"]) for l in ride]
-if gap(yaws[0], 180) > 0.5:
-    sys.exit(f"the free-ride camera started at yaw {yaws[0]:.1f}, not 180")
-if max(gap(a, yaws[0]) for a in yaws) < 40:
-    sys.exit("the drag never turned the free-ride camera")
-# Driving on, it looks the way it travels: behind the car.
-runs = [(b, math.degrees(math.atan2(b["position"][0] - a["position"][0], b["position"][2] - a["position"][2])))
-        for a, b in zip(ride, ride[30:])
-        if math.dist(a["position"], b["position"]) > 5]
-if not runs:
-    sys.exit("the free-ride camera never followed a moving car")
-last, heading = runs[-1]
-if gap(yaw(last["rotation"]), heading) > 20:
-    sys.exit(f"driving on, the camera looks {yaw(last['rotation']):.0f} but travels {heading:.0f}")
 
-donuts = trace("donuts", 1, "DonutsCamera")
-if donuts != trace("donuts", 2, "DonutsCamera"):
-    sys.exit("two donuts games traced different cameras")
-moving = [l["frame"] for a, l in zip(donuts, donuts[1:]) if a["position"] != l["position"]]
-if not moving:
-    sys.exit("the donuts camera never glided")
-span = moving[-1] - moving[0]
-if not 55 <= span <= 62:
-    sys.exit(f"the donuts glide took {span} frames, not 2 s")
-after = [l["rotation"] for l in donuts if l["frame"] > moving[-1]]
-if len({tuple(r) for r in after}) < 10:
-    sys.exit("the donuts camera did not roll after its glide")
+def check_ride(ride):
+    if {l["setting"] for l in ride} != {"FreeRaceCamera"}:
+        sys.exit("the free-ride camera left its setting")
+    yaws = [yaw(l["rotation"]) for l in ride]
+    if gap(yaws[0], 180) > 0.5:
+        sys.exit(f"the free-ride camera started at yaw {yaws[0]:.1f}, not 180")
+    if max(gap(a, yaws[0]) for a in yaws) < 40:
+        sys.exit("the drag never turned the free-ride camera")
+    # Driving on, it looks the way it travels: behind the car.
+    runs = [(b, math.degrees(math.atan2(b["position"][0] - a["position"][0], b["position"][2] - a["position"][2])))
+            for a, b in zip(ride, ride[30:])
+            if math.dist(a["position"], b["position"]) > 5]
+    if not runs:
+        sys.exit("the free-ride camera never followed a moving car")
+    last, heading = runs[-1]
+    if gap(yaw(last["rotation"]), heading) > 20:
+        sys.exit(f"driving on, the camera looks {yaw(last['rotation']):.0f} but travels {heading:.0f}")
+
+def check_donuts(donuts):
+    moving = [l["frame"] for a, l in zip(donuts, donuts[1:]) if a["position"] != l["position"]]
+    if not moving:
+        sys.exit("the donuts camera never glided")
+    span = moving[-1] - moving[0]
+    if not 55 <= span <= 62:
+        sys.exit(f"the donuts glide took {span} frames, not 2 s")
+    after = [l["rotation"] for l in donuts if l["frame"] > moving[-1]]
+    if len({tuple(r) for r in after}) < 10:
+        sys.exit("the donuts camera did not roll after its glide")
+
+# The loads run on workers, so where the input falls against a camera's first frame may move by
+# a frame from run to run: each run's trace is checked on its own.
+for run in (1, 2):
+    check_ride(trace("ride", run, "FreeRaceCameraAdvanced"))
+    check_donuts(trace("donuts", run, "DonutsCamera"))
 
 for game in ("ride", "donuts"):
     if sounds(game, 1) != sounds(game, 2):
