@@ -473,7 +473,7 @@ for d in range(1, 8):
             "title": text(f"championship_{d}_{slot}", f"Daily championship {d}.{slot}", f"Чемпионат дня {d}.{slot}"),
             "titleColor": "FFD54F", "titleRaceType": f"race_mode_{MODE_OF[['race', 'timestrial', 'drag'][(d + slot) % 3]]}",
             # Slot 1 takes any car every day, so a first car always has an event; slot 2 keeps its class.
-            "titleCarRarity": "", "titleCarClass": f"car_class_{cls}", "carClass": [] if slot == 1 else [cls], "carRarity": [],
+            "titleCarRarity": "", "titleCarClass": "championship_any_class" if slot == 1 else f"car_class_{cls}", "carClass": [] if slot == 1 else [cls], "carRarity": [],
             "partRarity": [], "partBrands": [], "carModels": [], "starsMin": 0, "cogMin": 0, "cogMax": 0 if slot == 1 else 1000,
             "prize_top1": ["championship_currency:500", "gold:100", "tournament_points:100"],
             "prize_top10": ["championship_currency:250", "gold:40", "tournament_points:60"],
@@ -762,6 +762,8 @@ for key, en, ru in [
     ("championship_body_sedan", "Sedan", "Седан"), ("championship_body_crossover", "Crossover", "Кроссовер"),
     ("championship_body_suv", "SUV", "Внедорожник"), ("championship_next", "Next", "Далее"),
     ("championship_next_all", "Next (all cars)", "Далее (все машины)"), ("championship_level", "Lv {0}", "Ур. {0}"),
+    ("championship_any_class", "Any car", "Любая машина"), ("tournament_points", "Tournament points", "Очки турниров"),
+    ("championship_currency", "Championship coins", "Монеты чемпионата"),
     ("showcase_prev", "Prev", "Пред."), ("showcase_next", "Next", "След."),
     ("level", "level", "уровень"), ("online_rank", "cups", "кубков"), ("car_list", "cars", "машин"),
     ("crowd_racers", "Crowd racers", "Гонка в толпе"), ("drag_racers", "Drag racers", "Драг-рейсинг"),

@@ -160,7 +160,8 @@ void ChampionshipItemController::UpdateItem() {
 
 void ChampionshipItemController::OnClick() {
     UiController* ui = Ui();
-    if (!ui || !config) return;
+    // The leader board's header card stands for the board it heads.
+    if (!ui || !config || !usingMarkerNew) return;
     if (!GlobalData::IsDebug && !GameSocialAccountUtils::IsAuthenticated()) {
         ui->ShowDialog(DialogNameConstants::ALERT_SOCIAL_LOG_IN);
         return;
