@@ -78,7 +78,8 @@ void ChampionshipItemController::UpdateType() {
     bool removed = false;
     const bool complete = ChampionshipRules::CheckComplete(*configs, *user->UserProfileData, config->slot, reset, &removed);
     if (removed) EventManager::DispatchEvent("UPDATE_SEASON_OR_CHAMPIONSHIP");
-    StopAllRoutines();
+    // The collection calls this when it ends: only the place request is restarted.
+    StopRoutine(place_);
     type = ChampionshipRules::CardState(complete, ChampionshipRules::IsOpen(*configs, *config, *user));
 
     const auto& save = user->UserProfileData->ChampionshipSave;
@@ -89,7 +90,7 @@ void ChampionshipItemController::UpdateType() {
         Show(bottomLockedPanel, false);
         SetText(lastTime, ChampionshipRules::FormatTime(own->second.time, LocalizationManager::Get("sec")));
         SetText(currentPosition, "");
-        if (usingMarkerNew) StartRoutine(PlaceRequest());
+        if (usingMarkerNew) place_ = StartRoutine(PlaceRequest());
     } else {
         Show(bottomResultPanel, false);
         Show(bottomCanStartPanel, usingMarkerNew && type == EnumChampionshipItemType::Current);
@@ -167,8 +168,8 @@ void ChampionshipItemController::OnClick() {
         return;
     }
     if (type == EnumChampionshipItemType::Complete) {
-        // On the shared runner: the card may be rebuilt while the results dialog is open.
-        RoutineUtils::Start(GetPlayerFinishResults());
+        StopRoutine(collect_);
+        collect_ = StartRoutine(GetPlayerFinishResults());
         return;
     }
     if (auto* board = ui->ShowDialog<ChampionshipLeadersBoardDialogController>(DialogNameConstants::CHAMPIONSHIP_LEADERS_BOARD))
@@ -185,6 +186,42 @@ engine::Routine ChampionshipItemController::ToGarage() {
     EventManager::DispatchEvent("CLOSE_ALL_DIALOGS");
     if (UiController* ui = Ui()) ui->ShowScreen(ScreenType::Garage, std::any(model));
 }
+
+namespace {
+
+/// The results dialog of one ended entry, from its board's answer; none when it cannot open.
+engine::Handle<SeasonRewardsDialogController> OpenResults(const ResponseTopPlayers& answer, const ChampionshipConfig& ended,
+                                                          const std::string& key, const std::weak_ptr<UserData>& owner,
+                                                          const std::shared_ptr<bool>& paid) {
+    const ResponseTopData* own = answer.player ? &*answer.player : nullptr;
+    SeasonCompleteDialogData record;
+    record.place = own ? own->place : 0;
+    record.resultValue = ChampionshipRules::FormatTime(own ? static_cast<double>(own->value) / 1000.0 : 0.0,
+                                                       LocalizationManager::Get("sec"));
+    record.resultIcon = "i_time";
+    record.title = LocalizationManager::Get("tournament_over");
+    record.subTitle = LocalizationManager::Get(ended.title);
+    std::replace(record.subTitle.begin(), record.subTitle.end(), '\n', ' ');
+    const std::vector<std::string>* prizes = ChampionshipRules::PrizesForPlace(ended, record.place);
+    record.prizes = prizes ? SeasonPrizes::Parse(*prizes) : std::vector<DataModel::Constants::ResourceItem>{};
+    UiController* ui = Ui();
+    auto* dialog = ui ? ui->ShowDialog<SeasonRewardsDialogController>(DialogNameConstants::SEASON_COMPLETE_REWARDS) : nullptr;
+    if (!dialog) return {};
+    // The entry leaves with the grant, in the save that credits it: a result is paid once, and
+    // a dialog left without OK keeps it for a later visit.
+    const std::int64_t place = record.place;
+    const std::string prizeText = prizes ? Joined(*prizes) : std::string();
+    dialog->Initialize(record, "tournamentLeadersBoard", [owner, key, place, prizeText, paid] {
+        *paid = true;
+        auto user = owner.lock();
+        if (!user || !user->UserProfileData) return;
+        user->UserProfileData->ChampionshipSave.erase(key);
+        Console::Log("[Championship] Delete complete ID: " + key + ". Place: " + std::to_string(place) + ". Prizes: " + prizeText);
+    });
+    return dialog->GetHandle<SeasonRewardsDialogController>();
+}
+
+}  // namespace
 
 engine::Routine ChampionshipItemController::GetPlayerFinishResults() {
     // The card is read before the first wait only; afterwards it is reached through its handle.
@@ -217,40 +254,17 @@ engine::Routine ChampionshipItemController::GetPlayerFinishResults() {
             if (SplashScreenController::IsInstantiated()) co_yield SplashScreenController::Instance()->Hide();
             co_return;
         }
-        const ResponseTopData* own = (*answer)->player ? &*(*answer)->player : nullptr;
-        SeasonCompleteDialogData record;
-        record.place = own ? own->place : 0;
-        record.resultValue = ChampionshipRules::FormatTime(own ? static_cast<double>(own->value) / 1000.0 : 0.0,
-                                                           LocalizationManager::Get("sec"));
-        record.resultIcon = "i_time";
-        record.title = LocalizationManager::Get("tournament_over");
-        record.subTitle = LocalizationManager::Get(ended->title);
-        std::replace(record.subTitle.begin(), record.subTitle.end(), '\n', ' ');
-        const std::vector<std::string>* prizes = ChampionshipRules::PrizesForPlace(*ended, record.place);
-        record.prizes = prizes ? SeasonPrizes::Parse(*prizes) : std::vector<DataModel::Constants::ResourceItem>{};
-        UiController* ui = Ui();
-        auto* dialog = ui ? ui->ShowDialog<SeasonRewardsDialogController>(DialogNameConstants::SEASON_COMPLETE_REWARDS) : nullptr;
-        if (!dialog) {
-            if (SplashScreenController::IsInstantiated()) co_yield SplashScreenController::Instance()->Hide();
-            co_return;
-        }
-        // The entry leaves with the grant, in the save that credits it: a result is paid once, and
-        // a dialog left without OK keeps it for a later visit.
-        const std::int64_t place = record.place;
-        const std::string prizeText = prizes ? Joined(*prizes) : std::string();
-        dialog->Initialize(record, "tournamentLeadersBoard", [owner, key, place, prizeText] {
-            auto user = owner.lock();
-            if (!user || !user->UserProfileData) return;
-            user->UserProfileData->ChampionshipSave.erase(key);
-            Console::Log("[Championship] Delete complete ID: " + key + ". Place: " + std::to_string(place) +
-                         ". Prizes: " + prizeText);
-        });
+        const auto paid = std::make_shared<bool>(false);
+        const auto shown = OpenResults(**answer, *ended, key, owner, paid);
         if (SplashScreenController::IsInstantiated()) co_yield SplashScreenController::Instance()->Hide();
-        auto closed = std::make_shared<std::any>();
-        co_yield dialog->Wait(closed);
-        const bool* granted = std::any_cast<bool>(closed.get());
+        if (!shown) co_return;
+        for (;;) {
+            const SeasonRewardsDialogController* open = shown.Get();
+            if (!open || !open->IsOpened()) break;
+            co_yield nullptr;
+        }
         EventManager::DispatchEvent("UPDATE_SEASON_OR_CHAMPIONSHIP");
-        if (!granted || !*granted) co_return;
+        if (!*paid) co_return;
     }
     if (self) self->ReInitialize();
 }

@@ -50,4 +50,5 @@ private:
     engine::Routine PlaceRequest();
     /// Keeps the configuration `config` points into alive.
     std::shared_ptr<const Configurations> holder_;
+    engine::RoutineId place_, collect_;
 };

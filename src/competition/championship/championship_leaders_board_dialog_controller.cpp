@@ -43,9 +43,15 @@ void SetText(engine::Handle<engine::ui::Text>& text, const std::string& value) {
 
 }  // namespace
 
-void ChampionshipLeadersBoardDialogController::Awake() {
-    if (auto* accessors = gameObject().GetComponent<ChampionshipBoardAccessors>())
-        board = accessors->GetHandle<ChampionshipBoardAccessors>();
+ChampionshipBoardAccessors* ChampionshipLeadersBoardDialogController::Board() {
+    if (!board)
+        if (auto* accessors = gameObject().GetComponent<ChampionshipBoardAccessors>())
+            board = accessors->GetHandle<ChampionshipBoardAccessors>();
+    return board.Get();
+}
+
+const ChampionshipBoardAccessors* ChampionshipLeadersBoardDialogController::Board() const {
+    return const_cast<ChampionshipLeadersBoardDialogController*>(this)->Board();
 }
 
 void ChampionshipLeadersBoardDialogController::OnEnable() {
@@ -112,13 +118,13 @@ std::string ChampionshipLeadersBoardDialogController::BoardId() const {
 }
 
 std::vector<ChampionshipBoardLayout::Position> ChampionshipLeadersBoardDialogController::Positions() const {
-    const ChampionshipBoardAccessors* b = board.Get();
+    const ChampionshipBoardAccessors* b = Board();
     return b ? ChampionshipBoardLayout::Positions(b->GetDBTop100Count(), b->GetPlayerNumber())
              : ChampionshipBoardLayout::Positions(0, 0);
 }
 
 std::vector<DataModel::UserProfileLight>* ChampionshipLeadersBoardDialogController::Users() {
-    ChampionshipBoardAccessors* b = board.Get();
+    ChampionshipBoardAccessors* b = Board();
     return b ? &b->users : nullptr;
 }
 
@@ -147,7 +153,7 @@ engine::Routine ChampionshipLeadersBoardDialogController::Load() {
     auto answer = NetworkUtils::MakeRoutineValue<ResponseTopPlayers>();
     co_yield NetworkUtils::GetTopPlayers(BoardId(), kTopCount, true, answer);
     IsPreloader(false);
-    ChampionshipBoardAccessors* b = board.Get();
+    ChampionshipBoardAccessors* b = Board();
     if (!b) co_return;
     // Offline the server is not asked: that answer holds no list, so it counts as missing.
     if (!*answer || !NetworkUtils::IsOnline()) {
@@ -171,7 +177,7 @@ engine::Routine ChampionshipLeadersBoardDialogController::Load() {
 }
 
 engine::Routine ChampionshipLeadersBoardDialogController::RequestSocialProfiles() {
-    ChampionshipBoardAccessors* b = board.Get();
+    ChampionshipBoardAccessors* b = Board();
     if (!b) co_return;
     b->users.clear();
     const int count = b->GetDBTop100Count();
@@ -181,7 +187,7 @@ engine::Routine ChampionshipLeadersBoardDialogController::RequestSocialProfiles(
         b->users.push_back(std::move(user));
     }
     Console::Log("[Championship] users count: " + std::to_string(b->users.size()));
-    const auto accessors = board;
+    const auto accessors = b->GetHandle<ChampionshipBoardAccessors>();
     for (std::size_t i = 0; i < static_cast<std::size_t>(count); ++i) {
         while (inFlight_->load() >= kMaxRequestsInFlight) co_yield nullptr;
         if (!accessors || i >= accessors->users.size()) co_return;
@@ -214,7 +220,7 @@ void ChampionshipLeadersBoardDialogController::OnClickNextExtended() {
 }
 
 void ChampionshipLeadersBoardDialogController::OnClickPlayer() {
-    const ChampionshipBoardAccessors* b = board.Get();
+    const ChampionshipBoardAccessors* b = Board();
     InfiniteScrollerController* list = infiniteScroller.Get();
     if (!b || !list || !b->data) return;
     const int count = b->GetDBTop100Count();

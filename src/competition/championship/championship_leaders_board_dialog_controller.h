@@ -45,7 +45,9 @@ public:
     bool IsPreloader() const;
     void IsPreloader(bool shown);
     const ChampionshipConfig* GetConfig() const { return config; }
-    ChampionshipBoardAccessors* Board() const { return board.Get(); }
+    /// The accessors beside the dialog (found on first use).
+    ChampionshipBoardAccessors* Board();
+    const ChampionshipBoardAccessors* Board() const;
     std::vector<DataModel::UserProfileLight>* Users();
 
     /// The list's positions with the answer held.
@@ -67,7 +69,6 @@ public:
     static void RegisterTemplates();
 
 protected:
-    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;

@@ -41,10 +41,15 @@ bool KnownFlag(const std::string& flag) {
 }  // namespace
 
 void ChampionshipRatingItemController::Awake() {
+    Dialog();
+    if (auto* item = gameObject().GetComponent<InfiniteScrollerItem>()) itemController = item->GetHandle<InfiniteScrollerItem>();
+}
+
+ChampionshipLeadersBoardDialogController* ChampionshipRatingItemController::Dialog() {
     for (engine::GameObject* at = gameObject().parent(); at && !dialogController; at = at->parent())
         if (auto* dialog = at->GetComponent<ChampionshipLeadersBoardDialogController>())
             dialogController = dialog->GetHandle<ChampionshipLeadersBoardDialogController>();
-    if (auto* item = gameObject().GetComponent<InfiniteScrollerItem>()) itemController = item->GetHandle<InfiniteScrollerItem>();
+    return dialogController.Get();
 }
 
 void ChampionshipRatingItemController::Start() {
@@ -63,7 +68,7 @@ void ChampionshipRatingItemController::OnDestroy() { StopAllRoutines(); }
 void ChampionshipRatingItemController::Changed(int position) {
     StopAllRoutines();
     indexItem = position;
-    ChampionshipLeadersBoardDialogController* dialog = dialogController.Get();
+    ChampionshipLeadersBoardDialogController* dialog = Dialog();
     if (!dialog) return;
     const auto positions = dialog->Positions();
     if (position < 0 || static_cast<std::size_t>(position) >= positions.size()) return;
@@ -84,7 +89,7 @@ void ChampionshipRatingItemController::Changed(int position) {
 }
 
 void ChampionshipRatingItemController::PlayerItemInitialize() {
-    ChampionshipLeadersBoardDialogController* dialog = dialogController.Get();
+    ChampionshipLeadersBoardDialogController* dialog = Dialog();
     indexUser = dialog && dialog->Board() ? dialog->Board()->GetPlayerNumber() - 1 : 0;
     Show(titleParent, false);
     Show(contentParent, true);
@@ -93,7 +98,7 @@ void ChampionshipRatingItemController::PlayerItemInitialize() {
 
 void ChampionshipRatingItemController::ShowPrizes(std::int64_t section) {
     engine::GameObject* parent = prizesParent.Get();
-    ChampionshipLeadersBoardDialogController* dialog = dialogController.Get();
+    ChampionshipLeadersBoardDialogController* dialog = Dialog();
     if (!parent || !dialog || !dialog->GetConfig()) return;
     for (engine::GameObject* child : parent->children()) engine::Engine::Current().Destroy(*child);
     const std::vector<std::string>* texts = ChampionshipRules::PrizesForSection(*dialog->GetConfig(), section);
@@ -108,7 +113,7 @@ void ChampionshipRatingItemController::ShowPrizes(std::int64_t section) {
 }
 
 void ChampionshipRatingItemController::Fill(std::int64_t row) {
-    ChampionshipLeadersBoardDialogController* dialog = dialogController.Get();
+    ChampionshipLeadersBoardDialogController* dialog = Dialog();
     const ChampionshipBoardAccessors* b = dialog ? dialog->Board() : nullptr;
     if (!b) return;
     SetText(debugUID, GlobalData::IsDebug ? b->GetDBUID(row) : std::string());
@@ -150,6 +155,7 @@ void ChampionshipRatingItemController::Fill(std::int64_t row) {
 }
 
 engine::Routine ChampionshipRatingItemController::ApplyUserInfo() {
+    Dialog();
     const auto dialog = dialogController;
     if (!dialog) co_return;
     dialog->IsPreloader(false);
@@ -168,7 +174,7 @@ engine::Routine ChampionshipRatingItemController::ApplyUserInfo() {
 }
 
 void ChampionshipRatingItemController::OnClickToShowCase() {
-    ChampionshipLeadersBoardDialogController* dialog = dialogController.Get();
+    ChampionshipLeadersBoardDialogController* dialog = Dialog();
     const ChampionshipBoardAccessors* b = dialog ? dialog->Board() : nullptr;
     if (!b) return;
     const bool own = isPinned || indexUser >= b->GetDBTop100Count();

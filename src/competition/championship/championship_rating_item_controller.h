@@ -37,6 +37,8 @@ public:
     void Fill(std::int64_t row);
     void PlayerItemInitialize();
     void OnClickToShowCase();
+    /// The board the row sits in (found on first use).
+    ChampionshipLeadersBoardDialogController* Dialog();
 
 protected:
     void Awake() override;
