@@ -566,6 +566,27 @@ def season_top_entry():
     write("season_top_entry", "flipped", bytes(data))
 
 
+def championship_top_entry():
+    local = random.Random(43)
+    clear("championship_top_entry")
+    light = {"sn_account": {"GPGsId": "g1"}, "flag": "RU", "nickname": "Ann", "experience": 500,
+             "car_short_info": {"number": "A1", "cog": 120, "experience": 3, "stars": 2, "cclass": "D", "model": "car_a"}}
+    card = {"Id": "uc_a", "Level": 3, "CarModels": [], "LastLevel": 3}
+    heavy = {"car_data": {"Model": "car_a", "Stars": 2, "UpgradeCards": ["uc_a", None, None, None, None, None]}, "ucards": [card]}
+    base = dumps(light) + "\n" + dumps(heavy)
+    write("championship_top_entry", "entry", base)
+    write("championship_top_entry", "long_name", dumps({**light, "nickname": "ж" * 80}) + "\n")
+    write("championship_top_entry", "negative_numbers", dumps({**light, "experience": -2147483648, "car_short_info": {
+        **light["car_short_info"], "cog": -5, "stars": -3}}) + "\n")
+    write("championship_top_entry", "unknown_model", dumps(light) + "\n" + dumps({**heavy, "car_data": {"Model": "no_car"}}))
+    write("championship_top_entry", "too_many_stars", dumps(light) + "\n" + dumps({**heavy, "car_data": {"Model": "car_a", "Stars": 99}}))
+    write("championship_top_entry", "no_car", dumps(light) + "\n" + dumps({**heavy, "car_data": None}))
+    data = bytearray(base.encode("utf-8"))
+    for _ in range(6):
+        data[local.randrange(len(data))] ^= 1 << local.randrange(8)
+    write("championship_top_entry", "flipped", bytes(data))
+
+
 if __name__ == "__main__":
     client_version()
     config_load()
@@ -585,6 +606,7 @@ if __name__ == "__main__":
     brake_track()
     wav_header()
     season_top_entry()
+    championship_top_entry()
     engine_sounds()
     for folder in sorted(CORPUS.iterdir()):
         print(folder.name, len(list(folder.iterdir())), "files")

@@ -142,6 +142,7 @@ void Hub(GameObject& root) {
     HubButton(modes, "Tournaments", self, &MapArenaScreenController::OnClickStartTournament);
     Marker(modes, "Tournaments", "TournamentMarkerCount", "IsShowTournamentMarker");
     HubButton(modes, "Championship", self, &MapArenaScreenController::OnClickChampionship);
+    ResourcesManager::InstantiateTemplate(&modes, "Ui/Panels/ChampionshipButton");
     HubButton(modes, "Racing map", self, &MapArenaScreenController::OnClickRacingMap);
     HubButton(modes, "Car list", self, &MapArenaScreenController::OnClickCarlist);
     Marker(modes, "Car list", "CarListMarkerCount", "IsShowCarListMarkerCounter");

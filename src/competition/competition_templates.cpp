@@ -1,6 +1,7 @@
-/** @file competition_templates.cpp Registers the season tops, their reward dialog and the new-season notice. */
+/** @file competition_templates.cpp Registers the season tops, their reward dialog, the new-season notice and the daily championship. */
 #include "competition/competition_templates.h"
 
+#include "competition/championship/championship_templates.h"
 #include "competition/leaders_board_dialog_controller.h"
 #include "competition/new_season_dialog_controller.h"
 #include "competition/season_rewards_dialog_controller.h"
@@ -11,6 +12,7 @@ void Register() {
     LeadersBoardDialogController::RegisterTemplates();
     SeasonRewardsDialogController::RegisterTemplate();
     NewSeasonDialogController::RegisterTemplate();
+    ChampionshipTemplates::Register();
 }
 
 }  // namespace CompetitionTemplates
