@@ -23,6 +23,8 @@
 #include "career/quick_race_launcher.h"
 #include "career/select_challenge_dialog_controller.h"
 #include "career/select_race_dialog_controller.h"
+#include "career/select_race_only_dialog_controller.h"
+#include "career/select_race_type_button_controller.h"
 #include "career/select_race_map_controller.h"
 #include "career/splash_screen_series_race.h"
 #include "core/resources_manager.h"
@@ -122,6 +124,7 @@ void Hub(GameObject& root) {
     GameObject& races = Strip(ui::AddPanel(root, "Races"), {0.2f, 0}, {0.8f, 0.15f});
     HubButton(races, "Race", self, &MapArenaScreenController::OnClickStartSettingsRace);
     HubButton(races, "Selected race", self, &MapArenaScreenController::OnClickStartSelectedRace);
+    SelectRaceTypeButtonController::AddTo(races);
     HubButton(races, "RaceSettings", self, &MapArenaScreenController::OnClickRaceSettings);
     HubButton(races, "Autorace", self, &MapArenaScreenController::OnClickAutorace);
 
@@ -222,6 +225,7 @@ void Register() {
     ui::RegisterTemplate(MapArenaScreenController::kTemplatePath, Hub);
     SelectChallengeDialogController::RegisterTemplates();
     SelectRaceDialogController::RegisterTemplates();
+    SelectRaceOnlyDialogController::RegisterTemplates();
     SelectRaceMapController::RegisterTemplates();
     AutoraceTemplates::Register();
     MainMenuScreen::RegisterTemplate();

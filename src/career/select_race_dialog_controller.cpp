@@ -15,7 +15,9 @@
 #include "config/configurations.h"
 #include "config/configurations_extensions_schedule.h"
 #include "config/resource_constants.h"
+#include "core/console.h"
 #include "core/event_manager.h"
+#include "economy/boosters_utils.h"
 #include "core/resources_manager.h"
 #include "core/utils/time_utils.h"
 #include "engine/engine.h"
@@ -134,6 +136,8 @@ void RaceRow(GameObject& root) {
     ui::AddButton(root, "Press", "");
     ui::Text& lock = sb::BoundLabel(root, "UnlockPoints", "UnlockPoints", "unlocks at {0} cups");
     sb::ShowWhile(root, lock.gameObject(), "IsUnlocked", true);
+    ui::Text& selected = ui::AddLabel(root, "Selected", "selected");
+    sb::ShowWhile(root, selected.gameObject(), "IsSelected");
     ui::Text& fresh = ui::AddLabel(root, "New", "new");
     sb::ShowWhile(root, fresh.gameObject(), "IsShowNewMarker");
     sb::BoundLabel(root, "Mission", "TitleMissionsSponsored");
@@ -171,13 +175,15 @@ void SelectRaceDialogController::Awake() {
     context->ButtonDragRacers = make(RaceOrigin::DragRacers, &SelectRaceDialogController::OnClickDrag);
     context->ButtonDragNRace = make(RaceOrigin::DragNRace, &SelectRaceDialogController::OnClickMassStartRace);
     context->ButtonDriftTrains = make(RaceOrigin::DriftTrains, &SelectRaceDialogController::OnClickDrift);
-    ShowRaceRows();
+    ShowRaceRows(raceContent ? *raceContent.Get() : gameObject(),
+                 {context->ButtonCrowdRaces, context->ButtonGhostRaces, context->ButtonTimeTrials,
+                  context->ButtonDragRacers, context->ButtonDragNRace, context->ButtonDriftTrains});
 }
 
 void SelectRaceDialogController::OnEnable() {
     EventManager::AddEventListener("CLOSE_ALL_DIALOGS", Events::EventHandler::Bind(this, &SelectRaceDialogController::OnCloseAll));
-    UpdateLeagueProgress();
-    UpdateSeasonButton();
+    UpdateLeagueProgress(*context);
+    UpdateSeasonButton(*context);
     if (isInit && type == EnumSelectRaceTab::Challenge) UpdateButtonSeriesChallenge(false);
     else UpdateMarkers(false);
     timer_ = StartRoutine(TimerRoutine());
@@ -304,7 +310,9 @@ void SelectRaceDialogController::OnClickChallenge(RaceChallengeButtonItemContext
     }
 }
 
-void SelectRaceDialogController::OnClickLeaderboardButton() {
+void SelectRaceDialogController::OnClickLeaderboardButton() { OpenLeaderBoard(); }
+
+void SelectRaceDialogController::OpenLeaderBoard() {
     auto* ui = Ui();
     if (!ui) return;
     if (!GlobalData::IsDebug && !GameSocialAccountUtils::IsAuthenticated()) {
@@ -334,13 +342,15 @@ void SelectRaceDialogController::UpdateButtonsRace() {
     for (const auto& button : context->MissionButtons()) button->UpdateContext();
 }
 
-void SelectRaceDialogController::ShowRaceRows() {
-    GameObject* parent = raceContent ? raceContent.Get() : &gameObject();
-    for (const auto& button : {context->ButtonCrowdRaces, context->ButtonGhostRaces, context->ButtonTimeTrials,
-                               context->ButtonDragRacers, context->ButtonDragNRace, context->ButtonDriftTrains}) {
-        GameObject* row = ResourcesManager::InstantiateTemplate(parent, kRaceItemTemplate);
+std::string SelectRaceDialogController::TitleOf(RaceOrigin origin) { return LocalizationManager::Get(TitleKeyOf(origin)); }
+
+void SelectRaceDialogController::ShowRaceRows(GameObject& parent,
+                                              const std::vector<std::shared_ptr<RaceTypeButtonItemContext>>& buttons) {
+    for (const auto& button : buttons) {
+        if (!button) continue;
+        GameObject* row = ResourcesManager::InstantiateTemplate(&parent, kRaceItemTemplate);
         if (!row) continue;
-        const std::string title = LocalizationManager::Get(TitleKeyOf(button->type));
+        const std::string title = TitleOf(button->type);
         row->SetName(title + " row");
         if (auto* holder = row->GetComponent<ui::DataContext>()) holder->SetViewModel(button);
         if (GameObject* press = ChildNamed(*row, "Press")) {
@@ -438,7 +448,8 @@ void SelectRaceDialogController::UpdateMarkers(bool flagsOnly) {
     context->IsShowTournamentMarker = context->CountTournamentMarker.Get() > 0 && !context->IsTabTournament.Get();
 }
 
-void SelectRaceDialogController::UpdateLeagueProgress() {
+void SelectRaceDialogController::UpdateLeagueProgress(SelectRaceDialogContext& c) {
+    auto* context = &c;
     const auto& user = GlobalData::UserProfile;
     const int points =
         user ? UserProfileExtensions::GetResource(*user, DataModel::Constants::ResourceIdConstants::LEAGUE_RATING_POINTS) : 0;
@@ -468,7 +479,8 @@ void SelectRaceDialogController::UpdateLeagueProgress() {
     context->LeaguePrizeSilver = league->silverWin;
 }
 
-void SelectRaceDialogController::UpdateSeasonButton() {
+void SelectRaceDialogController::UpdateSeasonButton(SelectRaceDialogContext& c) {
+    auto* context = &c;
     const DateTime start = GameDateTime::GetSeasonStartTime(false);
     const DateTime end = GameDateTime::GetSeasonEndTime(false);
     const DateTime now = GameDateTime::UtcNow();
@@ -476,6 +488,19 @@ void SelectRaceDialogController::UpdateSeasonButton() {
     context->SeasonProgress =
         whole <= 0 ? 1.0f : std::clamp(static_cast<float>(static_cast<double>((now - start).Ticks) / whole), 0.0f, 1.0f);
     context->SeasonTimer = LocalizationManager::Get("season_timer", {Utils::TimeUtils::ToLowString(end - now, Units())});
+}
+
+int SelectRaceDialogController::WinSilver(const LeagueConfig* league) {
+    int silver = league ? league->silverWin : 0;
+    if (BoostersUtils::CheckActiveBooster("booster_silver")) {
+        const BoosterConfig* row = nullptr;
+        if (const auto& config = GlobalData::Configurations)
+            for (const auto& b : config->Boosters)
+                if (b.id == "booster_silver") row = &b;
+        if (row) silver += static_cast<int>(row->value);
+        else Console::Warning("[SelectRace] the active booster_silver has no row: no bonus");
+    }
+    return silver;
 }
 
 void SelectRaceDialogController::UpdateTimer() {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "career/select_race_dialog_context.h"
@@ -13,6 +14,7 @@
 namespace engine {
 class GameObject;
 }
+struct LeagueConfig;
 
 class SelectRaceDialogController : public DialogController {
 public:
@@ -56,6 +58,20 @@ public:
     void UpdateMarkers(bool flagsOnly);
     void UpdateTimer();
 
+    /// The league and season headers the race selection dialogs share.
+    static void UpdateLeagueProgress(SelectRaceDialogContext& context);
+    static void UpdateSeasonButton(SelectRaceDialogContext& context);
+    /// The silver a win pays at the player's league, the active silver booster included.
+    static int WinSilver(const LeagueConfig* league);
+
+    /// One row per button under the parent, its press named by the kind's title.
+    static void ShowRaceRows(engine::GameObject& parent,
+                             const std::vector<std::shared_ptr<RaceTypeButtonItemContext>>& buttons);
+    /// The sign-in alert for a player not signed in (unless in debug), else the league board.
+    static void OpenLeaderBoard();
+    /// A race kind's localised title.
+    static std::string TitleOf(RaceOrigin origin);
+
     static void RegisterTemplates();
 
 protected:
@@ -65,9 +81,6 @@ protected:
 
 private:
     void StartStreetRace(RaceOrigin origin);
-    void UpdateLeagueProgress();
-    void UpdateSeasonButton();
-    void ShowRaceRows();
     void ShowChallengeRows();
     void ShowTournamentRows();
     void OnCloseAll(Events::Event&);
