@@ -25,6 +25,8 @@
 #include "career/select_race_dialog_controller.h"
 #include "career/select_race_only_dialog_controller.h"
 #include "career/select_race_type_button_controller.h"
+#include "career/select_race_with_info_dialog_controller.h"
+#include "career/select_race_with_start_button_dialog_controller.h"
 #include "career/select_race_map_controller.h"
 #include "career/splash_screen_series_race.h"
 #include "core/resources_manager.h"
@@ -226,6 +228,8 @@ void Register() {
     SelectChallengeDialogController::RegisterTemplates();
     SelectRaceDialogController::RegisterTemplates();
     SelectRaceOnlyDialogController::RegisterTemplates();
+    SelectRaceWithInfoDialogController::RegisterTemplates();
+    SelectRaceWithStartButtonDialogController::RegisterTemplates();
     SelectRaceMapController::RegisterTemplates();
     AutoraceTemplates::Register();
     MainMenuScreen::RegisterTemplate();

@@ -5,8 +5,11 @@
 #include "career/select_race_dialog_controller.h"
 #include "career/select_race_only_dialog_controller.h"
 #include "career/select_race_type_button_controller.h"
+#include "career/select_race_with_info_dialog_controller.h"
+#include "career/select_race_with_start_button_dialog_controller.h"
 #include "engine/ui/rect_transform.h"
 #include "profile/game_date_time.h"
+#include "profile/user_profile_extensions_resources.h"
 #include "ui/ui_controller.h"
 
 namespace {
@@ -33,6 +36,8 @@ protected:
         ui = &engine().CreateObject("UiController").AddComponent<UiController>();
         SelectRaceDialogController::RegisterTemplates();
         SelectRaceOnlyDialogController::RegisterTemplates();
+        SelectRaceWithInfoDialogController::RegisterTemplates();
+        SelectRaceWithStartButtonDialogController::RegisterTemplates();
     }
     ~SelectRaceDialogs() override { GameDateTime::Reset(); }
 
@@ -127,6 +132,64 @@ TEST_F(SelectRaceDialogs, RaceTypeButtonOfDriftShowsNoMissionAndKeepsOnce) {
     EXPECT_EQ(button.context->Title.Get(), "");
     EXPECT_EQ(button.context->TitleMissionsSponsored.Get(), "");
     EXPECT_TRUE(Profile().MissionsSponsored.empty());
+}
+
+TEST_F(SelectRaceDialogs, InfoWinCupsFollowTheConstantsOrOneTwoThreeTimesTruncated) {
+    EXPECT_EQ(SelectRaceWithInfoDialogController::CupsAt(ComplexityType::VERY_EASY, 16), 16);
+    EXPECT_EQ(SelectRaceWithInfoDialogController::CupsAt(ComplexityType::NORMAL, 16), 32);
+    EXPECT_EQ(SelectRaceWithInfoDialogController::CupsAt(ComplexityType::HARD, 16), 48);
+    config_->Constants_dic["cupsMultHard"] = "1.5";
+    EXPECT_EQ(SelectRaceWithInfoDialogController::CupsAt(ComplexityType::HARD, 5), 7);
+}
+
+TEST_F(SelectRaceDialogs, InfoOpensOnCrowdRacesAndVeryEasyAndReadsAnUnknownDifficultyAsAuto) {
+    auto* dialog = ui->ShowDialog<SelectRaceWithInfoDialogController>("SelectRaceWithInfo");
+    ASSERT_NE(dialog, nullptr);
+    Frames(2);
+    EXPECT_EQ(dialog->raceType, RaceOrigin::CrowdRaces);
+    EXPECT_EQ(dialog->complexity, ComplexityType::VERY_EASY);
+    EXPECT_EQ(Profile().LastComplexity, "VERY_EASY");
+    EXPECT_EQ(dialog->context->PrizeCarXp.Get(), 1);
+    dialog->OnClickToClose();
+    Frames(2);
+
+    Profile().LastComplexity = "EASY";
+    auto* again = ui->ShowDialog<SelectRaceWithInfoDialogController>("SelectRaceWithInfo");
+    ASSERT_NE(again, nullptr);
+    Frames(2);
+    EXPECT_EQ(again->complexity, ComplexityType::AUTO);
+    EXPECT_EQ(Profile().LastComplexity, "AUTO");
+    for (auto* view : {again->veryEasySelected.Get(), again->normalSelected.Get(), again->hardSelected.Get()}) {
+        ASSERT_NE(view, nullptr);
+        EXPECT_FALSE(view->activeSelf());
+    }
+}
+
+TEST_F(SelectRaceDialogs, InfoDirectStartsLeaveTheLastKind) {
+    Profile().LastRaceOrigin = "CrowdRaces";
+    auto* dialog = ui->ShowDialog<SelectRaceWithInfoDialogController>("SelectRaceWithInfo");
+    ASSERT_NE(dialog, nullptr);
+    Frames(2);
+    dialog->OnClickDonuts();
+    EXPECT_EQ(Profile().LastRaceOrigin, "CrowdRaces");
+    dialog->OnClickStartStopRace();
+    EXPECT_TRUE(Profile().SeriesBrakeRaces.ResetWins);
+    EXPECT_EQ(Profile().LastRaceOrigin, "CrowdRaces");
+}
+
+TEST_F(SelectRaceDialogs, StartButtonShowsTheDragCardAndLeagueCupsOnlyWhenEnabledAgain) {
+    UserProfileExtensions::AddResource(*user, "league_rating_points", 40, "na", "na");
+    auto* dialog = ui->ShowDialog<SelectRaceWithStartButtonDialogController>("SelectRaceWithStartButton");
+    ASSERT_NE(dialog, nullptr);
+    Frames(2);
+    EXPECT_EQ(dialog->context->CurrentLeagueRatingPoints.Get(), 0);
+    for (RaceOrigin origin : {RaceOrigin::CrowdRaces, RaceOrigin::DragNRace}) {
+        dialog->OnSelect(origin);
+        EXPECT_EQ(dialog->context->RaceIcon.Get(), "Sprites/Race/card_drag");
+    }
+    dialog->gameObject().SetActive(false);
+    dialog->gameObject().SetActive(true);
+    EXPECT_EQ(dialog->context->CurrentLeagueRatingPoints.Get(), 40);
 }
 
 }  // namespace
