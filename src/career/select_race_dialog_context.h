@@ -8,6 +8,7 @@
 #include "app/global_data.h"
 #include "career/race_challenge_button_item_context.h"
 #include "career/race_type_button_item_context.h"
+#include "competition/series_tournament_button_item_context.h"
 #include "engine/ui/view_model.h"
 
 enum class EnumSelectRaceTab { Races = 0, Challenge = 1, Tournament = 2 };
@@ -15,8 +16,7 @@ enum class EnumSelectRaceTab { Races = 0, Challenge = 1, Tournament = 2 };
 class SelectRaceDialogContext : public engine::ui::ViewModel {
 public:
     std::vector<std::shared_ptr<RaceChallengeButtonItemContext>> ChallengeItems;
-    /// The day's tournament names; the rows are not pressable here.
-    std::vector<std::string> TournamentItems;
+    std::vector<std::shared_ptr<SeriesTournamentButtonItemContext>> TournamentItems;
     engine::ui::ObservableProperty<bool> CanStart{this, "CanStart"};
     engine::ui::ObservableProperty<int> PrizeSilver{this, "PrizeSilver"};
     engine::ui::ObservableProperty<int> PrizeCarXp{this, "PrizeCarXp"};

@@ -415,6 +415,12 @@ void SelectRaceDialogController::CreateButtonsSeriesTournament() {
     context->TournamentItems.clear();
     const auto day = ConfigurationsExtensions::GetTournamentsAtDeltaDay(deltaDays);
     const auto& config = GlobalData::Configurations;
+    auto add = [&](const TournamentConfig& row, int offset) {
+        auto item = std::make_shared<SeriesTournamentButtonItemContext>(RaceOrigin::Tournament, row, offset);
+        // Pressing a tournament here does nothing.
+        item->OnSelect = [](SeriesTournamentButtonItemContext&) {};
+        context->TournamentItems.push_back(item);
+    };
     if (deltaDays == 0) {
         DayMarkers::UpdateTournamentsData();
         if (const auto& user = GlobalData::UserProfile; user && user->UserProfileData && config)
@@ -422,12 +428,12 @@ void SelectRaceDialogController::CreateButtonsSeriesTournament() {
                 const auto row = std::find_if(config->Tournament.begin(), config->Tournament.end(), [&](const auto& t) {
                     return std::to_string(t.id) == record.TournamentID;
                 });
-                // A record of a tournament that left the table has no row to show.
-                if (row != config->Tournament.end()) context->TournamentItems.push_back(LocalizationManager::Get(row->name));
+                if (row != config->Tournament.end()) add(*row, 0);
+                else Console::Warning("[SelectRace] tournament record " + record.TournamentID.value_or("") + " has no row");
             }
     } else {
         for (const TournamentConfig* row : day)
-            if (row) context->TournamentItems.push_back(LocalizationManager::Get(row->name));
+            if (row) add(*row, deltaDays);
     }
     ShowTournamentRows();
     UpdateTimer();
@@ -437,8 +443,13 @@ void SelectRaceDialogController::ShowTournamentRows() {
     ClearRows(tournamentRows_);
     GameObject* parent = tournamentContent ? tournamentContent.Get() : &gameObject();
     int index = 0;
-    for (const auto& name : context->TournamentItems)
-        tournamentRows_.push_back(ui::AddLabel(*parent, "Tournament" + std::to_string(++index), name).gameObject().GetHandle());
+    for (const auto& item : context->TournamentItems) {
+        GameObject& row = ui::AddPanel(*parent, "Tournament" + std::to_string(++index));
+        row.AddComponent<ui::DataContext>(item);
+        sb::BoundLabel(row, "Title", "Title");
+        sb::BoundLabel(row, "UnlockPoints", "UnlockPoints");
+        tournamentRows_.push_back(row.GetHandle());
+    }
 }
 
 void SelectRaceDialogController::UpdateMarkers(bool flagsOnly) {
@@ -521,6 +532,8 @@ void SelectRaceDialogController::UpdateTimer() {
         if (user && user->UserProfileData &&
             user->UserProfileData->LastTournamentUpdate.ToUniversalTime() < GameDateTime::GetLastDayResetTime())
             deltaDays = 0;
+        else
+            for (const auto& item : context->TournamentItems) item->UpdateContextTimer();
     }
     for (const auto& button : context->MissionButtons()) button->UpdateTimer();
 }

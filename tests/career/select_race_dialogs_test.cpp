@@ -192,4 +192,22 @@ TEST_F(SelectRaceDialogs, StartButtonShowsTheDragCardAndLeagueCupsOnlyWhenEnable
     EXPECT_EQ(dialog->context->CurrentLeagueRatingPoints.Get(), 40);
 }
 
+TEST_F(SelectRaceDialogs, TournamentButtonsOfOtherDaysAreLockedByTheirDay) {
+    TournamentConfig row = config_->Tournament[0];
+    row.raceType = "drag";
+    const SeriesTournamentButtonItemContext later(RaceOrigin::Tournament, row, 1);
+    EXPECT_FALSE(later.IsUnlocked.Get());
+    EXPECT_TRUE(later.NoCurrent.Get());
+    EXPECT_EQ(later.Title.Get(), "drag");
+    EXPECT_EQ(later.UnlockPoints.Get().rfind("tournament_will_start: ", 0), 0u) << later.UnlockPoints.Get();
+    const SeriesTournamentButtonItemContext past(RaceOrigin::Tournament, row, -1);
+    EXPECT_EQ(past.UnlockPoints.Get(), "tournament_over");
+    row.userLevel = 5;
+    const SeriesTournamentButtonItemContext locked(RaceOrigin::Tournament, row, 1);
+    EXPECT_EQ(locked.UnlockPoints.Get(), "5 level_exp");
+    const SeriesTournamentButtonItemContext today(RaceOrigin::Tournament, config_->Tournament[0], 0);
+    EXPECT_TRUE(today.IsUnlocked.Get());
+    EXPECT_FALSE(today.NoCurrent.Get());
+}
+
 }  // namespace
