@@ -503,14 +503,20 @@ void SelectRaceDialogController::UpdateSeasonButton(SelectRaceDialogContext& c) 
 
 int SelectRaceDialogController::WinSilver(const LeagueConfig* league) {
     int silver = league ? league->silverWin : 0;
-    if (BoostersUtils::CheckActiveBooster("booster_silver")) {
-        const BoosterConfig* row = nullptr;
-        if (const auto& config = GlobalData::Configurations)
-            for (const auto& b : config->Boosters)
-                if (b.id == "booster_silver") row = &b;
-        if (row) silver += static_cast<int>(row->value);
-        else Console::Warning("[SelectRace] the active booster_silver has no row: no bonus");
+    const auto& config = GlobalData::Configurations;
+    const BoosterConfig* row = nullptr;
+    if (config)
+        for (const auto& b : config->Boosters)
+            if (b.id == "booster_silver") row = &b;
+    if (!row) {
+        const auto& user = GlobalData::UserProfile;
+        if (user && user->UserProfileData)
+            for (const auto& held : user->UserProfileData->Boosters)
+                if (held.Id.value_or("") == "booster_silver")
+                    Console::Warning("[SelectRace] the held booster_silver has no row: no bonus");
+        return silver;
     }
+    if (BoostersUtils::CheckActiveBooster("booster_silver")) silver += static_cast<int>(row->value);
     return silver;
 }
 

@@ -210,4 +210,19 @@ TEST_F(SelectRaceDialogs, TournamentButtonsOfOtherDaysAreLockedByTheirDay) {
     EXPECT_FALSE(today.NoCurrent.Get());
 }
 
+TEST_F(SelectRaceDialogs, RaceOnlyPrizeCountsTheActiveSilverBoosterTruncated) {
+    config_->League[0].silverWin = 100;
+    config_->Boosters.push_back({"booster_silver", 3600, 12.9f, 0, ""});
+    DataModel::BoosterData held;
+    held.Id = "booster_silver";
+    held.Started = GameDateTime::UtcNow();
+    Profile().Boosters.push_back(held);
+    auto* dialog = ui->ShowDialog<SelectRaceOnlyDialogController>("SelectRaceOnly");
+    ASSERT_NE(dialog, nullptr);
+    Frames(2);
+    EXPECT_EQ(dialog->context->PrizeSilver.Get(), 112);
+    config_->Boosters.clear();
+    EXPECT_EQ(SelectRaceDialogController::WinSilver(&config_->League[0]), 100);
+}
+
 }  // namespace
