@@ -22,6 +22,11 @@
 #include "career/map_scene_manager.h"
 #include "career/quick_race_launcher.h"
 #include "career/select_challenge_dialog_controller.h"
+#include "career/select_race_dialog_controller.h"
+#include "career/select_race_only_dialog_controller.h"
+#include "career/select_race_type_button_controller.h"
+#include "career/select_race_with_info_dialog_controller.h"
+#include "career/select_race_with_start_button_dialog_controller.h"
 #include "career/select_race_map_controller.h"
 #include "career/splash_screen_series_race.h"
 #include "core/resources_manager.h"
@@ -62,13 +67,6 @@ GameObject& Strip(GameObject& panel, ui::Vector2 min, ui::Vector2 max) {
     rect->anchorMin = min;
     rect->anchorMax = max;
     return panel;
-}
-
-/// The plain donuts game, until the race selection dialog starts it.
-void DonutsStarts(GameObject& modes, engine::Handle<MapArenaScreenController> hub) {
-    ui::AddButton(modes, "Donuts", "Donuts").onClick.AddListener([hub] {
-        if (hub) RoutineUtils::Start(QuickRaceLauncher::StartDonuts(DonutsData{}), hub.Get());
-    });
 }
 
 /// The count that follows a marked button, shown while its flag is set.
@@ -128,6 +126,7 @@ void Hub(GameObject& root) {
     GameObject& races = Strip(ui::AddPanel(root, "Races"), {0.2f, 0}, {0.8f, 0.15f});
     HubButton(races, "Race", self, &MapArenaScreenController::OnClickStartSettingsRace);
     HubButton(races, "Selected race", self, &MapArenaScreenController::OnClickStartSelectedRace);
+    SelectRaceTypeButtonController::AddTo(races);
     HubButton(races, "RaceSettings", self, &MapArenaScreenController::OnClickRaceSettings);
     HubButton(races, "Autorace", self, &MapArenaScreenController::OnClickAutorace);
 
@@ -137,6 +136,8 @@ void Hub(GameObject& root) {
     GameObject& modes = Strip(ui::AddPanel(root, "Modes"), {0, 0.2f}, {0.15f, 0.8f});
     HubButton(modes, "Select race", self, &MapArenaScreenController::OnClickStartRace);
     Marker(modes, "Select race", "RaceSponsoredPrizesMarkerCounter", "IsRaceSponsoredPrizesMarkerCounter");
+    HubButton(modes, "Race with info", self, &MapArenaScreenController::OnClickSelectRaceWithInfo);
+    HubButton(modes, "Quick race", self, &MapArenaScreenController::OnClickStartRaceWithConfirm);
     HubButton(modes, "Challenges", self, &MapArenaScreenController::OnClickStartChallenge);
     Marker(modes, "Challenges", "ChallengeMarkerCount", "IsShowChallengeMarker");
     HubButton(modes, "Tournaments", self, &MapArenaScreenController::OnClickStartTournament);
@@ -156,14 +157,12 @@ void Hub(GameObject& root) {
     HubButton(modes, "Garage", self, &MapArenaScreenController::OnClickIntermediateGarage);
     HubButton(modes, "Garage list", self, &MapArenaScreenController::OnClickGoToCarUpgradeWithCarlist);
     HubButton(modes, "Free ride", self, &MapArenaScreenController::OnFreeRide);
-    DonutsStarts(modes, self);
     ui::AddButton(modes, "Donuts car", "Donuts car").onClick.AddListener([self] {
         if (self) RoutineUtils::Start(CarSelectionDonutsController::Open(), self.Get());
     });
     ui::AddButton(modes, "Test drive", "Test drive").onClick.AddListener([self] {
         if (self) RoutineUtils::Start(TestdriveController::Open(), self.Get());
     });
-    HubButton(modes, "BrakeRace", self, &MapArenaScreenController::OnClickBrakeRace);
     HubButton(modes, "Leader board", self, &MapArenaScreenController::OnClickLeaderBoardFromServer);
     ui::Text& season = ui::AddLabel(modes, "Leader boardMarker", "!");
     sb::ShowWhile(modes, season.gameObject(), "IsSeasonMarkerButton");
@@ -228,6 +227,10 @@ void MenuCameras(engine::Engine& e) {
 void Register() {
     ui::RegisterTemplate(MapArenaScreenController::kTemplatePath, Hub);
     SelectChallengeDialogController::RegisterTemplates();
+    SelectRaceDialogController::RegisterTemplates();
+    SelectRaceOnlyDialogController::RegisterTemplates();
+    SelectRaceWithInfoDialogController::RegisterTemplates();
+    SelectRaceWithStartButtonDialogController::RegisterTemplates();
     SelectRaceMapController::RegisterTemplates();
     AutoraceTemplates::Register();
     MainMenuScreen::RegisterTemplate();

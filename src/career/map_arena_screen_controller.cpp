@@ -13,6 +13,7 @@
 #include "car/look/places/map_menu_car_place_controller.h"
 #include "career/map_scene_manager.h"
 #include "career/select_challenge_dialog_controller.h"
+#include "career/select_race_dialog_controller.h"
 #include "career/quick_race_launcher.h"
 #include "career/autorace_series_race_data.h"
 #include "career/series_autorace_controller.h"
@@ -538,7 +539,6 @@ engine::Routine MapArenaScreenController::AutoraceBehindSplash() {
 void MapArenaScreenController::OnFreeRide() {
     StartRoutine(QuickRaceLauncher::StartFreeRide());
 }
-void MapArenaScreenController::OnClickBrakeRace() { RoutineUtils::Start(QuickRaceLauncher::StartBrakeRace({})); }
 void MapArenaScreenController::OnClickTourChapters() {
     StopAllRoutines();
     initializing = false;
@@ -555,7 +555,12 @@ void MapArenaScreenController::OnClickToClaim() {
 void MapArenaScreenController::OnDebugTrackClick() {
     if (auto* ui = Ui()) ui->ShowScreen("Ui/Screens/{0}Screen/{0}", ScreenType::DebugTrack, {}, true);
 }
-void MapArenaScreenController::OnClickStartRace() { OpenDialog(DialogNameConstants::RACE_SELECT); }
+void MapArenaScreenController::OnClickStartRace() {
+    auto* ui = Ui();
+    if (!ui) return;
+    if (auto* dialog = ui->ShowDialog<DialogController>(DialogNameConstants::RACE_SELECT, this, ""))
+        if (auto* races = dynamic_cast<SelectRaceDialogController*>(dialog)) races->Initialize(EnumSelectRaceTab::Races);
+}
 void MapArenaScreenController::OnClickStartRaceWithConfirm() { OpenDialog(DialogNameConstants::SELECT_RACE_WITH_START_BUTTON); }
 void MapArenaScreenController::OnClickSelectRaceType() { OpenDialog(DialogNameConstants::SELECT_RACE_ONLY); }
 void MapArenaScreenController::OnClickSelectRaceWithInfo() { OpenDialog(DialogNameConstants::SELECT_RACE_WITH_INFO); }

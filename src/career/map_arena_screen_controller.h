@@ -55,7 +55,6 @@ public:
 
     // --- click handlers ---------------------------------------------------------------------
     void OnFreeRide();
-    void OnClickBrakeRace();
     void OnClickTourChapters();
     void OnShowPvpRivals();
     void OnCrate4Keys();

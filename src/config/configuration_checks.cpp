@@ -58,6 +58,31 @@ std::pair<std::string, Texts> L(const char* key, const Texts& t) { return {std::
 
 template <typename T>
 std::string Id(const T& r) { return r.id; }
+
+// A mission's options are parallel arrays, each prize one amount of a known resource: a claim
+// only adds an amount.
+void CheckMissionsSponsored(const Configurations& c) {
+    const auto& list = c.MissionsSponsored;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        const auto& r = list[i];
+        auto refuse = [&](const std::string& key, const std::string& why) {
+            throw ConfigurationException("MissionsSponsored", static_cast<int>(i), r.id, key, why);
+        };
+        if (r.duration.empty()) refuse("duration", "has no options");
+        if (r.counterMax.size() != r.duration.size()) refuse("counterMax", "has not one entry per duration");
+        if (r.prize.size() != r.duration.size()) refuse("prize", "has not one entry per duration");
+        for (std::size_t k = 0; k < r.duration.size(); ++k) {
+            const std::string at = "[" + std::to_string(k) + "]";
+            if (r.counterMax[k] < 1) refuse("counterMax" + at, "is below 1");
+            if (r.duration[k] < 1) refuse("duration" + at, "is below 1");
+            const std::string& text = r.prize[k];
+            const auto colon = text.find(':');
+            const auto parsed = ParseResourceString(c, text);
+            if (colon == std::string::npos || parsed.fault != ResourceStringFault::None || parsed.items.size() != 1)
+                refuse("prize" + at, "\"" + text + "\" is not one id:amount of a known resource");
+        }
+    }
+}
 template <typename T>
 std::string IntId(const T& r) { return std::to_string(r.id); }
 template <typename T>
@@ -222,6 +247,7 @@ void CheckResourceStrings(const Configurations& c) {
     CheckTable(c, "MissionsSponsored", c.MissionsSponsored, [](const MissionSponsoredConfig& r) {
         return Fields{L("prize", r.prize)};
     }, Id<MissionSponsoredConfig>);
+    CheckMissionsSponsored(c);
     CheckTable(c, "TimeSlotsTasks", c.TimeSlotsTasks, [](const TimeSlotsTasksConfig& r) {
         return Fields{L("prize", r.prize)};
     }, Id<TimeSlotsTasksConfig>);

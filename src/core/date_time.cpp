@@ -97,3 +97,10 @@ std::optional<DateTime> DateTime::FromJsonText(std::string_view text) {
     return FromParts(number(0, 4), number(5, 2), number(8, 2), number(11, 2), number(14, 2), number(17, 2),
                      DateTimeKind::Utc);
 }
+
+std::string DateTime::ToShortDateText() const {
+    const Parts p = ToParts();
+    char text[16];
+    std::snprintf(text, sizeof text, "%02d.%02d.%04d", p.day, p.month, p.year);
+    return text;
+}

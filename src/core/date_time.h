@@ -47,6 +47,8 @@ struct DateTime {
 
     /// "yyyy-MM-ddTHH:mm:ssZ" of the UTC value, fractions of a second dropped.
     std::string ToJsonText() const;
+    /// "dd.MM.yyyy" of the value as it stands.
+    std::string ToShortDateText() const;
     /// That form exactly; the value is taken as UTC. None for any other text or an impossible date.
     static std::optional<DateTime> FromJsonText(std::string_view text);
 

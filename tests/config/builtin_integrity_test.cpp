@@ -279,7 +279,7 @@ TEST_F(BuiltinConfigTest, ShownTextsExistInBothLanguages) {
         if (!k.empty()) keys.push_back(k);
     };
     for (const auto& r : c->CarClasses) add(r.name);
-    for (const auto& r : c->RaceModes) add(r.desc), add(r.infoGraphics);
+    for (const auto& r : c->RaceModes) add(r.desc);
     for (const auto& r : c->Quests) add(r.desc);
     for (const auto& r : c->Achievements) add(r.title), add(r.description);
     for (const auto& r : c->Contracts) add(r.title), add(r.description);

@@ -15,7 +15,7 @@ owned_car_profile "$program" "$save_tool" "$data" "$logs"
 # The pedal held through the run-up lifts the needle into its band at the start; then short
 # releases and holds keep it there.
 {
-    printf 'wait for Map\nDonuts\nwait for Pedal\nhold Pedal\nwait 3.2\n'
+    printf 'wait for Map\nSelect race\nwait for Donuts\nDonuts\nwait for Pedal\nhold Pedal\nwait 3.2\n'
     i=0
     while [ $i -lt 40 ]; do
         printf 'release\nwait 0.3\nhold Pedal\nwait 0.3\n'

@@ -325,10 +325,19 @@ for aid, action, steps, en, ru in ACH:
                                   "title": text(f"ach_{aid}_title", en, ru),
                                   "description": text(f"ach_{aid}_desc", f"{en}: reach {{0}}", f"{ru}: достигните {{0}}"),
                                   "progress": action, "image": f"ach_{aid}"})
-T["MissionsSponsored"] = [{"id": f"sponsor_{rt}", "raceType": rt, "action": act, "counterMax": [1, 3, 5],
-                           "prize": ["silver:1000", "gold:10", "crate_gold"], "duration": [3600, 7200, 14400]}
-                          for rt, act in [("race", "win"), ("ghostrun", "finish"), ("timestrial", "no_collision"),
-                                          ("drag", "win_in_a_row"), ("dragnrace", "nitro")]]
+# Two rows per race type, so a claimed mission moves on to the other; a claim adds one amount.
+T["MissionsSponsored"] = [{"id": f"sponsor_{rt}{suffix}", "raceType": rt, "action": act, "counterMax": counter,
+                           "prize": prizes, "duration": [3600, 7200, 14400]}
+                          for suffix, prizes, rows in [
+                              ("", ["silver:1000", "gold:10", "gold:25"],
+                               [("race", "win", [1, 3, 5]), ("ghostrun", "finish", [1, 3, 5]),
+                                ("timestrial", "no_collision", [1, 3, 5]), ("drag", "win_in_a_row", [1, 3, 5]),
+                                ("dragnrace", "nitro", [1, 3, 5])]),
+                              ("_2", ["silver:1000", "silver:2000", "gold:10"],
+                               [("race", "finish", [1, 3, 5]), ("ghostrun", "win", [1, 2, 3]),
+                                ("timestrial", "finish", [1, 3, 5]), ("drag", "win", [1, 2, 3]),
+                                ("dragnrace", "finish", [1, 3, 5])])]
+                          for rt, act, counter in rows]
 T["TimeTasks"] = [{"resource": r, "min": lo, "max": hi, "coefMin": 0.6, "coefMax": 0.9, "time": t,
                    "description": text(f"time_task_{r}", en, ru)}
                   for r, lo, hi, t, en, ru in [("silver", 500, 5000, 1, "Earn silver with your cars", "Заработайте серебро машинами"),
@@ -431,8 +440,10 @@ MODES = [("CrowdRaces", "race", "Street race", "Уличная гонка", "Bea
          ("BrakeRaces", "startstop", "Brake race", "Тормозная гонка", "Stop closest to the line", "Остановитесь ближе к линии"),
          ("Donuts", "donut", "Donuts", "Пончики", "Spin donuts around the cones", "Крутите пончики вокруг конусов"),
          ("Eight", "eight", "Figure eight", "Восьмёрка", "Drive a figure eight", "Проедьте восьмёрку")]
-T["RaceModes"] = [{"id": m, "desc": text(f"race_mode_{m}", en, ru), "icon": f"mode_{w}",
-                   "infoGraphics": text(f"race_mode_{m}_info", den, dru)} for m, w, en, ru, den, dru in MODES]
+for m, w, en, ru, *_ in MODES:
+    text(f"race_mode_{m}", en, ru)
+T["RaceModes"] = [{"id": m, "desc": text(f"race_mode_{w}_info", den, dru), "icon": f"mode_{w}",
+                   "infoGraphics": f"mode_{w}_big"} for m, w, en, ru, den, dru in MODES]
 # The race mode of a kind's word, for the tables that name kinds by word.
 MODE_OF = {w: m for m, w, *_ in MODES}
 TRACKS = [("docks", "Docks", "Доки", [1, 1, 1, 1, 1, 0], 38, 52, 2, 3),
@@ -779,6 +790,14 @@ for key, en, ru in [
     ("championship_currency", "Championship coins", "Монеты чемпионата"),
     ("showcase_prev", "Prev", "Пред."), ("showcase_next", "Next", "След."),
     ("level", "level", "уровень"), ("online_rank", "cups", "кубков"), ("car_list", "cars", "машин"),
+    ("sponsored_finish", "Finish races", "Финишируйте в гонках"), ("sponsored_drift", "Drift metres", "Метры дрифта"),
+    ("sponsored_nitro", "Seconds of nitro", "Секунды нитро"),
+    ("sponsored_no_collision", "Races without damage", "Гонки без повреждений"),
+    ("sponsored_win", "Win races", "Выиграйте гонки"), ("sponsored_win_in_a_row", "Wins in a row", "Победы подряд"),
+    ("season_timer", "Season ends in {0}", "Сезон закончится через {0}"),
+    ("tournament_will_end", "Ends in", "Закончится через"), ("tournament_will_start", "Starts in", "Начнётся через"),
+    ("tournament_over", "Over", "Завершён"),
+    ("race", "Race", "Гонка"), ("drag", "Drag", "Драг"), ("dragnrace", "Drag and race", "Драг и гонка"),
     ("crowd_racers", "Crowd racers", "Гонка в толпе"), ("drag_racers", "Drag racers", "Драг-рейсинг"),
     ("drift_trains", "Drift trains", "Дрифт"), ("timetrials", "Time trials", "Гонка на время"),
     ("ghost_run", "Ghost run", "Гонка с призраком"), ("drag_and_race", "Drag and race", "Драг и гонка"),

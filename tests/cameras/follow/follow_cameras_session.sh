@@ -37,6 +37,8 @@ wait 1
 INPUT
 cat >"$work/donuts" <<'INPUT'
 wait for Map
+Select race
+wait for Donuts
 Donuts
 wait for Pedal
 hold Pedal

@@ -15,7 +15,7 @@ unset NIGHTLANE_SERVER || true
 owned_car_profile "$program" "$save_tool" "$data" "$logs"
 
 # The pause button comes with the HUD at the green light: the input waits for it, then drives.
-# The first argument is the start: the plain race's button, or "challenge" for today's brake
+# The first argument is the start: "select" for the race selection dialog's brake race, or "challenge" for today's brake
 # challenge from the hub's list.
 race() {
     start=$1 brake_after=$2 out=$3
@@ -23,6 +23,8 @@ race() {
     {
         if [ "$start" = challenge ]; then
             printf 'wait for Challenges\nChallenges\nwait for startstop\nstartstop\n'
+        elif [ "$start" = select ]; then
+            printf 'wait for Select race\nSelect race\nwait for Brake race\nBrake race\n'
         else
             printf 'wait for %s\n%s\n' "$start" "$start"
         fi
@@ -68,7 +70,7 @@ grep -q 'Challenge is complete' "$logs/out2" || { echo "the won challenge is not
 if grep -q '^\[screen\] BrakeMinigame' "$logs/out2"; then echo "the won challenge started again"; exit 1; fi
 expect "$(profile ChallengesProgress)" '"ChallengesProgress":1' "challenges won after pressing it again" "$logs/out2"
 
-race BrakeRace 0.4 "$logs/out3" RaceLoose
-expect "$(dialogs "$logs/out3")" "BrakeStartLights RaceLoose " "the plain race braked early" "$logs/out3"
+race select 0.4 "$logs/out3" RaceLoose
+expect "$(dialogs "$logs/out3")" "SelectRace BrakeStartLights RaceLoose " "the plain race braked early" "$logs/out3"
 grep -q 'zone in [0-9]* m' "$logs/out3" || { echo "the HUD never showed the distance to the zone"; exit 1; }
 expect "$(profile DailyWinsTotal)" '"DailyWinsTotal":1' "daily wins after a loss" "$logs/out3"
