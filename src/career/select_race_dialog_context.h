@@ -1,6 +1,7 @@
 /** @file select_race_dialog_context.h What the race selection dialogs show: tabs, race kind buttons, league and season headers. */
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -52,6 +53,18 @@ public:
         IsTabRaces = tab == EnumSelectRaceTab::Races;
         IsTabChallenge = tab == EnumSelectRaceTab::Challenge;
         IsTabTournament = tab == EnumSelectRaceTab::Tournament;
+    }
+    /// Makes the five buttons that carry a mission, each refreshing with `refresh` and picked with `select`.
+    void MakeMissionButtons(const std::function<void()>& refresh, const std::function<void(RaceOrigin)>& select) {
+        std::shared_ptr<RaceTypeButtonItemContext>* slots[] = {&ButtonCrowdRaces, &ButtonGhostRaces, &ButtonTimeTrials,
+                                                               &ButtonDragRacers, &ButtonDragNRace};
+        constexpr RaceOrigin kinds[] = {RaceOrigin::CrowdRaces, RaceOrigin::GhostRaces, RaceOrigin::TimeTrials,
+                                        RaceOrigin::DragRacers, RaceOrigin::DragNRace};
+        for (std::size_t i = 0; i < std::size(kinds); ++i) {
+            auto button = std::make_shared<RaceTypeButtonItemContext>(kinds[i], refresh);
+            button->OnSelect = [select, origin = kinds[i]] { select(origin); };
+            *slots[i] = std::move(button);
+        }
     }
     /// The five buttons that carry a mission, in refresh order.
     std::vector<std::shared_ptr<RaceTypeButtonItemContext>> MissionButtons() const {

@@ -27,9 +27,6 @@ namespace ui = engine::ui;
 namespace sb = ShellBuilder;
 using engine::GameObject;
 
-constexpr RaceOrigin kKinds[] = {RaceOrigin::CrowdRaces, RaceOrigin::GhostRaces, RaceOrigin::TimeTrials,
-                                 RaceOrigin::DragRacers, RaceOrigin::DragNRace};
-
 void DialogTree(GameObject& root) {
     root.AddComponent<ui::RectTransform>();
     root.AddComponent<ui::DataContext>(std::make_shared<SelectRaceDialogContext>());
@@ -80,17 +77,9 @@ void SelectRaceOnlyDialogController::Awake() {
     const auto refresh = [self] {
         if (self) self->UpdateButtonsRace();
     };
-    std::shared_ptr<RaceTypeButtonItemContext>* slots[] = {&context->ButtonCrowdRaces, &context->ButtonGhostRaces,
-                                                           &context->ButtonTimeTrials, &context->ButtonDragRacers,
-                                                           &context->ButtonDragNRace};
-    for (std::size_t i = 0; i < std::size(kKinds); ++i) {
-        auto button = std::make_shared<RaceTypeButtonItemContext>(kKinds[i], refresh);
-        const RaceOrigin origin = kKinds[i];
-        button->OnSelect = [self, origin] {
-            if (self) self->OnSelect(origin);
-        };
-        *slots[i] = button;
-    }
+    context->MakeMissionButtons(refresh, [self](RaceOrigin origin) {
+        if (self) self->OnSelect(origin);
+    });
     SelectRaceDialogController::ShowRaceRows(raceContent ? *raceContent.Get() : gameObject(), context->MissionButtons());
     const auto* profile = Profile();
     const std::string last = profile ? profile->LastRaceOrigin.value_or("") : std::string();

@@ -28,9 +28,6 @@ namespace ui = engine::ui;
 namespace sb = ShellBuilder;
 using engine::GameObject;
 
-constexpr RaceOrigin kKinds[] = {RaceOrigin::CrowdRaces, RaceOrigin::GhostRaces, RaceOrigin::TimeTrials,
-                                 RaceOrigin::DragRacers, RaceOrigin::DragNRace};
-
 DataModel::ProfileData* Profile() {
     const auto& user = GlobalData::UserProfile;
     return user ? user->UserProfileData.get() : nullptr;
@@ -74,17 +71,9 @@ void SelectRaceWithStartButtonDialogController::Awake() {
     const auto refresh = [self] {
         if (self) self->UpdateButtonsRace();
     };
-    std::shared_ptr<RaceTypeButtonItemContext>* slots[] = {&context->ButtonCrowdRaces, &context->ButtonGhostRaces,
-                                                           &context->ButtonTimeTrials, &context->ButtonDragRacers,
-                                                           &context->ButtonDragNRace};
-    for (std::size_t i = 0; i < std::size(kKinds); ++i) {
-        auto button = std::make_shared<RaceTypeButtonItemContext>(kKinds[i], refresh);
-        const RaceOrigin origin = kKinds[i];
-        button->OnSelect = [self, origin] {
-            if (self) self->OnSelect(origin);
-        };
-        *slots[i] = button;
-    }
+    context->MakeMissionButtons(refresh, [self](RaceOrigin origin) {
+        if (self) self->OnSelect(origin);
+    });
     SelectRaceDialogController::ShowRaceRows(raceContent ? *raceContent.Get() : gameObject(), context->MissionButtons());
     const auto* p = Profile();
     const std::string last = p ? p->LastRaceOrigin.value_or("") : std::string();
