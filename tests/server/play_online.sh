@@ -9,17 +9,11 @@ work=$(mktemp -d)
 trap 'kill "$server" 2>/dev/null || true; wait "$server" 2>/dev/null || true; rm -rf "$work"' EXIT
 server=
 unset NIGHTLANE_SERVER || true
+. "$(dirname "$0")/../common/game_server.sh"
 
 # Starts the server with the given options and waits for its address.
 start_server() {
-    "$server_program" --port 0 --db "$work/server.sqlite" "$@" >"$work/server.out" 2>"$work/server.err" &
-    server=$!
-    for _ in $(seq 300); do
-        grep -q "listening on" "$work/server.out" 2>/dev/null && break
-        sleep 0.1
-    done
-    url=$(sed -n 's/^listening on //p' "$work/server.out")
-    [ -n "$url" ] || { echo "the server did not start:"; cat "$work/server.err"; exit 1; }
+    start_game_server "$server_program" "$work" "$@"
 }
 stop_server() {
     kill "$server"

@@ -9,6 +9,7 @@ trap 'kill "$server" 2>/dev/null || true; wait "$server" 2>/dev/null || true; rm
 server=
 unset NIGHTLANE_SERVER || true
 . "$(dirname "$0")/../common/owned_car_profile.sh"
+. "$(dirname "$0")/../common/game_server.sh"
 
 for bad in "" "$(printf '%065d' 0)" "$(printf 'tab\there')"; do
     if "$game_program" --sign-in "$bad" --frames 1 </dev/null >"$work/out" 2>"$work/err"; then
@@ -24,14 +25,7 @@ done
 # Starts the server on a new state file and waits for its address.
 start_server() {
     rm -f "$work"/server.sqlite*
-    "$server_program" --port 0 --db "$work/server.sqlite" >"$work/server.out" 2>"$work/server.err" &
-    server=$!
-    for _ in $(seq 300); do
-        grep -q "listening on" "$work/server.out" 2>/dev/null && break
-        sleep 0.1
-    done
-    url=$(sed -n 's/^listening on //p' "$work/server.out")
-    [ -n "$url" ] || { echo "the server did not start:"; cat "$work/server.err"; exit 1; }
+    start_game_server "$server_program" "$work"
 }
 stop_server() {
     kill "$server"

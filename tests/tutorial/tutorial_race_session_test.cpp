@@ -5,15 +5,14 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <fstream>
 #include <sstream>
-#include <thread>
 
 #include "app/global_data.h"
 #include "audio/audio_controller.h"
 #include "car/look/places/menu_scene.h"
 #include "common/globals_fixture.h"
+#include "core/do_in_background.h"
 #include "engine/engine.h"
 #include "engine/random.h"
 #include "engine/ui/ui_builder.h"
@@ -59,18 +58,21 @@ protected:
         in.open(fifo);
     }
     ~TutorialRaceSessionTest() override {
-        // The input ends first, so the reader's thread is done with the stream when it goes.
+        // The input ends first, so the reader's thread is done with the stream when it goes; in
+        // lockstep each frame waits for the reader to hand over that end.
         if (typing >= 0) close(typing);
-        for (int frame = 0; frontEnd && frame < 120000 && !frontEnd->InputFinished(); ++frame) Frame(std::chrono::milliseconds(1));
+        if (frontEnd) frontEnd->SetLockstep(true);
+        for (int frame = 0; frontEnd && frame < 100 && !frontEnd->InputFinished(); ++frame) Frames(1);
         if (frontEnd) engine().DestroyImmediate(frontEnd->gameObject());
         GlobalData::UserProfile.reset();
     }
 
     void Type(const std::string& line) { frontEnd->Enqueue(line); }
-    /// A frame, with a moment for the reader's thread to pass on what was typed.
-    void Frame(std::chrono::microseconds pause = std::chrono::microseconds(200)) {
+    /// A frame, then what it handed to a worker (the race's loading, a save) is done before the
+    /// next one, so every run sees the same frames however loaded the machine is.
+    void Frame() {
         Frames(1);
-        std::this_thread::sleep_for(pause);
+        ASSERT_TRUE(DoInBackground::WaitForAll(60)) << "a worker still runs after a minute";
     }
     bool Shows(const std::string& part) const {
         return frontEnd && frontEnd->LastView().text.find(part) != std::string::npos;
@@ -102,9 +104,9 @@ TEST_P(TutorialRaceSessionTest, EachPromptLetsGoAtOnePressOfTheButtonItNamesAndT
     ui->ShowScreen(ScreenType::CarClaim, std::string("hatch_gt:free"), false);
     frontEnd = &TerminalFrontEnd::Install(in, out);
     for (const char* line : {"1", "2", "1", "Next step", "3", "Next step", "3", "Race"}) Type(line);
-    // The race's loading works partly on other threads: frames run until it is there.
-    for (int frame = 0; frame < 120000 && !(ui->GetCurrentScreen() && ui->GetCurrentScreen()->Type == ScreenType::Race); ++frame)
-        Frame(std::chrono::milliseconds(1));
+    // The race loads partly on other threads; each frame waits for them, so this counts frames.
+    for (int frame = 0; frame < 20000 && !(ui->GetCurrentScreen() && ui->GetCurrentScreen()->Type == ScreenType::Race); ++frame)
+        Frame();
     ASSERT_TRUE(ui->GetCurrentScreen() && ui->GetCurrentScreen()->Type == ScreenType::Race);
 
     // At a player's pace: a third of a second after the prompt shows, one press, nothing else.
@@ -140,10 +142,10 @@ TEST_P(TutorialRaceSessionTest, EachPromptLetsGoAtOnePressOfTheButtonItNamesAndT
 
     // The win dialog's way on leads through the post-race steps, which move the tutorial on.
     Type("Next");
-    for (int frame = 0; frame < 120000 && GlobalData::UserProfile->UserProfileData->TutorialProgress == TutorialStage::FIRST_RACE;
+    for (int frame = 0; frame < 20000 && GlobalData::UserProfile->UserProfileData->TutorialProgress == TutorialStage::FIRST_RACE;
          ++frame) {
         if (frame % 60 == 59 && frontEnd->PendingLines() == 0 && !frontEnd->LastView().pressables.empty()) Type("1");
-        Frame(std::chrono::milliseconds(1));
+        Frame();
     }
     EXPECT_NE(GlobalData::UserProfile->UserProfileData->TutorialProgress, TutorialStage::FIRST_RACE)
         << frontEnd->LastView().text;
