@@ -72,8 +72,12 @@ std::vector<OfferedCar> OtherCars(const Configurations& configs, const Champions
 std::vector<OfferedCar> ListOrder(const Configurations& configs, const ChampionshipConfig& event, const UserData& user) {
     std::vector<OfferedCar> cars = OwnedCars(configs, event, user);
     for (auto& other : OtherCars(configs, event, user)) cars.push_back(std::move(other));
-    std::stable_sort(cars.begin(), cars.end(), [](const OfferedCar& a, const OfferedCar& b) { return a.cogBase < b.cogBase; });
+    SortForList(cars);
     return cars;
+}
+
+void SortForList(std::vector<OfferedCar>& cars) {
+    std::stable_sort(cars.begin(), cars.end(), [](const OfferedCar& a, const OfferedCar& b) { return a.cogBase < b.cogBase; });
 }
 
 int ListSelection(const std::vector<OfferedCar>& cars) {

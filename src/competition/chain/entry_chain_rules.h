@@ -32,7 +32,9 @@ std::vector<OfferedCar> OwnedCars(const Configurations& configs, const Champions
 /// Fresh records of the active rows of `Cars` whose model the player does not own, in table
 /// order, that the event admits whatever their stars.
 std::vector<OfferedCar> OtherCars(const Configurations& configs, const ChampionshipConfig& event, const UserData& user);
-/// The list form's order: owned then others, by base cog rising, ties in that order.
+/// By base cog rising, ties in the order given.
+void SortForList(std::vector<OfferedCar>& cars);
+/// The list form's order: owned then others, sorted for the list.
 std::vector<OfferedCar> ListOrder(const Configurations& configs, const ChampionshipConfig& event, const UserData& user);
 /// The list form's first selection: the last owned car of the order, else the first; -1 for none.
 int ListSelection(const std::vector<OfferedCar>& cars);
