@@ -1,6 +1,7 @@
-/** @file competition_templates.cpp Registers the season tops, their reward dialog, the new-season notice and the daily championship. */
+/** @file competition_templates.cpp Registers the season tops, their reward dialog, the new-season notice, the daily championship and its entry chain. */
 #include "competition/competition_templates.h"
 
+#include "competition/chain/chain_templates.h"
 #include "competition/championship/championship_templates.h"
 #include "competition/leaders_board_dialog_controller.h"
 #include "competition/new_season_dialog_controller.h"
@@ -13,6 +14,7 @@ void Register() {
     SeasonRewardsDialogController::RegisterTemplate();
     NewSeasonDialogController::RegisterTemplate();
     ChampionshipTemplates::Register();
+    ChainTemplates::Register();
 }
 
 }  // namespace CompetitionTemplates
