@@ -2,6 +2,7 @@
 #include "competition/competition_templates.h"
 
 #include "competition/championship/championship_templates.h"
+#include "competition/championship_path_to_glory_templates.h"
 #include "competition/leaders_board_dialog_controller.h"
 #include "competition/new_season_dialog_controller.h"
 #include "competition/season_rewards_dialog_controller.h"
@@ -13,6 +14,7 @@ void Register() {
     SeasonRewardsDialogController::RegisterTemplate();
     NewSeasonDialogController::RegisterTemplate();
     ChampionshipTemplates::Register();
+    ChampionshipPathToGloryTemplates::Register();
 }
 
 }  // namespace CompetitionTemplates
