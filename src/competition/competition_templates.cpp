@@ -1,8 +1,9 @@
-/** @file competition_templates.cpp Registers the season tops, their reward dialog, the new-season notice, the daily championship and its entry chain. */
+/** @file competition_templates.cpp Registers the season tops, their reward dialog, the new-season notice, the daily championship, its entry chain and its points track. */
 #include "competition/competition_templates.h"
 
 #include "competition/chain/chain_templates.h"
 #include "competition/championship/championship_templates.h"
+#include "competition/championship_path_to_glory_templates.h"
 #include "competition/leaders_board_dialog_controller.h"
 #include "competition/new_season_dialog_controller.h"
 #include "competition/season_rewards_dialog_controller.h"
@@ -15,6 +16,7 @@ void Register() {
     NewSeasonDialogController::RegisterTemplate();
     ChampionshipTemplates::Register();
     ChainTemplates::Register();
+    ChampionshipPathToGloryTemplates::Register();
 }
 
 }  // namespace CompetitionTemplates
