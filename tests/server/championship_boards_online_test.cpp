@@ -260,3 +260,44 @@ TEST_F(ChampionshipBoardsOnlineTest, TheNoticeLeadsToTheChampionship) {
         if (auto* dialog = object->GetComponent<ChampionshipDialogController>(); dialog && dialog->IsOpened()) open = true;
     EXPECT_TRUE(open);
 }
+
+TEST_F(ChampionshipBoardsOnlineTest, TwoEndedEntriesOfASlotAreCollectedInTurn) {
+    AddCar(40);
+    const std::string self = OwnUid();
+    ASSERT_FALSE(self.empty());
+    // Both of slot 1: event 1 ended yesterday at place 2, event 2 the day before at place 1.
+    const DateTime yesterday = Before(reset, 12);
+    const DateTime earlier = Before(reset, 36);
+    auto store = game_server::GameStore(database);
+    const std::string board1 = Board(1, GameDateTime::GetLastDayChampionshipResetTime(yesterday));
+    store.UpdateEntry(board1, "c", 12000, 0, Light("Cy"), "");
+    store.UpdateEntry(board1, self, 12500, 0, Light("Racer"), "");
+    store.UpdateEntry(Board(2, GameDateTime::GetLastDayChampionshipResetTime(earlier)), self, 75500, 0, Light("Racer"), "");
+    Entry(1, yesterday, 12.5f);
+    Entry(2, earlier, 75.5f);
+    const int gold = UserProfileExtensions::GetResource(User(), "gold");
+    const int silver = UserProfileExtensions::GetResource(User(), "silver");
+
+    ui->ShowDialog<ChampionshipDialogController>(DialogNameConstants::CHAMPIONSHIP);
+    Frames(2);
+    ASSERT_NE(Card(1), nullptr);
+    ASSERT_EQ(Card(1)->type, EnumChampionshipItemType::Complete);
+    Card(1)->OnClick();
+    ASSERT_TRUE(Pump([&] { return Rewards() != nullptr; }));
+    SeasonRewardsDialogController* first = Rewards();
+    const int firstPlace = static_cast<int>(first->data.place);
+    const std::string firstKey = firstPlace == 2 ? "1" : "2";
+    EXPECT_TRUE(User().UserProfileData->ChampionshipSave.contains("2") && User().UserProfileData->ChampionshipSave.contains("1"));
+    first->OnClickOk();
+    EXPECT_FALSE(User().UserProfileData->ChampionshipSave.contains(firstKey));
+
+    // The second opens once the first has closed, from its own day's board.
+    ASSERT_TRUE(Pump([&] { return Rewards() != nullptr && Rewards()->data.place != firstPlace; }));
+    SeasonRewardsDialogController* second = Rewards();
+    EXPECT_EQ(second->data.resultValue, firstPlace == 2 ? "75.500 s" : "12.500 s");
+    second->OnClickOk();
+    EXPECT_TRUE(User().UserProfileData->ChampionshipSave.empty());
+    EXPECT_EQ(UserProfileExtensions::GetResource(User(), "gold"), gold + 50) << "prize_top10 of event 1";
+    EXPECT_EQ(UserProfileExtensions::GetResource(User(), "silver"), silver + 700) << "prize_top1 of event 2";
+    EXPECT_TRUE(Pump([&] { return Card(1)->type != EnumChampionshipItemType::Complete; })) << "the card takes its state anew";
+}

@@ -256,8 +256,11 @@ engine::Routine ChampionshipItemController::GetPlayerFinishResults() {
         }
         const auto paid = std::make_shared<bool>(false);
         const auto shown = OpenResults(**answer, *ended, key, owner, paid);
+        const bool opened = static_cast<bool>(shown);
         if (SplashScreenController::IsInstantiated()) co_yield SplashScreenController::Instance()->Hide();
-        if (!shown) co_return;
+        // The player may answer the dialog while the splash still fades: a dialog gone by now was
+        // opened and closed, not refused.
+        if (!opened) co_return;
         for (;;) {
             const SeasonRewardsDialogController* open = shown.Get();
             if (!open || !open->IsOpened()) break;
