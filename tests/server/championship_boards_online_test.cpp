@@ -46,9 +46,10 @@ constexpr const char* kConfiguration = R"({
     ]
 })";
 
-std::string Light(const std::string& nickname) {
+std::string Light(const std::string& nickname, const std::string& playsId = "") {
     ChampionshipDailyTopLightData light;
     light.nickname = nickname;
+    if (!playsId.empty()) light.sn_account.GPGsId = playsId;
     light.flag = "flag_se";
     light.car_short_info.model = "m1";
     light.car_short_info.cclass = "cls_a";
@@ -300,4 +301,61 @@ TEST_F(ChampionshipBoardsOnlineTest, TwoEndedEntriesOfASlotAreCollectedInTurn) {
     EXPECT_EQ(UserProfileExtensions::GetResource(User(), "gold"), gold + 50) << "prize_top10 of event 1";
     EXPECT_EQ(UserProfileExtensions::GetResource(User(), "silver"), silver + 700) << "prize_top1 of event 2";
     EXPECT_TRUE(Pump([&] { return Card(1)->type != EnumChampionshipItemType::Complete; })) << "the card takes its state anew";
+}
+
+TEST_F(ChampionshipBoardsOnlineTest, AtMostFiveSocialRequestsAreInFlight) {
+    for (int i = 0; i < 12; ++i)
+        game_server::GameStore(database).UpdateEntry(Board(1, reset), "u" + std::to_string(i), 20000 + i, 0,
+                                                     Light("P" + std::to_string(i), "g-" + std::to_string(i)), "");
+    // The answers are held back until the test gives them.
+    struct Held {
+        std::function<void(const std::string&)> name;
+        std::function<void(std::shared_ptr<engine::Texture2D>)> picture;
+    };
+    auto held = std::make_shared<std::vector<Held>>();
+    ChampionshipLeadersBoardDialogController* current = nullptr;
+    int most = 0;
+    const auto saved = ChampionshipLeadersBoardDialogController::requestUserDetails;
+    ChampionshipLeadersBoardDialogController::requestUserDetails =
+        [held, &current, &most](const DataModel::SocialAccountsData&, std::function<void(const std::string&)> name,
+                              std::function<void(std::shared_ptr<engine::Texture2D>)> picture) {
+            held->push_back({std::move(name), std::move(picture)});
+            if (current) most = std::max(most, current->RequestsInFlight());
+        };
+    struct Restore {
+        ChampionshipLeadersBoardDialogController::DetailsRequest saved;
+        ~Restore() { ChampionshipLeadersBoardDialogController::requestUserDetails = saved; }
+    } restore{saved};
+
+    auto* board = Open(0);
+    ASSERT_NE(board, nullptr);
+    current = board;
+    ASSERT_TRUE(Pump([&] { return held->size() == 5; }));
+    Frames(5);
+    EXPECT_EQ(held->size(), 5u) << "the sixth waits for an answer";
+    EXPECT_EQ(board->RequestsInFlight(), 5);
+    std::size_t answered = 0;
+    auto answer = [&](std::size_t n) {
+        for (std::size_t k = 0; k < n && answered < held->size(); ++k, ++answered) {
+            (*held)[answered].name("Named" + std::to_string(answered));
+            (*held)[answered].picture(nullptr);
+        }
+    };
+    answer(2);
+    EXPECT_EQ(board->RequestsInFlight(), 3);
+    ASSERT_TRUE(Pump([&] { return held->size() == 7; }));
+    Frames(3);
+    EXPECT_EQ(held->size(), 7u);
+    while (answered < 12) {
+        answer(3);
+        Pump([&] { return held->size() == std::min<std::size_t>(12, answered + 5) || held->size() == 12; });
+    }
+    EXPECT_EQ(held->size(), 12u) << "every row with an account is asked for once";
+    EXPECT_EQ(board->RequestsInFlight(), 0);
+    EXPECT_LE(most, 5);
+    ASSERT_TRUE(board->Board());
+    // Ann and Bo lead without accounts; the twelve follow in order.
+    ASSERT_EQ(board->Board()->users.size(), 14u);
+    EXPECT_EQ(board->Board()->users[0].userName, "");
+    EXPECT_EQ(board->Board()->users[13].userName, "Named11");
 }

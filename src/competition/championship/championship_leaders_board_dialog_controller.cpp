@@ -196,7 +196,7 @@ engine::Routine ChampionshipLeadersBoardDialogController::RequestSocialProfiles(
         Console::Log("[Championship] Requesting user with ID " + *id + " with index " + std::to_string(i));
         inFlight_->fetch_add(1);
         const auto counter = inFlight_;
-        GameSocialAccountUtils::RequestPublicUserDetails(
+        requestUserDetails(
             accessors->users[i].SocialProfile,
             [accessors, i](const std::string& name) {
                 if (accessors && i < accessors->users.size()) accessors->users[i].userName = name;

@@ -3,6 +3,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "engine/handle.h"
 #include "engine/routine.h"
 #include "engine/ui/graphic.h"
+#include "services/game_social_account_utils.h"
 #include "ui/dialog_controller.h"
 
 class ChampionshipItemController;
@@ -64,6 +66,11 @@ public:
 
     /// The requests in flight of `RequestSocialProfiles`.
     int RequestsInFlight() const { return inFlight_->load(); }
+    /// How one player's public name and picture are asked for: the platform's sign-in, which may
+    /// answer later (tests hold the answers back). The picture's answer ends the request.
+    using DetailsRequest = std::function<void(const DataModel::SocialAccountsData&, std::function<void(const std::string&)>,
+                                              std::function<void(std::shared_ptr<engine::Texture2D>)>)>;
+    static inline DetailsRequest requestUserDetails = GameSocialAccountUtils::RequestPublicUserDetails;
     engine::Routine RequestSocialProfiles();
 
     static void RegisterTemplates();
