@@ -359,3 +359,29 @@ TEST_F(ChampionshipBoardsOnlineTest, AtMostFiveSocialRequestsAreInFlight) {
     EXPECT_EQ(board->Board()->users[0].userName, "");
     EXPECT_EQ(board->Board()->users[13].userName, "Named11");
 }
+
+TEST_F(ChampionshipBoardsOnlineTest, TheDebugRefreshShowsTodaysResultAndKeepsTheEntries) {
+    AddCar(40);
+    const std::string self = OwnUid();
+    ASSERT_FALSE(self.empty());
+    game_server::GameStore(database).UpdateEntry(Board(1, reset), self, 12000, 0, Light("Racer"), "");
+    Entry(1, GameDateTime::UtcNow(), 12.0f);
+    auto* board = Open(0);
+    ASSERT_TRUE(Pump([&] { return !board->IsPreloader(); }));
+    board->OnClickDebugRefresh();
+    Frames(3);
+    EXPECT_EQ(Rewards(), nullptr) << "only in debug mode";
+
+    GlobalData::IsDebug = true;
+    board->OnClickDebugRefresh();
+    ASSERT_TRUE(Pump([&] { return Rewards() != nullptr; }));
+    EXPECT_EQ(Rewards()->data.place, 2) << "behind Ann on today's board";
+    EXPECT_EQ(Rewards()->data.resultValue, "12.000 s");
+    EXPECT_EQ(Rewards()->data.subTitle, "Night sprint");
+    EXPECT_EQ(Rewards()->data.prizes.size(), 2u);
+    const int before = updates;
+    Rewards()->Close(false);
+    ASSERT_TRUE(Pump([&] { return updates > before; }));
+    EXPECT_TRUE(User().UserProfileData->ChampionshipSave.contains("1"));
+    GlobalData::IsDebug = false;
+}

@@ -61,6 +61,9 @@ public:
     void OnClickNextExtended();
     void OnClickPlayer();
     void OnClickToMap();
+    /// Debug mode only: today's result of this event in the results dialog, leaving the save
+    /// entries alone, then "UPDATE_SEASON_OR_CHAMPIONSHIP" once it closes.
+    void OnClickDebugRefresh();
     void UpdateTimer();
     void UpdatePoints();
 
@@ -84,10 +87,11 @@ private:
     engine::Routine Load();
     engine::Routine TimerRoutine();
     engine::Routine Home();
+    engine::Routine DebugRefresh();
     void OnResourcesChanged(Events::Event& e);
     void OnCloseAllDialogs(Events::Event& e);
 
     std::shared_ptr<const Configurations> holder_;
-    engine::RoutineId load_, social_, timer_;
+    engine::RoutineId load_, social_, timer_, debug_;
     std::shared_ptr<std::atomic<int>> inFlight_ = std::make_shared<std::atomic<int>>(0);
 };
