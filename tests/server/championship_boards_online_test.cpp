@@ -46,9 +46,10 @@ constexpr const char* kConfiguration = R"({
     ]
 })";
 
-std::string Light(const std::string& nickname) {
+std::string Light(const std::string& nickname, const std::string& playsId = "") {
     ChampionshipDailyTopLightData light;
     light.nickname = nickname;
+    if (!playsId.empty()) light.sn_account.GPGsId = playsId;
     light.flag = "flag_se";
     light.car_short_info.model = "m1";
     light.car_short_info.cclass = "cls_a";
@@ -259,4 +260,128 @@ TEST_F(ChampionshipBoardsOnlineTest, TheNoticeLeadsToTheChampionship) {
     for (auto* object : engine().AllObjects())
         if (auto* dialog = object->GetComponent<ChampionshipDialogController>(); dialog && dialog->IsOpened()) open = true;
     EXPECT_TRUE(open);
+}
+
+TEST_F(ChampionshipBoardsOnlineTest, TwoEndedEntriesOfASlotAreCollectedInTurn) {
+    AddCar(40);
+    const std::string self = OwnUid();
+    ASSERT_FALSE(self.empty());
+    // Both of slot 1: event 1 ended yesterday at place 2, event 2 the day before at place 1.
+    const DateTime yesterday = Before(reset, 12);
+    const DateTime earlier = Before(reset, 36);
+    auto store = game_server::GameStore(database);
+    const std::string board1 = Board(1, GameDateTime::GetLastDayChampionshipResetTime(yesterday));
+    store.UpdateEntry(board1, "c", 12000, 0, Light("Cy"), "");
+    store.UpdateEntry(board1, self, 12500, 0, Light("Racer"), "");
+    store.UpdateEntry(Board(2, GameDateTime::GetLastDayChampionshipResetTime(earlier)), self, 75500, 0, Light("Racer"), "");
+    Entry(1, yesterday, 12.5f);
+    Entry(2, earlier, 75.5f);
+    const int gold = UserProfileExtensions::GetResource(User(), "gold");
+    const int silver = UserProfileExtensions::GetResource(User(), "silver");
+
+    ui->ShowDialog<ChampionshipDialogController>(DialogNameConstants::CHAMPIONSHIP);
+    Frames(2);
+    ASSERT_NE(Card(1), nullptr);
+    ASSERT_EQ(Card(1)->type, EnumChampionshipItemType::Complete);
+    Card(1)->OnClick();
+    ASSERT_TRUE(Pump([&] { return Rewards() != nullptr; }));
+    SeasonRewardsDialogController* first = Rewards();
+    const int firstPlace = static_cast<int>(first->data.place);
+    const std::string firstKey = firstPlace == 2 ? "1" : "2";
+    EXPECT_TRUE(User().UserProfileData->ChampionshipSave.contains("2") && User().UserProfileData->ChampionshipSave.contains("1"));
+    first->OnClickOk();
+    EXPECT_FALSE(User().UserProfileData->ChampionshipSave.contains(firstKey));
+
+    // The second opens once the first has closed, from its own day's board.
+    ASSERT_TRUE(Pump([&] { return Rewards() != nullptr && Rewards()->data.place != firstPlace; }));
+    SeasonRewardsDialogController* second = Rewards();
+    EXPECT_EQ(second->data.resultValue, firstPlace == 2 ? "75.500 s" : "12.500 s");
+    second->OnClickOk();
+    EXPECT_TRUE(User().UserProfileData->ChampionshipSave.empty());
+    EXPECT_EQ(UserProfileExtensions::GetResource(User(), "gold"), gold + 50) << "prize_top10 of event 1";
+    EXPECT_EQ(UserProfileExtensions::GetResource(User(), "silver"), silver + 700) << "prize_top1 of event 2";
+    EXPECT_TRUE(Pump([&] { return Card(1)->type != EnumChampionshipItemType::Complete; })) << "the card takes its state anew";
+}
+
+TEST_F(ChampionshipBoardsOnlineTest, AtMostFiveSocialRequestsAreInFlight) {
+    for (int i = 0; i < 12; ++i)
+        game_server::GameStore(database).UpdateEntry(Board(1, reset), "u" + std::to_string(i), 20000 + i, 0,
+                                                     Light("P" + std::to_string(i), "g-" + std::to_string(i)), "");
+    // The answers are held back until the test gives them.
+    struct Held {
+        std::function<void(const std::string&)> name;
+        std::function<void(std::shared_ptr<engine::Texture2D>)> picture;
+    };
+    auto held = std::make_shared<std::vector<Held>>();
+    ChampionshipLeadersBoardDialogController* current = nullptr;
+    int most = 0;
+    const auto saved = ChampionshipLeadersBoardDialogController::requestUserDetails;
+    ChampionshipLeadersBoardDialogController::requestUserDetails =
+        [held, &current, &most](const DataModel::SocialAccountsData&, std::function<void(const std::string&)> name,
+                              std::function<void(std::shared_ptr<engine::Texture2D>)> picture) {
+            held->push_back({std::move(name), std::move(picture)});
+            if (current) most = std::max(most, current->RequestsInFlight());
+        };
+    struct Restore {
+        ChampionshipLeadersBoardDialogController::DetailsRequest saved;
+        ~Restore() { ChampionshipLeadersBoardDialogController::requestUserDetails = saved; }
+    } restore{saved};
+
+    auto* board = Open(0);
+    ASSERT_NE(board, nullptr);
+    current = board;
+    ASSERT_TRUE(Pump([&] { return held->size() == 5; }));
+    Frames(5);
+    EXPECT_EQ(held->size(), 5u) << "the sixth waits for an answer";
+    EXPECT_EQ(board->RequestsInFlight(), 5);
+    std::size_t answered = 0;
+    auto answer = [&](std::size_t n) {
+        for (std::size_t k = 0; k < n && answered < held->size(); ++k, ++answered) {
+            (*held)[answered].name("Named" + std::to_string(answered));
+            (*held)[answered].picture(nullptr);
+        }
+    };
+    answer(2);
+    EXPECT_EQ(board->RequestsInFlight(), 3);
+    ASSERT_TRUE(Pump([&] { return held->size() == 7; }));
+    Frames(3);
+    EXPECT_EQ(held->size(), 7u);
+    while (answered < 12) {
+        answer(3);
+        Pump([&] { return held->size() == std::min<std::size_t>(12, answered + 5) || held->size() == 12; });
+    }
+    EXPECT_EQ(held->size(), 12u) << "every row with an account is asked for once";
+    EXPECT_EQ(board->RequestsInFlight(), 0);
+    EXPECT_LE(most, 5);
+    ASSERT_TRUE(board->Board());
+    // Ann and Bo lead without accounts; the twelve follow in order.
+    ASSERT_EQ(board->Board()->users.size(), 14u);
+    EXPECT_EQ(board->Board()->users[0].userName, "");
+    EXPECT_EQ(board->Board()->users[13].userName, "Named11");
+}
+
+TEST_F(ChampionshipBoardsOnlineTest, TheDebugRefreshShowsTodaysResultAndKeepsTheEntries) {
+    AddCar(40);
+    const std::string self = OwnUid();
+    ASSERT_FALSE(self.empty());
+    game_server::GameStore(database).UpdateEntry(Board(1, reset), self, 12000, 0, Light("Racer"), "");
+    Entry(1, GameDateTime::UtcNow(), 12.0f);
+    auto* board = Open(0);
+    ASSERT_TRUE(Pump([&] { return !board->IsPreloader(); }));
+    board->OnClickDebugRefresh();
+    Frames(3);
+    EXPECT_EQ(Rewards(), nullptr) << "only in debug mode";
+
+    GlobalData::IsDebug = true;
+    board->OnClickDebugRefresh();
+    ASSERT_TRUE(Pump([&] { return Rewards() != nullptr; }));
+    EXPECT_EQ(Rewards()->data.place, 2) << "behind Ann on today's board";
+    EXPECT_EQ(Rewards()->data.resultValue, "12.000 s");
+    EXPECT_EQ(Rewards()->data.subTitle, "Night sprint");
+    EXPECT_EQ(Rewards()->data.prizes.size(), 2u);
+    const int before = updates;
+    Rewards()->Close(false);
+    ASSERT_TRUE(Pump([&] { return updates > before; }));
+    EXPECT_TRUE(User().UserProfileData->ChampionshipSave.contains("1"));
+    GlobalData::IsDebug = false;
 }

@@ -187,12 +187,9 @@ engine::Routine ChampionshipItemController::ToGarage() {
     if (UiController* ui = Ui()) ui->ShowScreen(ScreenType::Garage, std::any(model));
 }
 
-namespace {
-
-/// The results dialog of one ended entry, from its board's answer; none when it cannot open.
-engine::Handle<SeasonRewardsDialogController> OpenResults(const ResponseTopPlayers& answer, const ChampionshipConfig& ended,
-                                                          const std::string& key, const std::weak_ptr<UserData>& owner,
-                                                          const std::shared_ptr<bool>& paid) {
+engine::Handle<SeasonRewardsDialogController> OpenChampionshipResults(const ResponseTopPlayers& answer,
+                                                                      const ChampionshipConfig& event,
+                                                                      std::function<void()> onGranted) {
     const ResponseTopData* own = answer.player ? &*answer.player : nullptr;
     SeasonCompleteDialogData record;
     record.place = own ? own->place : 0;
@@ -200,25 +197,35 @@ engine::Handle<SeasonRewardsDialogController> OpenResults(const ResponseTopPlaye
                                                        LocalizationManager::Get("sec"));
     record.resultIcon = "i_time";
     record.title = LocalizationManager::Get("tournament_over");
-    record.subTitle = LocalizationManager::Get(ended.title);
+    record.subTitle = LocalizationManager::Get(event.title);
     std::replace(record.subTitle.begin(), record.subTitle.end(), '\n', ' ');
-    const std::vector<std::string>* prizes = ChampionshipRules::PrizesForPlace(ended, record.place);
+    const std::vector<std::string>* prizes = ChampionshipRules::PrizesForPlace(event, record.place);
     record.prizes = prizes ? SeasonPrizes::Parse(*prizes) : std::vector<DataModel::Constants::ResourceItem>{};
     UiController* ui = Ui();
     auto* dialog = ui ? ui->ShowDialog<SeasonRewardsDialogController>(DialogNameConstants::SEASON_COMPLETE_REWARDS) : nullptr;
     if (!dialog) return {};
+    dialog->Initialize(record, "tournamentLeadersBoard", std::move(onGranted));
+    return dialog->GetHandle<SeasonRewardsDialogController>();
+}
+
+namespace {
+
+/// The results dialog of one ended entry, which leaves with the grant.
+engine::Handle<SeasonRewardsDialogController> OpenResults(const ResponseTopPlayers& answer, const ChampionshipConfig& ended,
+                                                          const std::string& key, const std::weak_ptr<UserData>& owner,
+                                                          const std::shared_ptr<bool>& paid) {
     // The entry leaves with the grant, in the save that credits it: a result is paid once, and
     // a dialog left without OK keeps it for a later visit.
-    const std::int64_t place = record.place;
+    const std::int64_t place = answer.player ? answer.player->place : 0;
+    const std::vector<std::string>* prizes = ChampionshipRules::PrizesForPlace(ended, place);
     const std::string prizeText = prizes ? Joined(*prizes) : std::string();
-    dialog->Initialize(record, "tournamentLeadersBoard", [owner, key, place, prizeText, paid] {
+    return OpenChampionshipResults(answer, ended, [owner, key, place, prizeText, paid] {
         *paid = true;
         auto user = owner.lock();
         if (!user || !user->UserProfileData) return;
         user->UserProfileData->ChampionshipSave.erase(key);
         Console::Log("[Championship] Delete complete ID: " + key + ". Place: " + std::to_string(place) + ". Prizes: " + prizeText);
     });
-    return dialog->GetHandle<SeasonRewardsDialogController>();
 }
 
 }  // namespace
@@ -256,8 +263,11 @@ engine::Routine ChampionshipItemController::GetPlayerFinishResults() {
         }
         const auto paid = std::make_shared<bool>(false);
         const auto shown = OpenResults(**answer, *ended, key, owner, paid);
+        const bool opened = static_cast<bool>(shown);
         if (SplashScreenController::IsInstantiated()) co_yield SplashScreenController::Instance()->Hide();
-        if (!shown) co_return;
+        // The player may answer the dialog while the splash still fades: a dialog gone by now was
+        // opened and closed, not refused.
+        if (!opened) co_return;
         for (;;) {
             const SeasonRewardsDialogController* open = shown.Get();
             if (!open || !open->IsOpened()) break;

@@ -1,6 +1,7 @@
 /** @file championship_item_controller.h One event's card: its conditions, the player's last time and place, and the way in. */
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,6 +13,16 @@
 #include "engine/handle.h"
 #include "engine/routine.h"
 #include "engine/ui/graphic.h"
+#include "server/network_responses.h"
+
+class SeasonRewardsDialogController;
+
+/// The results dialog ("SeasonRewards") of an event's board answer: the asker's place and time,
+/// the event's title and the prizes of that place; `onGranted` runs after the prizes are credited
+/// and before their save. None when it cannot open.
+engine::Handle<SeasonRewardsDialogController> OpenChampionshipResults(const ResponseTopPlayers& answer,
+                                                                      const ChampionshipConfig& event,
+                                                                      std::function<void()> onGranted);
 
 /// In the dialog's list (`usingMarkerNew`) the card asks for the player's place and shows its
 /// bottom panels; as the leader board's header it shows the event alone.

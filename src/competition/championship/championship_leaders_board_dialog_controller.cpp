@@ -9,6 +9,7 @@
 #include "competition/championship/championship_item_controller.h"
 #include "competition/championship/championship_rating_item_controller.h"
 #include "competition/championship/championship_rules.h"
+#include "competition/season_rewards_dialog_controller.h"
 #include "config/resource_constants.h"
 #include "core/console.h"
 #include "core/event_manager.h"
@@ -196,7 +197,7 @@ engine::Routine ChampionshipLeadersBoardDialogController::RequestSocialProfiles(
         Console::Log("[Championship] Requesting user with ID " + *id + " with index " + std::to_string(i));
         inFlight_->fetch_add(1);
         const auto counter = inFlight_;
-        GameSocialAccountUtils::RequestPublicUserDetails(
+        requestUserDetails(
             accessors->users[i].SocialProfile,
             [accessors, i](const std::string& name) {
                 if (accessors && i < accessors->users.size()) accessors->users[i].userName = name;
@@ -206,6 +207,22 @@ engine::Routine ChampionshipLeadersBoardDialogController::RequestSocialProfiles(
                 counter->fetch_sub(1);
             });
     }
+}
+
+void ChampionshipLeadersBoardDialogController::OnClickDebugRefresh() {
+    if (!GlobalData::IsDebug || !config) return;
+    StopRoutine(debug_);
+    debug_ = StartRoutine(DebugRefresh());
+}
+
+engine::Routine ChampionshipLeadersBoardDialogController::DebugRefresh() {
+    auto answer = NetworkUtils::MakeRoutineValue<ResponseTopPlayers>();
+    co_yield NetworkUtils::GetTopPlayers(BoardId(), 1, true, answer);
+    if (!*answer || !NetworkUtils::IsOnline() || !config) co_return;
+    const auto shown = OpenChampionshipResults(**answer, *config, {});
+    if (!shown) co_return;
+    while (shown && shown->IsOpened()) co_yield nullptr;
+    EventManager::DispatchEvent("UPDATE_SEASON_OR_CHAMPIONSHIP");
 }
 
 // --- the ways on ------------------------------------------------------------------------------

@@ -3,6 +3,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "engine/handle.h"
 #include "engine/routine.h"
 #include "engine/ui/graphic.h"
+#include "services/game_social_account_utils.h"
 #include "ui/dialog_controller.h"
 
 class ChampionshipItemController;
@@ -59,11 +61,19 @@ public:
     void OnClickNextExtended();
     void OnClickPlayer();
     void OnClickToMap();
+    /// Debug mode only: today's result of this event in the results dialog, leaving the save
+    /// entries alone, then "UPDATE_SEASON_OR_CHAMPIONSHIP" once it closes.
+    void OnClickDebugRefresh();
     void UpdateTimer();
     void UpdatePoints();
 
     /// The requests in flight of `RequestSocialProfiles`.
     int RequestsInFlight() const { return inFlight_->load(); }
+    /// How one player's public name and picture are asked for: the platform's sign-in, which may
+    /// answer later (tests hold the answers back). The picture's answer ends the request.
+    using DetailsRequest = std::function<void(const DataModel::SocialAccountsData&, std::function<void(const std::string&)>,
+                                              std::function<void(std::shared_ptr<engine::Texture2D>)>)>;
+    static inline DetailsRequest requestUserDetails = GameSocialAccountUtils::RequestPublicUserDetails;
     engine::Routine RequestSocialProfiles();
 
     static void RegisterTemplates();
@@ -77,10 +87,11 @@ private:
     engine::Routine Load();
     engine::Routine TimerRoutine();
     engine::Routine Home();
+    engine::Routine DebugRefresh();
     void OnResourcesChanged(Events::Event& e);
     void OnCloseAllDialogs(Events::Event& e);
 
     std::shared_ptr<const Configurations> holder_;
-    engine::RoutineId load_, social_, timer_;
+    engine::RoutineId load_, social_, timer_, debug_;
     std::shared_ptr<std::atomic<int>> inFlight_ = std::make_shared<std::atomic<int>>(0);
 };

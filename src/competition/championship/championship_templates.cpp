@@ -249,6 +249,9 @@ void Board(GameObject& root) {
     });
     GameObject& debug = ui::AddPanel(buttons, "Debug");
     dialog.debugPanel = debug.GetHandle();
+    ui::AddButton(debug, "Refresh", "Debug: today's result").onClick.AddListener([self] {
+        if (self) self->OnClickDebugRefresh();
+    });
     debug.SetActive(false);
 
     GameObject& preloader = ui::AddPanel(root, "Preloader");

@@ -180,7 +180,7 @@ engine::Routine CardInfoPanel::ExperienceFlight(int amount) {
     // A particle destroyed on the way never arrives: the flight ends with it.
     const auto flying = particle ? particle->GetHandle<ResourceParticleAnimationController>()
                                  : engine::Handle<ResourceParticleAnimationController>{};
-    co_yield engine::WaitUntil([arrived, flying] { return *arrived || !flying; });
+    while (!*arrived && flying) co_yield nullptr;
     co_yield engine::WaitForSeconds(0.1f);
 }
 

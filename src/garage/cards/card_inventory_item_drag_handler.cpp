@@ -52,6 +52,11 @@ void CardInventoryItemDragHandler::Cancel() {
 
 void CardInventoryItemDragHandler::Update() {
     if (engine::Input::TouchCount() == 0) {
+        // A lifted finger leaves the touches at once: its end is read from the ended ones.
+        if (!engine::Input::EndedTouches().empty()) {
+            Cancel();
+            return;
+        }
         // The mouse has no position here: its travel since the press is the sum of its axes.
         const bool down = engine::Input::GetMouseButton(0);
         if (down && !mouseWasDown_) startPointerPosition = {};

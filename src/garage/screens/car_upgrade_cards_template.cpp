@@ -102,6 +102,14 @@ engine::Handle<CardPartSlotContainer> Slot(GameObject& parent, const std::string
     GameObject& card = ui::AddPanel(root, "Card");
     CardPartContainer& widget = CardTemplates::BuildPart(card);
     slot.card = widget.GetHandle<CardPartContainer>();
+    // The installed card's dialog, straight from the slot.
+    GameObject& details = ui::AddPanel(root, "Details");
+    ui::Button& cardDialog = ui::AddButton(details, "Card", "Card");
+    cardDialog.onClick.AddListener([self] {
+        if (self && self->context) self->context->OnClick();
+    });
+    BindLabel(cardDialog, "Title", "{0} card");
+    sb::ShowWhile(root, details, "IsFilled");
     sb::BoundLabel(root, "SlotLevel", "SlotLevel", "slot level {0}");
     Marker(root, "Marker", "MarkerCount", "IsMarker", "({0})");
     GameObject& better = ui::AddPanel(root, "NewPart");
@@ -225,6 +233,7 @@ void Screen(GameObject& root) {
     Press(arrows, "Next", self, &CarUpgradeCardsController::OnNextCar);
     GameObject& lists = Strip(normal, "Lists", {0.5f, 0}, {0.8f, 0.2f});
     Press(lists, "Stars", self, &CarUpgradeCardsController::OnClickStarsUpgrade);
+    Press(lists, "Evolution", self, &CarUpgradeCardsController::OnClickEvolution);
     Press(lists, "Car list", self, &CarUpgradeCardsController::OnClickCarList);
     Marker(lists, "CarListMarker", "CarListMarkerCount", "IsShowCarListMarker", "({0}) in the car list");
     Press(lists, "All cars", self, &CarUpgradeCardsController::OnClickCarListExtended);

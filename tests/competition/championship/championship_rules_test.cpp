@@ -9,9 +9,15 @@
 #include "app/global_data.h"
 #include "common/globals_fixture.h"
 #include "competition/championship/championship_board_layout.h"
+#include "competition/championship/championship_button_controller.h"
 #include "competition/championship/championship_rules.h"
+#include "competition/championship/championship_templates.h"
 #include "config/configurations.h"
+#include "core/event_manager.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/ui_templates.h"
 #include "garage/rules/car_data_extensions_params.h"
+#include "profile/game_date_time.h"
 #include "profile/user_data.h"
 
 namespace {
@@ -49,10 +55,14 @@ json Car(const std::string& id, const std::string& carClass, const std::string& 
 class ChampionshipRulesTest : public testing_support::GlobalsTest {
 protected:
     ChampionshipRulesTest() { GlobalData::UserProfile = std::make_shared<UserData>(); }
-    ~ChampionshipRulesTest() override { GlobalData::UserProfile.reset(); }
+    ~ChampionshipRulesTest() override {
+        GlobalData::UserProfile.reset();
+        GameDateTime::Reset();
+    }
 
     const Configurations& Load(json events) {
-        json tables = {{"Cars",
+        json tables = {{"Constants", {{{"id", "championship_refresh_time"}, {"value", "5"}}}},
+                       {"Cars",
                         {Car("coupe_d", "D", "bp_coupe"), Car("sedan_c", "C", "bp_sedan"), Car("off", "D", "bp_coupe", 0),
                          Car("suv_b", "B", "bp_missing")}},
                        {"Resources",
@@ -186,6 +196,36 @@ TEST_F(ChampionshipRulesTest, TheHubCountsOpenEventsNotRunAndMarksEndedEntries) 
     Entry(1, At(9, 6), 10);
     EXPECT_EQ(ChampionshipRules::OpenEventCount(c, events, User()), 0);
     EXPECT_TRUE(ChampionshipRules::HasEndedEntry(c, Profile(), At(10, 5)));
+}
+
+TEST_F(ChampionshipRulesTest, TheHubWidgetCountsMarksAndTimesWithoutTakingTheDayChange) {
+    // Every event runs every day (day 0); the clock stands at 12:00, seven hours past the 05:00 turn.
+    Load(json::array({Event(1, 1, {{"day", 0}}), Event(2, 2, {{"day", 0}}), Event(3, 1, {{"day", 0}, {"carClass", {"A"}}})}));
+    GameDateTime::Initialize(At(10, 12));
+    Own("coupe_d", 1);
+    Entry(2, At(10, 6), 11);  // run today
+    Profile().ChampionshipLastUpdate = At(9, 12);
+    ChampionshipTemplates::Register();
+    engine::GameObject* object = engine::ui::InstantiateTemplate(ChampionshipTemplates::kWidgetTemplate, nullptr);
+    ASSERT_TRUE(object);
+    auto* widget = object->GetComponent<ChampionshipButtonController>();
+    ASSERT_TRUE(widget);
+    Frames(2);
+    ASSERT_TRUE(widget->counterText);
+    EXPECT_EQ(widget->counterText->text, "1") << "two fitting events, one run today";
+    EXPECT_TRUE(widget->counterObj[0]->activeSelf());
+    EXPECT_TRUE(widget->markerObj[0]->activeSelf());
+    EXPECT_NEAR(widget->progress->fillAmount(), 7.0f / 24, 0.01f);
+    const std::string timer = widget->timer->text;
+    EXPECT_TRUE(timer == "17:00:00" || timer == "16:59:59") << timer;
+    EXPECT_EQ(Profile().ChampionshipLastUpdate, At(9, 12)) << "the widget leaves the day change to the dialogs";
+
+    // Yesterday's run of slot 1 waits for its prizes: the marker shows at a count of 0.
+    Entry(1, At(9, 12), 10);
+    EventManager::DispatchEvent("UPDATE_SEASON_OR_CHAMPIONSHIP");
+    EXPECT_EQ(widget->counterText->text, "0");
+    EXPECT_FALSE(widget->counterObj[0]->activeSelf());
+    EXPECT_TRUE(widget->markerObj[0]->activeSelf());
 }
 
 TEST_F(ChampionshipRulesTest, DayAndSeasonFractionsCountWholeMinutes) {

@@ -3,15 +3,24 @@
 # leads to the championship, whose waiting card pays place 2 once, and today's event's leader
 # board lists the other players' times; the board scrolls, finds the player and goes back to the
 # map. The save holds the prizes of that place, no ended entry and the notice's dismissal.
+# The events and boards of the day are worked out here from the UTC clock, which the game reads
+# through the server: a session the championship day turned under is played once more, on a day
+# that has just begun.
 set -eu
 server_program=$1 game_program=$2 save_tool=$3
-work=$(mktemp -d)
-trap 'kill "$server" 2>/dev/null || true; wait "$server" 2>/dev/null || true; rm -rf "$work"' EXIT
-server=
+root=$(mktemp -d)
+trap 'rm -rf "$root"' EXIT
 unset NIGHTLANE_SERVER || true
 . "$(dirname "$0")/../../common/owned_car_profile.sh"
 . "$(dirname "$0")/../../common/game_server.sh"
 
+# session WORK: the whole session in a folder of its own; it writes the day it was set up for.
+session() {
+work=$1
+mkdir -p "$work"
+server=
+trap 'kill "$server" 2>/dev/null || true; wait "$server" 2>/dev/null || true' EXIT
+date -u +%F >"$work/day"
 start_game_server "$server_program" "$work"
 
 mkdir -p "$work/data"
@@ -113,3 +122,13 @@ assert p["Resources"]["gold"] == gold + 40, ("gold", p["Resources"]["gold"], gol
 assert p["Resources"].get("tournament_points", 0) == 60, ("tournament_points", p["Resources"].get("tournament_points"))
 assert not p["newChampionshipDialogUpdate"].startswith("0001"), p["newChampionshipDialogUpdate"]
 PY
+}
+
+# Each try runs as a job of its own, so that its first failing command ends it.
+(session "$root/first-try") &
+if ! wait $!; then
+    [ "$(date -u +%F)" != "$(cat "$root/first-try/day")" ] || exit 1
+    echo "the championship day turned during the session: once more"
+    (session "$root/second-try") &
+    wait $!
+fi

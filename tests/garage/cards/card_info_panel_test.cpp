@@ -16,6 +16,7 @@
 #include "core/event_manager.h"
 #include "economy/resource_particle_animation_controller.h"
 #include "economy/profile_resources_changed_event.h"
+#include "garage/cards/car_card_info_controller.h"
 #include "garage/cards/card_generic_container.h"
 #include "garage/cards/card_info_panel.h"
 #include "garage/cards/card_part_container.h"
@@ -261,6 +262,61 @@ TEST_F(CardInfoPanelTest, AnEmptiedPanelIgnoresResourceChanges) {
     events.clear();
     ResourcesChanged();
     EXPECT_EQ(Count("UPDATE_CARD_PART_UPGRADE_PRICE"), 0);
+}
+
+}  // namespace
+
+namespace {
+
+/// The spending both card views share, on a configuration of one card and three quests.
+class CardUpgradeSpend : public testing_support::GlobalsTest {
+protected:
+    CardUpgradeSpend() {
+        const char* tables = R"({
+            "Resources": [{"id": "silver", "type": "currency"}, {"id": "xp", "type": "currency"},
+                          {"id": "uc_x", "type": "ucard", "rarity": "rare"}],
+            "CarUpgradeCards": [{"id": "uc_x", "brand": "vortex", "type": "engine", "rarity": "rare",
+                                 "cardsPerLevel": [2, 4, 6], "multPerLevel": [0.1, 0.2, 0.3, 0.4],
+                                 "pricePerLevel": ["silver:100", "silver:200"], "xpPerLevel": [10, 20, 30], "power": 10}],
+            "Quests": [{"id": 1, "action": "upgrade", "subject": "brand:vortex"},
+                       {"id": 2, "action": "upgrade", "subject": "ucard:rare"},
+                       {"id": 3, "action": "upgrade", "subject": "ucard:any"},
+                       {"id": 4, "action": "upgrade", "subject": "ucard:epic"}]
+        })";
+        GlobalData::Configurations = Configurations::Load(tables);
+        GlobalData::UserProfile = std::make_shared<UserData>();
+        Profile().CrateQuest.Quests = {{1, 0}, {2, 0}, {3, 0}, {4, 0}};
+        DataModel::CarCardData card;
+        card.Id = "uc_x";
+        card.Level = 2;
+        card.CarModels = {"m"};
+        Profile().CarUpgradeCards.push_back(card);
+        Profile().Resources["uc_x"] = 5;
+        Profile().Resources["silver"] = 250;
+    }
+    ~CardUpgradeSpend() override { GlobalData::UserProfile.reset(); }
+    DataModel::ProfileData& Profile() { return *GlobalData::UserProfile->UserProfileData; }
+};
+
+TEST_F(CardUpgradeSpend, AStepSpendsItsDuplicatesAndPriceAndAdvancesThreeQuests) {
+    auto& card = Profile().CarUpgradeCards.front();
+    ASSERT_TRUE(CardUpgrade::Spend(card, ConfigurationsUtils::ParseResource("silver:200")));
+    EXPECT_EQ(card.Level, 3);
+    EXPECT_TRUE(card.CarModels.empty());
+    EXPECT_EQ(Profile().Resources["uc_x"], 1);
+    EXPECT_EQ(Profile().Resources["silver"], 50);
+    EXPECT_EQ(Profile().Resources["xp"], 20);
+    const auto& quests = Profile().CrateQuest.Quests;
+    EXPECT_EQ(quests[0].Progress, 1) << "the brand";
+    EXPECT_EQ(quests[1].Progress, 1) << "the type and rarity";
+    EXPECT_EQ(quests[2].Progress, 1) << "the type, any rarity";
+    EXPECT_EQ(quests[3].Progress, 0);
+
+    // Level 3 has no price in its row: nothing is spent.
+    EXPECT_FALSE(CardUpgrade::Spend(card, ConfigurationsUtils::ParseResource("silver:0")));
+    EXPECT_EQ(card.Level, 3);
+    EXPECT_EQ(Profile().Resources["xp"], 20);
+    EXPECT_EQ(quests[0].Progress, 1);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "config/configurations_utils.h"
 #include "core/event_manager.h"
 #include "economy/profile_resources_changed_event.h"
+#include "engine/ui/controls.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_templates.h"
 #include "garage/cards/car_card_info_controller.h"
@@ -24,6 +25,7 @@
 #include "garage/panels/car_upgrade_level_panel.h"
 #include "garage/rules/car_data_extensions.h"
 #include "garage/rules/card_slot_utils.h"
+#include "garage/rules/tuning_utils.h"
 #include "garage/screens/car_upgrade_cards_controller.h"
 #include "garage/screens/car_upgrade_cards_template.h"
 #include "garage/screens/garage_templates.h"
@@ -176,9 +178,16 @@ TEST_F(UpgradeCards, InstallThenRemoveSaveAndAnnounceInOrder) {
     screen->OnCardSelect(*Item(*screen, kRare));
     EXPECT_TRUE(screen->context->IsShowInventoryInstallButton.Get());
     events.clear();
+    const int cogBefore = CarDataExtensions::GetCog(car.get(), true, true);
     screen->OnClickInstall();
     EXPECT_EQ(car->UpgradeCards[0], kRare);
-    InOrder({"SAVE_GAME", "CAR_TECH_UPDATED", "CARD_INSTALL"});
+    // The rating rose: the car's state grants that many tuning points, making its record and
+    // saving twice while "CAR_TECH_UPDATED" is heard.
+    const int rise = CarDataExtensions::GetCog(car.get(), true, true) - cogBefore;
+    ASSERT_GT(rise, 0);
+    EXPECT_EQ(TuningUtils::GetTuningPoints(Profile(), "hatch_gt"), rise);
+    EXPECT_EQ(Without("UPDATE_CARD_PART_UPGRADE_PRICE"),
+              (std::vector<std::string>{"SAVE_GAME", "CAR_TECH_UPDATED", "SAVE_GAME", "SAVE_GAME", "CARD_INSTALL"}));
     Settle();
     EXPECT_FALSE(screen->IsInventoryOpen());
 
@@ -195,7 +204,7 @@ TEST_F(UpgradeCards, InstallThenRemoveSaveAndAnnounceInOrder) {
     screen->OnClickInstall();
     EXPECT_FALSE(car->UpgradeCards[0].has_value());
     EXPECT_EQ(screen->SelectedCard(), nullptr);
-    InOrder({"SAVE_GAME", "CAR_TECH_UPDATED", "CARD_INSTALL"});
+    EXPECT_EQ(Without("UPDATE_CARD_PART_UPGRADE_PRICE"), (std::vector<std::string>{"SAVE_GAME", "CAR_TECH_UPDATED", "CARD_INSTALL"}));
     Settle();
     EXPECT_FALSE(screen->IsInventoryOpen());
 
@@ -398,6 +407,54 @@ TEST_F(UpgradeCards, TheDialogInstallsOnTheActiveCarAndRemovesFromIt) {
     dialog->Initialize(kCommon, false, true);
     dialog->UnistallHandler();
     EXPECT_FALSE(car->UpgradeCards[0].has_value());
+}
+
+/// The first object named `name` at or below `from`.
+engine::GameObject* Named(engine::GameObject& from, const std::string& name) {
+    if (from.name() == name) return &from;
+    for (engine::GameObject* child : from.children())
+        if (engine::GameObject* found = Named(*child, name)) return found;
+    return nullptr;
+}
+
+void PressButton(engine::GameObject& under, const std::string& name) {
+    engine::GameObject* object = Named(under, name);
+    ASSERT_TRUE(object) << name;
+    auto* button = object->GetComponent<engine::ui::Button>();
+    ASSERT_TRUE(button) << name;
+    button->onClick.Invoke();
+}
+
+TEST_F(UpgradeCards, AFilledSlotsCardButtonOpensItsCardFromTheGarage) {
+    Card(kCommon, 1, 0);
+    car->UpgradeCards[0] = kCommon;
+    CarUpgradeCardsController* screen = Open();
+    engine::GameObject& engineSlot = screen->Slots()[0]->gameObject();
+    engine::GameObject& nitroSlot = screen->Slots()[1]->gameObject();
+    ASSERT_TRUE(Named(engineSlot, "Details"));
+    EXPECT_TRUE(Named(engineSlot, "Details")->activeSelf());
+    EXPECT_FALSE(Named(nitroSlot, "Details")->activeSelf()) << "an empty slot offers no card";
+    PressButton(*Named(engineSlot, "Details"), "Card");
+    Frames(1);
+    auto* dialog = engine().FindObjectOfType<CarCardInfoController>();
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(dialog->cardId, kCommon);
+    EXPECT_TRUE(dialog->context->ByGarage.Get());
+    EXPECT_FALSE(dialog->context->CanInstall.Get()) << "from the slot it offers Remove";
+    dialog->Close(false);
+    Frames(1);
+
+    // The slot's own press still opens the inventory.
+    screen->Slots()[0]->OnClickFilter();
+    Settle();
+    EXPECT_TRUE(screen->IsInventoryOpen());
+}
+
+TEST_F(UpgradeCards, EvolutionOpensTheStarsDialogOfTheActiveCar) {
+    CarUpgradeCardsController* screen = Open();
+    PressButton(screen->gameObject(), "Evolution");
+    Frames(1);
+    EXPECT_TRUE(Opened("CarStarsUpgradeInfoDialog"));
 }
 
 class LevelPanel : public UpgradeCards {
