@@ -269,16 +269,14 @@ void Result(GameObject& root) {
     dialog.currentTime = ui::AddLabel(result, "Time").GetHandle<ui::Text>();
     GameObject& last = ui::AddPanel(result, "Last");
     dialog.lastResultPanel = last.GetHandle();
+    // Equal times show the difference with neither panel.
+    dialog.deltaResultTime.push_back(ui::AddLabel(last, "Delta").GetHandle<ui::Text>());
     GameObject& faster = ui::AddPanel(last, "Faster");
     sb::LocalizedLabel(faster, "Text", "championship_result_faster");
-    dialog.deltaResultTime.push_back(ui::AddLabel(faster, "Delta").GetHandle<ui::Text>());
     dialog.lastPositiveResultPanel = faster.GetHandle();
     GameObject& slower = ui::AddPanel(last, "Slower");
     sb::LocalizedLabel(slower, "Text", "championship_result_slower");
-    dialog.deltaResultTime.push_back(ui::AddLabel(slower, "Delta").GetHandle<ui::Text>());
     dialog.lastNegativeResultPanel = slower.GetHandle();
-    // Equal times show the difference with neither panel.
-    dialog.deltaResultTime.push_back(ui::AddLabel(last, "Delta").GetHandle<ui::Text>());
     for (auto* panel : {&result, &last, &faster, &slower}) panel->SetActive(false);
     GameObject& buttons = ui::AddPanel(root, "Buttons");
     sb::Button(buttons, "Next", "race_result_next", Call(self, &ChampionshipResultController::OnNextBtnHandler));

@@ -42,11 +42,6 @@ protected:
         return dialog;
     }
     static bool Shown(const engine::Handle<engine::GameObject>& object) { return object && object->activeInHierarchy(); }
-    std::string Delta(ChampionshipResultController& dialog) const {
-        for (const auto& text : dialog.deltaResultTime)
-            if (text && text->gameObject().activeInHierarchy()) return text->text;
-        return "";
-    }
     std::optional<float> Stored() const {
         const auto& saves = user->UserProfileData->ChampionshipSave;
         const auto it = saves.find("101");
