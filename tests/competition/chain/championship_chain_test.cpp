@@ -6,6 +6,8 @@
 #include "competition/chain/championship_car_item_controller.h"
 #include "competition/chain/championship_car_prepare_dialog_controller.h"
 #include "competition/chain/championship_car_selection_dialog_controller.h"
+#include "competition/chain/championship_car_selection_extended_dialog_controller.h"
+#include "garage/panels/tech_info_panel.h"
 #include "competition/chain/championship_u_card_selection_dialog_controller.h"
 #include "competition/chain/chain_dialogs_fixture.h"
 #include "competition/chain/entry_chain_rules.h"
@@ -103,6 +105,44 @@ TEST_F(ChampionshipChainTest, OnlyCarsNotOwnedOfferFindCarAndNoCarShowsTheAlert)
     EXPECT_TRUE(dialog->alert->activeSelf());
     EXPECT_FALSE(dialog->nextButton->activeSelf());
     EXPECT_FALSE(dialog->findCarButton->activeSelf());
+}
+
+TEST_F(ChampionshipChainTest, TheExtendedFormShowsSevenOwnedCarsThreeAFrameHighestFirstThenTheOthers) {
+    user->Cars.clear();
+    int n = 0;
+    for (const auto& row : GlobalData::Configurations->Cars)
+        if (row.active >= 1 && n < 7) AddCar(row.id, "own" + std::to_string(n++), 1);
+    ASSERT_EQ(n, 7);
+    Hatch()->UpgradeCards[0] = "uc_engine_common_vortex";
+    GiveCard("uc_engine_common_vortex", 5);
+    ChampionshipConfig event = Event();
+    auto* dialog = Open<ChampionshipCarSelectionExtendedDialogController>(names::CHAMPIONSHIP_CAR_SELECTION_EXTENDED);
+    ASSERT_NE(dialog, nullptr);
+    dialog->Initialize(event);
+    std::vector<std::size_t> counts{dialog->ownedItems.size()};
+    for (int i = 0; i < 3; ++i) {
+        Frames(1);
+        counts.push_back(dialog->ownedItems.size());
+    }
+    EXPECT_EQ(counts, (std::vector<std::size_t>{3, 6, 7, 7}));
+    std::vector<int> cogs;
+    for (const auto& item : dialog->ownedItems) cogs.push_back(item->cogBase);
+    EXPECT_TRUE(std::is_sorted(cogs.rbegin(), cogs.rend())) << "highest first";
+    ASSERT_TRUE(FramesUntil([&] { return dialog->otherItems.size() + 7 == static_cast<std::size_t>(std::count_if(
+        GlobalData::Configurations->Cars.begin(), GlobalData::Configurations->Cars.end(), [](const auto& r) { return r.active >= 1; })); }));
+    Frames(2);
+    EXPECT_EQ(ChampionshipCarItemController::selectedCurrent.Get(), dialog->ownedItems.front().Get());
+    EXPECT_TRUE(dialog->ownedPanel->activeSelf());
+    EXPECT_TRUE(dialog->otherPanel->activeSelf());
+    EXPECT_TRUE(dialog->nextButton->activeSelf());
+    ASSERT_TRUE(dialog->techPanel->gameObject().activeSelf());
+    const auto& selected = *ChampionshipCarItemController::selectedCurrent->carData;
+    EXPECT_EQ(dialog->techPanel->context->Cog.Get(), EntryChainRules::BaseCog(*GlobalData::Configurations, selected))
+        << "the technical panel shows the car with empty slots";
+    EXPECT_TRUE(Hatch()->UpgradeCards[0]);
+
+    // The championship start leaves this form open; the leader board's list form closes.
+    EXPECT_FALSE(dialog->IsListForm());
 }
 
 TEST_F(ChampionshipChainTest, ThePreparationOpensEmptyWithTheBoundsAndStartsOnlyWithinThem) {
