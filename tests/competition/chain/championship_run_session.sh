@@ -66,8 +66,11 @@ times=$(grep -A3 '\[dialog\] ChampionshipResult' "$work/out" | grep -oE '^ *[0-9
 first=$(echo "$times" | head -1 | cut -d' ' -f1)
 second=$(echo "$times" | tail -1 | cut -d' ' -f1)
 [ -n "$first" ] && [ -n "$second" ] && [ "$first" != "$second" ] || fail "the results show no two run times: $times"
-delta=$(python3 -c "import sys; d = float(sys.argv[2]) - float(sys.argv[1]); print(('+' if d > 0 else '-') + '%06.3f s' % abs(d))" "$first" "$second")
-grep -q "^ *$delta\$" "$work/out" || fail "the second result does not show its difference $delta"
+# The difference of the unrounded times may round a millisecond away from that of the shown ones.
+shown=$(grep -oE '^ *[-+][0-9]{2,}\.[0-9]{3} s$' "$work/out" | sed 's/^ *//' | tail -1 | cut -d' ' -f1)
+[ -n "$shown" ] || fail "the second result shows no difference"
+python3 -c "import sys; f, s, d = map(float, sys.argv[1:]); assert abs((s - f) - d) <= 0.0015 and (d > 0) == (s > f), (f, s, d)" \
+    "$first" "$second" "$shown" || fail "the second result shows $shown between $first and $second"
 # The championship dialog stays open under the run, so the hub shows it again with the event's
 # card: the time and the place.
 tail -n +"$(grep -n '\[dialog\] ChampionshipDialog' "$work/out" | tail -1 | cut -d: -f1)" "$work/out" >"$work/last"
