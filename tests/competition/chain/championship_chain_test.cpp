@@ -17,6 +17,7 @@
 #include "economy/resource_price_container.h"
 #include "profile/data_model_utils_cards.h"
 #include "garage/cards/car_card_info_controller.h"
+#include "core/event_manager.h"
 #include "profile/game_date_time.h"
 #include "ui/dialog_name_constants.h"
 
@@ -105,6 +106,14 @@ TEST_F(ChampionshipChainTest, OnlyCarsNotOwnedOfferFindCarAndNoCarShowsTheAlert)
     EXPECT_TRUE(dialog->alert->activeSelf());
     EXPECT_FALSE(dialog->nextButton->activeSelf());
     EXPECT_FALSE(dialog->findCarButton->activeSelf());
+    dialog->Close(false);
+
+    // Opened by name with no leader board to take the event from: nothing is offered.
+    dialog = Open<ChampionshipCarSelectionDialogController>(names::CHAMPIONSHIP_CAR_SELECTION);
+    Frames(2);
+    EXPECT_TRUE(dialog->items.empty());
+    EXPECT_TRUE(dialog->alert->activeSelf());
+    EXPECT_FALSE(dialog->nextButton->activeSelf());
 }
 
 TEST_F(ChampionshipChainTest, TheExtendedFormShowsSevenOwnedCarsThreeAFrameHighestFirstThenTheOthers) {
@@ -243,6 +252,37 @@ TEST_F(ChampionshipChainTest, TheCardListOrdersSelectsAndOffersInstallUninstallC
     EXPECT_EQ(prepare->carDataCopy->UpgradeCards[0], "uc_engine_common_kinetic");
     EXPECT_TRUE(cards->IsOpened());
     EXPECT_TRUE(user->UserProfileData->CarUpgradeCards.size() == 3 && !Hatch()->UpgradeCards[0]);
+}
+
+TEST_F(ChampionshipChainTest, ASavedLevelOutsideTheCardsPricesOffersNoUpgrade) {
+    for (int level : {0, 99}) {
+        user->UserProfileData->CarUpgradeCards.clear();
+        GiveCard("uc_engine_common_vortex", level, 1000);
+        auto* prepare = Prepare(Event());
+        prepare->SlotSelectionHandler(0);
+        auto* cards = Find<ChampionshipUCardSelectionDialogController>();
+        ASSERT_TRUE(FramesUntil([&] { return cards->items.size() == 1; }));
+        EXPECT_FALSE(cards->canUpgrade) << level;
+        EXPECT_FALSE(cards->cardUpgradeButton->activeSelf()) << level;
+        EXPECT_FALSE(cards->priceView->gameObject().activeSelf()) << level;
+        EXPECT_TRUE(Logged("at level " + std::to_string(level) + " has no next price")) << level;
+        EventManager::DispatchEvent("CLOSE_ALL_DIALOGS");
+        Frames(1);
+    }
+}
+
+TEST_F(ChampionshipChainTest, AnEventThatBuildsNoRaceRecordsNothingAndThePreparationStays) {
+    ChampionshipConfig event = Event();
+    event.track = "no_such_track";
+    event.raceType = "no_such_kind";
+    auto* prepare = Prepare(event);
+    prepare->OnClickStart();
+    ASSERT_TRUE(FramesUntil([&] { return !prepare->IsStarting(); }));
+    EXPECT_TRUE(prepare->IsOpened());
+    EXPECT_TRUE(user->UserProfileData->ChampionshipSave.empty());
+    EXPECT_FALSE(user->UserProfileData->ChampionshipLastID);
+    EXPECT_TRUE(Logged("builds no race"));
+    EXPECT_EQ(ui->GetCurrentScreen()->Type, ScreenType::Map);
 }
 
 TEST_F(ChampionshipChainTest, TheStartRecordsTheRunAndASecondStartOfTheDayKeepsTheTime) {
