@@ -74,7 +74,7 @@ python3 -c "import sys; f, s, d = map(float, sys.argv[1:]); assert abs((s - f) -
 # The championship dialog stays open under the run, so the hub shows it again with the event's
 # card: the time and the place.
 tail -n +"$(grep -n '\[dialog\] ChampionshipDialog' "$work/out" | tail -1 | cut -d: -f1)" "$work/out" >"$work/last"
-grep -q "$second s" "$work/last" || fail "the event's card does not show the last time $second"
+grep -A1 "^ *$second s\$" "$work/last" | tail -1 | grep -q '^ *1$' || fail "the event's card does not show the last time $second and place 1"
 
 "$save_tool" decipher-save "$work/data/profile.save" "$work/after.json"
 python3 - "$work/after.json" "$today" "$first" "$second" <<'PY'
