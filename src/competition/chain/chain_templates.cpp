@@ -3,10 +3,13 @@
 
 #include <memory>
 #include <string>
+#include <tuple>
+#include <utility>
 
 #include "competition/chain/championship_car_item_controller.h"
 #include "competition/chain/championship_car_prepare_dialog_controller.h"
 #include "competition/chain/championship_car_selection_dialog_controller.h"
+#include "competition/chain/championship_car_selection_extended_dialog_controller.h"
 #include "competition/chain/championship_result_controller.h"
 #include "competition/chain/championship_u_card_selection_dialog_controller.h"
 #include "competition/chain/pvp_car_prepare_dialog_controller.h"
@@ -26,6 +29,8 @@
 #include "garage/panels/car_cog_panel.h"
 #include "garage/panels/car_params_info_panel.h"
 #include "garage/panels/panel_templates.h"
+#include "garage/panels/tech_info_panel.h"
+#include "garage/panels/tech_info_panel_context.h"
 #include "ui/shell_builder.h"
 
 namespace {
@@ -124,6 +129,55 @@ void CarSelection(GameObject& root) {
                                       Call(self, &ChampionshipCarSelectionDialogController::OnClickFindCar))
                                .gameObject().GetHandle();
     sb::Button(buttons, "Map", "leaders_map", Call(self, &ChampionshipCarSelectionDialogController::OnClickToMap));
+}
+
+/// The technical card: its own view model, the cog and the nine parameters as text.
+TechInfoPanel& TechPanel(GameObject& parent) {
+    GameObject& root = ui::AddPanel(parent, "TechInfo");
+    root.AddComponent<ui::DataContext>(std::make_shared<TechInfoPanelContext>());
+    auto& panel = root.AddComponent<TechInfoPanel>();
+    sb::BoundLabel(root, "Cog", "Cog", "COG {0}");
+    for (const auto& [stem, key] : {std::pair{"Acceleration", "param_acceleration"}, {"MaxSpeed", "param_max_speed"},
+                                    {"Gearbox", "param_gearbox"}, {"Grip", "param_grip"}, {"Control", "param_control"},
+                                    {"NitroAcceleration", "param_nitro_acceleration"},
+                                    {"NitroGeneration", "param_nitro_generation"}, {"NitroTime", "param_nitro_time"},
+                                    {"Collision", "param_collision"}}) {
+        GameObject& row = ui::AddPanel(root, stem);
+        sb::LocalizedLabel(row, "Name", key);
+        sb::BoundLabel(row, "Value", std::string(stem) + "Value");
+    }
+    return panel;
+}
+
+void CarSelectionExtended(GameObject& root) {
+    Root(root);
+    auto& dialog = root.AddComponent<ChampionshipCarSelectionExtendedDialogController>();
+    const auto self = dialog.GetHandle<ChampionshipCarSelectionExtendedDialogController>();
+    sb::LocalizedLabel(root, "Title", "championship_car_selection_title");
+    engine::Handle<GameObject> content;
+    dialog.scrollView = List(root, "Cars", content).GetHandle<ui::ScrollRect>();
+    dialog.scrollContent = content;
+    for (const auto& [name, key, owned] : {std::tuple{"Owned", "championship_cars_owned", true},
+                                           std::tuple{"Others", "championship_cars_others", false}}) {
+        GameObject& panel = ui::AddPanel(*content.Get(), name);
+        GameObject& title = sb::LocalizedLabel(panel, "Title", key).gameObject();
+        GameObject& items = ui::AddPanel(panel, "Items");
+        (owned ? dialog.ownedPanel : dialog.otherPanel) = panel.GetHandle();
+        (owned ? dialog.ownedTitle : dialog.otherTitle) = title.GetHandle();
+        (owned ? dialog.ownedContainer : dialog.otherContainer) = items.GetHandle();
+        panel.SetActive(false);
+    }
+    dialog.alert = Marker(root, "Alert", "championship_no_cars");
+    dialog.techPanel = TechPanel(root).GetHandle<TechInfoPanel>();
+    dialog.techPanel->gameObject().SetActive(false);
+    GameObject& buttons = ui::AddPanel(root, "Buttons");
+    dialog.nextButton = sb::Button(buttons, "Next", "championship_next", Call<ChampionshipCarSelectionDialogController>(self, &ChampionshipCarSelectionDialogController::OnClickNext))
+                            .gameObject().GetHandle();
+    dialog.findCarButton = sb::Button(buttons, "FindCar", "championship_find_car",
+                                      Call<ChampionshipCarSelectionDialogController>(self, &ChampionshipCarSelectionDialogController::OnClickFindCar))
+                               .gameObject().GetHandle();
+    sb::Button(buttons, "Filter", "championship_cars_refresh", Call<ChampionshipCarSelectionDialogController>(self, &ChampionshipCarSelectionDialogController::FilterCars));
+    sb::Button(buttons, "Map", "leaders_map", Call<ChampionshipCarSelectionDialogController>(self, &ChampionshipCarSelectionDialogController::OnClickToMap));
 }
 
 // --- preparation --------------------------------------------------------------------------------
@@ -229,7 +283,7 @@ ResourcePriceContainer& PriceView(GameObject& parent) {
 }
 
 template <typename Dialog>
-Dialog& CardSelection(GameObject& root) {
+Dialog& CardSelection(GameObject& root, bool technical) {
     Root(root);
     auto& dialog = root.AddComponent<Dialog>();
     const auto self = engine::Handle<UCardSelectionDialogBase>(dialog.template GetHandle<UCardSelectionDialogBase>());
@@ -251,7 +305,10 @@ Dialog& CardSelection(GameObject& root) {
     dialog.cogPanel = CogPanel(root).template GetHandle<CarCogPanel>();
     dialog.comboPanel = ComboPanel(root);
     GameObject& params = ui::AddPanel(root, "Parameters");
-    dialog.paramsPanel = PanelTemplates::BuildParamsPanel(params, dialog.comboPanel.Get()).template GetHandle<CarParamsInfoPanel>();
+    if (technical)
+        dialog.techPanel = TechPanel(params).template GetHandle<TechInfoPanel>();
+    else
+        dialog.paramsPanel = PanelTemplates::BuildParamsPanel(params, dialog.comboPanel.Get()).template GetHandle<CarParamsInfoPanel>();
     sb::Button(root, "Close", "close", Call(self, &UCardSelectionDialogBase::CloseHandler));
     sb::Button(root, "Map", "leaders_map", Call(self, &UCardSelectionDialogBase::OnClickToMap));
     return dialog;
@@ -269,16 +326,14 @@ void Result(GameObject& root) {
     dialog.currentTime = ui::AddLabel(result, "Time").GetHandle<ui::Text>();
     GameObject& last = ui::AddPanel(result, "Last");
     dialog.lastResultPanel = last.GetHandle();
+    // Equal times show the difference with neither panel.
+    dialog.deltaResultTime.push_back(ui::AddLabel(last, "Delta").GetHandle<ui::Text>());
     GameObject& faster = ui::AddPanel(last, "Faster");
     sb::LocalizedLabel(faster, "Text", "championship_result_faster");
-    dialog.deltaResultTime.push_back(ui::AddLabel(faster, "Delta").GetHandle<ui::Text>());
     dialog.lastPositiveResultPanel = faster.GetHandle();
     GameObject& slower = ui::AddPanel(last, "Slower");
     sb::LocalizedLabel(slower, "Text", "championship_result_slower");
-    dialog.deltaResultTime.push_back(ui::AddLabel(slower, "Delta").GetHandle<ui::Text>());
     dialog.lastNegativeResultPanel = slower.GetHandle();
-    // Equal times show the difference with neither panel.
-    dialog.deltaResultTime.push_back(ui::AddLabel(last, "Delta").GetHandle<ui::Text>());
     for (auto* panel : {&result, &last, &faster, &slower}) panel->SetActive(false);
     GameObject& buttons = ui::AddPanel(root, "Buttons");
     sb::Button(buttons, "Next", "race_result_next", Call(self, &ChampionshipResultController::OnNextBtnHandler));
@@ -292,13 +347,14 @@ namespace ChainTemplates {
 void Register() {
     ui::RegisterTemplate(ChampionshipCarItemController::kTemplatePath, CarItem);
     ui::RegisterTemplate(ChampionshipCarSelectionDialogController::kTemplatePath, CarSelection);
+    ui::RegisterTemplate(ChampionshipCarSelectionExtendedDialogController::kTemplatePath, CarSelectionExtended);
     ui::RegisterTemplate(ChampionshipCarPrepareDialogController::kTemplatePath, ChampionshipPrepare);
     ui::RegisterTemplate(PvpCarPrepareDialogController::kTemplatePath, PvpPrepare);
     ui::RegisterTemplate(TournamentUCardInventoryItem::kTemplatePath, CardItem);
     ui::RegisterTemplate(ChampionshipUCardSelectionDialogController::kTemplatePath,
-                         [](GameObject& root) { CardSelection<ChampionshipUCardSelectionDialogController>(root); });
+                         [](GameObject& root) { CardSelection<ChampionshipUCardSelectionDialogController>(root, false); });
     ui::RegisterTemplate(PvpUCardSelectionDialogController::kTemplatePath, [](GameObject& root) {
-        auto& dialog = CardSelection<PvpUCardSelectionDialogController>(root);
+        auto& dialog = CardSelection<PvpUCardSelectionDialogController>(root, true);
         dialog.maxCogText = ui::AddLabel(root, "Max").GetHandle<ui::Text>();
     });
     ui::RegisterTemplate(ChampionshipResultController::kTemplatePath, Result);

@@ -37,8 +37,11 @@ void ChampionshipCarSelectionDialogController::Start() {
         Initialize(*board->GetConfig());
         return;
     }
+    // Without an event every car would pass: nothing is offered.
     Console::Warning("[ChampionshipCarSelection] opened without an event: nothing to list");
-    Initialize(ChampionshipConfig{});
+    items.clear();
+    if (auto* object = alert.Get()) object->SetActive(true);
+    UpdateButtons();
 }
 
 void ChampionshipCarSelectionDialogController::OnEnable() {

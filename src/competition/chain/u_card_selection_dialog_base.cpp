@@ -14,6 +14,7 @@
 #include "garage/cards/u_card_combo_panel.h"
 #include "garage/panels/car_cog_panel.h"
 #include "garage/panels/car_params_info_panel.h"
+#include "garage/panels/tech_info_panel.h"
 #include "profile/data_model_utils_cards.h"
 #include "ui/dialog_name_constants.h"
 #include "ui/ui_controller.h"
@@ -119,6 +120,7 @@ void UCardSelectionDialogBase::UpdateParametersAndCombo() {
         candidate.UpgradeCards[static_cast<std::size_t>(slotIndex)] = selected->cardId;
     if (auto* panel = comboPanel.Get()) panel->UpdateCombo(candidate);
     if (auto* panel = paramsPanel.Get()) panel->UpdateContext(candidate, *carDataCopy);
+    if (auto* panel = techPanel.Get()) panel->UpdateContext(candidate, *carDataCopy);
     if (auto* panel = cogPanel.Get()) panel->UpdateContext(candidate, carDataCopy.get(), Bound());
 }
 

@@ -19,6 +19,7 @@
 
 class CarCogPanel;
 class CarParamsInfoPanel;
+class TechInfoPanel;
 class ResourcePriceContainer;
 class TournamentUCardInventoryItem;
 class UCardComboPanel;
@@ -44,7 +45,9 @@ public:
     engine::Handle<ResourcePriceContainer> priceView;
     engine::Handle<UCardComboPanel> comboPanel;
     engine::Handle<CarCogPanel> cogPanel;
+    /// The parameter panel: the championship's bars, or PvP's technical card.
     engine::Handle<CarParamsInfoPanel> paramsPanel;
+    engine::Handle<TechInfoPanel> techPanel;
 
     std::vector<std::optional<std::string>> CurrentCards() const;
     void OnCardClickHandler(TournamentUCardInventoryItem& item);

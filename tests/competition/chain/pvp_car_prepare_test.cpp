@@ -4,6 +4,8 @@
 #include "competition/chain/chain_dialogs_fixture.h"
 #include "competition/chain/pvp_car_prepare_dialog_controller.h"
 #include "competition/chain/pvp_car_prepare_slot_item_controller.h"
+#include "competition/chain/pvp_u_card_selection_dialog_controller.h"
+#include "competition/chain/tournament_u_card_inventory_item.h"
 #include "competition/pvp_utils.h"
 #include "profile/user_profile_extensions_resources.h"
 #include "ui/currency_alert_controllers.h"
@@ -83,6 +85,38 @@ TEST_F(PvpCarPrepareTest, TheCopyStartsWithEmptySlotsAndMayRateUpToTheRivalsCogN
     EXPECT_FALSE(Hatch()->UpgradeCards[1]) << "the profile's car never changes";
 }
 
+TEST_F(PvpCarPrepareTest, TheCardListHoldsEveryCardOfTheSlotAtOnceAndSelectsTheInstalledOne) {
+    GiveCard("uc_engine_common_vortex", 2);
+    GiveCard("uc_engine_legend_kinetic", 1);
+    GiveCard("uc_engine_rare_kinetic", 4);
+    GiveCard("uc_nitro_rare_vortex", 4);
+    auto* dialog = OpenWith(Rival());
+    dialog->SlotSelectionHandler(0);
+    auto* cards = Find<PvpUCardSelectionDialogController>();
+    ASSERT_NE(cards, nullptr);
+    std::vector<std::string> ids;
+    for (const auto& item : cards->items) ids.push_back(item->cardId);
+    // Shown levels 6, 2 and 7: every rarity is offered, the highest level first.
+    EXPECT_EQ(ids, (std::vector<std::string>{"uc_engine_rare_kinetic", "uc_engine_common_vortex", "uc_engine_legend_kinetic"}));
+    EXPECT_EQ(TournamentUCardInventoryItem::selectedCurrent.Get(), cards->items.front().Get());
+    EXPECT_TRUE(cards->installButton->activeSelf());
+    EXPECT_EQ(cards->maxCog, dialog->maxCog);
+    EXPECT_EQ(cards->maxCogText->text, std::to_string(dialog->maxCog));
+    cards->OnCardClickHandler(*cards->items[1].Get());
+    cards->NextHandler();
+    EXPECT_EQ(dialog->carDataCopy->UpgradeCards[0], "uc_engine_common_vortex");
+    Frames(1);
+
+    dialog->SlotSelectionHandler(0);
+    cards = Find<PvpUCardSelectionDialogController>();
+    ASSERT_NE(cards, nullptr);
+    EXPECT_EQ(TournamentUCardInventoryItem::selectedCurrent->cardId, "uc_engine_common_vortex") << "the installed card";
+    EXPECT_TRUE(cards->uninstallButton->activeSelf());
+    EXPECT_FALSE(cards->installButton->activeSelf());
+    cards->CloseHandler();
+    EXPECT_EQ(dialog->carDataCopy->UpgradeCards[0], "uc_engine_common_vortex") << "closing changes nothing";
+}
+
 TEST_F(PvpCarPrepareTest, AStakeHeldExactlyIsSpentOnceAndTheRaceStartsWithTheRivalSaved) {
     SetResource("silver", 500);
     user->UserProfileData->PvpSlots = {Rival(), Rival()};
@@ -149,6 +183,15 @@ TEST_F(PvpCarPrepareTest, ANonPositiveStakeAnUnknownRivalAndAMissingCarStartNoth
     EXPECT_TRUE(events.empty());
     EXPECT_TRUE(Logged("is no stake"));
     free->Close(false);
+
+    // A stake in another resource the player lacks ends without an alert.
+    auto* chips = OpenWith(Rival("lucky_chip", 5));
+    chips->OnClickStart();
+    Frames(3);
+    EXPECT_EQ(Find<AmountAlertController>(), nullptr);
+    EXPECT_EQ(Resource("lucky_chip"), 0);
+    EXPECT_FALSE(chips->IsStarting());
+    chips->Close(false);
 
     auto* unknown = OpenWith(Rival("silver", 500, "no_such_model"));
     ASSERT_NE(unknown, nullptr);
