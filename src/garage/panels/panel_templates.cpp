@@ -14,6 +14,7 @@
 #include "garage/panels/car_parameter_dynamic_controller.h"
 #include "garage/panels/car_params_info_panel.h"
 #include "garage/panels/parameter_row_label.h"
+#include "garage/panels/tech_info_panel.h"
 #include "ui/shell_builder.h"
 #include "ui/widgets/progress_bar.h"
 
@@ -118,6 +119,24 @@ CarParamsInfoPanel& BuildParamsPanel(GameObject& root, UCardComboPanel* combo) {
     panel.nitroGeneration = Row(root, "NitroGeneration", "param_nitro_generation");
     panel.nitroTime = Row(root, "NitroTime", "param_nitro_time");
     panel.collision = Row(root, "Collision", "param_collision");
+    return panel;
+}
+
+TechInfoPanel& BuildTechInfoPanel(GameObject& root) {
+    if (!root.GetComponent<ui::RectTransform>()) root.AddComponent<ui::RectTransform>();
+    root.AddComponent<ui::DataContext>(std::make_shared<TechInfoPanelContext>());
+    auto& panel = root.AddComponent<TechInfoPanel>();
+    sb::BoundLabel(root, "Cog", "CogText", "rating {0}");
+    BoundBar(root, "CogProgress", "CarCogProgress");
+    const std::pair<const char*, const char*> rows[] = {
+        {"Acceleration", "param_acceleration"}, {"MaxSpeed", "param_max_speed"},      {"Gearbox", "param_gearbox"},
+        {"Grip", "param_grip"},                 {"Control", "param_control"},          {"NitroAcceleration", "param_nitro_acceleration"},
+        {"NitroGeneration", "param_nitro_generation"}, {"NitroTime", "param_nitro_time"}, {"Collision", "param_collision"}};
+    for (const auto& [stem, key] : rows) {
+        GameObject& row = ui::AddPanel(root, stem);
+        sb::BoundLabel(row, "Value", std::string(stem) + "Value", LocalizationManager::Get(key) + " {0}");
+        BoundBar(row, "Progress", std::string(stem) + "Progress");
+    }
     return panel;
 }
 
