@@ -19,5 +19,7 @@ CarParamsInfoPanel& BuildParamsPanel(engine::GameObject& root, UCardComboPanel* 
 /// The rating with its bar and the nine parameters, each its name with its value and a bar; its
 /// own view model on `root`.
 TechInfoPanel& BuildTechInfoPanel(engine::GameObject& root);
+/// The dialog "RanksInfoDialog" and its rank item, in place of the stand-in.
+void RegisterRanksDialog();
 
 }  // namespace PanelTemplates

@@ -79,7 +79,7 @@ const std::vector<TutorialStage> kGarageTutorialStages{
 void CarsList::Awake() {
     EventManager::AddEventListener("CLOSE_ALL_DIALOGS", Events::EventHandler::Bind(this, &CarsList::OnCloseAllDialog));
     EventManager::AddEventListener("PROMO_CAR_CHANGED", Events::EventHandler::Bind(this, &CarsList::OnChangedPromoCarHandler));
-    if (CarContextManager* manager = CarContextManager::Instance()) {
+    if (CarContextManager* manager = CarContextManager::IsInstantiated() ? CarContextManager::Instance() : nullptr) {
         manager->isNeedUpdate = true;
         manager->UpdatePropertiesAllCars();
     }
@@ -183,7 +183,7 @@ void CarsList::Navigate(engine::Routine routine) {
 void CarsList::OnCloseAllDialog(Events::Event&) { engine::Engine::Current().Destroy(gameObject()); }
 
 std::vector<std::shared_ptr<CarContextGlobal>> CarsList::SyncWithManager() {
-    CarContextManager* manager = CarContextManager::Instance();
+    CarContextManager* manager = CarContextManager::IsInstantiated() ? CarContextManager::Instance() : nullptr;
     if (!manager) return {};
     // Rows are counted as the manager lists them, so a row of another active value does not
     // rebuild the list on every show.

@@ -35,7 +35,7 @@ void Show(const engine::Handle<engine::GameObject>& object, bool on) {
 
 void CarsListExtended::Awake() {
     EventManager::AddEventListener("CLOSE_ALL_DIALOGS", Events::EventHandler::Bind(static_cast<CarsList*>(this), &CarsList::OnCloseAllDialog));
-    if (CarContextManager* manager = CarContextManager::Instance()) {
+    if (CarContextManager* manager = CarContextManager::IsInstantiated() ? CarContextManager::Instance() : nullptr) {
         manager->isNeedUpdate = true;
         manager->UpdatePropertiesAllCars();
     }

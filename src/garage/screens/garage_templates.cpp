@@ -191,6 +191,7 @@ void HealthDialog(GameObject& root) {
 
 void Register() {
     CardTemplates::Register();
+    PanelTemplates::RegisterRanksDialog();
     ui::RegisterTemplate("Ui/Screens/Garage", Screen);
     ui::RegisterTemplate("Ui/Screens/GarageWithCarlist", [](GameObject& root) {
         Screen(root);
