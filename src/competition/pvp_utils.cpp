@@ -16,6 +16,8 @@
 #include "core/console.h"
 #include "core/extensions.h"
 #include "engine/random.h"
+#include "garage/rules/car_data_extensions_params.h"
+#include "garage/rules/card_utils.h"
 #include "garage/rules/car_utils.h"
 #include "profile/data_model_utils_cards.h"
 #include "profile/user_data.h"
@@ -74,6 +76,29 @@ const BrandsConfig* BrandRow(std::string_view id) {
 }
 
 }  // namespace
+
+int GetRivalMaxCog(const PvpSlot& slot) {
+    const CarConfig* stock = slot.carData ? ConfigurationsExtensions::GetStockConfiguration(*slot.carData) : nullptr;
+    if (!stock) {
+        Log("rival car " + (slot.carData ? slot.carData->Model.value_or("") : std::string("(none)")) +
+            " is not in the configuration: max cog 0");
+        return 0;
+    }
+    // Positions matter: a card's bonus belongs to its slot.
+    std::vector<DataModel::CarCardData> cards(slot.carData->UpgradeCards.size());
+    std::vector<const DataModel::CarCardData*> installed(cards.size(), nullptr);
+    for (std::size_t i = 0; i < cards.size(); ++i) {
+        const auto& entry = slot.carData->UpgradeCards[i];
+        if (!entry || entry->empty()) continue;
+        if (auto card = CardUtils::ParseShownCard(*entry)) {
+            cards[i] = std::move(*card);
+            installed[i] = &cards[i];
+        } else {
+            Log("rival card '" + *entry + "' does not read as 'card id:level': counted as no card");
+        }
+    }
+    return CarDataExtensions::CalculateCog(*stock, slot.carData->Stars, installed);
+}
 
 std::string SlotName(PvpSlotEnum slot) {
     switch (slot) {

@@ -52,6 +52,11 @@ std::string GenerateRaceType();
 /// A stake in "silver" or "gold".
 DataModel::Constants::ResourceItem GenerateRate();
 
+/// The most a player's car may rate against this rival: the rival model's stock rating at the
+/// rival car's stars with its cards, each read from "card id:shown level" (one that does not read
+/// counts as no card, logged). 0 without a car or for an unknown model, so nothing may start.
+int GetRivalMaxCog(const PvpSlot& slot);
+
 std::string SlotName(PvpSlotEnum slot);
 
 }  // namespace PvpUtils

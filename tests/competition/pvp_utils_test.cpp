@@ -5,6 +5,8 @@
 #include <set>
 
 #include "competition/pvp_utils.h"
+#include "config/configurations_extensions_cars.h"
+#include "garage/rules/car_data_extensions_params.h"
 #include "race/generation/race_generators.h"
 #include "race/race_fixture.h"
 #include "race/race_record.h"
@@ -170,3 +172,32 @@ TEST_F(PvpUtilsTest, TheRaceAgainstASlotPlacesByItsKindAndDropsCardsItCannotRead
 }
 
 }  // namespace
+
+TEST_F(PvpUtilsTest, TheRivalsMaxCogRatesItsReadableCardsInTheirSlotsAndCapsTheirLevels) {
+    PvpSlot slot;
+    EXPECT_EQ(PvpUtils::GetRivalMaxCog(slot), 0);  // no car
+    slot.carData = Car(2);
+    const int stock = PvpUtils::GetRivalMaxCog(slot);
+    EXPECT_GT(stock, 0);
+
+    slot.carData->UpgradeCards = {"uc_power:2", std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt};
+    const int withPower = PvpUtils::GetRivalMaxCog(slot);
+    DataModel::CarCardData power;
+    power.Id = "uc_power";
+    power.Level = power.LastLevel = 1;  // 2 + 8 - 9
+    const auto* stockConfig = ConfigurationsExtensions::GetStockConfiguration(*slot.carData);
+    ASSERT_TRUE(stockConfig);
+    EXPECT_EQ(withPower, CarDataExtensions::CalculateCog(*stockConfig, 2, {&power, nullptr, nullptr, nullptr, nullptr, nullptr}));
+    EXPECT_GT(withPower, stock);
+
+    // Entries that do not read count as no card; a shown level past the card's levels is capped.
+    slot.carData->UpgradeCards = {"nocolon", "uc_grip:x", "unknown:3", std::nullopt, std::nullopt, std::nullopt};
+    EXPECT_EQ(PvpUtils::GetRivalMaxCog(slot), stock);
+    slot.carData->UpgradeCards[0] = "uc_power:2147483647";
+    power.Level = power.LastLevel = 8;
+    EXPECT_EQ(PvpUtils::GetRivalMaxCog(slot),
+              CarDataExtensions::CalculateCog(*stockConfig, 2, {&power, nullptr, nullptr, nullptr, nullptr, nullptr}));
+
+    slot.carData->Model = "no_such_car";
+    EXPECT_EQ(PvpUtils::GetRivalMaxCog(slot), 0);
+}

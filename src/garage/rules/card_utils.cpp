@@ -6,6 +6,7 @@
 
 #include "app/global_data.h"
 #include "config/configurations.h"
+#include "config/text_parse.h"
 
 namespace CardUtils {
 
@@ -19,6 +20,22 @@ std::optional<int> GetCardMetaLevel(std::string_view cardId, int shownLevel) {
             return static_cast<int>(std::clamp<long long>(level, 1, std::numeric_limits<int>::max()));
         }
     return std::nullopt;
+}
+
+std::optional<DataModel::CarCardData> ParseShownCard(std::string_view entry) {
+    const std::size_t colon = entry.find(':');
+    if (colon == std::string_view::npos) return std::nullopt;
+    const auto shown = ConfigText::ParseInt(entry.substr(colon + 1));
+    const std::string id(entry.substr(0, colon));
+    const auto level = shown ? GetCardMetaLevel(id, *shown) : std::nullopt;
+    if (!level) return std::nullopt;
+    int levels = 1;
+    for (const auto& row : GlobalData::Configurations->CarUpgradeCards)
+        if (row.id == id) levels = std::max(1, static_cast<int>(row.cardsPerLevel.size()));
+    DataModel::CarCardData card;
+    card.Id = id;
+    card.Level = card.LastLevel = std::min(*level, levels);
+    return card;
 }
 
 }  // namespace CardUtils
