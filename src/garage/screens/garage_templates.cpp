@@ -17,6 +17,7 @@
 #include "garage/panels/car_list_panel.h"
 #include "garage/panels/car_params_info_panel.h"
 #include "garage/panels/panel_templates.h"
+#include "garage/screens/cards_inventory_dialog_controller.h"
 #include "garage/screens/cars_list_template.h"
 #include "garage/screens/garage_screen_controller.h"
 #include "garage/screens/restore_fuel_controller.h"
@@ -192,6 +193,7 @@ void HealthDialog(GameObject& root) {
 void Register() {
     CardTemplates::Register();
     PanelTemplates::RegisterRanksDialog();
+    CardsInventoryDialogController::RegisterTemplate();
     ui::RegisterTemplate("Ui/Screens/Garage", Screen);
     ui::RegisterTemplate("Ui/Screens/GarageWithCarlist", [](GameObject& root) {
         Screen(root);
