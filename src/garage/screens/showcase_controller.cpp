@@ -16,6 +16,7 @@
 #include "config/configurations.h"
 #include "config/configurations_extensions_cars.h"
 #include "config/configurations_extensions_queries.h"
+#include "core/console.h"
 #include "core/event_manager.h"
 #include "core/resources_manager.h"
 #include "core/utils/color_utils.h"
@@ -155,7 +156,16 @@ void ShowcaseController::RefreshCog() {
     const auto record = Record();
     if (!record) return;
     const int rating = CarDataExtensions::GetCog(record.get(), false, true);
-    const CarTechLevelsConfig* tier = ConfigurationsExtensions::GetTechLevelConfig(*record, rating);
+    // Tiers are read by their thresholds, whatever order the table comes in.
+    const auto& tiers = GlobalData::Configurations->CarTechLevels;
+    const CarTechLevelsConfig* tier = nullptr;
+    for (const auto& row : tiers)
+        if (row.cogMin <= rating && (!tier || row.cogMin > tier->cogMin)) tier = &row;
+    if (!std::is_sorted(tiers.begin(), tiers.end(), [](const auto& a, const auto& b) { return a.cogMin < b.cogMin; })) {
+        static bool warned = false;
+        if (!warned) Console::Warning("[Showcase] CarTechLevels is out of order: its rows are read by their thresholds");
+        warned = true;
+    }
     if (const CarClassConfig* carClass = ConfigurationsExtensions::GetClassConfiguration(carConfig)) context->ClassIcon = Sprite(carClass->icon);
     context->CogColorImage = Sprite(ResourceOf(carConfig.blueprintId).imageBackground);
     context->Cog = std::to_string(rating);
@@ -167,13 +177,9 @@ void ShowcaseController::RefreshCog() {
     context->CogIcon = Sprite(tier->cogImg);
     context->Color1 = Utils::ColorUtils::HexToColorRGB(tier->color1);
     context->Color2 = Utils::ColorUtils::HexToColorRGB(tier->color2);
-    const auto& tiers = GlobalData::Configurations->CarTechLevels;
-    const CarTechLevelsConfig* next = tiers.empty() ? tier : &tiers.back();
+    const CarTechLevelsConfig* next = tier;
     for (const auto& row : tiers)
-        if (row.cogMin > tier->cogMin) {
-            next = &row;
-            break;
-        }
+        if (row.cogMin > tier->cogMin && (next == tier || row.cogMin < next->cogMin)) next = &row;
     // The top tier has no span to cross: it is full.
     context->CogProgress = next->cogMin == tier->cogMin
                                ? 1.0f

@@ -130,7 +130,10 @@ TEST_F(ShowcaseScreen, TheRatingProgressIsNoneAtATiersStartAndFullInTheTopTier) 
     const int rating = CarDataExtensions::GetCog(record.get(), false, true);
     for (const auto& [table, progress] :
          {std::pair{nlohmann::json{{{"index", 1}, {"cogMin", 0}}, {{"index", 2}, {"cogMin", rating}}, {{"index", 3}, {"cogMin", rating + 50}}}, 0.0f},
-          std::pair{nlohmann::json{{{"index", 1}, {"cogMin", 0}}, {{"index", 2}, {"cogMin", rating - 10}}}, 1.0f}}) {
+          std::pair{nlohmann::json{{{"index", 1}, {"cogMin", 0}}, {{"index", 2}, {"cogMin", rating - 10}}}, 1.0f},
+          // Out of order: read by the thresholds.
+          std::pair{nlohmann::json{{{"index", 3}, {"cogMin", rating + 40}}, {{"index", 1}, {"cogMin", 0}}, {{"index", 2}, {"cogMin", rating - 10}}},
+                    0.2f}}) {
         const nlohmann::json tiers = table;
         LoadChanged([&tiers](nlohmann::json& d) { d["CarTechLevels"] = tiers; });
         ShowcaseController* screen = Open("compact_rs");
