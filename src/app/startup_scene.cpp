@@ -8,6 +8,7 @@
 #include "garage/car_claim_template.h"
 #include "garage/screens/car_upgrade_cards_template.h"
 #include "garage/screens/garage_templates.h"
+#include "garage/screens/showcase_controller.h"
 #include "garage/screens/showcase_leaderboard_controller.h"
 #include "garage/screens/car_selection_donuts_template.h"
 #include "garage/screens/testdrive_template.h"
@@ -30,6 +31,7 @@ void Register(engine::Engine& engine) {
     GarageTemplates::Register();
     CarUpgradeCardsTemplate::Register();
     ShowcaseLeaderboardController::RegisterTemplate();
+    ShowcaseController::RegisterTemplate();
     TestdriveTemplate::Register();
     CarSelectionDonutsTemplate::Register();
     TutorialTemplates::Register();

@@ -12,6 +12,7 @@
 #include "car/look/garage_car.h"
 #include "car/look/places/map_menu_car_place_controller.h"
 #include "career/map_scene_manager.h"
+#include "garage/screens/cars_list_controller.h"
 #include "career/select_challenge_dialog_controller.h"
 #include "career/select_race_dialog_controller.h"
 #include "career/quick_race_launcher.h"
@@ -578,8 +579,12 @@ void MapArenaScreenController::OnFingerTap(const engine::ui::FingerTap& tap) {
     if (camera->isSequence || camera->isBusy) return;
     OnClickToShowcase();
 }
-void MapArenaScreenController::OnClickCarlist() { OpenDialog(DialogNameConstants::CAR_LIST); }
-void MapArenaScreenController::OnClickCarListExtended() { OpenDialog(DialogNameConstants::CAR_LIST_EXTENDED); }
+void MapArenaScreenController::OnClickCarlist() { OpenCarList(DialogNameConstants::CAR_LIST); }
+void MapArenaScreenController::OnClickCarListExtended() { OpenCarList(DialogNameConstants::CAR_LIST_EXTENDED); }
+void MapArenaScreenController::OpenCarList(const std::string& name) {
+    if (auto* ui = Ui())
+        if (auto* list = ui->ShowDialog<CarsListController>(name, this, "")) list->Initialize(player ? player->Model.value_or("") : "");
+}
 void MapArenaScreenController::OnClickInventory() { OpenDialog(DialogNameConstants::CARDS_INVENTORY); }
 
 // --- quick races ------------------------------------------------------------------------------

@@ -167,6 +167,8 @@ private:
     void OpenTutorialDialog();
     bool AnyDialogOpen() const;
     void OpenDialog(const std::string& name);
+    /// Opens a car list at the hub's selected car.
+    void OpenCarList(const std::string& name);
 
     engine::ui::FingerTapGesture::Token fingerTap_ = 0;
     engine::RoutineId marketTimer_;

@@ -8,11 +8,13 @@ struct LeagueConfig;
 
 namespace CratesUtils {
 
-/// Grants the prize text ("id" or "id:amount") with `source` and `price` as the credit's
-/// source and argument, and shows it in "Rewards". A crate is credited as its resource: the
-/// crate opening belongs to the crates, which do not open here yet. `league` and `money` are
-/// what that opening will take. False when the text does not read or nobody is signed in.
-bool GenerateCratePrizeAndShowDialog(const std::string& prize, const LeagueConfig* league, const std::string& source,
-                                     const std::string& price, const std::optional<std::string>& money = std::nullopt);
+/// Grants the prize text ("id" or "id:amount") with `source` as the credit's source (argument
+/// "na") and shows it in "Rewards". A crate or card prize (a resource of type "crate" or "card")
+/// is credited as its own resource and waits in the profile: the crate opening belongs to the
+/// crates, which do not open here yet. `league`, `price` and `money` are what that opening will
+/// take. Returns "{id}_{amount}" of the first item granted; empty when the text does not read or
+/// nobody is signed in.
+std::string GenerateCratePrizeAndShowDialog(const std::string& prize, const LeagueConfig* league, const std::string& source,
+                                            const std::string& price, const std::optional<std::string>& money = std::nullopt);
 
 }  // namespace CratesUtils

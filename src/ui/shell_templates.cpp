@@ -11,8 +11,7 @@
 #include "engine/engine.h"
 #include "engine/ui/data_binding.h"
 #include "engine/ui/ui_templates.h"
-#include "garage/cars_list.h"
-#include "garage/cars_list_controller.h"
+#include "garage/screens/cars_list_template.h"
 #include "profile/change_time_zone_controller.h"
 #include "server/syncronization_dialog_controller.h"
 #include "services/user_profile_controller.h"
@@ -159,20 +158,6 @@ void MarketDialog(GameObject& root) {
     CloseAndTellTheBar(root, false);
 }
 
-void CarListDialog(GameObject& root) {
-    Root(root);
-    auto& dialog = root.AddComponent<CarsListController>();
-    root.AddComponent<DialogCloseController>();
-    ui::AddBlocker(root);
-    ui::AddLabel(root, "Title", "Cars (stand-in)");
-    ui::AddLabel(root, "Description", StandInDescription("CarList"));
-    GameObject& content = ui::AddPanel(root, "CarsList");
-    auto& list = content.AddComponent<CarsList>();
-    list.label = ui::AddLabel(content, "Models").GetHandle<ui::Text>();
-    dialog.carsList = list.GetHandle<CarsList>();
-    CloseAndTellTheBar(root, false);
-}
-
 void SyncronizationDialog(GameObject& root) {
     Root(root);
     root.AddComponent<ui::DataContext>(std::make_shared<SyncronizationDialogContext>());
@@ -280,7 +265,7 @@ void Register() {
     ui::RegisterTemplateIfMissing("Ui/Dialogs/UserProfile", UserProfileDialog);
     ui::RegisterTemplateIfMissing("Ui/Dialogs/SettingsRace", SettingsRaceDialog);
     ui::RegisterTemplateIfMissing("Ui/Dialogs/Market", MarketDialog);
-    ui::RegisterTemplateIfMissing("Ui/Dialogs/CarList", CarListDialog);
+    CarsListTemplate::Register();
     CompetitionTemplates::Register();
 }
 

@@ -21,6 +21,7 @@
 #include "engine/time.h"
 #include "engine/ui/data_binding.h"
 #include "garage/cards/card_fields.h"
+#include "garage/panels/ranks_info_dialog_controller.h"
 #include "garage/rules/car_data_extensions.h"
 #include "profile/game_date_time.h"
 #include "profile/user_data.h"
@@ -306,8 +307,7 @@ void CarInfoPanelController::UpdatePromoTimer() {
 
 void CarInfoPanelController::OnClickRank() {
     if (!UiController::IsInstantiated() || !carData) return;
-    // The ranks dialog is not built yet: its stand-in opens by name.
-    UiController::Instance()->ShowDialog<DialogController>("RanksInfoDialog");
+    if (auto* ranks = UiController::Instance()->ShowDialog<RanksInfoDialogController>("RanksInfoDialog")) ranks->Initialize(carData);
 }
 
 void CarInfoPanelController::OnResources(Events::Event& e) {

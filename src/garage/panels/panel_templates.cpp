@@ -14,6 +14,10 @@
 #include "garage/panels/car_parameter_dynamic_controller.h"
 #include "garage/panels/car_params_info_panel.h"
 #include "garage/panels/parameter_row_label.h"
+#include "garage/panels/ranks_info_dialog_controller.h"
+#include "garage/panels/tech_info_panel.h"
+#include "economy/resource_container.h"
+#include "engine/ui/ui_templates.h"
 #include "ui/shell_builder.h"
 #include "ui/widgets/progress_bar.h"
 
@@ -119,6 +123,76 @@ CarParamsInfoPanel& BuildParamsPanel(GameObject& root, UCardComboPanel* combo) {
     panel.nitroTime = Row(root, "NitroTime", "param_nitro_time");
     panel.collision = Row(root, "Collision", "param_collision");
     return panel;
+}
+
+TechInfoPanel& BuildTechInfoPanel(GameObject& root) {
+    if (!root.GetComponent<ui::RectTransform>()) root.AddComponent<ui::RectTransform>();
+    root.AddComponent<ui::DataContext>(std::make_shared<TechInfoPanelContext>());
+    auto& panel = root.AddComponent<TechInfoPanel>();
+    sb::BoundLabel(root, "Cog", "CogText", "rating {0}");
+    BoundBar(root, "CogProgress", "CarCogProgress");
+    const std::pair<const char*, const char*> rows[] = {
+        {"Acceleration", "param_acceleration"}, {"MaxSpeed", "param_max_speed"},      {"Gearbox", "param_gearbox"},
+        {"Grip", "param_grip"},                 {"Control", "param_control"},          {"NitroAcceleration", "param_nitro_acceleration"},
+        {"NitroGeneration", "param_nitro_generation"}, {"NitroTime", "param_nitro_time"}, {"Collision", "param_collision"}};
+    for (const auto& [stem, key] : rows) {
+        GameObject& row = ui::AddPanel(root, stem);
+        sb::BoundLabel(row, "Value", std::string(stem) + "Value", LocalizationManager::Get(key) + " {0}");
+        BoundBar(row, "Progress", std::string(stem) + "Progress");
+    }
+    return panel;
+}
+
+void RegisterRanksDialog() {
+    static constexpr const char* kItem = "Ui/Elements/RankItem";
+    ui::RegisterTemplate(kItem, [](GameObject& root) {
+        root.AddComponent<ui::RectTransform>().SetSizeDelta({200, 120});
+        root.AddComponent<ui::DataContext>();
+        auto& item = root.AddComponent<RanksInfoDialogItem>();
+        sb::BoundLabel(root, "Rank", "RankText", "Rank {0}");
+        sb::BoundLabel(root, "Points", "RankPoints", "from {0} points");
+        BoundBar(root, "Progress", "Progress");
+        GameObject& prize = ui::AddPanel(root, "Prize");
+        auto& view = prize.AddComponent<ResourceContainer>();
+        view.icon = ui::AddImage(prize, "Icon", false).GetHandle<ui::Image>();
+        view.title = ui::AddLabel(prize, "Title").GetHandle<ui::Text>();
+        view.amount = ui::AddLabel(prize, "Amount").GetHandle<ui::Text>();
+        item.prize = view.GetHandle<ResourceContainer>();
+        ui::Button& claim = ui::AddButton(root, "Claim", "Claim");
+        claim.onClick.AddListener([holder = root.GetComponent<ui::DataContext>()->GetHandle<ui::DataContext>()] {
+            if (auto* h = holder.Get())
+                if (auto rank = h->GetViewModelAs<RankItemContext>()) rank->OnClaimNext();
+        });
+        sb::ShowWhile(root, claim.gameObject(), "CanClaimNext");
+        GameObject& claimed = ui::AddPanel(root, "Claimed");
+        ui::AddLabel(claimed, "Label", "claimed");
+        sb::ShowWhile(root, claimed, "IsClaimedNext");
+    });
+    ui::RegisterTemplate("Ui/Dialogs/RanksInfoDialog", [](GameObject& root) {
+        root.AddComponent<ui::RectTransform>();
+        root.AddComponent<ui::DataContext>(std::make_shared<RanksInfoDialogContext>());
+        ui::AddBlocker(root);
+        auto& dialog = root.AddComponent<RanksInfoDialogController>();
+        const auto self = dialog.GetHandle<RanksInfoDialogController>();
+        dialog.itemTemplate = kItem;
+        ui::AddLabel(root, "Title", "Car ranks");
+        ui::ScrollRect& scroller = ui::AddScrollView(root, "Ranks");
+        scroller.horizontal = true;
+        scroller.vertical = false;
+        scroller.movementType = ui::ScrollRect::MovementType::Unrestricted;
+        dialog.scroller = scroller.GetHandle<ui::ScrollRect>();
+        GameObject& marker = ui::AddPanel(root, "CurrentPoints");
+        dialog.currentPointsGO = marker.GetComponent<ui::RectTransform>()->GetHandle<ui::RectTransform>();
+        dialog.currentPoints = ui::AddLabel(marker, "Points").GetHandle<ui::Text>();
+        ui::AddLabel(marker, "Label", "^ your car's points");
+        marker.SetActive(false);
+        ui::AddButton(root, "Close", "Close").onClick.AddListener([self] {
+            if (self) self->OnClickToClose();
+        });
+        ui::AddButton(root, "Home", "Home").onClick.AddListener([self] {
+            if (self) self->OnHome();
+        });
+    });
 }
 
 }  // namespace PanelTemplates

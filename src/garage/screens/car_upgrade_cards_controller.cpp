@@ -31,7 +31,7 @@
 #include "garage/cards/card_fields.h"
 #include "garage/cards/u_card_combo_panel.h"
 #include "garage/cards/card_part_slot_container.h"
-#include "garage/cars_list_controller.h"
+#include "garage/screens/cars_list_controller.h"
 #include "garage/rules/car_data_extensions_params.h"
 #include "garage/rules/car_utils.h"
 #include "garage/rules/card_slot_utils.h"

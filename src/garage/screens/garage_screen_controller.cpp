@@ -28,12 +28,13 @@
 #include "engine/ui/data_binding.h"
 #include "garage/cards/card_blueprint_container.h"
 #include "garage/cards/card_fields.h"
-#include "garage/cars_list_controller.h"
+#include "garage/panels/car_list_panel.h"
 #include "garage/panels/car_info_panel_controller.h"
 #include "garage/panels/car_params_info_panel.h"
 #include "garage/rules/car_data_extensions.h"
 #include "garage/rules/car_data_extensions_params.h"
 #include "garage/rules/car_utils.h"
+#include "garage/screens/cars_list_controller.h"
 #include "garage/screens/restore_fuel_controller.h"
 #include "garage/screens/restore_health_controller.h"
 #include "garage/state/car_context_manager.h"
@@ -190,6 +191,7 @@ void GarageScreenController::CreateCarList() {
     // Neither the asked car nor an owned one: the first car of the list.
     carIndex = std::max(index, 0);
     player.reset();
+    if (auto* strip = carList.Get()) strip->Initialize();
     if (cars.empty()) return;
     auto& state = cars[static_cast<std::size_t>(carIndex)];
     player = state->GetCarData();
@@ -298,6 +300,7 @@ void GarageScreenController::OnCarTechUpdated(Events::Event&) {
 engine::Routine GarageScreenController::DisplayRoutine() {
     if (!UiController::IsSceneLoaded(MenuScene::kName)) co_yield UiController::LoadScene(MenuScene::kName, true);
     if (MapSceneManager::IsInstantiated()) MapSceneManager::Instance()->PrepareScene(MapSceneManagerItemType::GARAGE_VIEW);
+    while (carList.Get() && !carList.Get()->isInit) co_yield nullptr;
     if (auto* info = infoPanel.Get()) info->autoUpdate = false;
     ApplyCarData();
     if (auto* camera = Camera()) camera->RotateToTypeId(normalCamSettingName, false, false);

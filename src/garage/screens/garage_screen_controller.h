@@ -24,6 +24,7 @@ class CarParamsInfoPanel;
 class UCardComboPanel;
 class CarInfoPanelController;
 class CardBlueprintContainer;
+class CarListPanel;
 
 /// The screen of `Garage`, `GarageWithCarlist` (and, once the tour car list opens them,
 /// `GarageArena` and `GarageTour`); its data is the model id to show.
@@ -38,6 +39,8 @@ public:
     engine::Handle<UCardComboPanel> comboPanel;
     engine::Handle<CarInfoPanelController> infoPanel;
     engine::Handle<CardBlueprintContainer> blueprint;
+    /// The strip of car tiles; only the template of `GarageWithCarlist` has one.
+    engine::Handle<CarListPanel> carList;
     std::string normalCamSettingName = "upgradefalse";
     engine::Handle<engine::ui::CanvasGroup> normalModePanel, showModePanel;
 

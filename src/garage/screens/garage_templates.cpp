@@ -14,8 +14,11 @@
 #include "garage/cards/card_templates.h"
 #include "garage/cards/u_card_combo_panel.h"
 #include "garage/panels/car_info_panel_controller.h"
+#include "garage/panels/car_list_panel.h"
 #include "garage/panels/car_params_info_panel.h"
 #include "garage/panels/panel_templates.h"
+#include "garage/screens/cards_inventory_dialog_controller.h"
+#include "garage/screens/cars_list_template.h"
 #include "garage/screens/garage_screen_controller.h"
 #include "garage/screens/restore_fuel_controller.h"
 #include "garage/screens/restore_health_controller.h"
@@ -189,8 +192,17 @@ void HealthDialog(GameObject& root) {
 
 void Register() {
     CardTemplates::Register();
+    PanelTemplates::RegisterRanksDialog();
+    CardsInventoryDialogController::RegisterTemplate();
     ui::RegisterTemplate("Ui/Screens/Garage", Screen);
-    ui::RegisterTemplate("Ui/Screens/GarageWithCarlist", Screen);
+    ui::RegisterTemplate("Ui/Screens/GarageWithCarlist", [](GameObject& root) {
+        Screen(root);
+        auto& garage = *root.GetComponent<GarageScreenController>();
+        GameObject& strip = Strip(*garage.normalModePanel->gameObject().GetHandle().Get(), "CarStrip", {0.2f, 0.2f}, {0.8f, 0.35f});
+        CarListPanel& list = CarsListTemplate::BuildStrip(strip);
+        list.garageController = garage.GetHandle<GarageScreenController>();
+        garage.carList = list.GetHandle<CarListPanel>();
+    });
     ui::RegisterTemplate("Ui/Dialogs/RestoreFuel", FuelDialog);
     ui::RegisterTemplate("Ui/Dialogs/RestoreHealth", HealthDialog);
 }

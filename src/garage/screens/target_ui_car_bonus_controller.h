@@ -8,9 +8,10 @@
 #include "engine/handle.h"
 #include "engine/ui/rect_transform.h"
 
-/// One marker per tile it is given, made from the marker template under this component and put
-/// at the tile's position. Keeping a scrolled-out tile's marker on the edge of the visible band
-/// is not built here.
+/// One marker per tile it is given, made from the marker template under this component. Every
+/// frame a marker whose tile is scrolled above or below the band (this component's rect) sits on
+/// the band's edge, its arrow (the child "Arrow") turned toward the tile; inside the band it is
+/// hidden. Markers on one spot are spread sideways.
 class TargetUICarBonusController : public engine::Component {
 public:
     /// Builds one marker under the object it is given; none: an empty marker object.
@@ -22,6 +23,10 @@ public:
     void CreateMarker(engine::ui::RectTransform* tile);
     void ClearMarkers();
 
+    /// The arrow's turn of marker i at the last update, in degrees.
+    std::vector<float> arrowAngles;
+
 protected:
+    void LateUpdate() override;
     void OnDestroy() override;
 };

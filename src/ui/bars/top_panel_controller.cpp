@@ -14,7 +14,7 @@
 #include "economy/profile_resources_changed_event.h"
 #include "engine/game_object.h"
 #include "engine/ui/data_binding.h"
-#include "garage/cars_list_controller.h"
+#include "garage/screens/cars_list_controller.h"
 #include "profile/user_data.h"
 #include "profile/user_profile_extensions_resources.h"
 #include "services/game_social_account_utils.h"
