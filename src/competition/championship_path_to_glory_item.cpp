@@ -97,8 +97,9 @@ void ChampionshipPathToGloryItem::Claim(bool second) {
     const std::string& prizeText = second ? configCurr.prizeVip : configCurr.prize;
     if (prizeText.empty()) return;
     // A prize that does not read pays nothing, so the step keeps it.
-    if (!CratesUtils::GenerateCratePrizeAndShowDialog(prizeText, leagueConfig ? &*leagueConfig : nullptr,
-                                                      "pathToGloryPlayer", "free", std::nullopt))
+    if (CratesUtils::GenerateCratePrizeAndShowDialog(prizeText, leagueConfig ? &*leagueConfig : nullptr,
+                                                     "pathToGloryPlayer", "free", std::nullopt)
+            .empty())
         return;
     claimed.push_back(indexCurr);
     UpdateStatus();
