@@ -144,6 +144,8 @@ void Hub(GameObject& root) {
     Marker(modes, "Tournaments", "TournamentMarkerCount", "IsShowTournamentMarker");
     HubButton(modes, "Championship", self, &MapArenaScreenController::OnClickChampionship);
     ResourcesManager::InstantiateTemplate(&modes, "Ui/Panels/ChampionshipButton");
+    ResourcesManager::InstantiateTemplate(&modes, "Ui/Panels/ButtonPvp");
+    ResourcesManager::InstantiateTemplate(&modes, "Ui/Panels/ButtonArena");
     HubButton(modes, "Racing map", self, &MapArenaScreenController::OnClickRacingMap);
     HubButton(modes, "Car list", self, &MapArenaScreenController::OnClickCarlist);
     Marker(modes, "Car list", "CarListMarkerCount", "IsShowCarListMarkerCounter");

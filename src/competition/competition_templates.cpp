@@ -1,9 +1,11 @@
-/** @file competition_templates.cpp Registers the season tops, their reward dialog, the new-season notice and the daily championship. */
+/** @file competition_templates.cpp Registers the season tops, their reward dialog, the new-season notice and the daily championship, the arena and PvP. */
 #include "competition/competition_templates.h"
 
+#include "competition/arena/arena_templates.h"
 #include "competition/championship/championship_templates.h"
 #include "competition/leaders_board_dialog_controller.h"
 #include "competition/new_season_dialog_controller.h"
+#include "competition/pvp/pvp_rivals_dialog_controller.h"
 #include "competition/season_rewards_dialog_controller.h"
 
 namespace CompetitionTemplates {
@@ -13,6 +15,8 @@ void Register() {
     SeasonRewardsDialogController::RegisterTemplate();
     NewSeasonDialogController::RegisterTemplate();
     ChampionshipTemplates::Register();
+    ArenaTemplates::Register();
+    PvpRivalsDialogController::RegisterTemplates();
 }
 
 }  // namespace CompetitionTemplates

@@ -16,6 +16,7 @@
 #include "garage/panels/car_info_panel_controller.h"
 #include "garage/panels/car_params_info_panel.h"
 #include "garage/panels/panel_templates.h"
+#include "garage/screens/garage_arena_template.h"
 #include "garage/screens/garage_screen_controller.h"
 #include "garage/screens/restore_fuel_controller.h"
 #include "garage/screens/restore_health_controller.h"
@@ -187,12 +188,15 @@ void HealthDialog(GameObject& root) {
 
 }  // namespace
 
+void BuildScreen(GameObject& root) { Screen(root); }
+
 void Register() {
     CardTemplates::Register();
     ui::RegisterTemplate("Ui/Screens/Garage", Screen);
     ui::RegisterTemplate("Ui/Screens/GarageWithCarlist", Screen);
     ui::RegisterTemplate("Ui/Dialogs/RestoreFuel", FuelDialog);
     ui::RegisterTemplate("Ui/Dialogs/RestoreHealth", HealthDialog);
+    GarageArenaTemplate::Register();
 }
 
 }  // namespace GarageTemplates
