@@ -1,7 +1,8 @@
-/** @file competition_templates.cpp Registers the season tops, their reward dialog, the new-season notice and the daily championship, the arena and PvP. */
+/** @file competition_templates.cpp Registers the season tops, their reward dialog, the new-season notice, the daily championship and its entry chain, the arena and PvP. */
 #include "competition/competition_templates.h"
 
 #include "competition/arena/arena_templates.h"
+#include "competition/chain/chain_templates.h"
 #include "competition/championship/championship_templates.h"
 #include "competition/leaders_board_dialog_controller.h"
 #include "competition/new_season_dialog_controller.h"
@@ -15,6 +16,7 @@ void Register() {
     SeasonRewardsDialogController::RegisterTemplate();
     NewSeasonDialogController::RegisterTemplate();
     ChampionshipTemplates::Register();
+    ChainTemplates::Register();
     ArenaTemplates::Register();
     PvpRivalsDialogController::RegisterTemplates();
 }

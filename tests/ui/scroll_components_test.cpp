@@ -57,20 +57,28 @@ TEST_F(ScrollComponentsTest, InnerDragsMoveTheOuterScrollViewToo) {
     EXPECT_FLOAT_EQ(outer.content->GetComponent<ui::RectTransform>()->anchoredPosition().y, before + 120);
 }
 
+/// A finger just down at that point.
+engine::Touch At(float x, float y) {
+    engine::Touch touch;
+    touch.x = x;
+    touch.y = y;
+    return touch;
+}
+
 TEST_F(ScrollComponentsTest, TwoFingersZoomWithinTheLimitsAndStopScrolling) {
     auto& canvas = Canvas();
     ui::ScrollRect& scroll = ui::AddScrollView(canvas, "Map");
     auto& zoom = scroll.gameObject().AddComponent<PinchZoomScrollView>();
     EXPECT_TRUE(engine::Input::MultiTouchEnabled());
 
-    engine::Input::SetTouches({{100, 100}});
+    engine::Input::SetTouches({At(100, 100)});
     Frames(1);
     EXPECT_TRUE(scroll.vertical && scroll.horizontal) << "one finger scrolls";
 
-    engine::Input::SetTouches({{100, 100}, {200, 100}});
+    engine::Input::SetTouches({At(100, 100), At(200, 100)});
     Frames(1);
     EXPECT_FALSE(scroll.vertical || scroll.horizontal) << "two fingers do not scroll";
-    engine::Input::SetTouches({{0, 100}, {300, 100}});  // 200 pixels wider
+    engine::Input::SetTouches({At(0, 100), At(300, 100)});  // 200 pixels wider
     Frames(1);
     EXPECT_FLOAT_EQ(zoom.ScaleDesired(), 2);
     EXPECT_NEAR(zoom.currentScale, 1 + 10.f / 30, 1e-4) << "follows at 10 a second";
@@ -79,10 +87,10 @@ TEST_F(ScrollComponentsTest, TwoFingersZoomWithinTheLimitsAndStopScrolling) {
     EXPECT_FLOAT_EQ(scroll.content->transform().localScale.x, 2);
 
     // Far beyond the limits either way.
-    engine::Input::SetTouches({{-5000, 100}, {5300, 100}});
+    engine::Input::SetTouches({At(-5000, 100), At(5300, 100)});
     Frames(60);
     EXPECT_FLOAT_EQ(zoom.currentScale, 10);
-    engine::Input::SetTouches({{150, 100}, {151, 100}});
+    engine::Input::SetTouches({At(150, 100), At(151, 100)});
     Frames(60);
     EXPECT_FLOAT_EQ(zoom.currentScale, 1);
 

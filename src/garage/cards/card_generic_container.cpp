@@ -9,6 +9,7 @@
 #include "garage/cards/card_crate_container.h"
 #include "garage/cards/card_currency_container.h"
 #include "garage/cards/card_fields.h"
+#include "garage/cards/card_info_panel.h"
 #include "garage/cards/card_part_container.h"
 #include "garage/cards/card_unknown_container.h"
 
@@ -34,7 +35,10 @@ void CardGenericContainer::UpdateWith(const ResourceConfig& _resConfig) {
     config = &_resConfig;
     const std::string& type = _resConfig.type;
     if (type == "ucard") {
-        if (auto* card = Widget<CardPartContainer>(Create(partTemplate))) card->UpdateWith(_resConfig.id);
+        if (auto* card = Widget<CardPartContainer>(Create(partTemplate))) {
+            card->UpdateWith(_resConfig.id);
+            if (auto* panel = cardInfo.Get()) panel->Initialize({}, card, true, _resConfig.id);
+        }
     } else if (type == "blueprint") {
         if (auto* card = Widget<CardBlueprintContainer>(Create(blueprintTemplate))) card->UpdateWith(_resConfig.id);
     } else if (type == "currency") {

@@ -14,6 +14,8 @@ class CardInfoPanel;
 /// Holds at most one widget, made anew from the template of the resource's type at each update.
 class CardGenericContainer : public engine::Component, public ICardBottonPanel, public ICardTopPanel {
 public:
+    /// Previews an upgrade card this holder shows, in shop mode; may be unset.
+    engine::Handle<CardInfoPanel> cardInfo;
     /// Template paths of the six widgets.
     std::string partTemplate, blueprintTemplate, currencyTemplate, boosterTemplate, cardUnknownTemplate, crateTemplate;
     engine::Handle<engine::GameObject> itemParent;

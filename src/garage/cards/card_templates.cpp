@@ -1,11 +1,16 @@
 /** @file card_templates.cpp The card widgets' trees: bands, markers, texts, pictures, bars and the upgrade state. */
 #include "garage/cards/card_templates.h"
 
+#include <memory>
 #include <string>
 
+#include "economy/resource_container_updater.h"
 #include "economy/resource_particle_animation_controller.h"
+#include "economy/resource_price_container.h"
 #include "engine/animator.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/controls.h"
+#include "engine/ui/data_binding.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_builder.h"
 #include "engine/ui/ui_templates.h"
@@ -14,9 +19,11 @@
 #include "garage/cards/card_crate_container.h"
 #include "garage/cards/card_currency_container.h"
 #include "garage/cards/card_generic_container.h"
+#include "garage/cards/card_info_panel.h"
 #include "garage/cards/card_part_container.h"
 #include "garage/cards/card_unknown_container.h"
 #include "garage/cards/u_card_combo_panel.h"
+#include "ui/shell_builder.h"
 #include "ui/widgets/progress_bar.h"
 
 namespace CardTemplates {
@@ -128,6 +135,50 @@ UCardComboPanel& BuildComboPanel(GameObject& root) {
     return combo;
 }
 
+CardInfoPanel& BuildInfoPanel(GameObject& root) {
+    namespace sb = ShellBuilder;
+    if (!root.GetComponent<ui::RectTransform>()) root.AddComponent<ui::RectTransform>();
+    root.AddComponent<ui::DataContext>(std::make_shared<CarCardInfoContext>());
+    auto& panel = root.AddComponent<CardInfoPanel>();
+    const auto self = panel.GetHandle<CardInfoPanel>();
+    GameObject& content = ui::AddPanel(root, "Content");
+    sb::ShowWhile(root, content, "ShowContent");
+    sb::BoundLabel(content, "Title", "CardTitle");
+    sb::BoundLabel(content, "Rarity", "Rarity");
+    sb::BoundLabel(content, "Rows", "ItemsText");
+    GameObject& next = ui::AddPanel(content, "Next");
+    sb::BoundLabel(next, "Exp", "Exp", "next upgrade: {0} xp");
+    GameObject& priceView = ui::AddPanel(next, "Price");
+    auto& price = priceView.AddComponent<ResourcePriceContainer>();
+    price.icon = ui::AddImage(priceView, "Icon", false).GetHandle<ui::Image>();
+    price.amount = ui::AddLabel(priceView, "Amount").GetHandle<ui::Text>();
+    price.title = ui::AddLabel(priceView, "Currency").GetHandle<ui::Text>();
+    auto& updater = priceView.AddComponent<ResourceContainerUpdater>();
+    updater.eventName = "UPDATE_CARD_PART_UPGRADE_PRICE";
+    updater.container = price.GetHandle<ResourcePriceContainer>();
+    sb::ShowWhile(content, next, "IsNotMaxLvl");
+    const std::pair<const char*, const char*> blocks[] = {{"NotEnoughtLvlToUpgrade", "your level is too low to upgrade"},
+                                                          {"NotEnoughtCardsToUpgrade", "more duplicates needed"},
+                                                          {"NotEnoughMoneyToUpgrade", "not enough money"}};
+    for (const auto& [path, text] : blocks) {
+        GameObject& block = ui::AddPanel(content, path);
+        ui::AddLabel(block, "Label", text);
+        sb::ShowWhile(content, block, path);
+    }
+    GameObject& upgrade = ui::AddPanel(content, "UpgradeButton");
+    ui::AddButton(upgrade, "Upgrade", "Upgrade").onClick.AddListener([self] {
+        if (self) self->UpgradeLevel();
+    });
+    sb::ShowWhile(content, upgrade, "IsNotMaxLvl");
+    panel.cuStart = ui::AddPanel(content, "PriceFrom").GetHandle();
+    panel.cuEnd = ui::AddPanel(root, "PriceTo").GetHandle();
+    panel.xpStart = ui::AddPanel(content, "ExpFrom").GetHandle();
+    panel.xpEnd = ui::AddPanel(root, "ExpTo").GetHandle();
+    panel.cuTemplate = kCurrencyParticle;
+    panel.xpTemplate = kExperienceParticle;
+    return panel;
+}
+
 namespace {
 
 /// The frame the resource cards share: top and bottom panels, background, icon, type and title.
@@ -187,11 +238,12 @@ void Register() {
         ui::AddImage(root, "Logo", false);
         ui::AddLabel(root, "Count");
     });
-    ui::RegisterTemplate(kExperienceParticle, [](GameObject& root) {
-        root.AddComponent<ui::RectTransform>();
-        auto& particle = root.AddComponent<ResourceParticleAnimationController>();
-        particle.amountText = Label(root, "Amount");
-    });
+    for (const char* particlePath : {kExperienceParticle, kCurrencyParticle})
+        ui::RegisterTemplate(particlePath, [](GameObject& root) {
+            root.AddComponent<ui::RectTransform>();
+            auto& particle = root.AddComponent<ResourceParticleAnimationController>();
+            particle.amountText = Label(root, "Amount");
+        });
 }
 
 }  // namespace CardTemplates

@@ -5,6 +5,7 @@
 
 class CardBlueprintContainer;
 class CardGenericContainer;
+class CardInfoPanel;
 class CardPartContainer;
 class UCardComboPanel;
 class ProgressBar;
@@ -20,6 +21,7 @@ inline constexpr const char* kUnknown = "Ui/Elements/Cards/CardUnknown";
 inline constexpr const char* kComboStar = "Ui/Elements/Cards/ComboStar";
 inline constexpr const char* kComboBrand = "Ui/Elements/Cards/ComboBrand";
 inline constexpr const char* kExperienceParticle = "Ui/Elements/AnimationParticles/ExpParticleCardUpgrade";
+inline constexpr const char* kCurrencyParticle = "Ui/Elements/AnimationParticles/CurrencyParticleCardUpgrade";
 /// The card's "Upgrade" state: the last level, then the new level and progress, then the experience.
 inline constexpr float kUpgradeSeconds = 0.8f;
 
@@ -33,5 +35,9 @@ CardBlueprintContainer& BuildBlueprint(engine::GameObject& root);
 /// A holder with the six widget templates set.
 CardGenericContainer& BuildGeneric(engine::GameObject& root);
 UCardComboPanel& BuildComboPanel(engine::GameObject& root);
+/// A card info panel on `root` (given its own view model): title, rarity, rows, the next
+/// upgrade's experience and price, what blocks it, Upgrade, and the flights' ends and particles.
+/// Made from a template builder, like the other builders here (its bindings wake once it is built).
+CardInfoPanel& BuildInfoPanel(engine::GameObject& root);
 
 }  // namespace CardTemplates

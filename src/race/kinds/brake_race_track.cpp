@@ -80,9 +80,11 @@ BrakeRaceTrackData::ReadResult BrakeRaceTrackData::Read(std::string_view text, c
                 continue;
             }
             engine::BezierKnot knot;
-            const bool ok = r.Vector(k, at + ".position", knot.position) & r.Vector(k, at + ".handleIn", knot.handleIn) &
-                            r.Vector(k, at + ".handleOut", knot.handleOut);
-            if (ok) track.knots.push_back(knot);
+            // All three are read so that every bad field is reported.
+            const bool position = r.Vector(k, at + ".position", knot.position);
+            const bool handleIn = r.Vector(k, at + ".handleIn", knot.handleIn);
+            const bool handleOut = r.Vector(k, at + ".handleOut", knot.handleOut);
+            if (position && handleIn && handleOut) track.knots.push_back(knot);
         }
     }
     const auto zones = doc.find("zones");
@@ -103,7 +105,10 @@ BrakeRaceTrackData::ReadResult BrakeRaceTrackData::Read(std::string_view text, c
                 continue;
             }
             zone.tag = tag->get<std::string>();
-            if (!(r.Vector(z, at + ".center", zone.center) & r.Vector(z, at + ".size", zone.size))) continue;
+            // Both are read so that every bad field is reported.
+            const bool center = r.Vector(z, at + ".center", zone.center);
+            const bool size = r.Vector(z, at + ".size", zone.size);
+            if (!center || !size) continue;
             if (!(zone.size.x > 0 && zone.size.y > 0 && zone.size.z > 0)) {
                 r.Fail(at + ".size", "is not positive in every direction");
                 continue;

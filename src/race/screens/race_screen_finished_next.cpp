@@ -12,6 +12,7 @@
 #include "car/drive/player_car.h"
 #include "car/drive/player_car_control.h"
 #include "car/look/car.h"
+#include "competition/chain/championship_result_controller.h"
 #include "competition/pvp_slot.h"
 #include "config/configurations.h"
 #include "config/configurations_utils.h"
@@ -296,7 +297,10 @@ engine::Routine RaceScreenController::FinishedNext() {
     if (origin == RaceOrigin::Championship) {
         if (result && player && player->finishElapsedTime > 0 && p.ChampionshipLastID)
             NetworkUtils::UpdateTopPlayerChampTime(*p.ChampionshipLastID, player->finishElapsedTime, playerCarData);
-        if (auto* dialog = Open<DialogController>(DialogNameConstants::CHAMPIONSHIP_RESULT)) co_yield dialog->Wait();
+        if (auto* dialog = Open<ChampionshipResultController>(DialogNameConstants::CHAMPIONSHIP_RESULT)) {
+            dialog->Initialize(result, *race, cars);
+            co_yield dialog->Wait();
+        }
     } else if (result) {
         if (auto* dialog = Open<RaceWinController>(DialogNameConstants::RACE_WIN)) {
             dialog->Initialize(*race, cars);

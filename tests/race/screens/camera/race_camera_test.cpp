@@ -44,7 +44,10 @@ TEST_F(RaceCameraTest, FourteenModulesInOrderAndOneFollowModuleAfterTwoInitializ
         &typeid(RaceCameraModuleTutorial),         &typeid(RaceCameraModuleReachTarget),
         &typeid(RaceCameraModuleDragStart),        &typeid(RaceCameraModuleFinishBrake),
         &typeid(RaceCameraModuleDuringRegularRace)};
-    for (std::size_t i = 0; i < order.size(); ++i) EXPECT_EQ(typeid(*camera.modules[i]), *order[i]) << i;
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        const auto& module = *camera.modules[i];
+        EXPECT_EQ(typeid(module), *order[i]) << i;
+    }
     EXPECT_EQ(camera.GetModule<RaceCameraModuleDuringDriftRace>(), nullptr) << "the first follow module stays";
     EXPECT_EQ(camera.raceSettings->name, "race_drift");
     EXPECT_EQ(camera.layerCullDistances[20], 2000);
