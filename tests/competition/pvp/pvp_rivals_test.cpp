@@ -1,6 +1,7 @@
 /** @file pvp_rivals_test.cpp The PvP rivals dialog's lifetime, renewal, refresh, stake check and cards, and the hub's PvP button. */
 #include <gtest/gtest.h>
 
+#include "competition/chain/chain_templates.h"
 #include "competition/pvp/button_pvp_controller.h"
 #include "competition/pvp/pvp_rival_item_controller.h"
 #include "competition/pvp/pvp_rivals_dialog_controller.h"
@@ -26,7 +27,8 @@ protected:
         user->Cars.push_back(Car(3));
         ui = &engine().CreateObject("UiController").AddComponent<UiController>();
         PvpRivalsDialogController::RegisterTemplates();
-        for (const char* name : {"PvPCarPrepare", "Alerts/SilverAlert"}) Fake<DialogController>(name);
+        ChainTemplates::Register();
+        Fake<DialogController>("Alerts/SilverAlert");
         Fake<GoldAlertController>("Alerts/GoldAlert");
     }
     template <typename T>
