@@ -129,7 +129,7 @@ TEST_F(UiTest, AStandInDialogUnderALoadingOverlayHidesItUnlessItOpensAboveTheOve
     Frames(20);
     EXPECT_TRUE(splash->IsActive());
     above->Close(true);
-    ASSERT_NE(ui->ShowDialog<DialogController>(DialogNameConstants::CHAMPIONSHIP_RESULT), nullptr);
+    ASSERT_NE(ui->ShowDialog<DialogController>(DialogNameConstants::LEAGUES_INFO_DIALOG), nullptr);
     Frames(20);
     EXPECT_FALSE(splash->IsActive());
 }
