@@ -1,6 +1,7 @@
 /** @file pvp_rivals_test.cpp The PvP rivals dialog's lifetime, renewal, refresh, stake check and cards, and the hub's PvP button. */
 #include <gtest/gtest.h>
 
+#include "career/career_fixture.h"
 #include "competition/chain/chain_templates.h"
 #include "competition/pvp/button_pvp_controller.h"
 #include "competition/pvp/pvp_rival_item_controller.h"
@@ -87,12 +88,15 @@ TEST_F(PvpRivalsTest, AnExpiredOrShortSetIsRenewedAfterASecondAndSaved) {
         SCOPED_TRACE(count);
         Stored(count == 3 ? 61 : 1, count);
         const auto before = Names();
+        career_test::BusRecorder bus({"SAVE_GAME"});
         auto* dialog = Open();
         EXPECT_TRUE(profile().PvpSlots.empty()) << "renewed before the wait";
+        EXPECT_TRUE(bus.heard().empty());
         EXPECT_TRUE(dialog->IsPreloader());
         Frames(30);
         ASSERT_EQ(profile().PvpSlots.size(), 3u);
         EXPECT_NE(Names(), before);
+        EXPECT_EQ(bus.heard(), (std::vector<std::string>{"SAVE_GAME"}));
         EXPECT_LT(GameDateTime::UtcNow() - profile().PvpLastUpdate.ToUniversalTime(), TimeSpan::FromSeconds(1));
         for (int i = 0; i < 3; ++i) EXPECT_EQ(profile().PvpSlots[static_cast<std::size_t>(i)].slot, static_cast<PvpSlotEnum>(i));
         EXPECT_TRUE(dialog->isInit);
