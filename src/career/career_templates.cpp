@@ -16,6 +16,9 @@
 #include "car/look/effects/blur_vig.h"
 #include "car/look/places/menu_scene.h"
 #include "career/autorace_templates.h"
+#include "career/button_free_ride_controller.h"
+#include "career/button_race_settings_controller.h"
+#include "career/buttons_career_controller.h"
 #include "career/main_menu_screen.h"
 #include "career/map_arena_screen_context.h"
 #include "career/map_arena_screen_controller.h"
@@ -29,6 +32,8 @@
 #include "career/select_race_with_start_button_dialog_controller.h"
 #include "career/select_race_map_controller.h"
 #include "career/splash_screen_series_race.h"
+#include "competition/button_tournaments_controller.h"
+#include "competition/championship_path_to_glory_button.h"
 #include "core/resources_manager.h"
 #include "core/routine_utils.h"
 #include "economy/crate_crown_slot_controller.h"
@@ -127,7 +132,7 @@ void Hub(GameObject& root) {
     HubButton(races, "Race", self, &MapArenaScreenController::OnClickStartSettingsRace);
     HubButton(races, "Selected race", self, &MapArenaScreenController::OnClickStartSelectedRace);
     SelectRaceTypeButtonController::AddTo(races);
-    HubButton(races, "RaceSettings", self, &MapArenaScreenController::OnClickRaceSettings);
+    ButtonRaceSettingsController::AddTo(races);
     HubButton(races, "Autorace", self, &MapArenaScreenController::OnClickAutorace);
 
     GameObject& tour = Strip(ui::AddPanel(root, "Tour"), {0.2f, 0.6f}, {0.8f, 0.7f});
@@ -144,6 +149,9 @@ void Hub(GameObject& root) {
     Marker(modes, "Tournaments", "TournamentMarkerCount", "IsShowTournamentMarker");
     HubButton(modes, "Championship", self, &MapArenaScreenController::OnClickChampionship);
     ResourcesManager::InstantiateTemplate(&modes, "Ui/Panels/ChampionshipButton");
+    ButtonTournamentsController::AddTo(modes).hubRunsRetry = true;
+    ChampionshipPathToGloryButton::AddTo(modes);
+    ButtonsCareerController::AddTo(modes);
     ResourcesManager::InstantiateTemplate(&modes, "Ui/Panels/ButtonPvp");
     ResourcesManager::InstantiateTemplate(&modes, "Ui/Panels/ButtonArena");
     HubButton(modes, "Racing map", self, &MapArenaScreenController::OnClickRacingMap);
@@ -158,7 +166,7 @@ void Hub(GameObject& root) {
     sb::ShowWhile(modes, market.gameObject(), "IsShowMarketMarker");
     HubButton(modes, "Garage", self, &MapArenaScreenController::OnClickIntermediateGarage);
     HubButton(modes, "Garage list", self, &MapArenaScreenController::OnClickGoToCarUpgradeWithCarlist);
-    HubButton(modes, "Free ride", self, &MapArenaScreenController::OnFreeRide);
+    ButtonFreeRideController::AddTo(modes);
     ui::AddButton(modes, "Donuts car", "Donuts car").onClick.AddListener([self] {
         if (self) RoutineUtils::Start(CarSelectionDonutsController::Open(), self.Get());
     });

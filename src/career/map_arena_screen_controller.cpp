@@ -204,31 +204,6 @@ void MapArenaScreenController::OpenDialog(const std::string& name) {
 
 // --- initialization ---------------------------------------------------------------------------
 
-namespace {
-
-/// A retry needs the last race, and the championship or mono series row it repeats.
-bool RetryUsable(bool championship) {
-    const auto& user = GlobalData::UserProfile;
-    const auto* p = Profile();
-    const auto& config = GlobalData::Configurations;
-    if (!user || !p || !config || !user->LastRaceData) return false;
-    if (championship)
-        return std::any_of(config->Championship.begin(), config->Championship.end(), [&](const auto& row) {
-            return std::to_string(row.id) == p->ChampionshipLastID.value_or("");
-        });
-    const RaceData& race = *user->LastRaceData;
-    if (race.Origin != RaceOrigin::MonoSeries) return true;
-    const std::string model =
-        race.PlayerMember && race.PlayerMember->CarData() ? race.PlayerMember->CarData()->Model.value_or("") : "";
-    int finished = 0;
-    for (const auto& mono : p->MonoSeriesData)
-        if (mono.carModel.value_or("") == model) finished = mono.finishedId;
-    return std::any_of(config->MonoSeries.begin(), config->MonoSeries.end(),
-                       [finished](const auto& row) { return row.id > finished; });
-}
-
-}  // namespace
-
 engine::Routine MapArenaScreenController::InitializeRoutine() {
     const auto& user = GlobalData::UserProfile;
     auto* p = Profile();
@@ -243,7 +218,7 @@ engine::Routine MapArenaScreenController::InitializeRoutine() {
         const bool championship = user->RetryCurrentChampionship;
         user->RetryCurrentChampionship = false;
         user->RetryCurrentRace = false;
-        const bool usable = RetryUsable(championship);
+        const bool usable = QuickRaceLauncher::RetryUsable(championship);
         if (usable) {
             initializing = false;
             if (championship) {
@@ -603,7 +578,6 @@ void MapArenaScreenController::OnFingerTap(const engine::ui::FingerTap& tap) {
 void MapArenaScreenController::OnClickCarlist() { OpenDialog(DialogNameConstants::CAR_LIST); }
 void MapArenaScreenController::OnClickCarListExtended() { OpenDialog(DialogNameConstants::CAR_LIST_EXTENDED); }
 void MapArenaScreenController::OnClickInventory() { OpenDialog(DialogNameConstants::CARDS_INVENTORY); }
-void MapArenaScreenController::OnClickRaceSettings() { OpenDialog(DialogNameConstants::SETTINGS_RACE); }
 
 // --- quick races ------------------------------------------------------------------------------
 

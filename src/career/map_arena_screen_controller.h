@@ -80,7 +80,6 @@ public:
     void OnClickCarlist();
     void OnClickCarListExtended();
     void OnClickInventory();
-    void OnClickRaceSettings();
     /// The autorace of the last race's series for the active car; without a ticket, the ticket alert.
     void OnClickAutorace();
     void SetDefaultCar(const std::string& model) { defaultModel = model; }

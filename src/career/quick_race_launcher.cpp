@@ -1,6 +1,7 @@
 /** @file quick_race_launcher.cpp The launch routine, the retries and the pre-start picture. */
 #include "career/quick_race_launcher.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -225,10 +226,36 @@ engine::Routine RetryLastRace() {
     OpenRace(race);
 }
 
+bool RetryUsable(bool championship) {
+    const auto& user = GlobalData::UserProfile;
+    const auto* p = Profile();
+    const auto& config = GlobalData::Configurations;
+    if (!user || !p || !config || !user->LastRaceData) return false;
+    if (championship)
+        return std::any_of(config->Championship.begin(), config->Championship.end(), [&](const auto& row) {
+            return std::to_string(row.id) == p->ChampionshipLastID.value_or("");
+        });
+    const RaceData& race = *user->LastRaceData;
+    if (race.Origin != RaceOrigin::MonoSeries) return true;
+    const std::string model =
+        race.PlayerMember && race.PlayerMember->CarData() ? race.PlayerMember->CarData()->Model.value_or("") : "";
+    int finished = 0;
+    for (const auto& mono : p->MonoSeriesData)
+        if (mono.carModel.value_or("") == model) finished = mono.finishedId;
+    return std::any_of(config->MonoSeries.begin(), config->MonoSeries.end(),
+                       [finished](const auto& row) { return row.id > finished; });
+}
+
 engine::Routine RetryLastChampionship() {
     const auto& user = GlobalData::UserProfile;
     const auto* p = Profile();
     if (!user || !p) co_return;
+    if (!RetryUsable(true)) {
+        // Checked before any splash, so a dropped retry leaves the hub as it was.
+        user->RetryCurrentChampionship = false;
+        Console::Warning("[MapScreen] championship retry dropped: no last race or no championship row to repeat");
+        co_return;
+    }
     const ChampionshipConfig* championship = nullptr;
     if (const auto& config = GlobalData::Configurations)
         for (const auto& row : config->Championship)
@@ -238,6 +265,7 @@ engine::Routine RetryLastChampionship() {
                {{"Id", championship->id}, {"Slot", championship->slot}, {"Status", "launched"}});
     RaceLoadingMusic();
     co_yield ShowSplash(SplashScreenType::DEFAULT, true);
+    user->RetryCurrentChampionship = false;
     auto race = user->LastRaceData;
     if (!race) co_return;
     race->ClearBonusPrizes();

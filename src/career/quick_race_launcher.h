@@ -73,7 +73,11 @@ engine::Routine Launch(RaceOrigin origin, ComplexityType complexity, QuickRaceLa
                        std::function<void()> afterOpen = {});
 /// The last race again, with new rivals unless it was a time trial.
 engine::Routine RetryLastRace();
-/// The last championship run again.
+/// Whether a retry can run: the last race, and the championship row of `ChampionshipLastID` or
+/// (for a mono series race) a series row after the finished one.
+bool RetryUsable(bool championship);
+/// The last championship run again. Without a usable retry the flag is cleared and logged, and
+/// no splash is shown.
 engine::Routine RetryLastChampionship();
 /// The pre-start picture of the race, left in the cache under "SplashScreenshot". The main
 /// camera stays off: the race's scene load unloads the menu.

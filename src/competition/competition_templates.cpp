@@ -1,9 +1,10 @@
-/** @file competition_templates.cpp Registers the season tops, their reward dialog, the new-season notice, the daily championship and its entry chain, the arena and PvP. */
+/** @file competition_templates.cpp Registers the season tops, their reward dialog, the new-season notice, the daily championship, its entry chain and its points track, the arena and PvP. */
 #include "competition/competition_templates.h"
 
 #include "competition/arena/arena_templates.h"
 #include "competition/chain/chain_templates.h"
 #include "competition/championship/championship_templates.h"
+#include "competition/championship_path_to_glory_templates.h"
 #include "competition/leaders_board_dialog_controller.h"
 #include "competition/new_season_dialog_controller.h"
 #include "competition/pvp/pvp_rivals_dialog_controller.h"
@@ -17,6 +18,7 @@ void Register() {
     NewSeasonDialogController::RegisterTemplate();
     ChampionshipTemplates::Register();
     ChainTemplates::Register();
+    ChampionshipPathToGloryTemplates::Register();
     ArenaTemplates::Register();
     PvpRivalsDialogController::RegisterTemplates();
 }

@@ -25,12 +25,22 @@ const ResourceConfig* Record(const std::string& id) {
 
 }  // namespace
 
-void RecipientReservedPrizesController::ApplyReservedPrizes() {
+void RecipientReservedPrizesController::OnEnable() {
+    if (ApplyReservedPrizes()) StartRoutine(AnnounceLeaguePoints());
+}
+
+engine::Routine RecipientReservedPrizesController::AnnounceLeaguePoints() {
+    co_yield nullptr;
+    EventManager::DispatchEvent("LEAGUE_RATING_UPDATED");
+}
+
+bool RecipientReservedPrizesController::ApplyReservedPrizes() {
     const auto& user = GlobalData::UserProfile;
-    if (!user || !user->UserProfileData || user->UserProfileData->ReservedPrizes.empty()) return;
+    if (!user || !user->UserProfileData || user->UserProfileData->ReservedPrizes.empty()) return false;
     auto& p = *user->UserProfileData;
     bool paid = false;
     bool carChanged = false;
+    bool leaguePoints = false;
     std::vector<std::string> done;
     for (const auto& [id, amount] : p.ReservedPrizes) {
         const ResourceConfig* record = Record(id);
@@ -48,12 +58,14 @@ void RecipientReservedPrizesController::ApplyReservedPrizes() {
             carChanged = true;
         } else {
             UserProfileExtensions::AddResource(*user, id, amount, "race", "na");
+            if (id == DataModel::Constants::ResourceIdConstants::LEAGUE_RATING_POINTS) leaguePoints = true;
         }
         done.push_back(id);
         paid = true;
     }
     for (const auto& id : done) p.ReservedPrizes.erase(id);
-    if (!paid) return;
+    if (!paid) return false;
     if (carChanged) EventManager::DispatchEvent("CAR_RANK_UPDATED");
     EventManager::DispatchEvent("SAVE_GAME");
+    return leaguePoints;
 }

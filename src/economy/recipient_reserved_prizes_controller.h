@@ -2,14 +2,20 @@
 #pragma once
 
 #include "engine/component.h"
+#include "engine/routine.h"
 
 /// On the map hub's screen object. Crates and crate keys stay reserved for the crate rules.
 class RecipientReservedPrizesController : public engine::Component {
 public:
     /// Stores every payable reserved entry and removes it from the record; then the refresh
-    /// events and one save.
-    static void ApplyReservedPrizes();
+    /// events and one save. True when league points were stored.
+    static bool ApplyReservedPrizes();
 
 protected:
-    void OnEnable() override { ApplyReservedPrizes(); }
+    /// "LEAGUE_RATING_UPDATED" follows stored league points on the next frame, once the hub's
+    /// widgets listen.
+    void OnEnable() override;
+
+private:
+    engine::Routine AnnounceLeaguePoints();
 };

@@ -36,7 +36,3 @@ public:
     void SetAmount(int value) { ShowAmount(value); }
 };
 
-class ChampionshipPointsAlertController : public AmountAlertController {
-public:
-    void SetAmount(int value) { ShowAmount(value); }
-};

@@ -201,8 +201,6 @@ void RegisterDialogs() {
     amountAlert.operator()<GoldAlertController>(DialogNameConstants::ALERT_GOLD, "Not enough gold");
     amountAlert.operator()<LeaguePointsAlertController>(DialogNameConstants::ALERT_LEAGUE_POINTS,
                                                         "Not enough league points");
-    amountAlert.operator()<ChampionshipPointsAlertController>(
-        DialogNameConstants::ALERT_CHAMPIONSHIP_POINTS, "Not enough championship points");
     ui::RegisterTemplateIfMissing(
         DialogPath(DialogNameConstants::ALERT_LUCKY_CHIPS), [](GameObject& root) {
             Dialog<LuckyChipsAlertController, LuckyChipsAlertContext>(root);

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "competition/championship_points_alert_controller.h"
 #include "ui/currency_alert_controllers.h"
 #include "ui/dialog_name_constants.h"
 #include "ui/lucky_chips_alert_controller.h"

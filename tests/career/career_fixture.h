@@ -73,6 +73,8 @@ inline std::shared_ptr<Configurations> MakeConfiguration(int activeCars = 5) {
           {{"index", 2}, {"cogMin", 1000}, {"cogImg", "cog2"}, {"color1", "FF0000"}, {"color2", "00FF00"}}}},
         {"SeriesBots", bots},
         {"Levels", {{{"index", 1}, {"minExp", 0}}, {{"index", 2}, {"minExp", 100}}}},
+        // The hub's race settings button shows the cups of the next win.
+        {"Constants", {{{"id", "raceLeagueCupsWin"}, {"value", "10, 20, 30"}}}},
     };
     return Configurations::Load(doc.dump());
 }

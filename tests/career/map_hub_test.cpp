@@ -138,6 +138,10 @@ TEST_F(MapHub, BothRetryFlagsRunTheChampionshipAndSkipTheSetUp) {
     user->RetryCurrentChampionship = true;
     auto* hub = OpenHub();
     ASSERT_NE(Race(), nullptr) << "the retry opened the race";
+    Frames(40);
+    int races = 0;
+    for (ScreenController* screen : ui->Screens()) races += screen->Type == ScreenType::Race;
+    EXPECT_EQ(races, 1) << "the championship day button on the hub starts no second retry";
     EXPECT_EQ(RaceOpened(), last);
     EXPECT_FALSE(user->RetryCurrentChampionship);
     EXPECT_FALSE(user->RetryCurrentRace);

@@ -825,6 +825,8 @@ for key, en, ru in [
     ("crowd_racers", "Crowd racers", "Гонка в толпе"), ("drag_racers", "Drag racers", "Драг-рейсинг"),
     ("drift_trains", "Drift trains", "Дрифт"), ("timetrials", "Time trials", "Гонка на время"),
     ("ghost_run", "Ghost run", "Гонка с призраком"), ("drag_and_race", "Drag and race", "Драг и гонка"),
+    ("raceTypeRandom", "Random", "Случайная"), ("raceComlexityAdaptive", "Adaptive", "Адаптивная"),
+    ("easy", "Easy", "Легко"), ("medium", "Medium", "Средне"), ("hard", "Hard", "Сложно"),
     ("drag_racers_goal", "Shift at the right moment and reach the line first",
      "Переключайте передачи вовремя и придите первым"),
     ("tournaments", "Tournaments", "Турниры"), ("monoseries_title", "Mono series", "Моносерия"),
