@@ -43,7 +43,7 @@ void ArenaRaceStartButtonController::OnEnable() {
     // The hub repeats the race when it is on the stack; one request makes one launch.
     if (UiController::IsInstantiated() && UiController::Instance()->GetOpenedScreen<ScreenController>(ScreenType::Map)) return;
     user->RetryCurrentRace = false;
-    StartRoutine(QuickRaceLauncher::RetryLastRace());
+    StartRoutine(QuickRaceLauncher::RetryLastRace(false));
 }
 
 GarageScreenController* ArenaRaceStartButtonController::Garage() const {
