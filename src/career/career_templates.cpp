@@ -152,6 +152,8 @@ void Hub(GameObject& root) {
     ButtonTournamentsController::AddTo(modes).hubRunsRetry = true;
     ChampionshipPathToGloryButton::AddTo(modes);
     ButtonsCareerController::AddTo(modes);
+    ResourcesManager::InstantiateTemplate(&modes, "Ui/Panels/ButtonPvp");
+    ResourcesManager::InstantiateTemplate(&modes, "Ui/Panels/ButtonArena");
     HubButton(modes, "Racing map", self, &MapArenaScreenController::OnClickRacingMap);
     HubButton(modes, "Car list", self, &MapArenaScreenController::OnClickCarlist);
     Marker(modes, "Car list", "CarListMarkerCount", "IsShowCarListMarkerCounter");

@@ -53,7 +53,6 @@
 #include "profile/user_profile_extensions_resources.h"
 #include "profile/user_profile_extensions_save.h"
 #include "race/generation/race_generators.h"
-#include "race/screens/settings_race_dialog_controller.h"
 #include "server/network_utils.h"
 #include "services/dev_to_dev_manager.h"
 #include "tutorial/tutorial_stage.h"
@@ -162,8 +161,7 @@ void MapArenaScreenController::OnEnable() {
     // The hub shows and hides its own splash; the base would hide it before the set-up ran.
     for (const auto& [name, handler] : EnabledListeners())
         EventManager::AddEventListener(name, Events::EventHandler::Bind(this, handler));
-    // The race settings dialog's "StartRace" is the hub's quick race.
-    SettingsRaceDialogController::startRace = [this] { OnClickStartSettingsRace(); };
+    // The race settings dialog's "StartRace" is the arena button's, which sets it while enabled.
     fingerTap_ = engine::ui::FingerTapGesture::AddTapListener([this](const engine::ui::FingerTap& tap) { OnFingerTap(tap); });
     if (isInited) StartInitialization();
     marketTimer_ = StartRoutine(MarketTimerRoutine());
@@ -172,7 +170,6 @@ void MapArenaScreenController::OnEnable() {
 void MapArenaScreenController::OnDisable() {
     for (const auto& [name, handler] : EnabledListeners())
         EventManager::RemoveEventListener(name, Events::EventHandler::Bind(this, handler));
-    SettingsRaceDialogController::startRace = nullptr;
     engine::ui::FingerTapGesture::RemoveTapListener(fingerTap_);
     fingerTap_ = 0;
     if (marketTimer_) StopRoutine(marketTimer_);

@@ -173,7 +173,7 @@ engine::Routine Launch(RaceOrigin origin, ComplexityType complexity, QuickRaceLa
     if (afterOpen) afterOpen();
 }
 
-engine::Routine RetryLastRace() {
+engine::Routine RetryLastRace(bool monoSeries) {
     const auto& user = GlobalData::UserProfile;
     if (!user) co_return;
     RaceLoadingMusic();
@@ -185,7 +185,7 @@ engine::Routine RetryLastRace() {
     }
     race->ClearBonusPrizes();
     SplashScreenType splash = SplashScreenType::RACE_CROWD_SERIES;
-    if (race->Origin == RaceOrigin::MonoSeries) {
+    if (monoSeries && race->Origin == RaceOrigin::MonoSeries) {
         // The last race's rivals stay; the series picks only the panel and the report.
         const auto* p = Profile();
         const std::string model = race->PlayerMember && race->PlayerMember->CarData()

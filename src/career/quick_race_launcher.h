@@ -71,8 +71,9 @@ LogAppBasicEvent::Table LaunchParameters(const std::string& raceTypeText, const 
 /// history. `afterOpen` runs once the race screen is open (a dialog closes there).
 engine::Routine Launch(RaceOrigin origin, ComplexityType complexity, QuickRaceLaunchCopy copy,
                        std::function<void()> afterOpen = {});
-/// The last race again, with new rivals unless it was a time trial.
-engine::Routine RetryLastRace();
+/// The last race again, with new rivals unless it was a time trial. Without `monoSeries` a mono
+/// series race is repeated like any other (the league start button's copy).
+engine::Routine RetryLastRace(bool monoSeries = true);
 /// Whether a retry can run: the last race, and the championship row of `ChampionshipLastID` or
 /// (for a mono series race) a series row after the finished one.
 bool RetryUsable(bool championship);

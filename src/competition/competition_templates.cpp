@@ -1,11 +1,13 @@
-/** @file competition_templates.cpp Registers the season tops, their reward dialog, the new-season notice, the daily championship, its entry chain and its points track. */
+/** @file competition_templates.cpp Registers the season tops, their reward dialog, the new-season notice, the daily championship, its entry chain and its points track, the arena and PvP. */
 #include "competition/competition_templates.h"
 
+#include "competition/arena/arena_templates.h"
 #include "competition/chain/chain_templates.h"
 #include "competition/championship/championship_templates.h"
 #include "competition/championship_path_to_glory_templates.h"
 #include "competition/leaders_board_dialog_controller.h"
 #include "competition/new_season_dialog_controller.h"
+#include "competition/pvp/pvp_rivals_dialog_controller.h"
 #include "competition/season_rewards_dialog_controller.h"
 
 namespace CompetitionTemplates {
@@ -17,6 +19,8 @@ void Register() {
     ChampionshipTemplates::Register();
     ChainTemplates::Register();
     ChampionshipPathToGloryTemplates::Register();
+    ArenaTemplates::Register();
+    PvpRivalsDialogController::RegisterTemplates();
 }
 
 }  // namespace CompetitionTemplates

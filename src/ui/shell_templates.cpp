@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "campaign/campaign_templates.h"
 #include "competition/competition_templates.h"
 #include "core/event_manager.h"
 #include "core/resources_manager.h"
@@ -267,6 +268,7 @@ void Register() {
     ui::RegisterTemplateIfMissing("Ui/Dialogs/Market", MarketDialog);
     CarsListTemplate::Register();
     CompetitionTemplates::Register();
+    CampaignTemplates::Register();
 }
 
 }  // namespace ShellTemplates

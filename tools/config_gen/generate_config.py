@@ -397,6 +397,8 @@ CRATES = [("tutorial", "crate_tutorial", 0, 1, 0, 0), ("league_unlock", "crate_g
           ("crown", "crate_crown", 0, 10, 0, 120), ("giant", "crate_giant", 24 * 3600, 30, 0, 400),
           ("market1", "crate_market1", 0, 4, 0, 40), ("market2", "crate_market2", 0, 8, 0, 90),
           ("market3", "crate_market3", 0, 15, 0, 200)]
+# The new-league alert's card gain over the first league.
+text("league_average_cards", "+{0}% cards", "+{0}% карт")
 T["LeagueCrates"] = []
 for li in range(1, len(LEAGUES) + 1):
     pool = [bp for bp, r in blueprints if RARITIES.index(r) < li + 1][: 3 * (li + 1)]

@@ -25,6 +25,7 @@ class UCardComboPanel;
 class CarInfoPanelController;
 class CardBlueprintContainer;
 class CarListPanel;
+class ArenaRaceStartButtonController;
 
 /// The screen of `Garage`, `GarageWithCarlist` (and, once the tour car list opens them,
 /// `GarageArena` and `GarageTour`); its data is the model id to show.
@@ -54,6 +55,8 @@ public:
     DataModel::Constants::ResourceItem price;
     /// False when the price row's text does not read: the car cannot be bought.
     bool priceValid = false;
+    /// The league garage's start button; none in the other garages.
+    engine::Handle<ArenaRaceStartButtonController> startArenaBtn;
     /// Handed to the tour start button, once there is one.
     std::optional<TourConfig> tourConfig;
 

@@ -19,6 +19,7 @@
 #include "garage/panels/panel_templates.h"
 #include "garage/screens/cards_inventory_dialog_controller.h"
 #include "garage/screens/cars_list_template.h"
+#include "garage/screens/garage_arena_template.h"
 #include "garage/screens/garage_screen_controller.h"
 #include "garage/screens/restore_fuel_controller.h"
 #include "garage/screens/restore_health_controller.h"
@@ -190,6 +191,8 @@ void HealthDialog(GameObject& root) {
 
 }  // namespace
 
+void BuildScreen(GameObject& root) { Screen(root); }
+
 void Register() {
     CardTemplates::Register();
     PanelTemplates::RegisterRanksDialog();
@@ -205,6 +208,7 @@ void Register() {
     });
     ui::RegisterTemplate("Ui/Dialogs/RestoreFuel", FuelDialog);
     ui::RegisterTemplate("Ui/Dialogs/RestoreHealth", HealthDialog);
+    GarageArenaTemplate::Register();
 }
 
 }  // namespace GarageTemplates

@@ -1,0 +1,43 @@
+/** @file tour_car_list_screen_controller.h The screen `TourCarListScreen`: the cars a league race can take, owned first, each leading to its garage. */
+#pragma once
+
+#include <any>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/handle.h"
+#include "engine/game_object.h"
+#include "garage/state/car_context_global.h"
+#include "ui/screen_controller.h"
+
+class TourCarListScreenController : public ScreenController {
+public:
+    static constexpr const char* kTemplatePath = "Ui/Screens/TourCarListScreen";
+
+    /// Where the car buttons go.
+    engine::Handle<engine::GameObject> carsParent;
+    /// The cars listed, in list order.
+    std::vector<std::shared_ptr<CarContextGlobal>> cars;
+    std::function<void(const std::string& model)> OnSelect;
+
+    /// The work is done by the two set-ups below.
+    void Initialize(const std::any& data) override;
+    /// Every active car; a press opens the league garage for it, keeping history.
+    void InitializeArena();
+    /// Tours are not built yet: it only logs.
+    void InitializeTour();
+    void OnClickReturn();
+
+    /// Owned cars by rising rating, then the others by rising rating; only active models.
+    static std::vector<std::shared_ptr<CarContextGlobal>> SortedCars();
+
+protected:
+    void OnEnable() override;
+    void Update() override;
+
+private:
+    void ShowList();
+    void OpenArenaGarage(const std::string& model);
+};
