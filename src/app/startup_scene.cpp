@@ -9,6 +9,7 @@
 #include "garage/screens/car_upgrade_cards_template.h"
 #include "garage/screens/garage_templates.h"
 #include "garage/screens/showcase_leaderboard_controller.h"
+#include "garage/screens/star_templates.h"
 #include "garage/screens/car_selection_donuts_template.h"
 #include "garage/screens/testdrive_template.h"
 #include "garage/state/car_context_manager.h"
@@ -31,6 +32,7 @@ void Register(engine::Engine& engine) {
     CarUpgradeCardsTemplate::Register();
     ShowcaseLeaderboardController::RegisterTemplate();
     TestdriveTemplate::Register();
+    StarTemplates::Register();
     CarSelectionDonutsTemplate::Register();
     TutorialTemplates::Register();
     RateUsTemplates::Register();
