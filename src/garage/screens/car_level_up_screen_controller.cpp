@@ -269,7 +269,11 @@ engine::Routine CarLevelUpScreenController::ReturnRoutine() {
         co_yield SplashScreenController::Instance()->ShowByType(SplashScreenType::DEFAULT, false);
     if (!self) co_return;
     if (carData && GlobalData::UserProfile && GlobalData::UserProfile->UserProfileData) {
-        GlobalData::UserProfile->UserProfileData->ActiveCarModel = carData->Model;
+        auto& active = GlobalData::UserProfile->UserProfileData->ActiveCarModel;
+        const bool changed = active != carData->Model;
+        active = carData->Model;
+        // A change of the active car is always announced before it is saved.
+        if (changed) EventManager::DispatchEvent("ACTIVE_CAR_MODEL_CHANGED");
         EventManager::DispatchEvent("SAVE_GAME");
     }
     if (UiController::IsInstantiated()) {
