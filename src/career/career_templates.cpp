@@ -266,6 +266,7 @@ void RegisterMenuScene(engine::Engine& engine) {
         auto& camera = e.CreateObject("MenuCamera");
         camera.AddComponent<engine::Camera>();
         camera.AddComponent<MenuCamera>();
+        Managed(camera, {Kind::MAP});
         MenuCameras(e);
         Managed(CameraPathsScene::AddToMenuScene(e), {Kind::MAP});
         e.CreateObject("MapSceneManager").AddComponent<MapSceneManager>();

@@ -34,6 +34,7 @@ void BlueprintsAlertController::Initialize(const std::string& _resID, int _need)
     if (auto* image = priceImage.Get())
         if (const ResourceConfig* currency = Row(price.Id))
             image->sprite = ResourcesManager::Load<engine::Sprite>("Sprites/{0}", {currency->imageType});
+    if (auto* text = priceName.Get()) text->text = price.Id;
     if (auto* card = blueprintObject.Get()) card->UpdateWith(bluebrint);
 }
 

@@ -19,6 +19,8 @@ public:
     engine::Handle<engine::ui::Text> needCountText;
     engine::Handle<engine::ui::Text> priceAmount;
     engine::Handle<engine::ui::Image> priceImage;
+    /// The currency's id beside its icon, for a screen without pictures.
+    engine::Handle<engine::ui::Text> priceName;
     std::string bluebrint;
     int need = 0;
     DataModel::Constants::ResourceItem price;

@@ -85,6 +85,7 @@ void BlueprintsAlert(GameObject& root) {
     ui::AddLabel(price, "Label", "price");
     alert.priceAmount = ui::AddLabel(price, "Amount").GetHandle<ui::Text>();
     alert.priceImage = ui::AddImage(price, "Currency", false).GetHandle<ui::Image>();
+    alert.priceName = ui::AddLabel(price, "CurrencyName").GetHandle<ui::Text>();
     Press(root, "Buy", [self] {
         if (self) self->OnClickBuy();
     });
