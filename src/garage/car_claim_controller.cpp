@@ -19,6 +19,7 @@
 #include "core/console.h"
 #include "core/event_manager.h"
 #include "core/resources_manager.h"
+#include "engine/engine.h"
 #include "engine/input.h"
 #include "engine/time.h"
 #include "engine/ui/data_binding.h"
@@ -27,6 +28,7 @@
 #include "garage/rules/car_data_extensions_validate.h"
 #include "garage/claim_car_event.h"
 #include "cameras/paths/camera_path_manager.h"
+#include "cameras/paths/camera_paths_scene.h"
 #include "profile/user_data.h"
 #include "profile/user_profile_extensions_progress.h"
 #include "profile/user_profile_extensions_resources.h"
@@ -46,10 +48,10 @@ std::shared_ptr<DataModel::CarData> FindCar(const UserData& profile, const std::
     return nullptr;
 }
 
-/// The reveal's camera path player, under the claim place.
+/// The reveal's camera path player, at the claim place.
 CameraPathManager* ClaimPath() {
-    if (!ClaimPlaceController::IsInstantiated()) return nullptr;
-    return ClaimPlaceController::Instance()->gameObject().GetComponentInChildren<CameraPathManager>();
+    engine::GameObject* player = engine::Engine::Current().Find(CameraPathsScene::kClaimPath);
+    return player ? player->GetComponent<CameraPathManager>() : nullptr;
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "cameras/paths/camera_path_manager.h"
 #include "cameras/paths/main_menu_camera_path_manager.h"
 #include "engine/camera.h"
+#include "engine/world_pose.h"
 
 namespace CameraPathsScene {
 
@@ -18,8 +19,10 @@ engine::Handle<engine::Camera> CameraOf(engine::Engine& e, const char* name) {
 
 engine::GameObject& AddToMenuScene(engine::Engine& e) {
     if (engine::GameObject* place = e.Find(kClaimPlace)) {
-        engine::GameObject& claim = e.CreateObject("ClaimCameraPath");
-        claim.SetParent(place);
+        // Beside the place, in its pose: the place destroys its children with every car it shows.
+        engine::GameObject& claim = e.CreateObject(kClaimPath);
+        engine::WorldPose::SetPosition(claim, engine::WorldPose::Position(*place));
+        engine::WorldPose::SetRotation(claim, engine::WorldPose::Rotation(*place));
         auto& player = claim.AddComponent<CameraPathManager>();
         player.data = CameraPathDataAsset::LoadBuiltIn(kClaimDataPath);
         player.Init();

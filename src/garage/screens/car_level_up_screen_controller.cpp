@@ -19,6 +19,7 @@
 #include "core/resources_manager.h"
 #include "engine/time.h"
 #include "engine/ui/color_utility.h"
+#include "engine/world_pose.h"
 #include "garage/cards/u_card_combo_panel.h"
 #include "garage/rules/car_data_extensions.h"
 #include "profile/user_data.h"
@@ -39,8 +40,9 @@ void Show(const engine::Handle<engine::GameObject>& object, bool shown) {
 void Scale(const engine::Handle<engine::GameObject>& object, float s) {
     if (auto* o = object.Get()) o->transform().localScale = {s, s, s};
 }
+// World positions, as the star flies between objects of different parents.
 engine::Vector3 PositionOf(const engine::Handle<engine::GameObject>& object) {
-    return object ? object.Get()->transform().localPosition : engine::Vector3{};
+    return object ? engine::WorldPose::Position(*object.Get()) : engine::Vector3{};
 }
 
 }  // namespace
@@ -203,7 +205,7 @@ engine::Routine CarLevelUpScreenController::PresentationRoutine() {
     step(2);
     if (pauseStarShowAni > 0) co_yield engine::WaitForSeconds(pauseStarShowAni);
     const engine::Vector3 start = PositionOf(starStartPosition);
-    if (auto* s = star.Get()) s->transform().localPosition = start;
+    if (auto* s = star.Get()) engine::WorldPose::SetPosition(*s, start);
     Show(star, true);
     co_yield Timed(timeStarShowAni, [this](float t) {
         Scale(star, starShowAnimationConfig.sizeScaleCurve.Evaluate(t));
@@ -215,13 +217,13 @@ engine::Routine CarLevelUpScreenController::PresentationRoutine() {
     const int index = carData ? carData->Stars - 1 : -1;
     engine::Vector3 target = PositionOf(cogPanel);
     if (index >= 0 && index < static_cast<int>(stars.size()))
-        if (auto* image = stars[static_cast<std::size_t>(index)].Get()) target = image->gameObject().transform().localPosition;
+        if (auto* image = stars[static_cast<std::size_t>(index)].Get()) target = engine::WorldPose::Position(image->gameObject());
     co_yield Timed(timeStarHideAni, [this, start, target](float t) {
         SetAlpha(blackPanel, maxAlpha * (1 - t));
         if (auto* s = star.Get()) {
             engine::Vector3 p = start + (target - start) * t;
             p.x += starHideAnimationConfig.deviationCurve.Evaluate(t);
-            s->transform().localPosition = p;
+            engine::WorldPose::SetPosition(*s, p);
         }
         Scale(star, starHideAnimationConfig.sizeScaleCurve.Evaluate(t));
         if (auto* group = GroupOf(star)) group->alpha = starHideAnimationConfig.alphaCurve.Evaluate(t);
