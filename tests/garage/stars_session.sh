@@ -8,7 +8,6 @@ program=$1 save_tool=$2
 data=$(mktemp -d)
 logs=$(mktemp -d)
 trap 'rm -rf "$data" "$logs"' EXIT
-[ -n "${KEEP_LOGS:-}" ] && trap - EXIT && echo "logs $logs"
 unset NIGHTLANE_SERVER || true
 . "$(dirname "$0")/../common/owned_car_profile.sh"
 
