@@ -587,6 +587,35 @@ def championship_top_entry():
     write("championship_top_entry", "flipped", bytes(data))
 
 
+def camera_paths():
+    clear("camera_paths")
+    local = random.Random(40)
+    for name in ("MainMenu", "Claim"):
+        write("camera_paths", "built_in_" + name.lower(), (ROOT / "assets" / "CameraPaths" / (name + ".json")).read_text())
+    base = json.loads((ROOT / "assets" / "CameraPaths" / "Claim.json").read_text())
+    path = base["paths"][0]
+    curve = path["curves"][0]
+    write("camera_paths", "empty_object", "{}")
+    write("camera_paths", "not_object", "[1, 2]")
+    write("camera_paths", "no_curves", dumps({**base, "paths": [{**path, "curves": []}, base["paths"][1]]}))
+    write("camera_paths", "still_curve", dumps({**base, "paths": [{**path, "curves": [{k: curve["startPoint"] for k in curve}]},
+                                                                  base["paths"][1]]}))
+    write("camera_paths", "huge_point", dumps({**base, "paths": [{**path, "curves": [{**curve, "endPoint": {"x": 1e39, "y": 0, "z": 0}}]},
+                                                                 base["paths"][1]]}))
+    write("camera_paths", "missing_axis", dumps({**base, "paths": [{**path, "curves": [{**curve, "handlePoint1": {"x": 1}}]}]}))
+    write("camera_paths", "missing_path", dumps({**base, "samples": [{**base["samples"][0], "cameraPathId": "gone"}]}))
+    write("camera_paths", "no_keys", dumps({**base, "samples": [{"cameraPathId": "fly_in", "targetPathId": "car"}]}))
+    write("camera_paths", "keys_backwards", dumps({**base, "samples": [{**base["samples"][0], "fovCurve": {"keys": [
+        {"time": 2, "value": 1}, {"time": 1, "value": 2}]}}]}))
+    write("camera_paths", "closed_many", dumps({"paths": [{**path, "isClosed": True, "curves": [curve] * 40}], "samples": []}))
+    text = dumps(base)
+    write("camera_paths", "cut_half", text[: len(text) // 2])
+    data = bytearray(text.encode())
+    for _ in range(8):
+        data[local.randrange(len(data))] ^= 1 << local.randrange(8)
+    write("camera_paths", "flipped", bytes(data))
+
+
 if __name__ == "__main__":
     client_version()
     config_load()
@@ -608,5 +637,6 @@ if __name__ == "__main__":
     season_top_entry()
     championship_top_entry()
     engine_sounds()
+    camera_paths()
     for folder in sorted(CORPUS.iterdir()):
         print(folder.name, len(list(folder.iterdir())), "files")

@@ -10,6 +10,7 @@
 #include "garage/screens/garage_templates.h"
 #include "garage/screens/showcase_controller.h"
 #include "garage/screens/showcase_leaderboard_controller.h"
+#include "garage/screens/star_templates.h"
 #include "garage/screens/car_selection_donuts_template.h"
 #include "garage/screens/testdrive_template.h"
 #include "garage/state/car_context_manager.h"
@@ -33,6 +34,7 @@ void Register(engine::Engine& engine) {
     ShowcaseLeaderboardController::RegisterTemplate();
     ShowcaseController::RegisterTemplate();
     TestdriveTemplate::Register();
+    StarTemplates::Register();
     CarSelectionDonutsTemplate::Register();
     TutorialTemplates::Register();
     RateUsTemplates::Register();

@@ -6,6 +6,7 @@
 #include "audio/audio_controller_idle_loops.h"
 #include "audio/swipe_sound_controller.h"
 #include "cameras/menu_camera.h"
+#include "cameras/paths/camera_paths_scene.h"
 #include "cameras/orbit/car_level_up_camera.h"
 #include "cameras/orbit/claim_camera.h"
 #include "cameras/orbit/garage_edit_camera.h"
@@ -273,8 +274,11 @@ void RegisterMenuScene(engine::Engine& engine) {
         // The engine idles beside the menu scene's cars, once their places are in.
         IdleLoops::AddToMenuScene(e);
         auto& camera = e.CreateObject("MenuCamera");
+        camera.AddComponent<engine::Camera>();
         camera.AddComponent<MenuCamera>();
+        Managed(camera, {Kind::MAP});
         MenuCameras(e);
+        Managed(CameraPathsScene::AddToMenuScene(e), {Kind::MAP});
         e.CreateObject("MapSceneManager").AddComponent<MapSceneManager>();
     });
 }

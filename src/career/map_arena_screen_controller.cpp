@@ -46,6 +46,7 @@
 #include "garage/state/car_context_manager.h"
 #include "garage/rules/car_data_extensions.h"
 #include "garage/rules/car_utils.h"
+#include "garage/screens/car_stars_upgrade_info_dialog_controller.h"
 #include "profile/data_model_utils_seasons.h"
 #include "profile/game_date_time.h"
 #include "profile/user_data.h"
@@ -558,7 +559,7 @@ void MapArenaScreenController::OnClickLeaderBoardFromServer() {
 void MapArenaScreenController::OnClickMainMenu() {
     if (auto* ui = Ui()) ui->ShowScreen(ScreenType::MainMenuScreen, {}, false);
 }
-void MapArenaScreenController::OnClickStarsUpgrade() { OpenDialog("CarStarsUpgradeInfoDialog"); }
+void MapArenaScreenController::OnClickStarsUpgrade() { CarStarsUpgradeInfoDialogController::Open(std::nullopt); }
 void MapArenaScreenController::OnClickCarUpgrade() {
     StartRoutine(WithDefaultSplash(ScreenType::CarUpgradeCards, {}, false));
 }

@@ -19,6 +19,7 @@
 #include "core/console.h"
 #include "core/event_manager.h"
 #include "core/resources_manager.h"
+#include "engine/engine.h"
 #include "engine/input.h"
 #include "engine/time.h"
 #include "engine/ui/data_binding.h"
@@ -26,7 +27,8 @@
 #include "garage/rules/car_data_extensions.h"
 #include "garage/rules/car_data_extensions_validate.h"
 #include "garage/claim_car_event.h"
-#include "garage/first_run_seams.h"
+#include "cameras/paths/camera_path_manager.h"
+#include "cameras/paths/camera_paths_scene.h"
 #include "profile/user_data.h"
 #include "profile/user_profile_extensions_progress.h"
 #include "profile/user_profile_extensions_resources.h"
@@ -44,6 +46,12 @@ std::shared_ptr<DataModel::CarData> FindCar(const UserData& profile, const std::
     for (const auto& car : profile.Cars)
         if (car && car->Model == model) return car;
     return nullptr;
+}
+
+/// The reveal's camera path player, at the claim place.
+CameraPathManager* ClaimPath() {
+    engine::GameObject* player = engine::Engine::Current().Find(CameraPathsScene::kClaimPath);
+    return player ? player->GetComponent<CameraPathManager>() : nullptr;
 }
 
 }  // namespace
@@ -139,7 +147,7 @@ engine::Routine CarClaimController::ShowRoutine() {
 
     if (firstPart) firstPart->gameObject().SetActive(true);
     if (lastPart) lastPart->gameObject().SetActive(false);
-    FirstRunSeams::CameraPathSetTimeAndPause(0);
+    if (CameraPathManager* path = ClaimPath()) path->SetTimeAndPause(0);
     co_yield nullptr;
 
     if (AudioController::IsInstantiated()) AudioController::Instance()->SwitchToMusicState(MusicState::Silence, false);
@@ -158,9 +166,10 @@ engine::Routine CarClaimController::ShowRoutine() {
 engine::Routine CarClaimController::Presentation() {
     co_yield engine::WaitForSeconds(1);
     StartRoutine(Fade(firstPart, false));
-    FirstRunSeams::CameraPathPlay();
+    CameraPathManager* path = ClaimPath();
+    if (path) path->PlayPath();
     if (ClaimPlaceController::IsInstantiated()) StartRoutine(ClaimPlaceController::Instance()->Animation());
-    co_yield engine::WaitForSeconds(FirstRunSeams::kCameraPathDuration);
+    co_yield engine::WaitForSeconds(path ? path->Duration() : 0);
     if (ClaimCamera::IsInstantiated()) ClaimCamera::Instance()->StartAnimationRotation();
     co_yield Fade(lastPart, true);
 }
@@ -185,7 +194,7 @@ void CarClaimController::LateUpdate() {
     if (!isReady || isClosing) return;
     if (engine::Input::GetKey(engine::KeyCode::Backspace)) {
         StopAllRoutines();
-        FirstRunSeams::CameraPathStop();
+        if (CameraPathManager* path = ClaimPath()) path->StopPath();
         if (ClaimCamera::IsInstantiated()) ClaimCamera::Instance()->StopAnimationRotation();
         StartShow();
         return;

@@ -4,6 +4,7 @@
 enum class LogAppEventType {
     Init = 0,
     CarClaim = 1,
+    CarEvolution = 2,
     Race = 3,
     Tournament = 4,
     Monoseries = 5,

@@ -228,6 +228,8 @@ TEST_F(MapHub, ATapOnTheSceneOpensTheShowcaseOfTheCarUnlessOverTheUiOrWhileTheCa
     auto* button = hub->gameObject().GetComponentInChildren<engine::ui::Button>();
     ASSERT_NE(button, nullptr);
     tap(engine::ui::RectOf(button->gameObject()).center());
+    // Without a target the camera leaves its flags as they are set here.
+    MenuCamera::Instance()->target = {};
     for (bool MenuCamera::*flag : {&MenuCamera::isBusy, &MenuCamera::isSequence}) {
         MenuCamera::Instance()->*flag = true;
         tap(middle);

@@ -668,6 +668,8 @@ for key, en, ru in [
     ("restore_fuel_title", "Fuel", "Топливо"), ("restore_fuel_one", "Buy one", "Купить одну"),
     ("restore_fuel_full", "Buy full", "Полный бак"),
     ("restore_health_title", "Repair", "Ремонт"), ("restore_health_repair", "Repair", "Починить"),
+    ("stars_upgrade_desc", "Skills", "Навыки"),
+    ("maximum_alert", "The car has all its stars", "У машины все звёзды"),
 ]:
     text(key, en, ru)
 # The shell's bars, settings and time words.

@@ -5,6 +5,7 @@
 
 #include "cameras/follow/donuts_camera.h"
 #include "cameras/follow/free_race_camera_advanced.h"
+#include "cameras/menu_camera.h"
 #include "cameras/orbit/car_level_up_camera.h"
 #include "cameras/orbit/claim_camera.h"
 #include "cameras/orbit/garage_edit_camera.h"
@@ -84,6 +85,10 @@ std::string MenuCameraTrace::Frame(std::int64_t frame) {
     Modes<DonutsAutoraceCamera>(frame, "DonutsAutoraceCamera", lines);
     Modes<TestdriveCamera>(frame, "TestdriveCamera", lines);
     Modes<ContractsCamera>(frame, "ContractsCamera", lines);
+    for (MenuCamera* camera : engine::Engine::Current().FindObjectsOfType<MenuCamera>())
+        if (camera->enabled() && camera->gameObject().activeInHierarchy())
+            lines += Line(frame, "MenuCamera", camera->isSequence ? std::nullopt : std::optional<std::string>(camera->currentSettings.name),
+                          camera->gameObject(), camera->myCamera.Get()) + '\n';
     for (FreeRaceCameraAdvanced* camera : engine::Engine::Current().FindObjectsOfType<FreeRaceCameraAdvanced>())
         if (camera->enabled() && camera->gameObject().activeInHierarchy())
             lines += Line(frame, "FreeRaceCameraAdvanced", camera->CurrentSettings().name, camera->gameObject(),

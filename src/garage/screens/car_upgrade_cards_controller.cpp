@@ -35,6 +35,7 @@
 #include "garage/rules/car_data_extensions_params.h"
 #include "garage/rules/car_utils.h"
 #include "garage/rules/card_slot_utils.h"
+#include "garage/screens/car_stars_upgrade_info_dialog_controller.h"
 #include "garage/state/car_context_manager.h"
 #include "profile/game_date_time.h"
 #include "profile/user_data.h"
@@ -384,8 +385,10 @@ void CarUpgradeCardsController::OpenDialog(const std::string& name) {
     if (auto* ui = Ui()) ui->ShowDialog<DialogController>(name);
 }
 
-void CarUpgradeCardsController::OnClickStarsUpgrade() { OpenDialog("CarStarsUpgradeInfoDialog"); }
-void CarUpgradeCardsController::OnClickEvolution() { OpenDialog("CarStarsUpgradeInfoDialog"); }
+void CarUpgradeCardsController::OnClickStarsUpgrade() {
+    CarStarsUpgradeInfoDialogController::Open(carData ? carData->Model : std::nullopt);
+}
+void CarUpgradeCardsController::OnClickEvolution() { CarStarsUpgradeInfoDialogController::Open(std::nullopt); }
 
 void CarUpgradeCardsController::OnClickCarList() {
     if (auto* ui = Ui(); ui && carData)

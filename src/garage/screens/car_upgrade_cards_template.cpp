@@ -26,6 +26,7 @@
 #include "garage/panels/car_params_info_panel.h"
 #include "garage/panels/car_upgrade_level_panel.h"
 #include "garage/panels/panel_templates.h"
+#include "garage/panels/tuning_prizes_panel_template.h"
 #include "garage/screens/car_upgrade_cards_controller.h"
 #include "ui/shell_builder.h"
 #include "ui/widgets/progress_bar.h"
@@ -227,6 +228,8 @@ void Screen(GameObject& root) {
     screen.comboPanel = combo.GetHandle<UCardComboPanel>();
     screen.techInfoPanel = PanelTemplates::BuildParamsPanel(ui::AddPanel(tech, "Params"), &combo).GetHandle<CarParamsInfoPanel>();
 
+    TuningPrizesPanelTemplate::Build(Strip(normal, "TuningTrack", {0.2f, 0.2f}, {0.8f, 0.35f}));
+
     GameObject& arrows = Strip(normal, "Cars", {0.2f, 0}, {0.5f, 0.2f});
     screen.switchCar = arrows.AddComponent<ui::CanvasGroup>().GetHandle<ui::CanvasGroup>();
     Press(arrows, "Prev", self, &CarUpgradeCardsController::OnPrevCar);
@@ -354,6 +357,7 @@ void CardDialog(GameObject& root) {
 
 void Register() {
     CardTemplates::Register();
+    TuningPrizesPanelTemplate::Register();
     ui::RegisterTemplate(kScreen, Screen);
     ui::RegisterTemplate(kInventoryItem, InventoryItem);
     ui::RegisterTemplate(kCardDialog, CardDialog);

@@ -37,6 +37,7 @@
 #include "garage/screens/cars_list_controller.h"
 #include "garage/screens/restore_fuel_controller.h"
 #include "garage/screens/restore_health_controller.h"
+#include "garage/screens/car_stars_upgrade_info_dialog_controller.h"
 #include "garage/state/car_context_manager.h"
 #include "profile/user_data.h"
 #include "profile/user_profile_extensions_resources.h"
@@ -385,8 +386,7 @@ void GarageScreenController::OnClickNextCar() {
 }
 
 void GarageScreenController::OnClickStarsUpgrade() {
-    // The star upgrade dialog is not built yet: its stand-in opens by name.
-    if (player) OpenDialog("CarStarsUpgradeInfoDialog");
+    if (player) CarStarsUpgradeInfoDialogController::Open(player->Model);
 }
 
 void GarageScreenController::OnClickCarUpgradeTour() {

@@ -53,6 +53,8 @@ protected:
         car = Own("hatch_gt");
         Profile().ActiveCarModel = "hatch_gt";
         Profile().TutorialProgress = static_cast<TutorialStage>(100000);
+        // The tuning track's record, which the screen would otherwise make (and save) on opening.
+        Profile().CarTunings.push_back({std::string("hatch_gt"), 0});
         for (const char* name : kEvents) EventManager::AddEventListener(name, Handler());
         CareerTemplates::RegisterMenuScene(engine());
         GarageTemplates::Register();
