@@ -183,13 +183,13 @@ TEST_F(UpgradeCards, InstallThenRemoveSaveAndAnnounceInOrder) {
     const int cogBefore = CarDataExtensions::GetCog(car.get(), true, true);
     screen->OnClickInstall();
     EXPECT_EQ(car->UpgradeCards[0], kRare);
-    // The rating rose: the car's state grants that many tuning points, making its record and
-    // saving twice while "CAR_TECH_UPDATED" is heard.
+    // The rating rose: the car's state grants that many tuning points to its tuning record,
+    // saving once more while "CAR_TECH_UPDATED" is heard.
     const int rise = CarDataExtensions::GetCog(car.get(), true, true) - cogBefore;
     ASSERT_GT(rise, 0);
     EXPECT_EQ(TuningUtils::GetTuningPoints(Profile(), "hatch_gt"), rise);
     EXPECT_EQ(Without("UPDATE_CARD_PART_UPGRADE_PRICE"),
-              (std::vector<std::string>{"SAVE_GAME", "CAR_TECH_UPDATED", "SAVE_GAME", "SAVE_GAME", "CARD_INSTALL"}));
+              (std::vector<std::string>{"SAVE_GAME", "CAR_TECH_UPDATED", "SAVE_GAME", "CARD_INSTALL"}));
     Settle();
     EXPECT_FALSE(screen->IsInventoryOpen());
 
