@@ -23,6 +23,9 @@ public:
     Property<bool> NotEnoughtCardsToUpgrade{this, "NotEnoughtCardsToUpgrade"};
     Property<bool> NotEnoughMoneyToUpgrade{this, "NotEnoughMoneyToUpgrade"};
     Property<bool> CanInstall{this, "CanInstall"};
+    /// The remove command applies: the card sits in its slot of the active car. Opened from a
+    /// car preparation's card list, a card that is not there would empty another card's slot.
+    Property<bool> CanRemove{this, "CanRemove"};
     Property<bool> ByGarage{this, "ByGarage"};
     Property<bool> ByInventory{this, "ByInventory"};
     Property<std::string> Rarity{this, "Rarity"};

@@ -149,6 +149,7 @@ void CarCardInfoController::Initialize(const std::string& _cardId, bool _canInst
     if (auto* card = cardObject.Get()) card->UpdateWith(_cardId);
     cardConfig = DataModelUtils::GetCardConfig(_cardId);
     context->CanInstall = _canInstall;
+    context->CanRemove = !_canInstall && InstalledOnActiveCar();
     context->ByGarage = _byGarage;
     context->ByInventory = !_byGarage;
     context->CardTitle = cardConfig ? LocalizationManager::Get(cardConfig->name) : _cardId;
@@ -235,7 +236,15 @@ void CarCardInfoController::InstallHandler() {
 }
 
 void CarCardInfoController::UnistallHandler() {
-    if (!context->CanInstall.Get()) InstallInSlot(false);
+    if (context->CanRemove.Get()) InstallInSlot(false);
+}
+
+bool CarCardInfoController::InstalledOnActiveCar() const {
+    if (!GlobalData::UserProfile || !cardConfig) return false;
+    const auto car = UserProfileExtensions::GetActiveCar(*GlobalData::UserProfile);
+    const int slot = CarUpgradeCardsConfig::GetSlotIndex(cardConfig->type);
+    return car && slot >= 0 && static_cast<std::size_t>(slot) < car->UpgradeCards.size() &&
+           car->UpgradeCards[static_cast<std::size_t>(slot)] == cardId;
 }
 
 void CarCardInfoController::Close(const std::any& _result) {

@@ -70,4 +70,5 @@ private:
     void OnTutorialUpgrade(Events::Event&);
     void Exp();
     void InstallInSlot(bool install);
+    bool InstalledOnActiveCar() const;
 };

@@ -347,7 +347,7 @@ void CardDialog(GameObject& root) {
     sb::ShowWhile(root, install, "CanInstall");
     GameObject& remove = ui::AddPanel(root, "RemoveButton");
     Press(remove, "Remove", self, &CarCardInfoController::UnistallHandler);
-    sb::ShowWhile(root, remove, "CanInstall", true);
+    sb::ShowWhile(root, remove, "CanRemove");
     sb::Button(root, "Close", "close", [self] {
         if (self) self->Close(false);
     });

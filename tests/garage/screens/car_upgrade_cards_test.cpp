@@ -407,8 +407,18 @@ TEST_F(UpgradeCards, TheDialogInstallsOnTheActiveCarAndRemovesFromIt) {
     EXPECT_EQ(Without("UPDATE_CARD_PART_UPGRADE_PRICE"), (std::vector<std::string>{"SAVE_GAME", "CAR_TECH_UPDATED"}));
     dialog = ui->ShowDialog<CarCardInfoController>("CarCardInfo");
     dialog->Initialize(kCommon, false, true);
+    EXPECT_TRUE(dialog->context->CanRemove.Get());
     dialog->UnistallHandler();
     EXPECT_FALSE(car->UpgradeCards[0].has_value());
+
+    // A card list of a car preparation opens it for a card that may not be on the active car:
+    // removing must not empty the slot of the card that is.
+    car->UpgradeCards[0] = kRare;
+    dialog = ui->ShowDialog<CarCardInfoController>("CarCardInfo");
+    dialog->Initialize(kCommon, false, false);
+    EXPECT_FALSE(dialog->context->CanRemove.Get());
+    dialog->UnistallHandler();
+    EXPECT_EQ(car->UpgradeCards[0], kRare);
 }
 
 /// The first object named `name` at or below `from`.
