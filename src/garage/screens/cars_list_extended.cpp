@@ -11,6 +11,7 @@
 #include "engine/engine.h"
 #include "garage/panels/tech_info_panel.h"
 #include "garage/screens/car_item_elements.h"
+#include "garage/screens/car_stars_upgrade_info_dialog_controller.h"
 #include "garage/screens/cars_list_controller.h"
 #include "garage/state/car_context_manager.h"
 #include "profile/user_data.h"
@@ -142,7 +143,7 @@ void CarsListExtended::OnClickStarsUpgrade() {
     if (!car || !car->IsClaimed) return;
     MakeSelectedActive();
     // Opened without a model, the star dialog takes the active car.
-    if (UiController* ui = Ui()) ui->ShowDialog("CarStarsUpgradeInfoDialog");
+    CarStarsUpgradeInfoDialogController::Open(std::nullopt);
 }
 
 void CarsListExtended::OnClickCarUpgrade() {
