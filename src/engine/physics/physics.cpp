@@ -59,7 +59,8 @@ bool InsertContact(std::vector<SweepPair>& contacts, const SweepPair& pair) {
 // one never passes for another's.
 Physics::Physics() {
     static std::atomic<std::uint64_t> starts{0};
-    step_ = starts.fetch_add(1, std::memory_order_relaxed) << 40;
+    // One past the start, so that an unset mark (step 0) never reads as made the step before.
+    step_ = (starts.fetch_add(1, std::memory_order_relaxed) << 40) + 1;
 }
 
 bool Physics::Raycast(const Vector3& origin, const Vector3& direction, RaycastHit& hit, float maxDistance,
