@@ -44,6 +44,13 @@ public:
     }
     /// Children in the order they were attached; destroyed ones are skipped.
     std::vector<GameObject*> children() const;
+    /// Each child as `children` lists them, without a copy of the list: `f` must not attach,
+    /// detach or destroy children of this object.
+    template <typename F>
+    void ForEachChild(F&& f) const {
+        for (const auto& child : children_)
+            if (GameObject* c = child.Get()) f(*c);
+    }
     /// Attaches under a parent (none for the scene root), keeping local position, rotation and scale.
     void SetParent(GameObject* parent);
     /// Moves the object to the end of its parent's children (drawn above its siblings).
@@ -99,6 +106,7 @@ private:
     friend class Engine;
     friend class Scene;
     friend class Component;
+    friend class Physics;
 
     void Attach(std::shared_ptr<Component> component, std::uint8_t phases, bool listensToContacts);
     void OnHierarchyActiveChanged(bool nowActive);
@@ -116,6 +124,14 @@ private:
     std::vector<std::shared_ptr<Component>> components_;
     std::string tag_ = "Untagged";
     int layer_ = 0;
+    // The physics step that last compared this transform: an object up many colliders' chains
+    // is compared once a step. `moved` covers the object and every parent.
+    struct PoseMark {
+        std::uint64_t step = 0;
+        Transform seen;
+        bool moved = true;
+    };
+    PoseMark poseMark_;
 };
 
 }  // namespace engine

@@ -593,7 +593,8 @@ void RaceController::Update() {
     // 5.
     if (!isPaused_ && racePhase == RacePhase::Go && player) {
         int ahead = 0;
-        for (CarControl* control : Controls()) ahead += control->trackProgressTime > player->trackProgressTime;
+        for (Car* car : carsList)
+            if (const CarControl* control = car->controlComp) ahead += control->trackProgressTime > player->trackProgressTime;
         playerPlace_ = 1 + ahead;
         if (raceData->Track && raceData->Track->Jammer) StepJammer();
     }

@@ -278,6 +278,70 @@ TEST_F(PhysicsTest, AStaticColliderMovedByItsTransformIsMetWhereItNowIs) {
     EXPECT_EQ(heard.size(), 6u) << "grown, it reaches the car again";
 }
 
+TEST_F(PhysicsTest, CollidersSharingParentsFollowEveryMoveOfEachParent) {
+    // A parent is compared once a step for all the colliders below it: each must still follow
+    // it, one level up or two, and a move undone by the next step must be seen both times.
+    GameObject& holder = engine().CreateObject("holder");
+    GameObject& mid = engine().CreateObject("mid");
+    mid.SetParent(&holder);
+    GameObject& a = Box("a", {}, {1, 4, 4}, true);
+    a.SetParent(&holder);
+    GameObject& b = Box("b", {}, {1, 4, 4}, true);
+    b.SetParent(&mid);
+    GameObject& car = Box("car", {}, {1, 1, 1});
+    Body(car, {}, true);
+    holder.transform().localPosition = {50, 0, 0};
+    Steps(2);
+    EXPECT_TRUE(heard.empty());
+    const auto step = [&](Vector3 holderAt, Vector3 midAt) {
+        holder.transform().localPosition = holderAt;
+        mid.transform().localPosition = midAt;
+        heard.clear();
+        Steps(1);
+        return heard;
+    };
+    using Heard = std::vector<std::string>;
+    const Heard bothEnter{"a:enter:car", "car:enter:a", "b:enter:car", "car:enter:b"};
+    EXPECT_EQ(step({0, 0, 0}, {}), bothEnter);
+    EXPECT_EQ(step({50, 0, 0}, {}), Heard{}) << "swept the way back";
+    EXPECT_EQ(step({50, 0, 0}, {}), (Heard{"a:exit:car", "car:exit:a", "b:exit:car", "car:exit:b"}));
+    EXPECT_EQ(step({0, 0, 0}, {}), bothEnter) << "back where it was, both are met again";
+    EXPECT_EQ(step({0, 0, 0}, {30, 0, 0}), Heard{});
+    EXPECT_EQ(step({0, 0, 0}, {30, 0, 0}), (Heard{"b:exit:car", "car:exit:b"})) << "only the one below mid";
+    EXPECT_EQ(step({0, 0, 0}, {}), (Heard{"b:enter:car", "car:enter:b"}));
+    holder.transform().localRotation = engine::Quaternion::Euler(0, 90, 0);
+    a.transform().localPosition = {0, 0, 3};
+    EXPECT_EQ(step({0, 0, 0}, {}), Heard{}) << "turned with its parent, a is swept from where it was";
+    EXPECT_EQ(step({0, 0, 0}, {}), (Heard{"a:exit:car", "car:exit:a"})) << "turned, a lies 3 m to the side and leaves";
+}
+
+TEST_F(PhysicsTest, AFixedColliderLeavingAndComingBackBeforeOthersIsMetAgain) {
+    // The fixed boxes are kept in place from step to step: one that leaves and comes back ahead
+    // of the others shifts them all, and none of theirs may be lost or told twice.
+    GameObject& first = Box("first", {}, {2, 2, 2}, true);
+    Box("second", {}, {2, 2, 2}, true);
+    Box("third", {1, 0, 0}, {4, 2, 2}, true);
+    GameObject& car = Box("car", {}, {1, 1, 1});
+    Body(car, {}, true);
+    Steps(1);
+    EXPECT_EQ(heard.size(), 6u);
+    heard.clear();
+    auto& box = *first.GetComponent<BoxCollider>();
+    box.SetEnabled(false);
+    EXPECT_EQ(heard, (std::vector<std::string>{"first:exit:car", "car:exit:first"}));
+    heard.clear();
+    Steps(2);
+    EXPECT_TRUE(heard.empty());
+    box.SetEnabled(true);
+    Steps(1);
+    EXPECT_EQ(heard, (std::vector<std::string>{"first:enter:car", "car:enter:first"}));
+    box.SetEnabled(false);
+    heard.clear();
+    car.transform().localPosition = {3, 0, 0};
+    Steps(1);
+    EXPECT_EQ(heard, (std::vector<std::string>{"second:exit:car", "car:exit:second"})) << "the third still reaches it";
+}
+
 TEST_F(PhysicsTest, InterpolatedBodiesShowThePoseBetweenSteps) {
     GameObject& car = engine().CreateObject("car");
     Rigidbody& body = Body(car, {10, 0, 0});

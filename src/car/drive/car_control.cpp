@@ -444,7 +444,8 @@ void CarControl::StepTrack(float seconds) {
         // Where every lane runs beside the car, as offsets right of its own lane.
         const engine::Vector3 here = trajectory->GetPointAtTime(time);
         const engine::Vector3 right = RightAt(*trajectory, time);
-        std::vector<float> offsets(laneTrajectories.size(), 0);
+        std::vector<float>& offsets = laneOffsets_;
+        offsets.assign(laneTrajectories.size(), 0);
         for (std::size_t i = 0; i < laneTrajectories.size(); ++i) {
             const auto& lane = laneTrajectories[i];
             laneTimes_[i] = lane == trajectory ? time : NearestTime(*lane, here, laneTimes_[i]);

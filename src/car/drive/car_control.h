@@ -225,5 +225,6 @@ private:
     engine::Quaternion roadRotation_, bodyRotation_;
     float bodyLift_ = 0;
     std::vector<float> laneTimes_;  // where each lane passes beside the car, searched onwards
+    std::vector<float> laneOffsets_;  // a step's lane offsets, kept for their storage
     bool trackLogged_ = false;
 };

@@ -26,8 +26,8 @@ void DonutsWheels::Update() {
         (control->tachometerAngle - DonutsCarControl::TACHOMETER_ANGLE_MIN) /
         (DonutsCarControl::TACHOMETER_ANGLE_MAX - DonutsCarControl::TACHOMETER_ANGLE_MIN);
     spinAngle = std::fmod(spinAngle + revs * kSpinMax * engine::Time::DeltaTime(), 360.0f);
-    for (engine::GameObject* wheel : car->wheels())
-        if (auto* w = wheel->GetComponent<CarWheel>(); w && !w->front)
-            wheel->transform().localRotation =
-                engine::Rotation::Euler(spinAngle, 0, (w->left ? -1.0f : 1.0f) * w->camber);
+    car->ForEachWheel([&](engine::GameObject& wheel) {
+        if (auto* w = wheel.GetComponent<CarWheel>(); w && !w->front)
+            wheel.transform().localRotation = engine::Rotation::Euler(spinAngle, 0, (w->left ? -1.0f : 1.0f) * w->camber);
+    });
 }

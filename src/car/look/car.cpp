@@ -484,22 +484,24 @@ void Car::UpdateWheelsParams() {
 
 void Car::SetSteerAngle(float degrees) {
     if (!std::isfinite(degrees)) degrees = 0;
-    for (engine::GameObject* wheel : wheels())
-        if (auto* w = wheel->GetComponent<CarWheel>(); w && w->front) {
+    ForEachWheel([&](engine::GameObject& wheel) {
+        if (auto* w = wheel.GetComponent<CarWheel>(); w && w->front) {
             w->steerAngle = degrees;
-            wheel->transform().localRotation =
+            wheel.transform().localRotation =
                 engine::Rotation::Euler(w->spinAngle, degrees, (w->left ? -1.0f : 1.0f) * w->camber);
         }
+    });
 }
 
 void Car::SetWheelSpin(float degrees) {
     if (!std::isfinite(degrees)) degrees = 0;
-    for (engine::GameObject* wheel : wheels())
-        if (auto* w = wheel->GetComponent<CarWheel>()) {
+    ForEachWheel([&](engine::GameObject& wheel) {
+        if (auto* w = wheel.GetComponent<CarWheel>()) {
             w->spinAngle = degrees;
-            wheel->transform().localRotation =
+            wheel.transform().localRotation =
                 engine::Rotation::Euler(degrees, w->front ? w->steerAngle : 0.0f, (w->left ? -1.0f : 1.0f) * w->camber);
         }
+    });
 }
 
 void Car::UpdateCarNumber() {

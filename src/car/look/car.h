@@ -56,6 +56,12 @@ public:
     engine::GameObject* body() const { return body_.Get(); }
     std::vector<engine::GameObject*> elements() const;
     std::vector<engine::GameObject*> wheels() const;
+    /// Each wheel object in the order `wheels` lists them, without building the list (steering
+    /// and spin are set every frame).
+    template <typename F>
+    void ForEachWheel(F&& f) const {
+        if (const engine::GameObject* root = wheelsRoot_.Get()) root->ForEachChild(f);
+    }
     std::shared_ptr<engine::Material> GetMaterial(DataModel::MaterialType type) const;
     const std::string& plateText() const { return plateText_; }
     std::shared_ptr<engine::Texture2D> vinylTexture(DataModel::VinylTargetType target) const;

@@ -2,6 +2,7 @@
 #include "engine/physics/physics.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
 #include <exception>
@@ -53,6 +54,14 @@ bool InsertContact(std::vector<SweepPair>& contacts, const SweepPair& pair) {
 }
 
 }  // namespace
+
+// Each physics counts its steps from a start far from every other's, so an object's mark from
+// one never passes for another's.
+Physics::Physics() {
+    static std::atomic<std::uint64_t> starts{0};
+    // One past the start, so that an unset mark (step 0) never reads as made the step before.
+    step_ = (starts.fetch_add(1, std::memory_order_relaxed) << 40) + 1;
+}
 
 bool Physics::Raycast(const Vector3& origin, const Vector3& direction, RaycastHit& hit, float maxDistance,
                       int layerMask, bool queryTriggers) {
@@ -124,37 +133,52 @@ bool Physics::Reports(const Entry& a, const Entry& b) const {
     return !IsIgnored(a.collider->gameObject().layer(), b.collider->gameObject().layer());
 }
 
-Aabb Physics::WorldBoundsOf(Entry& entry, std::uint64_t hierarchyVersion) {
+bool Physics::ChainMoved(const std::vector<GameObject*>& chain) {
+    // Every parent of a marked object was marked with it, so the walk up ends at the first one.
+    std::size_t top = 0;
+    bool moved = false;
+    for (; top < chain.size(); ++top) {
+        const GameObject::PoseMark& mark = chain[top]->poseMark_;
+        if (mark.step == step_) {
+            moved = mark.moved;
+            break;
+        }
+    }
+    for (std::size_t i = top; i-- > 0;) {
+        GameObject& object = *chain[i];
+        GameObject::PoseMark& mark = object.poseMark_;
+        // An object not marked by the last step was on no chain then: nothing kept rests on it.
+        if (mark.step + 1 != step_ || !Same(object.transform_, mark.seen)) {
+            moved = true;
+            mark.seen = object.transform_;
+        }
+        mark.step = step_;
+        mark.moved = moved;
+    }
+    return moved;
+}
+
+Aabb Physics::WorldBoundsOf(Entry& entry, std::uint64_t hierarchyVersion, bool& moved) {
     BoxCollider& collider = *entry.collider;
-    if (entry.madeFromChain && entry.hierarchyVersion == hierarchyVersion) {
-        // The same hierarchy holds the same objects up the chain: their transforms are compared
-        // and read again in place.
-        bool moved = !Same(entry.center, collider.center) || !Same(entry.size, collider.size);
-        for (Link& link : entry.chain) {
-            const Transform& t = link.object->transform();
-            if (!Same(t, link.local)) {
-                moved = true;
-                link.local = t;
-            }
-        }
-        if (!moved) return entry.last;
-    } else {
+    moved = !entry.madeFromChain || entry.hierarchyVersion != hierarchyVersion;
+    if (moved) {
         entry.chain.clear();
-        for (GameObject* object = &collider.gameObject(); object; object = object->parent()) {
-            Link& link = entry.chain.emplace_back();
-            link.object = object;
-            link.local = object->transform();
-        }
+        for (GameObject* object = &collider.gameObject(); object; object = object->parent())
+            entry.chain.push_back(object);
         entry.hierarchyVersion = hierarchyVersion;
         entry.madeFromChain = true;
     }
+    // Marked whether or not the box is made again, so the marks of this step are whole.
+    moved = ChainMoved(entry.chain) || moved;
+    moved = moved || !Same(entry.center, collider.center) || !Same(entry.size, collider.size);
+    if (!moved) return entry.last;
     entry.center = collider.center;
     entry.size = collider.size;
-    // The pose composed from the links just read, as `PoseMath::Of` would walk them again.
-    const Transform& own = entry.chain[0].local;
+    // The pose composed up the chain, as `PoseMath::Of` walks it.
+    const Transform& own = entry.chain[0]->transform_;
     PhysicsPose pose{own.localPosition, own.localRotation, own.localScale};
     for (std::size_t i = 1; i < entry.chain.size(); ++i) {
-        const Transform& t = entry.chain[i].local;
+        const Transform& t = entry.chain[i]->transform_;
         PoseMath::Up(pose, t.localPosition, t.localRotation, t.localScale);
     }
     return BoxCollider::BoundsOf(collider.WorldBoxAt(pose));
@@ -174,28 +198,40 @@ void Physics::Step(float seconds) {
     // The body a collider belongs to and the parents its box is made through change only with
     // the hierarchy; a collider's box is made again only when something it is made from moved.
     const std::uint64_t hierarchyVersion = Engine::Current().hierarchyVersion();
+    ++step_;
     moving_.clear();
-    fixed_.clear();
+    // The fixed boxes are kept in place from the last step and told apart from it as they come,
+    // bit for bit; from the first that differs on, they are written again.
     bool fixedChanged = false;
+    std::size_t at = 0;
     for (auto& [id, entry] : colliders_) {
         if (!entry.madeFromChain || entry.hierarchyVersion != hierarchyVersion)
             entry.body = entry.collider->attachedRigidbody();
-        const Aabb now = WorldBoundsOf(entry, hierarchyVersion);
+        bool moved = false;
+        const Aabb now = WorldBoundsOf(entry, hierarchyVersion, moved);
         const bool sweep = entry.hasLast && !(entry.body && entry.body->TeleportedThisStep());
-        const SweepBox box{id, sweep ? now.Union(entry.last) : now, reinterpret_cast<std::uintptr_t>(entry.body)};
         if (entry.body) {
-            moving_.push_back(box);
+            moving_.push_back({id, sweep ? now.Union(entry.last) : now, reinterpret_cast<std::uintptr_t>(entry.body)});
+            entry.settled = false;
         } else {
-            // Told apart from the last step's fixed boxes as they come, bit for bit.
-            const std::size_t at = fixed_.size();
-            fixedChanged = fixedChanged || at >= lastFixed_.size() || lastFixed_[at].id != id ||
-                           !Same(lastFixed_[at].bounds, box.bounds);
-            fixed_.push_back(box);
+            // Unmoved, its swept box is its box, the same as the last step's when that was settled too.
+            const bool same = !fixedChanged && at < fixed_.size() && fixed_[at].id == id;
+            if (same && !moved && sweep && entry.settled) {
+                ++at;
+            } else {
+                const SweepBox box{id, sweep ? now.Union(entry.last) : now, 0};
+                fixedChanged = fixedChanged || !same || !Same(fixed_[at].bounds, box.bounds);
+                if (at < fixed_.size()) fixed_[at] = box;
+                else fixed_.push_back(box);
+                ++at;
+            }
+            entry.settled = !moved || !sweep;
         }
         entry.last = now;
         entry.hasLast = true;
     }
-    fixedChanged = fixedChanged || fixed_.size() != lastFixed_.size();
+    fixedChanged = fixedChanged || at != fixed_.size();
+    fixed_.resize(at);
     for (Rigidbody* body : bodies_) body->EndStep();
 
     // Two colliders without a body, or on the same body, never report: the sweep leaves them out,
@@ -208,7 +244,6 @@ void Physics::Step(float seconds) {
     else
         for (const SweepPair& pair : pairs)
             if (Reports(Find(pair.first)->second, Find(pair.second)->second)) touching_.push_back(pair);
-    std::swap(fixed_, lastFixed_);
 
     exits_.clear();
     enters_.clear();

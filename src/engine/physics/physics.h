@@ -35,6 +35,8 @@ class Physics {
 public:
     static constexpr int kAllLayers = -1;
 
+    Physics();
+
     /// The nearest collider the ray enters within `maxDistance` on the layers of the mask; a ray
     /// starting inside a box does not hit it. Uses the running engine.
     static bool Raycast(const Vector3& origin, const Vector3& direction, RaycastHit& hit,
@@ -64,28 +66,28 @@ public:
     void Remove(Rigidbody& body);
 
 private:
-    // The local pose of one object on the way up from a collider, as its box was last made from.
-    struct Link {
-        GameObject* object;
-        Transform local;
-    };
     struct Entry {
         BoxCollider* collider = nullptr;
         Rigidbody* body = nullptr;
         Aabb last;
         bool hasLast = false;
         bool leaving = false;
+        bool settled = false;  // without a body, and its last swept box was `last` itself
         // What `last` was made from; the same again gives the same box, so it is kept.
         std::uint64_t hierarchyVersion = 0;
         bool madeFromChain = false;
         Vector3 center, size;
-        std::vector<Link> chain;
+        std::vector<GameObject*> chain;  // the collider's object, then each parent up
     };
     enum class Kind { Enter, Exit };
 
     bool Reports(const Entry& a, const Entry& b) const;
     /// The collider's world box now: kept from the last step when nothing it is made from moved.
-    Aabb WorldBoundsOf(Entry& entry, std::uint64_t hierarchyVersion);
+    Aabb WorldBoundsOf(Entry& entry, std::uint64_t hierarchyVersion, bool& moved);
+    /// Whether an object of the chain, or the transform it is made from, changed since the last
+    /// step. Marks every object of the chain for this step; the marks of one step are shared by
+    /// all chains through an object, so a parent is compared once however many colliders it holds.
+    bool ChainMoved(const std::vector<GameObject*>& chain);
     /// The collider's rigid body, as `BoxCollider::attachedRigidbody` finds it.
     Rigidbody* BodyOf(const Entry& entry) const;
     void Dispatch(const SweepPair& pair, Kind kind);
@@ -99,11 +101,12 @@ private:
     std::vector<SweepPair> contacts_;  // sorted
     std::array<std::uint32_t, 32> ignored_{};
     ContactSweep sweep_;
-    // The boxes of a step, those on bodies apart from the rest, and the rest as the last step
-    // had them (unchanged, the sweep keeps their order); then the step's pair lists.
-    std::vector<SweepBox> moving_, fixed_, lastFixed_;
+    // The boxes of a step, those on bodies apart from the rest (kept from step to step, so the
+    // sweep keeps their order while they stay); then the step's pair lists.
+    std::vector<SweepBox> moving_, fixed_;
     std::vector<SweepPair> touching_, exits_, enters_;
     std::uint64_t lastId_ = 0;
+    std::uint64_t step_;  // counts steps, from a start of its own per physics (see the marks)
     // The pair whose enter is being told and how many of its sides it reached: a contact ended
     // from inside that callback tells its exit only to the sides that heard the enter.
     SweepPair entering_{};
