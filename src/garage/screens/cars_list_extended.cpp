@@ -4,15 +4,13 @@
 #include <algorithm>
 
 #include "app/global_data.h"
-#include "car/look/car_events.h"
-#include "car/look/places/car_place_controller.h"
-#include "car/look/places/claim_place_controller.h"
 #include "core/event_manager.h"
 #include "engine/engine.h"
 #include "garage/panels/tech_info_panel.h"
 #include "garage/screens/car_item_elements.h"
 #include "garage/screens/car_stars_upgrade_info_dialog_controller.h"
 #include "garage/screens/cars_list_controller.h"
+#include "garage/screens/styling_screen_opener.h"
 #include "garage/state/car_context_manager.h"
 #include "profile/user_data.h"
 #include "profile/user_profile_extensions_resources.h"
@@ -174,21 +172,8 @@ engine::Routine CarsListExtended::UpgradeRoutine() {
 }
 
 engine::Routine CarsListExtended::StylingRoutine() {
-    if (SplashScreenController* splash = Splash()) co_yield splash->ShowByType(SplashScreenType::DEFAULT);
     const auto car = Selected();
-    const auto record = car ? car->GetCarData() : nullptr;
-    if (record && CarPlaceController::IsInstantiated()) {
-        auto* place = CarPlaceController::Instance();
-        place->CreateCarSynchronously(record);
-        if (ClaimPlaceController::IsInstantiated()) ClaimPlaceController::Instance()->CleanCar();
-        if (place->car) {
-            BrakeLightEvent brake(false);
-            place->car->Dispatch(brake);
-            FrontLightEvent front(false);
-            place->car->Dispatch(front);
-        }
-    }
-    if (UiController* ui = Ui(); ui && record) ui->ShowScreen(ScreenType::Style, std::any(record), true);
+    co_yield StylingScreenOpener::Open(car ? car->GetCarData() : nullptr);
     navigating_ = false;
 }
 

@@ -13,7 +13,6 @@
 #include "car/look/effects/blur_vig.h"
 #include "car/look/places/car_place_controller.h"
 #include "car/look/places/car_place_show_only_controller.h"
-#include "car/look/places/claim_place_controller.h"
 #include "car/look/places/menu_scene.h"
 #include "career/map_scene_manager.h"
 #include "config/configurations.h"
@@ -38,6 +37,7 @@
 #include "garage/screens/restore_fuel_controller.h"
 #include "garage/screens/restore_health_controller.h"
 #include "garage/screens/car_stars_upgrade_info_dialog_controller.h"
+#include "garage/screens/styling_screen_opener.h"
 #include "garage/state/car_context_manager.h"
 #include "profile/user_data.h"
 #include "profile/user_profile_extensions_resources.h"
@@ -471,21 +471,7 @@ engine::Routine GarageScreenController::UpgradeRoutine(ScreenType type) {
     if (auto* ui = Ui()) ui->ShowScreen(type, {}, true);
 }
 
-engine::Routine GarageScreenController::StylingRoutine() {
-    if (auto* splash = Splash()) co_yield splash->ShowByType(SplashScreenType::DEFAULT);
-    if (CarPlaceController::IsInstantiated() && player) {
-        auto* place = CarPlaceController::Instance();
-        place->CreateCarSynchronously(player);
-        if (ClaimPlaceController::IsInstantiated()) ClaimPlaceController::Instance()->CleanCar();
-        if (place->car) {
-            BrakeLightEvent brake(false);
-            place->car->Dispatch(brake);
-            FrontLightEvent front(false);
-            place->car->Dispatch(front);
-        }
-    }
-    if (auto* ui = Ui()) ui->ShowScreen(ScreenType::Style, std::any(player), true);
-}
+engine::Routine GarageScreenController::StylingRoutine() { co_yield StylingScreenOpener::Open(player); }
 
 engine::Routine GarageScreenController::Fade(engine::Handle<engine::ui::CanvasGroup> group, float from, float to) {
     float t = 0;

@@ -6,10 +6,7 @@
 #include "app/global_data.h"
 #include "app/localization_manager.h"
 #include "cameras/orbit/showcase_camera.h"
-#include "car/look/car_events.h"
-#include "car/look/places/car_place_controller.h"
 #include "car/look/places/car_place_showcase_controller.h"
-#include "car/look/places/claim_place_controller.h"
 #include "car/look/places/menu_scene.h"
 #include "career/map_scene_manager.h"
 #include "competition/league_utils.h"
@@ -29,6 +26,7 @@
 #include "engine/ui/ui_templates.h"
 #include "garage/cards/card_templates.h"
 #include "garage/rules/car_data_extensions.h"
+#include "garage/screens/styling_screen_opener.h"
 #include "garage/state/car_context_manager.h"
 #include "profile/user_data.h"
 #include "profile/user_profile_extensions_resources.h"
@@ -216,21 +214,7 @@ void ShowcaseController::OnClickCarStyling() {
 }
 
 engine::Routine ShowcaseController::StylingRoutine() {
-    if (SplashScreenController* splash = Splash()) co_yield splash->ShowByType(SplashScreenType::DEFAULT);
-    const auto record = carContext ? carContext->GetCarData() : nullptr;
-    if (!record) co_return;
-    if (CarPlaceController::IsInstantiated()) {
-        auto* place = CarPlaceController::Instance();
-        place->CreateCarSynchronously(record);
-        if (ClaimPlaceController::IsInstantiated()) ClaimPlaceController::Instance()->CleanCar();
-        if (place->car) {
-            BrakeLightEvent brake(false);
-            place->car->Dispatch(brake);
-            FrontLightEvent front(false);
-            place->car->Dispatch(front);
-        }
-    }
-    if (UiController* ui = Ui()) ui->ShowScreen(ScreenType::Style, std::any(record), true);
+    co_yield StylingScreenOpener::Open(carContext ? carContext->GetCarData() : nullptr);
 }
 
 void ShowcaseController::ToGarage() {
