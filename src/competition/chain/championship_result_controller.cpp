@@ -74,18 +74,11 @@ void ChampionshipResultController::Initialize(bool won, const RaceData& race, co
 
 void ChampionshipResultController::Play(bool appear) {
     if (animation_) animation_->Kill();
-    auto* group = gameObject().GetComponent<engine::ui::CanvasGroup>();
-    if (!group) group = &gameObject().AddComponent<engine::ui::CanvasGroup>();
-    const auto self = GetHandle<ChampionshipResultController>();
-    group->alpha = appear ? 0.0f : 1.0f;
-    animation_ = engine::ui::Tweens::Fade(*group, appear ? 1.0f : 0.0f, kAnimationSeconds);
-    animation_->SetTarget(gameObject().GetHandle());
-    animation_->OnComplete([self, appear] {
-        if (!self) return;
+    animation_ = RaceResultRows::FadeDialog(*this, appear, kAnimationSeconds, [this, appear] {
         if (appear)
-            self->AppearedHandler();
+            AppearedHandler();
         else
-            self->HiddenHandler();
+            HiddenHandler();
     });
 }
 

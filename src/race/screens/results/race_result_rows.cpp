@@ -23,6 +23,7 @@
 #include "engine/random.h"
 #include "engine/shader.h"
 #include "engine/time.h"
+#include "engine/ui/canvas.h"
 #include "garage/rules/car_data_extensions.h"
 #include "garage/rules/car_data_extensions_params.h"
 #include "profile/profile_data.h"
@@ -320,6 +321,19 @@ engine::Routine Reveal(std::shared_ptr<RaceResultContext> context, Rows rows, bo
         context->AddItem(row);
         co_yield engine::WaitForSeconds(0.25f);
     }
+}
+
+engine::ui::TweenPtr FadeDialog(engine::Component& dialog, bool appear, float seconds, std::function<void()> done) {
+    engine::GameObject& object = dialog.gameObject();
+    auto* group = object.GetComponent<engine::ui::CanvasGroup>();
+    if (!group) group = &object.AddComponent<engine::ui::CanvasGroup>();
+    group->alpha = appear ? 0.0f : 1.0f;
+    engine::ui::TweenPtr animation = engine::ui::Tweens::Fade(*group, appear ? 1.0f : 0.0f, seconds);
+    animation->SetTarget(object.GetHandle());
+    animation->OnComplete([alive = dialog.GetHandle<engine::Component>(), done = std::move(done)] {
+        if (alive) done();
+    });
+    return animation;
 }
 
 engine::Routine StartBlur(float delay, int vignetteShader, int separableBlurShader, int chromAberrationShader) {

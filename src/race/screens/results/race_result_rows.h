@@ -1,12 +1,14 @@
 /** @file race_result_rows.h The standings both result dialogs share: order, goal line, rows, reveal and blur. */
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/handle.h"
 #include "engine/routine.h"
+#include "engine/ui/tween.h"
 #include "race/race_data.h"
 #include "race/screens/results/race_result_context.h"
 
@@ -36,5 +38,8 @@ Car* PlayerCar(const std::vector<Car*>& cars);
 engine::Routine Reveal(std::shared_ptr<RaceResultContext> context, Rows rows, bool lose);
 /// After the delay the main camera's vignette and blur fade in over 0.5 s to 0.2 and 1.
 engine::Routine StartBlur(float delay, int vignetteShader, int separableBlurShader, int chromAberrationShader);
+/// A result dialog's "appear" or "hide": its canvas fades in from 0 or out from 1 over `seconds`,
+/// then `done` runs unless the dialog is gone. The tween targets the dialog's object.
+engine::ui::TweenPtr FadeDialog(engine::Component& dialog, bool appear, float seconds, std::function<void()> done);
 
 }  // namespace RaceResultRows
