@@ -45,6 +45,13 @@ std::optional<DataModel::Constants::ResourceItem> NextPrice(const DataModel::Car
     return ConfigurationsUtils::ParseResource(row->pricePerLevel[static_cast<std::size_t>(level - 1)]);
 }
 
+void FillExp(CarCardInfoContext& context, const DataModel::CarCardData& card, const CarUpgradeCardsConfig& row) {
+    const int level = CardSlotUtils::StoredLevel(card);
+    if (level > static_cast<int>(row.cardsPerLevel.size())) return;
+    if (level - 1 < static_cast<int>(row.xpPerLevel.size()))
+        context.Exp = std::to_string(row.xpPerLevel[static_cast<std::size_t>(level - 1)]);
+}
+
 void Fill(CarCardInfoContext& context, const DataModel::CarCardData& card, const Readiness& r, bool shop) {
     context.Items.clear();
     const CarUpgradeCardsConfig* row = DataModelUtils::GetCardConfig(card.Id.value_or(""));
@@ -160,11 +167,7 @@ void CarCardInfoController::Initialize(const std::string& _cardId, bool _canInst
 
 void CarCardInfoController::Exp() {
     const DataModel::CarCardData* data = cardData();
-    if (!data || !cardConfig) return;
-    const int level = CardSlotUtils::StoredLevel(*data);
-    if (level > static_cast<int>(cardConfig->cardsPerLevel.size())) return;
-    if (level - 1 < static_cast<int>(cardConfig->xpPerLevel.size()))
-        context->Exp = std::to_string(cardConfig->xpPerLevel[static_cast<std::size_t>(level - 1)]);
+    if (data && cardConfig) CardUpgrade::FillExp(*context, *data, *cardConfig);
 }
 
 void CarCardInfoController::UpdateParametersItems() {

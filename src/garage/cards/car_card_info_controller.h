@@ -26,6 +26,8 @@ struct Readiness {
 Readiness Check(const DataModel::CarCardData& card);
 /// The price of the next step; none at the last step or when the row lacks it (warned).
 std::optional<DataModel::Constants::ResourceItem> NextPrice(const DataModel::CarCardData& card);
+/// The experience the card's next step grants; left as it is past the last step.
+void FillExp(CarCardInfoContext& context, const DataModel::CarCardData& card, const CarUpgradeCardsConfig& row);
 /// Fills the rows and flags; `shop` leaves the four flags alone and shows no next gain.
 void Fill(CarCardInfoContext& context, const DataModel::CarCardData& card, const Readiness& r, bool shop);
 /// Spends the duplicates and the price, grants the experience, raises the level, marks the card

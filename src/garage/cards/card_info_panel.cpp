@@ -78,11 +78,7 @@ void CardInfoPanel::Initialize(Rebuild _controller, CardPartContainer* _card, bo
 
 void CardInfoPanel::Exp() {
     const DataModel::CarCardData* data = cardData();
-    if (!data || !cardConfig) return;
-    const int level = CardSlotUtils::StoredLevel(*data);
-    if (level > static_cast<int>(cardConfig->cardsPerLevel.size())) return;
-    if (level - 1 < static_cast<int>(cardConfig->xpPerLevel.size()))
-        context->Exp = std::to_string(cardConfig->xpPerLevel[static_cast<std::size_t>(level - 1)]);
+    if (data && cardConfig) CardUpgrade::FillExp(*context, *data, *cardConfig);
 }
 
 void CardInfoPanel::UpdateParametersItems(bool fromShop) {
