@@ -7,7 +7,6 @@
 #include "cameras/orbit/orbit_rig.h"
 #include "cameras/paths/main_menu_camera_path_event.h"
 #include "core/event_manager.h"
-#include "core/extensions.h"
 #include "core/utils/math_utils.h"
 #include "engine/angle_math.h"
 #include "engine/input.h"
@@ -16,7 +15,6 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
 #include "engine/world_pose.h"
-#include "ui/ui_controller.h"
 
 namespace {
 
@@ -154,24 +152,10 @@ void MenuCamera::RotateCamera(float dx, float dy) {
 void MenuCamera::Autorotate() { angleYDesired += autoRotationSpeed * FrameTime(); }
 
 bool MenuCamera::UpdateInput() {
+    const std::optional<engine::Touch> turning = touches_.Update();
+    if (!turning) return false;
+    const engine::Touch& first = *turning;
     const int count = engine::Input::TouchCount();
-    const engine::ui::GraphicRaycaster* raycaster =
-        UiController::IsInstantiated() ? UiController::Instance()->UiRaycaster() : nullptr;
-    auto overInterface = [raycaster](const engine::Touch& t) {
-        return raycaster && Extensions::IsPointerOverUIObject(*raycaster, {t.x, t.y});
-    };
-    // A finger that came down on the interface turns nothing until it is lifted.
-    std::set<int> down;
-    for (int i = 0; i < count; ++i) {
-        const engine::Touch t = engine::Input::GetTouch(i);
-        down.insert(t.fingerId);
-        if (!fingersSeen_.contains(t.fingerId) && overInterface(t)) fingersOnInterface_.insert(t.fingerId);
-    }
-    std::erase_if(fingersOnInterface_, [&](int id) { return !down.contains(id); });
-    fingersSeen_ = std::move(down);
-    if (count == 0) return false;
-    const engine::Touch first = engine::Input::GetTouch(0);
-    if (overInterface(first) || fingersOnInterface_.contains(first.fingerId)) return false;
     const GarageCameraConfigItem& s = currentSettings;
     if (count == 1 && first.phase == engine::TouchPhase::Moved) {
         float dx = s.allowUserRotation ? first.deltaPosition.x : 0;

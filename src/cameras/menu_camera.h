@@ -3,8 +3,8 @@
 
 #include <memory>
 #include <optional>
-#include <set>
 
+#include "cameras/camera_touch_filter.h"
 #include "cameras/orbit/garage_camera_config_item.h"
 #include "core/singleton.h"
 #include "engine/camera.h"
@@ -71,5 +71,5 @@ private:
     engine::Routine Fade(float to);
     void SetSplashAlpha(float alpha);
     float SplashAlpha() const;
-    std::set<int> fingersSeen_, fingersOnInterface_;
+    CameraTouchFilter touches_;
 };

@@ -3,10 +3,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <set>
 
 #include "core/console.h"
-#include "core/extensions.h"
 #include "core/utils/math_utils.h"
 #include "engine/angle_math.h"
 #include "engine/engine.h"
@@ -16,7 +14,6 @@
 #include "engine/rotation.h"
 #include "engine/time.h"
 #include "engine/world_pose.h"
-#include "ui/ui_controller.h"
 
 namespace {
 
@@ -191,25 +188,10 @@ void OrbitRig::LateStep() {
 void OrbitRig::UpdateInput() {
     isInput = false;
     // There is no immediate-mode interface to hold a control.
+    const std::optional<engine::Touch> turning = touches_.Update();
+    if (!turning || !currentSettings) return;
+    const engine::Touch& first = *turning;
     const int count = engine::Input::TouchCount();
-    const engine::ui::GraphicRaycaster* raycaster =
-        UiController::IsInstantiated() ? UiController::Instance()->UiRaycaster() : nullptr;
-    auto overInterface = [raycaster](const engine::Touch& t) {
-        return raycaster && Extensions::IsPointerOverUIObject(*raycaster, {t.x, t.y});
-    };
-    // A finger that came down on the interface turns nothing until it is lifted, even once it
-    // has slid off the control.
-    std::set<int> down;
-    for (int i = 0; i < count; ++i) {
-        const engine::Touch t = engine::Input::GetTouch(i);
-        down.insert(t.fingerId);
-        if (!fingersSeen_.contains(t.fingerId) && overInterface(t)) fingersOnInterface_.insert(t.fingerId);
-    }
-    std::erase_if(fingersOnInterface_, [&](int id) { return !down.contains(id); });
-    fingersSeen_ = std::move(down);
-    if (count == 0 || !currentSettings) return;
-    const engine::Touch first = engine::Input::GetTouch(0);
-    if (overInterface(first) || fingersOnInterface_.contains(first.fingerId)) return;
     isInput = true;
     const GarageCameraConfigItem& s = *currentSettings;
     float dx = 0, dy = 0;

@@ -3,9 +3,9 @@
 
 #include <memory>
 #include <optional>
-#include <set>
 #include <string>
 
+#include "cameras/camera_touch_filter.h"
 #include "cameras/orbit/garage_camera_config_item.h"
 #include "engine/camera.h"
 #include "engine/component.h"
@@ -116,6 +116,5 @@ private:
     std::string cameraName_;
     OrbitVariant variant_;
     bool warnedNoAsset_ = false;
-    std::set<int> fingersSeen_;
-    std::set<int> fingersOnInterface_;
+    CameraTouchFilter touches_;
 };
