@@ -46,4 +46,18 @@ Rect RectOf(const GameObject& object) {
     return ParentRect(object);
 }
 
+float HeightOf(const RectTransform* rect) { return rect ? rect->sizeDelta().y : 0.0f; }
+
+void SetHeight(RectTransform* rect, float height) {
+    if (rect) rect->SetSizeDelta({rect->sizeDelta().x, height});
+}
+
+float ChildrenHeight(const RectTransform* parent) {
+    float sum = 0;
+    if (!parent) return sum;
+    for (GameObject* child : parent->gameObject().children())
+        if (child->activeSelf() && !child->IsPendingDestroy()) sum += HeightOf(child->GetComponent<RectTransform>());
+    return sum;
+}
+
 }  // namespace engine::ui

@@ -40,4 +40,11 @@ public:
 /// spans its parent's rectangle, an object outside every canvas spans the default canvas size.
 Rect RectOf(const GameObject& object);
 
+/// Lists lay themselves out by their items' own heights, with no layout pass: the height of a
+/// rect's size (0 without one), setting it with the width kept, and what the active children's
+/// rect heights add up to (an object being destroyed counts nothing).
+float HeightOf(const RectTransform* rect);
+void SetHeight(RectTransform* rect, float height);
+float ChildrenHeight(const RectTransform* parent);
+
 }  // namespace engine::ui

@@ -25,20 +25,9 @@
 
 namespace {
 
-float Height(const engine::ui::RectTransform* rect) { return rect ? rect->sizeDelta().y : 0.0f; }
-
-void SetHeight(engine::ui::RectTransform* rect, float height) {
-    if (rect) rect->SetSizeDelta({rect->sizeDelta().x, height});
-}
-
-float ChildrenHeight(engine::ui::RectTransform* parent) {
-    float sum = 0;
-    if (!parent) return sum;
-    for (engine::GameObject* child : parent->gameObject().children())
-        if (child->activeSelf() && !child->IsPendingDestroy())
-            if (const auto* rect = child->GetComponent<engine::ui::RectTransform>()) sum += Height(rect);
-    return sum;
-}
+using engine::ui::ChildrenHeight;
+using engine::ui::HeightOf;
+using engine::ui::SetHeight;
 
 void Show(const CardsInventoryDialogController::Section& section, bool on) {
     if (auto* block = section.block.Get()) block->gameObject().SetActive(on);
@@ -127,8 +116,8 @@ engine::Routine CardsInventoryDialogController::RefreshInventory() {
         Show(section, true);
         co_yield CreateCards(lists[s], section.parent.Get(), s == 0);
         SetHeight(section.parent.Get(), ChildrenHeight(section.parent.Get()));
-        SetHeight(section.block.Get(), Height(section.title.Get()) + Height(section.parent.Get()));
-        total += Height(section.block.Get());
+        SetHeight(section.block.Get(), HeightOf(section.title.Get()) + HeightOf(section.parent.Get()));
+        total += HeightOf(section.block.Get());
     }
     SetHeight(scrollerTransform.Get(), total);
     building_ = false;

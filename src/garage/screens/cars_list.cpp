@@ -54,21 +54,9 @@ bool Shown(const engine::Handle<engine::ui::RectTransform>& rect) {
     return r && r->gameObject().activeSelf();
 }
 
-float Height(const engine::ui::RectTransform* rect) { return rect ? rect->sizeDelta().y : 0.0f; }
-
-void SetHeight(engine::ui::RectTransform* rect, float height) {
-    if (rect) rect->SetSizeDelta({rect->sizeDelta().x, height});
-}
-
-/// A tile parent's height is what its tiles' own rects add up to.
-float ChildrenHeight(engine::ui::RectTransform* parent) {
-    float sum = 0;
-    if (!parent) return sum;
-    for (engine::GameObject* child : parent->gameObject().children())
-        if (child->activeSelf() && !child->IsPendingDestroy())
-            if (const auto* rect = child->GetComponent<engine::ui::RectTransform>()) sum += Height(rect);
-    return sum;
-}
+using engine::ui::ChildrenHeight;
+using engine::ui::HeightOf;
+using engine::ui::SetHeight;
 
 const std::vector<TutorialStage> kGarageTutorialStages{
     TutorialStage::INSTALL_PART_1, TutorialStage::INSTALL_PART_2, TutorialStage::INSTALL_PART_3, TutorialStage::UPGRADE_PART_1,
@@ -243,7 +231,7 @@ CarItemElements* CarsList::TileOf(const std::string& model) {
 
 void CarsList::SetBlockHeight(engine::ui::RectTransform* block, engine::ui::RectTransform* title, engine::ui::RectTransform* parent) {
     SetHeight(parent, ChildrenHeight(parent));
-    SetHeight(block, Height(title) + Height(parent));
+    SetHeight(block, HeightOf(title) + HeightOf(parent));
 }
 
 void CarsList::MakeTile(const std::shared_ptr<CarContextGlobal>& car, engine::ui::RectTransform* parent) {
@@ -320,7 +308,7 @@ engine::Routine CarsList::ShowGrid(int filter) {
     }
     carItemsCount = static_cast<int>(gridItems.size());
     if (auto* viewport = itemsWieport.Get())
-        SetHeight(viewport, Height(claimedBlock.Get()) + 16 + Height(notClaimedBlock.Get()));
+        SetHeight(viewport, HeightOf(claimedBlock.Get()) + 16 + HeightOf(notClaimedBlock.Get()));
     if (SplashScreenController* splash = Splash(); preloader && splash && splash->IsActive()) co_yield splash->Hide();
 }
 
