@@ -7,6 +7,7 @@
 #include "app/localization_manager.h"
 #include "career/day_markers.h"
 #include "career/donuts_challenge_data.h"
+#include "career/mission_buttons.h"
 #include "career/quick_race_launcher.h"
 #include "career/series_utils.h"
 #include "career/sponsored_missions.h"
@@ -330,17 +331,9 @@ void SelectRaceDialogController::OnClickArenaButton() {
 void SelectRaceDialogController::OnClickToClose() { Close(true); }
 void SelectRaceDialogController::OnClose() { Close(true); }
 
-void SelectRaceDialogController::OnClickDebugRefreshMissionsSponsored() {
-    if (const auto& user = GlobalData::UserProfile; user && user->UserProfileData)
-        SponsoredMissions::RegenerateAll(*user->UserProfileData);
-    for (const auto& button : context->MissionButtons()) button->UpdateContext();
-}
+void SelectRaceDialogController::OnClickDebugRefreshMissionsSponsored() { MissionButtons::Refresh(*context, true); }
 
-void SelectRaceDialogController::UpdateButtonsRace() {
-    if (const auto& user = GlobalData::UserProfile; user && user->UserProfileData)
-        SponsoredMissions::UpdateMissionsSponsoredData(*user->UserProfileData);
-    for (const auto& button : context->MissionButtons()) button->UpdateContext();
-}
+void SelectRaceDialogController::UpdateButtonsRace() { MissionButtons::Refresh(*context, false); }
 
 std::string SelectRaceDialogController::TitleOf(RaceOrigin origin) { return LocalizationManager::Get(TitleKeyOf(origin)); }
 

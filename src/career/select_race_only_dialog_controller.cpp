@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/localization_manager.h"
+#include "career/mission_buttons.h"
 #include "career/select_race_dialog_controller.h"
 #include "career/series_utils.h"
 #include "career/sponsored_missions.h"
@@ -158,22 +159,11 @@ void SelectRaceOnlyDialogController::OnClickLeaderboardButton() { SelectRaceDial
 void SelectRaceOnlyDialogController::OnClickToClose() { Close(true); }
 void SelectRaceOnlyDialogController::OnClose() { Close(true); }
 
-void SelectRaceOnlyDialogController::OnClickDebugRefreshMissionsSponsored() {
-    if (auto* profile = Profile()) SponsoredMissions::RegenerateAll(*profile);
-    for (const auto& button : context->MissionButtons()) button->UpdateContext();
-}
+void SelectRaceOnlyDialogController::OnClickDebugRefreshMissionsSponsored() { MissionButtons::Refresh(*context, true); }
 
-void SelectRaceOnlyDialogController::UpdateButtonsRace() {
-    if (auto* profile = Profile()) SponsoredMissions::UpdateMissionsSponsoredData(*profile);
-    for (const auto& button : context->MissionButtons()) button->UpdateContext();
-}
+void SelectRaceOnlyDialogController::UpdateButtonsRace() { MissionButtons::Refresh(*context, false); }
 
-engine::Routine SelectRaceOnlyDialogController::TimerRoutine() {
-    for (;;) {
-        for (const auto& button : context->MissionButtons()) button->UpdateTimer();
-        co_yield engine::WaitForSeconds{1};
-    }
-}
+engine::Routine SelectRaceOnlyDialogController::TimerRoutine() { return MissionButtons::Timers(context); }
 
 void SelectRaceOnlyDialogController::RegisterTemplates() {
     ui::RegisterTemplate(std::string("Ui/Dialogs/") + DialogNameConstants::SELECT_RACE_ONLY, DialogTree);

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "career/mission_buttons.h"
 #include "career/quick_race_launcher.h"
 #include "career/select_race_dialog_controller.h"
 #include "career/series_utils.h"
@@ -273,22 +274,11 @@ void SelectRaceWithInfoDialogController::OnClickLeaderboardButton() { SelectRace
 void SelectRaceWithInfoDialogController::OnClickToClose() { Close(true); }
 void SelectRaceWithInfoDialogController::OnClose() { Close(true); }
 
-void SelectRaceWithInfoDialogController::UpdateButtonsRace() {
-    if (auto* p = Profile()) SponsoredMissions::UpdateMissionsSponsoredData(*p);
-    for (const auto& b : context->MissionButtons()) b->UpdateContext();
-}
+void SelectRaceWithInfoDialogController::UpdateButtonsRace() { MissionButtons::Refresh(*context, false); }
 
-void SelectRaceWithInfoDialogController::OnClickDebugRefreshMissionsSponsored() {
-    if (auto* p = Profile()) SponsoredMissions::RegenerateAll(*p);
-    for (const auto& b : context->MissionButtons()) b->UpdateContext();
-}
+void SelectRaceWithInfoDialogController::OnClickDebugRefreshMissionsSponsored() { MissionButtons::Refresh(*context, true); }
 
-engine::Routine SelectRaceWithInfoDialogController::TimerRoutine() {
-    for (;;) {
-        for (const auto& b : context->MissionButtons()) b->UpdateTimer();
-        co_yield engine::WaitForSeconds{1};
-    }
-}
+engine::Routine SelectRaceWithInfoDialogController::TimerRoutine() { return MissionButtons::Timers(context); }
 
 void SelectRaceWithInfoDialogController::RegisterTemplates() {
     ui::RegisterTemplate(std::string("Ui/Dialogs/") + DialogNameConstants::SELECT_RACE_WITH_INFO, DialogTree);

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "career/mission_buttons.h"
 #include "career/quick_race_launcher.h"
 #include "career/select_race_dialog_controller.h"
 #include "career/series_utils.h"
@@ -136,22 +137,11 @@ void SelectRaceWithStartButtonDialogController::OnClickStart() {
 void SelectRaceWithStartButtonDialogController::OnClickToClose() { Close(true); }
 void SelectRaceWithStartButtonDialogController::OnClose() { Close(true); }
 
-void SelectRaceWithStartButtonDialogController::UpdateButtonsRace() {
-    if (auto* p = Profile()) SponsoredMissions::UpdateMissionsSponsoredData(*p);
-    for (const auto& b : context->MissionButtons()) b->UpdateContext();
-}
+void SelectRaceWithStartButtonDialogController::UpdateButtonsRace() { MissionButtons::Refresh(*context, false); }
 
-void SelectRaceWithStartButtonDialogController::OnClickDebugRefreshMissionsSponsored() {
-    if (auto* p = Profile()) SponsoredMissions::RegenerateAll(*p);
-    for (const auto& b : context->MissionButtons()) b->UpdateContext();
-}
+void SelectRaceWithStartButtonDialogController::OnClickDebugRefreshMissionsSponsored() { MissionButtons::Refresh(*context, true); }
 
-engine::Routine SelectRaceWithStartButtonDialogController::TimerRoutine() {
-    for (;;) {
-        for (const auto& b : context->MissionButtons()) b->UpdateTimer();
-        co_yield engine::WaitForSeconds{1};
-    }
-}
+engine::Routine SelectRaceWithStartButtonDialogController::TimerRoutine() { return MissionButtons::Timers(context); }
 
 void SelectRaceWithStartButtonDialogController::RegisterTemplates() {
     ui::RegisterTemplate(std::string("Ui/Dialogs/") + DialogNameConstants::SELECT_RACE_WITH_START_BUTTON, DialogTree);
