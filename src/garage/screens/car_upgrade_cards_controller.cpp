@@ -36,6 +36,7 @@
 #include "garage/rules/car_utils.h"
 #include "garage/rules/card_slot_utils.h"
 #include "garage/screens/car_stars_upgrade_info_dialog_controller.h"
+#include "garage/screens/mode_panels.h"
 #include "garage/state/car_context_manager.h"
 #include "profile/game_date_time.h"
 #include "profile/user_data.h"
@@ -445,19 +446,6 @@ void CarUpgradeCardsController::OnClickReturnToGarageWithCarlist() {
     if (!navigating_) StartRoutine(SplashThen("GarageWithCarlist"));
 }
 
-engine::Routine CarUpgradeCardsController::Fade(engine::Handle<engine::ui::CanvasGroup> group, float from, float to) {
-    float t = 0;
-    for (;;) {
-        if (!group) co_return;
-        const float ratio = std::clamp(t / kFadeSeconds, 0.0f, 1.0f);
-        group->alpha = from + (to - from) * ratio;
-        if (ratio >= 1) break;
-        co_yield nullptr;
-        t += engine::Time::DeltaTime();
-    }
-    co_yield nullptr;
-}
-
 void CarUpgradeCardsController::OnClickShowMode() {
     StopScreenRoutines();
     StartRoutine(ShowModeRoutine());
@@ -472,13 +460,7 @@ engine::Routine CarUpgradeCardsController::ShowModeRoutine() {
     isNormal = false;
     if (auto* camera = Camera()) camera->RotateToTypeId(kShowSetting, true, false);
     if (GarageCar* car = ShownCar()) car->SetSteerAngle(0);
-    co_yield Fade(normalModePanel, 1, 0);
-    if (auto* normal = normalModePanel.Get()) {
-        normal->interactable = false;
-        normal->blocksRaycasts = false;
-    }
-    if (auto* show = showModePanel.Get()) show->gameObject().SetActive(true);
-    co_yield Fade(showModePanel, 0, 1);
+    co_yield ModePanels::ToShow(normalModePanel, showModePanel, kFadeSeconds);
 }
 
 engine::Routine CarUpgradeCardsController::NormalModeRoutine() {
@@ -487,15 +469,8 @@ engine::Routine CarUpgradeCardsController::NormalModeRoutine() {
     if (auto* camera = Camera()) camera->RotateToTypeId(kNormalSetting, false, false);
     if (GarageCar* car = ShownCar()) car->SetSteerAngle(25);
     Lights(false);
-    co_yield Fade(showModePanel, 1, 0);
-    context->IsActiveMotor = false;
-    if (auto* show = showModePanel.Get()) show->gameObject().SetActive(false);
-    co_yield nullptr;
-    if (auto* normal = normalModePanel.Get()) {
-        normal->interactable = true;
-        normal->blocksRaycasts = true;
-    }
-    co_yield Fade(normalModePanel, 0, 1);
+    co_yield ModePanels::ToNormal(normalModePanel, showModePanel, kFadeSeconds,
+                                  [context = context] { context->IsActiveMotor = false; });
 }
 
 void CarUpgradeCardsController::OnClickMotorSetter() {

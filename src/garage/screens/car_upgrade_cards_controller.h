@@ -121,7 +121,6 @@ private:
     engine::Routine CarChangeRoutine();
     engine::Routine ShowModeRoutine();
     engine::Routine NormalModeRoutine();
-    engine::Routine Fade(engine::Handle<engine::ui::CanvasGroup> group, float from, float to);
     engine::Routine OpenInventoryRoutine();
     engine::Routine CloseInventoryRoutine();
     engine::Routine SplashThen(std::string target);

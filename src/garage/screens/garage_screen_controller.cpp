@@ -34,6 +34,7 @@
 #include "garage/rules/car_data_extensions_params.h"
 #include "garage/rules/car_utils.h"
 #include "garage/screens/cars_list_controller.h"
+#include "garage/screens/mode_panels.h"
 #include "garage/screens/restore_fuel_controller.h"
 #include "garage/screens/restore_health_controller.h"
 #include "garage/screens/car_stars_upgrade_info_dialog_controller.h"
@@ -473,30 +474,11 @@ engine::Routine GarageScreenController::UpgradeRoutine(ScreenType type) {
 
 engine::Routine GarageScreenController::StylingRoutine() { co_yield StylingScreenOpener::Open(player); }
 
-engine::Routine GarageScreenController::Fade(engine::Handle<engine::ui::CanvasGroup> group, float from, float to) {
-    float t = 0;
-    for (;;) {
-        if (!group) co_return;
-        const float ratio = std::clamp(t / kFadeSeconds, 0.0f, 1.0f);
-        group->alpha = from + (to - from) * ratio;
-        if (ratio >= 1) break;
-        co_yield nullptr;
-        t += engine::Time::DeltaTime();
-    }
-    co_yield nullptr;
-}
-
 engine::Routine GarageScreenController::ShowModeRoutine() {
     isNormal = false;
     if (auto* camera = Camera()) camera->RotateToTypeId(std::string(kShowSetting), true, false);
     if (GarageCar* car = ShownCar()) car->SetSteerAngle(0);
-    co_yield Fade(normalModePanel, 1, 0);
-    if (auto* normal = normalModePanel.Get()) {
-        normal->interactable = false;
-        normal->blocksRaycasts = false;
-    }
-    if (auto* show = showModePanel.Get()) show->gameObject().SetActive(true);
-    co_yield Fade(showModePanel, 0, 1);
+    co_yield ModePanels::ToShow(normalModePanel, showModePanel, kFadeSeconds);
 }
 
 engine::Routine GarageScreenController::NormalModeRoutine() {
@@ -505,15 +487,8 @@ engine::Routine GarageScreenController::NormalModeRoutine() {
     if (auto* camera = Camera()) camera->RotateToTypeId(normalCamSettingName, false, false);
     if (GarageCar* car = ShownCar()) car->SetSteerAngle(25);
     SwitchCar(false);
-    co_yield Fade(showModePanel, 1, 0);
-    context->IsActiveMotor = false;
-    if (auto* show = showModePanel.Get()) show->gameObject().SetActive(false);
-    co_yield nullptr;
-    if (auto* normal = normalModePanel.Get()) {
-        normal->interactable = true;
-        normal->blocksRaycasts = true;
-    }
-    co_yield Fade(normalModePanel, 0, 1);
+    co_yield ModePanels::ToNormal(normalModePanel, showModePanel, kFadeSeconds,
+                                  [context = context] { context->IsActiveMotor = false; });
 }
 
 void GarageScreenController::OnTap(const engine::ui::FingerTap& tap) {

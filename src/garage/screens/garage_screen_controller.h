@@ -110,7 +110,6 @@ private:
     engine::Routine StylingRoutine();
     engine::Routine ShowModeRoutine();
     engine::Routine NormalModeRoutine();
-    engine::Routine Fade(engine::Handle<engine::ui::CanvasGroup> group, float from, float to);
     void SetNormalPanel(bool on);
     void SwitchCar(bool on);
     void OpenDialog(const std::string& name);
