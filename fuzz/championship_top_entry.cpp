@@ -3,38 +3,18 @@
 #include <cstdint>
 #include <string>
 
-#include "app/global_data.h"
 #include "competition/championship/championship_board_layout.h"
 #include "competition/championship/championship_rules.h"
 #include "competition/championship_daily_top_data.h"
 #include "competition/leader_item_controllers.h"
-#include "config/configurations.h"
+#include "driver/top_entry_input.h"
 #include "garage/screens/showcase_leaderboard_data.h"
 #include "profile/serialize_extensions.h"
 
-namespace {
-
-// One car model with a star limit, so details get past the model check.
-void Install() {
-    auto config = std::make_shared<Configurations>();
-    CarConfig car;
-    car.id = "car_a";
-    car.active = 1;
-    car.starsMax = 5;
-    config->Cars.push_back(car);
-    Configurations::Optimize(*config);
-    GlobalData::Configurations = config;
-}
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const bool installed = (Install(), true);
+    static const bool installed = (fuzz_support::InstallOneCarModel(), true);
     (void)installed;
-    const std::string text(reinterpret_cast<const char*>(data), size);
-    const std::size_t split = text.find('\n');
-    const std::string light = text.substr(0, split);
-    const std::string heavy = split == std::string::npos ? std::string() : text.substr(split + 1);
+    const auto [light, heavy] = fuzz_support::SplitEntry(std::string(reinterpret_cast<const char*>(data), size));
     if (const auto entry = SerializeExtensions::Deserialize<ChampionshipDailyTopLightData>(light)) {
         const std::string name = LeaderItems::CutName(entry->nickname.value_or(""));
         if (name.size() > 4 * LeaderItems::kMaxNameLength) __builtin_trap();
