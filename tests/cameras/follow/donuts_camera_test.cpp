@@ -85,7 +85,9 @@ TEST_F(DonutsCameraTest, TheOnePointRollAlternatesSidesWithinTwoToFourDegrees) {
     for (std::size_t i = 0; i < swings.size(); ++i) {
         EXPECT_GE(std::abs(swings[i]), 2);
         EXPECT_LE(std::abs(swings[i]), 4);
-        if (i > 0) EXPECT_LT(swings[i] * swings[i - 1], 0) << "swing " << i;
+        if (i > 0) {
+            EXPECT_LT(swings[i] * swings[i - 1], 0) << "swing " << i;
+        }
     }
 }
 

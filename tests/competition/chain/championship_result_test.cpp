@@ -81,8 +81,9 @@ TEST_F(ChampionshipResultTest, TheLatestRunIsStoredAndComparedWithTheLastByColou
         EXPECT_EQ(Shown(dialog->lastResultPanel), c.compared) << which;
         EXPECT_EQ(Shown(dialog->lastPositiveResultPanel), c.faster) << which;
         EXPECT_EQ(Shown(dialog->lastNegativeResultPanel), c.slower) << which;
-        if (c.compared)
+        if (c.compared) {
             for (const auto& text : dialog->deltaResultTime) EXPECT_EQ(text->text, c.delta) << which;
+        }
         dialog->Close(false);
         Frames(1);
     }
