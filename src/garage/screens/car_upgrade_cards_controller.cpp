@@ -469,8 +469,9 @@ engine::Routine CarUpgradeCardsController::NormalModeRoutine() {
     if (auto* camera = Camera()) camera->RotateToTypeId(kNormalSetting, false, false);
     if (GarageCar* car = ShownCar()) car->SetSteerAngle(25);
     Lights(false);
-    co_yield ModePanels::ToNormal(normalModePanel, showModePanel, kFadeSeconds,
-                                  [context = context] { context->IsActiveMotor = false; });
+    co_yield ModePanels::Fade(showModePanel, 1, 0, kFadeSeconds);
+    context->IsActiveMotor = false;
+    co_yield ModePanels::ToNormal(normalModePanel, showModePanel, kFadeSeconds);
 }
 
 void CarUpgradeCardsController::OnClickMotorSetter() {

@@ -487,8 +487,9 @@ engine::Routine GarageScreenController::NormalModeRoutine() {
     if (auto* camera = Camera()) camera->RotateToTypeId(normalCamSettingName, false, false);
     if (GarageCar* car = ShownCar()) car->SetSteerAngle(25);
     SwitchCar(false);
-    co_yield ModePanels::ToNormal(normalModePanel, showModePanel, kFadeSeconds,
-                                  [context = context] { context->IsActiveMotor = false; });
+    co_yield ModePanels::Fade(showModePanel, 1, 0, kFadeSeconds);
+    context->IsActiveMotor = false;
+    co_yield ModePanels::ToNormal(normalModePanel, showModePanel, kFadeSeconds);
 }
 
 void GarageScreenController::OnTap(const engine::ui::FingerTap& tap) {

@@ -41,9 +41,7 @@ engine::Routine ToShow(engine::Handle<engine::ui::CanvasGroup> normal, engine::H
 }
 
 engine::Routine ToNormal(engine::Handle<engine::ui::CanvasGroup> normal, engine::Handle<engine::ui::CanvasGroup> show,
-                         float seconds, std::function<void()> faded) {
-    co_yield Fade(show, 1, 0, seconds);
-    if (faded) faded();
+                         float seconds) {
     if (auto* s = show.Get()) s->gameObject().SetActive(false);
     co_yield nullptr;
     Pressable(normal, true);

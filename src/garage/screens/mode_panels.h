@@ -1,8 +1,6 @@
 /** @file mode_panels.h The switch between a garage screen's normal controls and its show mode. */
 #pragma once
 
-#include <functional>
-
 #include "engine/handle.h"
 #include "engine/routine.h"
 #include "engine/ui/canvas.h"
@@ -15,9 +13,9 @@ engine::Routine Fade(engine::Handle<engine::ui::CanvasGroup> group, float from, 
 /// The normal controls fade out and stop taking presses; the show-mode panel appears and fades in.
 engine::Routine ToShow(engine::Handle<engine::ui::CanvasGroup> normal, engine::Handle<engine::ui::CanvasGroup> show,
                        float seconds);
-/// The show-mode panel fades out, `faded` runs and the panel hides; a frame later the normal
-/// controls take presses again and fade in.
+/// Once the show-mode panel has faded out: it hides, and a frame later the normal controls take
+/// presses again and fade in.
 engine::Routine ToNormal(engine::Handle<engine::ui::CanvasGroup> normal, engine::Handle<engine::ui::CanvasGroup> show,
-                         float seconds, std::function<void()> faded);
+                         float seconds);
 
 }  // namespace ModePanels
