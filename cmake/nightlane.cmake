@@ -16,6 +16,7 @@ function(nightlane_add_test_folder dir mode)
   target_link_libraries(${name} PRIVATE ${ARGN} GTest::gtest GTest::gmock GTest::gtest_main)
   target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
   target_compile_definitions(${name} PRIVATE NIGHTLANE_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+  nightlane_precompile_test(${name})
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
     PROPERTIES ENVIRONMENT "NIGHTLANE_ASSETS=${PROJECT_SOURCE_DIR}/assets")
 endfunction()
