@@ -219,7 +219,7 @@ TEST_F(RacingMap, TheLastMapRaceIsReplacedByItsResult) {
         } else {
             EXPECT_EQ(next.raceOrigin, "DragRacers") << "the kind the sector did not show";
         }
-        if (c.won && c.next != "VERY_EASY") EXPECT_EQ(next.track, "downtown") << "the track left free";
+        if (c.won && c.next != "VERY_EASY") { EXPECT_EQ(next.track, "downtown") << "the track left free"; }
         EXPECT_EQ(Saved(other).size(), 3u) << "the other sector keeps its tokens";
         CloseMap();
     }

@@ -257,7 +257,7 @@ TEST_F(CarRules, AutoraceHoldsItsRatio) {
     for (int i = 0; i < 20; ++i) {
         if (window.size() >= 10) window.clear();
         CarUtils::GetAutoraceResult();
-        if (window.size() == 10) EXPECT_EQ(std::count(window.begin(), window.end(), true), 7);
+        if (window.size() == 10) { EXPECT_EQ(std::count(window.begin(), window.end(), true), 7); }
     }
 
     Load({{"Constants", {{{"id", "autorace_chances"}, {"value", "7,10"}}}}})->Constants_dic["autorace_chances"] = "7,x";

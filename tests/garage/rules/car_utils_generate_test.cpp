@@ -76,7 +76,7 @@ TEST_F(GenerateCarTest, EachCarGetsARivalsLookThatTheSeedReplays) {
         wheels.insert(rim->Paints[0] + "/" + rim->Paints[1]);
         EXPECT_TRUE(car->StanceId == "street" || car->StanceId == "low") << car->StanceId;
         for (const auto& part : car->ExternalParts)
-            if (part.PartType == DataModel::ExternalPartType::tyre) EXPECT_EQ(part.PartId, "tyre_" + car->StanceId);
+            if (part.PartType == DataModel::ExternalPartType::tyre) { EXPECT_EQ(part.PartId, "tyre_" + car->StanceId); }
     }
     EXPECT_EQ(paints, (std::set<std::string>{"Red", "Blue", "Green"})) << "three paints before one repeats";
     EXPECT_EQ(wheels.size(), 4u) << "four wheel colourings before one repeats";

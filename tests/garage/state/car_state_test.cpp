@@ -169,7 +169,7 @@ TEST_F(CarState, RisesOfTheActiveCarsRatingEarnTuningPoints) {
     falling.Cog(real + 50);
     EventManager::DispatchEvent("CAR_TECH_UPDATED");
     for (const auto& t : Profile().CarTunings)
-        if (t.CarModel == "near") EXPECT_EQ(t.TuningPoints, 50) << "a fall adds none";
+        if (t.CarModel == "near") { EXPECT_EQ(t.TuningPoints, 50) << "a fall adds none"; }
 }
 
 TEST_F(CarState, TilesCopyTheStateAndLayOutByBlueprints) {

@@ -227,8 +227,9 @@ TEST_F(FreeRideTraffic, ACarAtTwentyFiveOnFiveHundredMetresLapsInTwentySeconds) 
         Frames(1, 1.0f / 30);
         if (car->splineNormalizeTime < previous) wrapFrame = frame;
         previous = car->splineNormalizeTime;
-        if (frame == 150)
+        if (frame == 150) {
             EXPECT_NEAR(PositionOf(car->gameObject()).z, 125, 1) << "a quarter of the way at 5 s";
+        }
     }
     EXPECT_NEAR(wrapFrame / 30.0f, 20, 0.1f);
     const Vector3 at = PositionOf(car->gameObject());

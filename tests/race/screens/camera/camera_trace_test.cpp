@@ -60,7 +60,7 @@ TEST_F(CameraTraceTest, TwoRunsOfOneSeedWriteTheSameTrace) {
         ASSERT_EQ(j["position"].size(), 3u);
         ASSERT_EQ(j["rotation"].size(), 4u);
         EXPECT_TRUE(j["fov"].is_number());
-        if (count == 10) EXPECT_EQ(j["module"], "RaceCameraModuleDuringRegularRace");
+        if (count == 10) { EXPECT_EQ(j["module"], "RaceCameraModuleDuringRegularRace"); }
         lastModule = j["module"];
         ++count;
     }

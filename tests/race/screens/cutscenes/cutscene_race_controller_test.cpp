@@ -70,12 +70,12 @@ TEST_P(StartSelectionTest, TheStartIsChosenByTheFirstRuleThatHolds) {
     CutsceneRaceModule* current = controller->CurrentModule();
     const std::string expected = c.expected;
     EXPECT_EQ(audio->musicState(), MusicState::Race);
-    if (expected == "tyre") EXPECT_EQ(current, controller->GetModule<CutsceneRaceStartBeforeTyreMinigame>());
+    if (expected == "tyre") { EXPECT_EQ(current, controller->GetModule<CutsceneRaceStartBeforeTyreMinigame>()); }
     if (expected == "tail") {
         EXPECT_EQ(current, controller->GetModule<CutsceneRaceStartCameraOnTail>());
         EXPECT_EQ(race->GetRacePhase(), RacePhase::Go) << "the tutorial's start goes at once";
     }
-    if (expected == "moving") EXPECT_EQ(current, controller->GetModule<CutsceneRaceStartMoving>());
+    if (expected == "moving") { EXPECT_EQ(current, controller->GetModule<CutsceneRaceStartMoving>()); }
     if (expected == "lights") {
         EXPECT_EQ(current, controller->GetModule<CutsceneRaceStartLights>());
         EXPECT_EQ(race->GetRacePhase(), RacePhase::Ready) << "inside the selection";
@@ -85,7 +85,7 @@ TEST_P(StartSelectionTest, TheStartIsChosenByTheFirstRuleThatHolds) {
         EXPECT_TRUE(phases.Has(RacePhase::StartAnimation));
         EXPECT_TRUE(phases.Has(RacePhase::Ready));
     }
-    if (expected == "regular") EXPECT_EQ(current, controller->GetModule<CutsceneRaceStartRegular>());
+    if (expected == "regular") { EXPECT_EQ(current, controller->GetModule<CutsceneRaceStartRegular>()); }
 }
 
 INSTANTIATE_TEST_SUITE_P(Starts, StartSelectionTest,
