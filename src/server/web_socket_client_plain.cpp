@@ -1,5 +1,6 @@
 /** @file web_socket_client_plain.cpp WebSocket sessions over plain TCP, towards this machine only. */
-#include "server/web_socket_client_session.h"
+#include "server/web_socket_client_session_connect.h"
+#include "server/web_socket_client_session_io.h"
 
 namespace web_socket_client {
 
@@ -19,6 +20,8 @@ template <>
 bool Session<PlainStream>::Allowed(const tcp::endpoint& endpoint) const {
     return endpoint.address().is_loopback();
 }
+
+template class Session<PlainStream>;
 
 std::shared_ptr<WebSocketClient> CreatePlainSession(WebSocketUrl url, WebSocketClient::Callbacks callbacks,
                                                     WebSocketClient::Options options) {

@@ -1,16 +1,15 @@
-/** @file web_socket_client_tls.cpp WebSocket sessions over TLS, checked against the system's certificates and the host name. */
-#include "server/web_socket_client_session.h"
-
+/** @file web_socket_client_tls.cpp WebSocket sessions over TLS, checked against the system's certificates and the
+ * host name: their connecting steps (the rest is in web_socket_client_tls_io.cpp). */
 #include <boost/asio/ssl/context.hpp>
 #include <boost/asio/ssl/error.hpp>
 #include <boost/asio/ssl/host_name_verification.hpp>
-#include <boost/beast/ssl/ssl_stream.hpp>
-#include <boost/beast/websocket/ssl.hpp>
+
+#include "server/web_socket_client_session_connect.h"
+#include "server/web_socket_client_tls_stream.h"
 
 namespace web_socket_client {
 
 namespace ssl = net::ssl;
-using TlsStream = websocket::stream<beast::ssl_stream<Socket>>;
 
 template <>
 void Session<TlsStream>::MakeStream() {
@@ -34,6 +33,8 @@ template <>
 bool Session<TlsStream>::Allowed(const tcp::endpoint&) const {
     return true;
 }
+
+template class Session<TlsStream>;
 
 std::shared_ptr<WebSocketClient> CreateTlsSession(WebSocketUrl url, WebSocketClient::Callbacks callbacks,
                                                   WebSocketClient::Options options) {
