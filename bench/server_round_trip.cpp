@@ -4,9 +4,11 @@
 #include <filesystem>
 #include <thread>
 
+#include <boost/asio/buffer.hpp>
 #include <boost/asio/ip/tcp.hpp>
-#include <boost/beast/core.hpp>
-#include <boost/beast/websocket.hpp>
+#include <boost/asio/post.hpp>
+#include <boost/beast/core/flat_buffer.hpp>
+#include <boost/beast/websocket/stream.hpp>
 
 #include "engine/engine.h"
 #include "engine/log.h"
@@ -18,6 +20,9 @@ namespace net = boost::asio;
 namespace beast = boost::beast;
 namespace websocket = beast::websocket;
 using tcp = net::ip::tcp;
+// Each context runs on one thread, so its own executor serves, without the polymorphic one.
+using Executor = net::io_context::executor_type;
+using Socket = net::basic_stream_socket<tcp, Executor>;
 
 /// Sends every message back as it came; an echoed request reads as its own answer.
 class EchoServer {
@@ -34,9 +39,9 @@ public:
 
 private:
     struct Session : std::enable_shared_from_this<Session> {
-        explicit Session(tcp::socket socket) : ws(std::move(socket)) {}
+        explicit Session(Socket socket) : ws(std::move(socket)) {}
         void Run() {
-            beast::get_lowest_layer(ws).socket().set_option(tcp::no_delay(true));
+            ws.next_layer().set_option(tcp::no_delay(true));
             ws.async_accept([self = shared_from_this()](beast::error_code ec) {
                 if (!ec) self->Read();
             });
@@ -52,12 +57,12 @@ private:
                 });
             });
         }
-        websocket::stream<beast::tcp_stream> ws;
+        websocket::stream<Socket> ws;
         beast::flat_buffer buffer;
     };
 
     void Accept() {
-        acceptor_.async_accept([this](beast::error_code ec, tcp::socket socket) {
+        acceptor_.async_accept([this](beast::error_code ec, Socket socket) {
             if (ec) return;
             std::make_shared<Session>(std::move(socket))->Run();
             Accept();
@@ -65,7 +70,7 @@ private:
     }
 
     net::io_context context_;
-    tcp::acceptor acceptor_;
+    net::basic_socket_acceptor<tcp, Executor> acceptor_;
     std::thread thread_;
 };
 
@@ -77,9 +82,9 @@ std::shared_ptr<Request> SampleRequest() {
 void BM_BareBeastEcho(benchmark::State& state) {
     EchoServer server;
     net::io_context context;
-    websocket::stream<beast::tcp_stream> ws(context);
-    beast::get_lowest_layer(ws).connect(tcp::endpoint(net::ip::make_address("127.0.0.1"), server.Port()));
-    beast::get_lowest_layer(ws).socket().set_option(tcp::no_delay(true));
+    websocket::stream<Socket> ws(context);
+    ws.next_layer().connect(tcp::endpoint(net::ip::make_address("127.0.0.1"), server.Port()));
+    ws.next_layer().set_option(tcp::no_delay(true));
     ws.handshake("127.0.0.1", "/");
     ws.text(true);
     auto request = SampleRequest();

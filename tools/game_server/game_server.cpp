@@ -6,9 +6,12 @@
 #include <iostream>
 #include <set>
 
+#include <boost/asio/buffer.hpp>
 #include <boost/asio/ip/tcp.hpp>
-#include <boost/beast/core.hpp>
-#include <boost/beast/websocket.hpp>
+#include <boost/asio/post.hpp>
+#include <boost/beast/core/buffers_to_string.hpp>
+#include <boost/beast/core/flat_buffer.hpp>
+#include <boost/beast/websocket/stream.hpp>
 
 #include "game_protocol.h"
 #include "game_store.h"
@@ -20,6 +23,9 @@ namespace net = boost::asio;
 namespace beast = boost::beast;
 namespace websocket = beast::websocket;
 using tcp = net::ip::tcp;
+// One thread runs everything, so the context's own executor serves, without the polymorphic one.
+using Executor = net::io_context::executor_type;
+using Socket = net::basic_stream_socket<tcp, Executor>;
 
 std::int64_t Now() {
     return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
@@ -28,13 +34,13 @@ std::int64_t Now() {
 
 class Session : public std::enable_shared_from_this<Session> {
 public:
-    Session(tcp::socket socket, GameStore& store, std::set<std::shared_ptr<Session>>& sessions,
+    Session(Socket socket, GameStore& store, std::set<std::shared_ptr<Session>>& sessions,
             const ServerOptions& options)
         : ws_(std::move(socket)), store_(store), sessions_(sessions), options_(options) {}
 
     void Run() {
         beast::error_code ignored;
-        beast::get_lowest_layer(ws_).socket().set_option(tcp::no_delay(true), ignored);
+        ws_.next_layer().set_option(tcp::no_delay(true), ignored);
         ws_.set_option(websocket::stream_base::timeout::suggested(beast::role_type::server));
         ws_.read_message_max(options_.maxMessageBytes);
         ws_.text(true);
@@ -47,7 +53,7 @@ public:
     /// Abrupt: the peer sees the connection drop as if the server had died.
     void Drop() {
         beast::error_code ignored;
-        beast::get_lowest_layer(ws_).socket().close(ignored);
+        ws_.next_layer().close(ignored);
     }
 
 private:
@@ -80,7 +86,7 @@ private:
         sessions_.erase(shared_from_this());
     }
 
-    websocket::stream<beast::tcp_stream> ws_;
+    websocket::stream<Socket> ws_;
     GameStore& store_;
     std::set<std::shared_ptr<Session>>& sessions_;
     const ServerOptions& options_;
@@ -94,14 +100,14 @@ private:
 struct GameServer::Impl {
     ServerOptions options;
     net::io_context context;
-    tcp::acceptor acceptor{context};
+    net::basic_socket_acceptor<tcp, Executor> acceptor{context};
     std::unique_ptr<GameStore> store;
     std::set<std::shared_ptr<Session>> sessions;
     std::thread thread;
     std::uint16_t port = 0;
 
     void Accept() {
-        acceptor.async_accept([this](beast::error_code ec, tcp::socket socket) {
+        acceptor.async_accept([this](beast::error_code ec, Socket socket) {
             if (ec == net::error::operation_aborted || !acceptor.is_open()) return;
             if (!ec) {
                 auto session = std::make_shared<Session>(std::move(socket), *store, sessions, options);
