@@ -48,6 +48,9 @@ void TopPanelController::OnEnable() {
     EventManager::AddEventListener(ProfileResourcesChangedEvent::ID,
                                    Events::EventHandler::Bind(this, &TopPanelController::OnResourcesChanged));
     EventManager::AddEventListener("AVATAR_CHANGED", Events::EventHandler::Bind(this, &TopPanelController::OnAvatarChanged));
+    // Changes made while hidden were not heard, and prizes paid as the screen is built come before this.
+    UpdateData();
+    LoadAvatar();
 }
 
 void TopPanelController::OnDisable() {
