@@ -19,7 +19,7 @@
 using namespace LoadSteps;
 
 engine::Routine ApplicationManager::LoadGameRoutineOffline() {
-    auto* splash = SplashScreenController::IsInstantiated() ? SplashScreenController::Instance() : nullptr;
+    auto* splash = SplashScreenController::InstanceIfAny();
     if (splash && !splash->IsActive()) co_yield splash->ShowByType(SplashScreenType::GAME_LOAD, true);
     LoadSeams::ClearCarContexts();
     StopUiRoutines();

@@ -37,7 +37,7 @@ namespace {
 constexpr const char* kConfigVersionKey = "configurationVersion";
 
 bool IsRelease() {
-    auto* network = NetworkManager::IsInstantiated() ? NetworkManager::Instance() : nullptr;
+    auto* network = NetworkManager::InstanceIfAny();
     return !network || network->isRelease;
 }
 
@@ -69,7 +69,7 @@ void SetNetworkUid(UserData& profile, const std::string& uid) {
 }
 
 std::string ApiVersion() {
-    auto* network = NetworkManager::IsInstantiated() ? NetworkManager::Instance() : nullptr;
+    auto* network = NetworkManager::InstanceIfAny();
     return network ? network->apiVersion : NetworkManager::kDefaultApiVersion;
 }
 

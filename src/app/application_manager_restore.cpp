@@ -88,7 +88,7 @@ engine::Routine ApplicationManager::RestoreAttemptOnline(Attempt& outcome) {
         co_return;
     }
     if (configVersion < *serverVersion) {
-        auto* splash = SplashScreenController::IsInstantiated() ? SplashScreenController::Instance() : nullptr;
+        auto* splash = SplashScreenController::InstanceIfAny();
         if (splash) co_yield splash->ShowByType(SplashScreenType::GAME_LOAD, true);
         DialogController* dialog = nullptr;
         if (UiController::IsInstantiated()) {

@@ -13,6 +13,9 @@
 class Configurations;
 class GameSettings;
 struct UserData;
+namespace DataModel {
+struct ProfileData;
+}
 
 class GlobalData {
 public:
@@ -23,6 +26,8 @@ public:
 
     /// The loaded profile; none until a load made one.
     static inline std::shared_ptr<::UserData> UserProfile;
+    /// The loaded profile's player record; none while no profile (or no record) is loaded.
+    static DataModel::ProfileData* Profile();
     /// The game configuration in use; replaced whole by a successful load, never changed in place.
     static inline std::shared_ptr<const ::Configurations> Configurations;
     /// The player's settings; made at start-up and never replaced, so holders may keep it.

@@ -74,6 +74,10 @@ void SyncFolder(const std::filesystem::path& folder) {
 
 }  // namespace
 
+DataModel::ProfileData* GlobalData::Profile() {
+    return UserProfile ? UserProfile->UserProfileData.get() : nullptr;
+}
+
 std::shared_ptr<UserData> GlobalData::LoadProfile(std::string& error) {
     try {
         const std::string& live = GlobalSettings::PATH_SAVE_PROFILE;

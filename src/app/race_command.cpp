@@ -180,7 +180,7 @@ int Run(const Options& options, std::istream& in, std::ostream& out, std::ostrea
     race->SetRacePhase(RacePhase::StartAnimation);
     race->SetRacePhase(RacePhase::Go);
     // No cutscenes here: the camera follows from the start and plays its finish shots by itself.
-    RaceCamera* camera = RaceCamera::IsInstantiated() ? RaceCamera::Instance() : nullptr;
+    RaceCamera* camera = RaceCamera::InstanceIfAny();
     if (camera) RaceCameraSequence::OnPhase(*camera, RacePhase::Go);
 
     long frames = 0;

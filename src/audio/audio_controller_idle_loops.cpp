@@ -54,7 +54,7 @@ template class AudioControllerIdleLoop<AudioControllerEventCar>;
 template class AudioControllerIdleLoop<AudioControllerTestdriveCar>;
 
 engine::GameObject& AudioControllerClaim::SourceObject() {
-    ClaimPlaceController* place = ClaimPlaceController::IsInstantiated() ? ClaimPlaceController::Instance() : nullptr;
+    ClaimPlaceController* place = ClaimPlaceController::InstanceIfAny();
     if (!place && engine::Engine::Exists()) place = engine::Engine::Current().FindObjectOfType<ClaimPlaceController>();
     return place ? place->gameObject() : gameObject();
 }

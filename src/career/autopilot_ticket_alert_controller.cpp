@@ -35,10 +35,6 @@ int Gold() {
     return user ? UserProfileExtensions::GetResource(*user, "gold") : 0;
 }
 
-UiController* Ui() {
-    return UiController::IsInstantiated() ? UiController::Instance() : nullptr;
-}
-
 }  // namespace
 
 void AutopilotTicketAlertContext::UpdateContext() {
@@ -114,7 +110,7 @@ void AutopilotTicketAlertController::Buy(int price, int amount) {
     if (!user) return;
     const int gold = Gold();
     if (gold < price) {
-        if (UiController* ui = Ui())
+        if (UiController* ui = UiController::InstanceIfAny())
             if (auto* alert = ui->ShowDialog<GoldAlertController>(DialogNameConstants::ALERT_GOLD)) alert->Initialize(price - gold);
         return;
     }
@@ -126,7 +122,7 @@ void AutopilotTicketAlertController::Grant(int amount) {
     const auto& user = GlobalData::UserProfile;
     if (!user) return;
     UserProfileExtensions::AddResource(*user, kTicket, amount, "na", "na");
-    if (UiController* ui = Ui())
+    if (UiController* ui = UiController::InstanceIfAny())
         if (auto* rewards = ui->ShowDialog<RewardsController>(DialogNameConstants::REWARDS))
             rewards->Initialize({ResourceItem(kTicket, amount)});
     EventManager::DispatchEvent("SAVE_GAME");
@@ -138,7 +134,7 @@ void AutopilotTicketAlertController::OnClickToShowAdvt() {
 }
 
 engine::Routine AutopilotTicketAlertController::ShowAdvt() {
-    UiController* ui = Ui();
+    UiController* ui = UiController::InstanceIfAny();
     auto* alert = ui ? ui->ShowDialog<AdsAlertController>(DialogNameConstants::ALERT_ADS) : nullptr;
     if (!alert) co_return;
     alert->Initialize(AdsTypes::RewardedVideo, AdsPlacementTypes::AutopilotTicket);

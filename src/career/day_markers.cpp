@@ -23,11 +23,6 @@ namespace DayMarkers {
 
 namespace {
 
-DataModel::ProfileData* Profile() {
-    const auto& user = GlobalData::UserProfile;
-    return user ? user->UserProfileData.get() : nullptr;
-}
-
 int PlayerLevel() {
     const auto& user = GlobalData::UserProfile;
     const PlayerLevelConfig* level = user ? ConfigurationsExtensions::GetLevelCurrent(*user) : nullptr;
@@ -56,12 +51,12 @@ bool Qualifies(const TournamentConfig& tournament, const DataModel::CarData& car
 }  // namespace
 
 bool IsChallengeDayChanged() {
-    const auto* p = Profile();
+    const auto* p = GlobalData::Profile();
     return p && p->LastChallengeUpdate < GameDateTime::GetLastDayResetTime();
 }
 
 void UpdateChallengesData() {
-    auto* p = Profile();
+    auto* p = GlobalData::Profile();
     if (!p) return;
     if (IsChallengeDayChanged()) p->ChallengesComplete.clear();
     p->LastChallengeUpdate = GameDateTime::UtcNow();
@@ -90,7 +85,7 @@ int ChallengeWinsForPrize() {
 }
 
 int GetCountChallengeMarker() {
-    const auto* p = Profile();
+    const auto* p = GlobalData::Profile();
     if (!p) return 0;
     const auto today = TodaysChallenges();
     const int level = PlayerLevel();
@@ -104,7 +99,7 @@ int GetCountChallengeMarker() {
 }
 
 void UpdateTournamentsData() {
-    auto* p = Profile();
+    auto* p = GlobalData::Profile();
     if (!p || !GlobalData::Configurations) return;
     const auto today = ConfigurationsExtensions::GetTournamentsAtDeltaDay(0);
     p->LastTournamentUpdate = GameDateTime::UtcNow();
@@ -129,7 +124,7 @@ void UpdateTournamentsData() {
 
 int GetCountTournamentMarker() {
     UpdateTournamentsData();
-    const auto* p = Profile();
+    const auto* p = GlobalData::Profile();
     const auto& user = GlobalData::UserProfile;
     const auto& config = GlobalData::Configurations;
     if (!p || !config) return 0;

@@ -13,15 +13,6 @@
 #include "profile/user_data.h"
 #include "ui/dialog_name_constants.h"
 
-namespace {
-
-DataModel::ProfileData* Profile() {
-    const auto& user = GlobalData::UserProfile;
-    return user ? user->UserProfileData.get() : nullptr;
-}
-
-}  // namespace
-
 void HubCarCarousel::CheckAndSortCars() {
     if (!CarContextManager::IsInstantiated()) return;
     CarContextManager* manager = CarContextManager::Instance();
@@ -35,7 +26,7 @@ void HubCarCarousel::CheckAndSortCars() {
 void HubCarCarousel::CreateCarList() {
     cars = CarContextManager::IsInstantiated() ? CarContextManager::Instance()->cars
                                                : std::vector<std::shared_ptr<CarContextGlobal>>{};
-    auto* p = Profile();
+    auto* p = GlobalData::Profile();
     auto firstOwned = [&]() -> int {
         for (std::size_t i = 0; i < cars.size(); ++i)
             if (cars[i] && cars[i]->IsClaimed) return static_cast<int>(i);
@@ -73,7 +64,7 @@ void HubCarCarousel::SelectEntry(std::size_t index) {
     auto& entry = *cars[index];
     if (auto owned = entry.GetCarData()) {
         player = owned;
-        if (auto* p = Profile()) p->ActiveCarModel = entry.Model;
+        if (auto* p = GlobalData::Profile()) p->ActiveCarModel = entry.Model;
         EventManager::DispatchEvent("ACTIVE_CAR_MODEL_CHANGED");
         EventManager::DispatchEvent("SAVE_GAME");
     } else {
@@ -101,7 +92,7 @@ bool HubCarCarousel::SelectedIsClaimed() const {
 namespace HubChecks {
 
 void CheckNewChampionship(const OpenDialog& open) {
-    const auto* p = Profile();
+    const auto* p = GlobalData::Profile();
     if (!p) return;
     const DateTime reset = GameDateTime::GetLastDayChampionshipResetTime();
     for (const auto& [id, save] : p->ChampionshipSave)
@@ -112,7 +103,7 @@ void CheckNewChampionship(const OpenDialog& open) {
 }
 
 void CheckNewSeason(const OpenDialog& open) {
-    const auto* p = Profile();
+    const auto* p = GlobalData::Profile();
     if (!p) return;
     const int season = DataModelUtils::GetSeasonNumber(GameDateTime::UtcNow());
     const auto& r = p->SeasonRecords;

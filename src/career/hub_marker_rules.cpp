@@ -13,11 +13,6 @@
 
 namespace {
 
-DataModel::ProfileData* Profile() {
-    const auto& user = GlobalData::UserProfile;
-    return user ? user->UserProfileData.get() : nullptr;
-}
-
 int Resource(std::string_view id) {
     const auto& user = GlobalData::UserProfile;
     return user ? UserProfileExtensions::GetResource(*user, id) : 0;
@@ -28,7 +23,7 @@ int Resource(std::string_view id) {
 namespace HubMarkerRules {
 
 int InventoryMarkerCount() {
-    const auto* p = Profile();
+    const auto* p = GlobalData::Profile();
     const auto& config = GlobalData::Configurations;
     if (!p || !config) return 0;
     int count = 0;
@@ -51,7 +46,7 @@ std::string PercentText(float fraction) {
 }
 
 int MarketMarkerCount(bool& shine) {
-    const auto* p = Profile();
+    const auto* p = GlobalData::Profile();
     shine = false;
     if (!p) return 0;
     int count = 0;

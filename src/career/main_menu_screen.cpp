@@ -51,17 +51,6 @@ const std::vector<std::pair<const char*, Handler>>& Listeners() {
     return listeners;
 }
 
-DataModel::ProfileData* Profile() {
-    const auto& user = GlobalData::UserProfile;
-    return user ? user->UserProfileData.get() : nullptr;
-}
-
-SplashScreenController* Splash() {
-    return SplashScreenController::IsInstantiated() ? SplashScreenController::Instance() : nullptr;
-}
-
-UiController* Ui() { return UiController::IsInstantiated() ? UiController::Instance() : nullptr; }
-
 void SetText(engine::Handle<engine::ui::Text>& text, const std::string& value) {
     if (auto* t = text.Get()) t->text = value;
 }
@@ -95,7 +84,7 @@ void MainMenuScreen::OnDisable() {
 void MainMenuScreen::Update() {
     if (!engine::Input::GetKeyUp(engine::KeyCode::Escape)) return;
     if (exitDialog || AnyDialogOpen()) return;
-    if (auto* ui = Ui())
+    if (auto* ui = UiController::InstanceIfAny())
         if (auto* dialog = ui->ShowDialog<DialogController>(DialogNameConstants::EXIT, this, ""))
             exitDialog = dialog->GetHandle<DialogController>();
 }
@@ -107,12 +96,12 @@ bool MainMenuScreen::AnyDialogOpen() const {
 }
 
 void MainMenuScreen::OpenDialog(const std::string& name) {
-    if (auto* ui = Ui()) ui->ShowDialog<DialogController>(name, this, "");
+    if (auto* ui = UiController::InstanceIfAny()) ui->ShowDialog<DialogController>(name, this, "");
 }
 
 engine::Routine MainMenuScreen::InitializeRoutine() {
     const auto& user = GlobalData::UserProfile;
-    auto* p = Profile();
+    auto* p = GlobalData::Profile();
     // 1: a pending retry is the hub's to run.
     if (!user || !p || user->RetryCurrentRace || user->RetryCurrentChampionship) {
         initializing_ = false;
@@ -122,7 +111,8 @@ engine::Routine MainMenuScreen::InitializeRoutine() {
     FillCard();
     // 3
     if (!UiController::IsSceneLoaded("Menu")) {
-        if (auto* splash = Splash(); splash && !splash->IsActive()) co_yield splash->ShowByType(SplashScreenType::DEFAULT);
+        if (auto* splash = SplashScreenController::InstanceIfAny(); splash && !splash->IsActive())
+            co_yield splash->ShowByType(SplashScreenType::DEFAULT);
         Console::Log("[MapScreen] Load scene");
         co_yield UiController::LoadScene("Menu", true);
         co_yield NetworkUtils::UpdateTime();
@@ -169,7 +159,8 @@ engine::Routine MainMenuScreen::InitializeRoutine() {
     HubChecks::CheckNewArena(open);
     // 11
     const bool claimable = CarUtils::CanClaimCars();
-    if (auto* splash = Splash(); splash && splash->IsActive()) co_yield splash->Hide();
+    if (auto* splash = SplashScreenController::InstanceIfAny(); splash && splash->IsActive())
+        co_yield splash->Hide();
     // 12
     bool crateOpen = false;
     for (engine::GameObject* object : engine::Engine::Current().AllObjects())
@@ -178,7 +169,7 @@ engine::Routine MainMenuScreen::InitializeRoutine() {
 }
 
 void MainMenuScreen::SpawnSelectedCar() {
-    auto* place = MapMenuCarPlaceController::IsInstantiated() ? MapMenuCarPlaceController::Instance() : nullptr;
+    auto* place = MapMenuCarPlaceController::InstanceIfAny();
     if (!place || !carousel.player) return;
     place->SpawnCar(*carousel.player);
     place->PlayPath();
@@ -199,16 +190,17 @@ engine::Routine MainMenuScreen::DisplayCar() {
                                      [target](const auto& v) { return v.TargetType == target; });
         return has && !CarUtils::AvailableOnDriveVynils(target, *player);
     };
-    SplashScreenController* splash = Splash();
+    SplashScreenController* splash = SplashScreenController::InstanceIfAny();
     // One overlay at a time: with any overlay showing, the car changes under it.
     const bool overlay = splash && !splash->IsActive() &&
                          (uncached(DataModel::VinylTargetType::Body) || uncached(DataModel::VinylTargetType::Glass));
     if (overlay) co_yield splash->ShowByType(SplashScreenType::CAR_SWITCH);
-    auto* place = MapMenuCarPlaceController::IsInstantiated() ? MapMenuCarPlaceController::Instance() : nullptr;
+    auto* place = MapMenuCarPlaceController::InstanceIfAny();
     const bool shown = place && place->CurrentCar() && place->CurrentCar()->carData &&
                        place->CurrentCar()->carData->Model == player->Model;
     if (!(shown && isInited)) SpawnSelectedCar();
-    if (overlay && Splash()) co_yield Splash()->Hide();
+    if (auto* splash = SplashScreenController::InstanceIfAny(); overlay && splash)
+        co_yield splash->Hide();
 }
 
 // --- the player card ----------------------------------------------------------------------------
@@ -222,14 +214,14 @@ void MainMenuScreen::FillCard() {
 }
 
 void MainMenuScreen::UpdateFlag() {
-    const auto* p = Profile();
+    const auto* p = GlobalData::Profile();
     const std::string id = p ? p->Flag.value_or("") : "";
     if (auto* image = flag.Get()) image->sprite = id.empty() ? nullptr : ResourcesManager::Load<engine::Sprite>("Sprites/Avatars/{0}", {id});
     SetText(flagText, id);
 }
 
 void MainMenuScreen::UpdateName() {
-    const auto* p = Profile();
+    const auto* p = GlobalData::Profile();
     SetText(nickname, p ? p->Nickname : "");
 }
 
@@ -283,7 +275,7 @@ void MainMenuScreen::OnLocalizationChanged(Events::Event&) {
 // --- the way out ----------------------------------------------------------------------------------
 
 void MainMenuScreen::OnClickToMap() {
-    if (auto* ui = Ui()) ui->ShowScreen(ScreenType::Map, {}, true);
+    if (auto* ui = UiController::InstanceIfAny()) ui->ShowScreen(ScreenType::Map, {}, true);
 }
 
 void MainMenuScreen::OnFingerTap(const engine::ui::FingerTap& tap) {
@@ -294,9 +286,10 @@ void MainMenuScreen::OnFingerTap(const engine::ui::FingerTap& tap) {
 }
 
 engine::Routine MainMenuScreen::OpenGarage() {
-    if (auto* splash = Splash()) co_yield splash->ShowByType(SplashScreenType::DEFAULT);
+    if (auto* splash = SplashScreenController::InstanceIfAny())
+        co_yield splash->ShowByType(SplashScreenType::DEFAULT);
     const std::string model = carousel.player ? carousel.player->Model.value_or("") : "";
-    if (auto* ui = Ui()) ui->ShowScreen(ScreenType::Garage, model, false);
+    if (auto* ui = UiController::InstanceIfAny()) ui->ShowScreen(ScreenType::Garage, model, false);
 }
 
 void MainMenuScreen::RegisterTemplate() {

@@ -88,26 +88,9 @@ const std::vector<std::pair<const char*, Handler>>& EnabledListeners() {
     return listeners;
 }
 
-DataModel::ProfileData* Profile() {
-    const auto& user = GlobalData::UserProfile;
-    return user ? user->UserProfileData.get() : nullptr;
-}
-
 int Resource(std::string_view id) {
     const auto& user = GlobalData::UserProfile;
     return user ? UserProfileExtensions::GetResource(*user, id) : 0;
-}
-
-AudioController* Audio() {
-    return AudioController::IsInstantiated() ? AudioController::Instance() : nullptr;
-}
-
-UiController* Ui() {
-    return UiController::IsInstantiated() ? UiController::Instance() : nullptr;
-}
-
-SplashScreenController* Splash() {
-    return SplashScreenController::IsInstantiated() ? SplashScreenController::Instance() : nullptr;
 }
 
 bool ObjectNamed(const std::string& fragment) {
@@ -189,7 +172,7 @@ void MapArenaScreenController::OnDestroy() {
 void MapArenaScreenController::Update() {
     if (!engine::Input::GetKeyUp(engine::KeyCode::Escape)) return;
     if (exitDialog || AnyDialogOpen()) return;
-    if (auto* ui = Ui())
+    if (auto* ui = UiController::InstanceIfAny())
         if (auto* dialog = ui->ShowDialog<DialogController>(DialogNameConstants::EXIT, this, ""))
             exitDialog = dialog->GetHandle<DialogController>();
 }
@@ -201,14 +184,14 @@ bool MapArenaScreenController::AnyDialogOpen() const {
 }
 
 void MapArenaScreenController::OpenDialog(const std::string& name) {
-    if (auto* ui = Ui()) ui->ShowDialog<DialogController>(name, this, "");
+    if (auto* ui = UiController::InstanceIfAny()) ui->ShowDialog<DialogController>(name, this, "");
 }
 
 // --- initialization ---------------------------------------------------------------------------
 
 engine::Routine MapArenaScreenController::InitializeRoutine() {
     const auto& user = GlobalData::UserProfile;
-    auto* p = Profile();
+    auto* p = GlobalData::Profile();
     if (!user || !p) {
         initializing = false;
         co_return;
@@ -237,7 +220,8 @@ engine::Routine MapArenaScreenController::InitializeRoutine() {
     EventManager::DispatchEvent("RATE_US");
     CheckAndSortCars();
     // 4
-    if (auto* splash = Splash(); splash && !splash->IsActive()) co_yield splash->ShowByType(SplashScreenType::DEFAULT);
+    if (auto* splash = SplashScreenController::InstanceIfAny(); splash && !splash->IsActive())
+        co_yield splash->ShowByType(SplashScreenType::DEFAULT);
     // 5
     if (!UiController::IsSceneLoaded("Menu")) {
         Console::Log("[MapScreen] Load scene");
@@ -247,7 +231,7 @@ engine::Routine MapArenaScreenController::InitializeRoutine() {
     // 6
     if (MapSceneManager::IsInstantiated()) MapSceneManager::Instance()->PrepareScene(MapSceneManagerItemType::MAP);
     if (MenuCamera::IsInstantiated()) MenuCamera::Instance()->splash = splashImage;
-    if (auto* audio = Audio()) audio->CleanSounds();
+    if (auto* audio = AudioController::InstanceIfAny()) audio->CleanSounds();
     UserProfileExtensions::CheckCarsPassiveReward(*user);
     // 7
     CreateCarList();
@@ -268,7 +252,7 @@ engine::Routine MapArenaScreenController::InitializeRoutine() {
     UpdateResourceTexts();
     // 10
     if (MenuCamera::IsInstantiated()) MenuCamera::Instance()->ApplySettings(false);
-    if (auto* audio = Audio()) {
+    if (auto* audio = AudioController::InstanceIfAny()) {
         audio->SwitchToMusicState(MusicState::Menu, false);
         audio->StartPlayAsync(true, "UI/4090", false, 1);
     }
@@ -293,7 +277,8 @@ engine::Routine MapArenaScreenController::InitializeRoutine() {
         DevToDevManager::TutorialFinished();
     }
     // 17
-    if (auto* splash = Splash(); splash && splash->IsActive()) co_yield splash->Hide();
+    if (auto* splash = SplashScreenController::InstanceIfAny(); splash && splash->IsActive())
+        co_yield splash->Hide();
     // 18
     if (claimable && !ObjectNamed("CrateOpening")) co_yield CarUtils::CheckForClaimCars();
 }
@@ -304,7 +289,7 @@ void MapArenaScreenController::UpdateVisibleButtons() {
 }
 
 void MapArenaScreenController::OpenTutorialDialog() {
-    auto* p = Profile();
+    auto* p = GlobalData::Profile();
     if (!p) return;
     const int finishes = player ? player->FinishCount : 0;
     switch (p->TutorialProgress) {
@@ -337,7 +322,7 @@ void MapArenaScreenController::OpenTutorialDialog() {
 
 void MapArenaScreenController::CreateCrateSlots() {
     cratesList.clear();
-    const auto* p = Profile();
+    const auto* p = GlobalData::Profile();
     for (std::size_t i = 0; i < crateAnchors.size(); ++i) {
         engine::GameObject* anchor = crateAnchors[i].Get();
         if (!anchor) continue;
@@ -394,7 +379,7 @@ void MapArenaScreenController::OnResourcesUpdated(Events::Event& e) {
         if (blueprint) UpdateUpgradeInfo();
         if (card) UpdateCarRelatedMarkers();
     }
-    auto* p = Profile();
+    auto* p = GlobalData::Profile();
     if (p && p->TutorialProgress == TutorialStage::WAIT_FINISH_COUNTER_4 && player && player->FinishCount > 3 &&
         !ObjectNamed("TutorialOpenCarlist")) {
         p->TutorialProgress = TutorialStage::OPEN_STYLE_EDITOR;
@@ -437,17 +422,18 @@ void MapArenaScreenController::OnExperienceUpdated(Events::Event&) {
 
 void MapArenaScreenController::OnRateUsHandler(Events::Event&) {
     const auto& user = GlobalData::UserProfile;
-    const auto* p = Profile();
+    const auto* p = GlobalData::Profile();
     if (!user || !p || !user->needShowRateUsDialog || p->dontShowRateUsDialogs) return;
     const DateTime now = DateTime::UtcNow();
     if (now - p->LastAttemptShowRateUsDate < TimeSpan{TimeSpan::TicksPerDay}) return;
     user->needShowRateUsDialog = false;
-    if (auto* ui = Ui()) ui->ShowDialog<DialogController>("Ui/Dialogs/RateUsDialogs/RateUsHello", this, "{0}");
+    if (auto* ui = UiController::InstanceIfAny())
+        ui->ShowDialog<DialogController>("Ui/Dialogs/RateUsDialogs/RateUsHello", this, "{0}");
 }
 
 void MapArenaScreenController::OnEnableEventModelChanged(Events::Event&) {
     EnableEventChangeCar = true;
-    const auto* p = Profile();
+    const auto* p = GlobalData::Profile();
     if (!p) return;
     for (std::size_t i = 0; i < cars.size(); ++i)
         if (cars[i] && cars[i]->Model == p->ActiveCarModel.value_or("")) {
@@ -484,7 +470,7 @@ engine::Routine MapArenaScreenController::PushRewardRoutine() {
     credit(gold, ResourceIdConstants::GOLD);
     EventManager::DispatchEvent("SAVE_GAME");
     if (items.empty()) co_return;
-    auto* ui = Ui();
+    auto* ui = UiController::InstanceIfAny();
     auto* dialog = ui ? ui->ShowDialog<DialogController>(DialogNameConstants::REWARDS) : nullptr;
     if (dialog) co_yield dialog->Wait();
 }
@@ -492,8 +478,9 @@ engine::Routine MapArenaScreenController::PushRewardRoutine() {
 // --- handlers ---------------------------------------------------------------------------------
 
 engine::Routine MapArenaScreenController::WithDefaultSplash(ScreenType type, std::any data, bool keepHistory) {
-    if (auto* splash = Splash()) co_yield splash->ShowByType(SplashScreenType::DEFAULT);
-    if (auto* ui = Ui()) ui->ShowScreen(type, data, keepHistory);
+    if (auto* splash = SplashScreenController::InstanceIfAny())
+        co_yield splash->ShowByType(SplashScreenType::DEFAULT);
+    if (auto* ui = UiController::InstanceIfAny()) ui->ShowScreen(type, data, keepHistory);
 }
 
 void MapArenaScreenController::OnClickAutorace() {
@@ -506,8 +493,10 @@ void MapArenaScreenController::OnClickAutorace() {
 
 engine::Routine MapArenaScreenController::AutoraceBehindSplash() {
     const AutoraceSeriesRaceData data = AutoraceSeriesRaceData::ForActiveCar();
-    if (auto* splash = Splash()) co_yield splash->ShowByType(SplashScreenType::DEFAULT);
-    if (auto* ui = Ui()) ui->ShowScreen(SeriesAutoraceController::kTemplatePath, data.screenType, data, true);
+    if (auto* splash = SplashScreenController::InstanceIfAny())
+        co_yield splash->ShowByType(SplashScreenType::DEFAULT);
+    if (auto* ui = UiController::InstanceIfAny())
+        ui->ShowScreen(SeriesAutoraceController::kTemplatePath, data.screenType, data, true);
 }
 
 void MapArenaScreenController::OnFreeRide() {
@@ -516,7 +505,8 @@ void MapArenaScreenController::OnFreeRide() {
 void MapArenaScreenController::OnClickTourChapters() {
     StopAllRoutines();
     initializing = false;
-    if (auto* ui = Ui()) ui->ShowScreen(ScreenType::TourChaptersScreen, {}, true);
+    if (auto* ui = UiController::InstanceIfAny())
+        ui->ShowScreen(ScreenType::TourChaptersScreen, {}, true);
 }
 void MapArenaScreenController::OnShowPvpRivals() { OpenDialog(DialogNameConstants::PVP_RIVALS); }
 void MapArenaScreenController::OnCrate4Keys() { OpenDialog(DialogNameConstants::CRATE4_KEYS); }
@@ -527,10 +517,11 @@ void MapArenaScreenController::OnClickToClaim() {
     StartRoutine(WithDefaultSplash(ScreenType::CarClaim, model + ":free", false));
 }
 void MapArenaScreenController::OnDebugTrackClick() {
-    if (auto* ui = Ui()) ui->ShowScreen("Ui/Screens/{0}Screen/{0}", ScreenType::DebugTrack, {}, true);
+    if (auto* ui = UiController::InstanceIfAny())
+        ui->ShowScreen("Ui/Screens/{0}Screen/{0}", ScreenType::DebugTrack, {}, true);
 }
 void MapArenaScreenController::OnClickStartRace() {
-    auto* ui = Ui();
+    auto* ui = UiController::InstanceIfAny();
     if (!ui) return;
     if (auto* dialog = ui->ShowDialog<DialogController>(DialogNameConstants::RACE_SELECT, this, ""))
         if (auto* races = dynamic_cast<SelectRaceDialogController*>(dialog)) races->Initialize(EnumSelectRaceTab::Races);
@@ -539,7 +530,7 @@ void MapArenaScreenController::OnClickStartRaceWithConfirm() { OpenDialog(Dialog
 void MapArenaScreenController::OnClickSelectRaceType() { OpenDialog(DialogNameConstants::SELECT_RACE_ONLY); }
 void MapArenaScreenController::OnClickSelectRaceWithInfo() { OpenDialog(DialogNameConstants::SELECT_RACE_WITH_INFO); }
 void MapArenaScreenController::OnClickStartChallenge() {
-    auto* ui = Ui();
+    auto* ui = UiController::InstanceIfAny();
     if (!ui) return;
     if (auto* dialog = ui->ShowDialog<DialogController>(DialogNameConstants::SELECT_CHALLENGE, this, ""))
         if (auto* challenges = dynamic_cast<SelectChallengeDialogController*>(dialog)) challenges->Initialize();
@@ -552,12 +543,13 @@ void MapArenaScreenController::OnClickLeaderBoardFromServer() {
         OpenDialog(DialogNameConstants::ALERT_SOCIAL_LOG_IN);
         return;
     }
-    if (auto* ui = Ui())
+    if (auto* ui = UiController::InstanceIfAny())
         if (auto* board = ui->ShowDialog<LeadersBoardDialogController>(DialogNameConstants::LEADERS_BOARD, this, ""))
             board->Initialize(EnumLeadersTab::LeaguePoints);
 }
 void MapArenaScreenController::OnClickMainMenu() {
-    if (auto* ui = Ui()) ui->ShowScreen(ScreenType::MainMenuScreen, {}, false);
+    if (auto* ui = UiController::InstanceIfAny())
+        ui->ShowScreen(ScreenType::MainMenuScreen, {}, false);
 }
 void MapArenaScreenController::OnClickStarsUpgrade() { CarStarsUpgradeInfoDialogController::Open(std::nullopt); }
 void MapArenaScreenController::OnClickCarUpgrade() {
@@ -580,7 +572,7 @@ void MapArenaScreenController::OnFingerTap(const engine::ui::FingerTap& tap) {
 void MapArenaScreenController::OnClickCarlist() { OpenCarList(DialogNameConstants::CAR_LIST); }
 void MapArenaScreenController::OnClickCarListExtended() { OpenCarList(DialogNameConstants::CAR_LIST_EXTENDED); }
 void MapArenaScreenController::OpenCarList(const std::string& name) {
-    if (auto* ui = Ui())
+    if (auto* ui = UiController::InstanceIfAny())
         if (auto* list = ui->ShowDialog<CarsListController>(name, this, "")) list->Initialize(player ? player->Model.value_or("") : "");
 }
 void MapArenaScreenController::OnClickInventory() { OpenDialog(DialogNameConstants::CARDS_INVENTORY); }
@@ -588,7 +580,7 @@ void MapArenaScreenController::OnClickInventory() { OpenDialog(DialogNameConstan
 // --- quick races ------------------------------------------------------------------------------
 
 void MapArenaScreenController::OnClickStartSettingsRace() {
-    auto* p = Profile();
+    auto* p = GlobalData::Profile();
     if (!p) return;
     ++p->SettingsRaceButtonStartCounter;
     settingsRaceType = RaceGenerators::GetSettingsRaceOrigin();
@@ -601,7 +593,7 @@ void MapArenaScreenController::OnClickStartSettingsRace() {
 
 void MapArenaScreenController::OnClickStartSelectedRace() {
     raceType = RaceOrigin::CrowdRaces;
-    if (const auto* p = Profile(); p && p->LastRaceOrigin)
+    if (const auto* p = GlobalData::Profile(); p && p->LastRaceOrigin)
         for (const auto& [value, name] : kRaceOriginNames)
             if (name == *p->LastRaceOrigin) raceType = value;
     QuickRaceLauncher::MarkSeries(raceType);
@@ -621,7 +613,7 @@ void MapArenaScreenController::DisplayPlayerCar() {
         engine::Log::Error("Player's CarData is NULL");
         return;
     }
-    auto* place = MapMenuCarPlaceController::IsInstantiated() ? MapMenuCarPlaceController::Instance() : nullptr;
+    auto* place = MapMenuCarPlaceController::InstanceIfAny();
     const bool claimed = carIndex >= 0 && static_cast<std::size_t>(carIndex) < cars.size() &&
                          cars[static_cast<std::size_t>(carIndex)] && cars[static_cast<std::size_t>(carIndex)]->IsClaimed;
     context->IsClaimedCar = claimed;
@@ -694,12 +686,12 @@ void MapArenaScreenController::OnShowSelectedCar(const std::string& model, bool 
     for (std::size_t i = 0; i < cars.size(); ++i)
         if (cars[i] && ModelOf(*cars[i]) == model) SelectEntry(i);
     if (hideSplash)
-        if (auto* splash = Splash()) StartRoutine(splash->Hide());
+        if (auto* splash = SplashScreenController::InstanceIfAny()) StartRoutine(splash->Hide());
     needActivatedCarModel.clear();
 }
 
 engine::Routine MapArenaScreenController::DisplayPlayerCarWithPreloader() {
-    auto* splash = Splash();
+    auto* splash = SplashScreenController::InstanceIfAny();
     bool hide = false;
     auto uncached = [this](DataModel::VinylTargetType target) {
         if (!player) return false;
@@ -725,7 +717,7 @@ void MapArenaScreenController::OnClickDebugResources() {
     // Both dialogs only show the list: nothing is granted until the reward dialog's OK.
     std::vector<DataModel::Constants::ResourceItem> items;
     for (const char* id : {"gold", "silver", "xp", "league_rating_points", "tournament_points"}) items.push_back({id, 10});
-    UiController* ui = Ui();
+    UiController* ui = UiController::InstanceIfAny();
     if (!ui) return;
     if (auto* rewards = ui->ShowDialog<RewardsController>(DialogNameConstants::REWARDS, this, "")) rewards->Initialize(items);
     SeasonCompleteDialogData record;
@@ -736,7 +728,7 @@ void MapArenaScreenController::OnClickDebugResources() {
 }
 
 void MapArenaScreenController::DebugRaceResult(bool won) {
-    auto* p = Profile();
+    auto* p = GlobalData::Profile();
     if (!p) return;
     if (won) ++p->DailyWinsTotal;
     EventManager::DispatchEvent("SAVE_GAME");

@@ -26,11 +26,6 @@
 
 namespace {
 
-DataModel::ProfileData* Profile() {
-    const auto& user = GlobalData::UserProfile;
-    return user ? user->UserProfileData.get() : nullptr;
-}
-
 int Resource(std::string_view id) {
     const auto& user = GlobalData::UserProfile;
     return user ? UserProfileExtensions::GetResource(*user, id) : 0;
@@ -126,7 +121,7 @@ void MapArenaScreenController::UpdateUpgradeInfo() {
         high == low ? 0.0f : std::clamp(static_cast<float>(cog - low) / static_cast<float>(high - low), 0.0f, 1.0f);
     context->UpgradeProgress = fraction;
     context->UpgradeProgressText = HubMarkerRules::PercentText(fraction);
-    const auto* p = Profile();
+    const auto* p = GlobalData::Profile();
     for (std::size_t i = 0; i < player->UpgradeCards.size(); ++i) {
         auto* background = i < slotsBg.size() ? slotsBg[i].Get() : nullptr;
         auto* level = i < slotsLv.size() ? slotsLv[i].Get() : nullptr;
@@ -156,7 +151,7 @@ void MapArenaScreenController::UpdateUpgradeInfo() {
 
 void MapArenaScreenController::UpdateMonoseriesMarkers() {
     const auto& user = GlobalData::UserProfile;
-    auto* p = Profile();
+    auto* p = GlobalData::Profile();
     const auto& config = GlobalData::Configurations;
     if (!user || !p || !config) return;
     int sum = 0;
@@ -185,7 +180,7 @@ void MapArenaScreenController::UpdateMonoseriesMarkers() {
 }
 
 void MapArenaScreenController::UpdateSeasonButtonMarker() {
-    const auto* p = Profile();
+    const auto* p = GlobalData::Profile();
     if (!p) return;
     const int season = DataModelUtils::GetSeasonNumber(GameDateTime::UtcNow());
     const auto& r = p->SeasonRecords;
@@ -197,7 +192,7 @@ void MapArenaScreenController::UpdateSeasonButtonMarker() {
 }
 
 void MapArenaScreenController::UpdateRaceSponsoredPrizedMarker() {
-    const auto* p = Profile();
+    const auto* p = GlobalData::Profile();
     const int count = p ? static_cast<int>(std::count_if(p->MissionsSponsored.begin(), p->MissionsSponsored.end(),
                                                          [](const auto& m) { return m.progress >= m.maxProgress; }))
                         : 0;
@@ -226,7 +221,7 @@ void MapArenaScreenController::UpdateFreeCrateTimer() {
 }
 
 void MapArenaScreenController::UpdateAdsButton() {
-    const auto* p = Profile();
+    const auto* p = GlobalData::Profile();
     const int limit = ConfigurationsExtensions::GetConstantInt(DataModel::Constants::ConstantConfigType::ads_per_day);
     const int watched = p ? p->RewardedAdsTimesDay : 0;
     context->IsAdsButton = watched < limit;

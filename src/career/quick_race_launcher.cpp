@@ -29,13 +29,8 @@ namespace QuickRaceLauncher {
 
 namespace {
 
-DataModel::ProfileData* Profile() {
-    const auto& user = GlobalData::UserProfile;
-    return user ? user->UserProfileData.get() : nullptr;
-}
-
 bool AtFirstRace() {
-    const auto* p = Profile();
+    const auto* p = GlobalData::Profile();
     return p && p->TutorialProgress == TutorialStage::FIRST_RACE;
 }
 
@@ -98,7 +93,7 @@ std::shared_ptr<RaceData> BuildRace(RaceOrigin origin, std::shared_ptr<DataModel
 
 LogAppBasicEvent::Table LaunchParameters(const std::string& raceTypeText, const RaceData& race,
                                          const QuickRaceLaunchCopy& copy) {
-    const auto* p = Profile();
+    const auto* p = GlobalData::Profile();
     const bool randomOrigin = p && p->SettingsRaceOrigin.value_or("") == ConvertUtils::ConvertToString(RaceOrigin::auto_);
     const bool adaptive = p && p->SettingsComplexity.value_or("") == ComplexityName(ComplexityType::AUTO);
     return {
@@ -111,7 +106,7 @@ LogAppBasicEvent::Table LaunchParameters(const std::string& raceTypeText, const 
 }
 
 void MarkSeries(RaceOrigin origin) {
-    auto* p = Profile();
+    auto* p = GlobalData::Profile();
     if (!p) return;
     switch (origin) {
         case RaceOrigin::TimeTrials: p->SeriesTimeRaces.ResetWins = true; break;
@@ -187,7 +182,7 @@ engine::Routine RetryLastRace(bool monoSeries) {
     SplashScreenType splash = SplashScreenType::RACE_CROWD_SERIES;
     if (monoSeries && race->Origin == RaceOrigin::MonoSeries) {
         // The last race's rivals stay; the series picks only the panel and the report.
-        const auto* p = Profile();
+        const auto* p = GlobalData::Profile();
         const std::string model = race->PlayerMember && race->PlayerMember->CarData()
                                       ? race->PlayerMember->CarData()->Model.value_or("")
                                       : std::string();
@@ -228,7 +223,7 @@ engine::Routine RetryLastRace(bool monoSeries) {
 
 bool RetryUsable(bool championship) {
     const auto& user = GlobalData::UserProfile;
-    const auto* p = Profile();
+    const auto* p = GlobalData::Profile();
     const auto& config = GlobalData::Configurations;
     if (!user || !p || !config || !user->LastRaceData) return false;
     if (championship)
@@ -248,7 +243,7 @@ bool RetryUsable(bool championship) {
 
 engine::Routine RetryLastChampionship() {
     const auto& user = GlobalData::UserProfile;
-    const auto* p = Profile();
+    const auto* p = GlobalData::Profile();
     if (!user || !p) co_return;
     if (!RetryUsable(true)) {
         // Checked before any splash, so a dropped retry leaves the hub as it was.

@@ -74,7 +74,7 @@ void PrizeRow(GameObject& root) {
 }
 
 engine::Routine SplashOnly() {
-    if (auto* splash = SplashScreenController::IsInstantiated() ? SplashScreenController::Instance() : nullptr)
+    if (auto* splash = SplashScreenController::InstanceIfAny())
         co_yield splash->ShowByType(SplashScreenType::DEFAULT);
 }
 

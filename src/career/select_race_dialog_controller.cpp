@@ -55,8 +55,6 @@ const char* TitleKeyOf(RaceOrigin origin) {
     }
 }
 
-UiController* Ui() { return UiController::IsInstantiated() ? UiController::Instance() : nullptr; }
-
 Utils::TimeUtils::TimeUnitNames Units() {
     return {LocalizationManager::Get("time_unit_day"), LocalizationManager::Get("time_unit_hour"),
             LocalizationManager::Get("time_unit_minute"), LocalizationManager::Get("time_unit_second")};
@@ -314,7 +312,7 @@ void SelectRaceDialogController::OnClickChallenge(RaceChallengeButtonItemContext
 void SelectRaceDialogController::OnClickLeaderboardButton() { OpenLeaderBoard(); }
 
 void SelectRaceDialogController::OpenLeaderBoard() {
-    auto* ui = Ui();
+    auto* ui = UiController::InstanceIfAny();
     if (!ui) return;
     if (!GlobalData::IsDebug && !GameSocialAccountUtils::IsAuthenticated()) {
         ui->ShowDialog<DialogController>(DialogNameConstants::ALERT_SOCIAL_LOG_IN);
@@ -325,7 +323,8 @@ void SelectRaceDialogController::OpenLeaderBoard() {
 }
 
 void SelectRaceDialogController::OnClickArenaButton() {
-    if (auto* ui = Ui()) ui->ShowDialog<DialogController>(DialogNameConstants::LEAGUES_INFO_DIALOG);
+    if (auto* ui = UiController::InstanceIfAny())
+        ui->ShowDialog<DialogController>(DialogNameConstants::LEAGUES_INFO_DIALOG);
 }
 
 void SelectRaceDialogController::OnClickToClose() { Close(true); }

@@ -28,11 +28,6 @@
 
 namespace {
 
-DataModel::ProfileData* Profile() {
-    const auto& user = GlobalData::UserProfile;
-    return user ? user->UserProfileData.get() : nullptr;
-}
-
 float InverseLerp(float a, float b, float v) {
     if (a == b) return 0;
     return std::clamp((v - a) / (b - a), 0.0f, 1.0f);
@@ -94,7 +89,7 @@ void SelectRaceMapController::Initialize(bool clear) {
     for (const auto& item : mapItems)
         if (auto* sector = item.Get()) sector->Initialize(points, this, clear);
     // A last map race whose sector the map no longer has is dealt with here: nothing replaces it.
-    if (auto* p = Profile(); p && p->LastRaceMapTokenData) {
+    if (auto* p = GlobalData::Profile(); p && p->LastRaceMapTokenData) {
         const bool known = std::any_of(mapItems.begin(), mapItems.end(), [&](const auto& item) {
             return item && item->sector.id == p->LastRaceMapTokenData->sectorID.value_or("");
         });
@@ -186,7 +181,7 @@ engine::Routine SelectRaceMapController::SlideOut() {
 }
 
 void SelectRaceMapController::OnClickStartRace() {
-    auto* p = Profile();
+    auto* p = GlobalData::Profile();
     if (!p || !selectData) return;
     const SelectRaceMapTokenData token = *selectData;
     p->LastRaceMapTokenData = std::make_shared<SelectRaceMapTokenData>(token);
@@ -220,7 +215,7 @@ void SelectRaceMapController::OnClickDebugBtnRefresh() {
     SelectRaceMapToken::selectedToken = {};
     for (const auto& item : mapItems)
         if (auto* sector = item.Get()) sector->ClearAllMarkers();
-    if (auto* p = Profile()) {
+    if (auto* p = GlobalData::Profile()) {
         p->LastRaceMapTokenData.reset();
         p->RaceMapTokens.clear();
     }

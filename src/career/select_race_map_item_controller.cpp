@@ -21,11 +21,6 @@
 
 namespace {
 
-DataModel::ProfileData* Profile() {
-    const auto& user = GlobalData::UserProfile;
-    return user ? user->UserProfileData.get() : nullptr;
-}
-
 std::optional<RaceOrigin> ParseOrigin(const std::optional<std::string>& name) {
     for (const auto& [value, text] : kRaceOriginNames)
         if (name && text == *name) return value;
@@ -50,7 +45,7 @@ void SelectRaceMapItemController::Initialize(int leaguePoints, SelectRaceMapCont
     const std::string title = LocalizationManager::Get(sector.titleKey);
     for (const auto& text : titles)
         if (auto* label = text.Get()) label->text = title;
-    auto* p = Profile();
+    auto* p = GlobalData::Profile();
     if (!p) return;
     auto& opened = p->RaceMapUnlockSectors;
     const bool wasOpened = std::find(opened.begin(), opened.end(), sector.id) != opened.end();
@@ -86,7 +81,7 @@ std::string SelectRaceMapItemController::Unfit(const SelectRaceMapTokenData& tok
 }
 
 void SelectRaceMapItemController::Fill() {
-    auto* p = Profile();
+    auto* p = GlobalData::Profile();
     if (!p) return;
     std::vector<SelectRaceMapTokenData> taken;
     bool dropped = false;
@@ -178,13 +173,13 @@ std::optional<SelectRaceMapTokenData> SelectRaceMapItemController::DrawToken(
     token.track = ChooseTrack(origin, present);
     if (token.track->empty()) return std::nullopt;
     token.SetAnimate(true);
-    if (auto* p = Profile()) p->RaceMapTokens.push_back(token);
+    if (auto* p = GlobalData::Profile()) p->RaceMapTokens.push_back(token);
     Save();
     return token;
 }
 
 void SelectRaceMapItemController::ReplaceLastToken() {
-    auto* p = Profile();
+    auto* p = GlobalData::Profile();
     if (!p || !p->LastRaceMapTokenData) return;
     const SelectRaceMapTokenData last = *p->LastRaceMapTokenData;
     const int spot = last.markerIndex;

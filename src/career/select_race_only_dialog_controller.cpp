@@ -61,11 +61,6 @@ void DialogTree(GameObject& root) {
     });
 }
 
-DataModel::ProfileData* Profile() {
-    const auto& user = GlobalData::UserProfile;
-    return user ? user->UserProfileData.get() : nullptr;
-}
-
 }  // namespace
 
 void SelectRaceOnlyDialogController::Awake() {
@@ -73,7 +68,8 @@ void SelectRaceOnlyDialogController::Awake() {
         context = holder->GetViewModelAs<SelectRaceDialogContext>();
     if (!context) context = std::make_shared<SelectRaceDialogContext>();
     SeriesUtils::Validate();
-    if (auto* profile = Profile()) SponsoredMissions::UpdateMissionsSponsoredData(*profile);
+    if (auto* profile = GlobalData::Profile())
+        SponsoredMissions::UpdateMissionsSponsoredData(*profile);
     const auto self = GetHandle<SelectRaceOnlyDialogController>();
     const auto refresh = [self] {
         if (self) self->UpdateButtonsRace();
@@ -82,7 +78,7 @@ void SelectRaceOnlyDialogController::Awake() {
         if (self) self->OnSelect(origin);
     });
     SelectRaceDialogController::ShowRaceRows(raceContent ? *raceContent.Get() : gameObject(), context->MissionButtons());
-    const auto* profile = Profile();
+    const auto* profile = GlobalData::Profile();
     const std::string last = profile ? profile->LastRaceOrigin.value_or("") : std::string();
     RaceOrigin pick = RaceOrigin::CrowdRaces;
     if (!last.empty()) pick = ConvertUtils::ConvertToEnum<RaceOrigin>(last).value_or(RaceOrigin::auto_);
@@ -143,7 +139,7 @@ void SelectRaceOnlyDialogController::UpdateRightPanel() {
 }
 
 void SelectRaceOnlyDialogController::OnClickSelect() {
-    auto* profile = Profile();
+    auto* profile = GlobalData::Profile();
     if (!context->CanStart.Get() || !profile) return;
     const std::string name = ConvertUtils::ConvertToString(raceType);
     auto& shown = profile->ShownRaceOrigin;

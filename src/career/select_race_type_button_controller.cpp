@@ -37,11 +37,6 @@ const char* TitleKey(RaceOrigin origin) {
     }
 }
 
-DataModel::ProfileData* Profile() {
-    const auto& user = GlobalData::UserProfile;
-    return user ? user->UserProfileData.get() : nullptr;
-}
-
 }  // namespace
 
 void SelectRaceTypeButtonController::Awake() {
@@ -73,7 +68,7 @@ void SelectRaceTypeButtonController::OnModeChanged(Events::Event&) { Initialize(
 void SelectRaceTypeButtonController::OnExperience(Events::Event&) { UpdateMarker(); }
 
 void SelectRaceTypeButtonController::Initialize() {
-    auto* profile = Profile();
+    auto* profile = GlobalData::Profile();
     if (!Fill() && profile && SponsoredMissions::FindMission(*profile, UserProfileExtensions::MissionRaceType(type)) == nullptr) {
         // Once: a kind the keeping gives no mission shows none.
         SponsoredMissions::UpdateMissionsSponsoredData(*profile);
@@ -85,7 +80,7 @@ void SelectRaceTypeButtonController::Initialize() {
 }
 
 bool SelectRaceTypeButtonController::Fill() {
-    auto* profile = Profile();
+    auto* profile = GlobalData::Profile();
     const std::string last = profile ? profile->LastRaceOrigin.value_or("") : std::string();
     type = last.empty() ? RaceOrigin::CrowdRaces : ConvertUtils::ConvertToEnum<RaceOrigin>(last).value_or(RaceOrigin::auto_);
     const char* key = TitleKey(type);
@@ -113,7 +108,7 @@ bool SelectRaceTypeButtonController::Fill() {
 }
 
 void SelectRaceTypeButtonController::UpdateTimer() {
-    auto* profile = Profile();
+    auto* profile = GlobalData::Profile();
     if (!profile) return;
     const auto* mission = SponsoredMissions::FindMission(*profile, UserProfileExtensions::MissionRaceType(type));
     if (!mission || !SponsoredMissions::PayingRow(*mission)) return;
@@ -133,7 +128,7 @@ void SelectRaceTypeButtonController::UpdateTimer() {
 }
 
 void SelectRaceTypeButtonController::UpdateMarker() {
-    auto* profile = Profile();
+    auto* profile = GlobalData::Profile();
     const auto& user = GlobalData::UserProfile;
     bool show = context->IsUnlockedPrize.Get();
     if (profile && user) {

@@ -43,11 +43,6 @@ ComplexityType ComplexityNamed(const std::string& text) {
     return ComplexityType::AUTO;
 }
 
-DataModel::ProfileData* Profile() {
-    const auto& user = GlobalData::UserProfile;
-    return user ? user->UserProfileData.get() : nullptr;
-}
-
 DataModel::SeriesProgressData* SeriesOf(DataModel::ProfileData& p, RaceOrigin origin) {
     switch (origin) {
         case RaceOrigin::TimeTrials: return &p.SeriesTimeRaces;
@@ -62,7 +57,7 @@ DataModel::SeriesProgressData* SeriesOf(DataModel::ProfileData& p, RaceOrigin or
 }
 
 void MarkResetWins(RaceOrigin origin) {
-    if (auto* p = Profile())
+    if (auto* p = GlobalData::Profile())
         if (auto* series = SeriesOf(*p, origin)) series->ResetWins = true;
 }
 
@@ -130,7 +125,7 @@ void SelectRaceWithInfoDialogController::Awake() {
         context = holder->GetViewModelAs<SelectRaceDialogContext>();
     if (!context) context = std::make_shared<SelectRaceDialogContext>();
     SeriesUtils::Validate();
-    if (auto* p = Profile()) SponsoredMissions::UpdateMissionsSponsoredData(*p);
+    if (auto* p = GlobalData::Profile()) SponsoredMissions::UpdateMissionsSponsoredData(*p);
     const auto self = GetHandle<SelectRaceWithInfoDialogController>();
     const auto refresh = [self] {
         if (self) self->UpdateButtonsRace();
@@ -154,7 +149,7 @@ void SelectRaceWithInfoDialogController::Awake() {
         user ? UserProfileExtensions::GetResource(*user, DataModel::Constants::ResourceIdConstants::LEAGUE_RATING_POINTS) : 0;
     leagueNextConfig = LeagueUtils::GetNextLeague(leagueRatingPoints);
     leagueConfig = LeagueUtils::GetLeague(leagueRatingPoints);
-    const auto* p = Profile();
+    const auto* p = GlobalData::Profile();
     const std::string last = p ? p->LastRaceOrigin.value_or("") : std::string();
     OnSelect(last.empty() ? RaceOrigin::CrowdRaces
                           : ConvertUtils::ConvertToEnum<RaceOrigin>(last).value_or(RaceOrigin::auto_));
@@ -214,7 +209,7 @@ void SelectRaceWithInfoDialogController::OnSelect(RaceOrigin origin) {
 
 void SelectRaceWithInfoDialogController::OnSelectComplexity(ComplexityType value) {
     complexity = value;
-    if (auto* p = Profile()) p->LastComplexity = NameOf(value);
+    if (auto* p = GlobalData::Profile()) p->LastComplexity = NameOf(value);
     EventManager::DispatchEvent("SAVE_GAME");
     const std::tuple<engine::Handle<GameObject>*, engine::Handle<GameObject>*, ComplexityType> views[] = {
         {&veryEasySelected, &veryEasy, ComplexityType::VERY_EASY},
@@ -241,7 +236,8 @@ void SelectRaceWithInfoDialogController::Launch(RaceOrigin origin) {
 
 void SelectRaceWithInfoDialogController::OnClickStart() {
     if (!context->CanStart.Get()) return;
-    if (auto* p = Profile()) p->LastRaceOrigin = ConvertUtils::ConvertToString(raceType);
+    if (auto* p = GlobalData::Profile())
+        p->LastRaceOrigin = ConvertUtils::ConvertToString(raceType);
     EventManager::DispatchEvent("SAVE_GAME");
     MarkResetWins(raceType);
     Launch(raceType);

@@ -29,11 +29,6 @@ namespace ui = engine::ui;
 namespace sb = ShellBuilder;
 using engine::GameObject;
 
-DataModel::ProfileData* Profile() {
-    const auto& user = GlobalData::UserProfile;
-    return user ? user->UserProfileData.get() : nullptr;
-}
-
 void DialogTree(GameObject& root) {
     root.AddComponent<ui::RectTransform>();
     root.AddComponent<ui::DataContext>(std::make_shared<SelectRaceDialogContext>());
@@ -67,7 +62,7 @@ void SelectRaceWithStartButtonDialogController::Awake() {
         context = holder->GetViewModelAs<SelectRaceDialogContext>();
     if (!context) context = std::make_shared<SelectRaceDialogContext>();
     SeriesUtils::Validate();
-    if (auto* p = Profile()) SponsoredMissions::UpdateMissionsSponsoredData(*p);
+    if (auto* p = GlobalData::Profile()) SponsoredMissions::UpdateMissionsSponsoredData(*p);
     const auto self = GetHandle<SelectRaceWithStartButtonDialogController>();
     const auto refresh = [self] {
         if (self) self->UpdateButtonsRace();
@@ -76,7 +71,7 @@ void SelectRaceWithStartButtonDialogController::Awake() {
         if (self) self->OnSelect(origin);
     });
     SelectRaceDialogController::ShowRaceRows(raceContent ? *raceContent.Get() : gameObject(), context->MissionButtons());
-    const auto* p = Profile();
+    const auto* p = GlobalData::Profile();
     const std::string last = p ? p->LastRaceOrigin.value_or("") : std::string();
     OnSelect(last.empty() ? RaceOrigin::CrowdRaces
                           : ConvertUtils::ConvertToEnum<RaceOrigin>(last).value_or(RaceOrigin::auto_));
@@ -123,7 +118,8 @@ void SelectRaceWithStartButtonDialogController::OnSelect(RaceOrigin origin) {
 
 void SelectRaceWithStartButtonDialogController::OnClickStart() {
     if (!context->CanStart.Get()) return;
-    if (auto* p = Profile()) p->LastRaceOrigin = ConvertUtils::ConvertToString(raceType);
+    if (auto* p = GlobalData::Profile())
+        p->LastRaceOrigin = ConvertUtils::ConvertToString(raceType);
     EventManager::DispatchEvent("SAVE_GAME");
     QuickRaceLauncher::MarkSeries(raceType);
     if (launch_) StopRoutine(launch_);

@@ -37,14 +37,6 @@ namespace {
 using DataModel::Constants::ResourceItem;
 using Kind = MapSceneManagerItemType;
 
-UiController* Ui() {
-    return UiController::IsInstantiated() ? UiController::Instance() : nullptr;
-}
-
-SplashScreenController* Splash() {
-    return SplashScreenController::IsInstantiated() ? SplashScreenController::Instance() : nullptr;
-}
-
 /// The menu scene's objects of one series: its scene kind, its car place and its camera.
 struct SeriesScene {
     Kind kind{};
@@ -182,7 +174,7 @@ void SeriesAutoraceController::ShowPrizesPanel() {
     if (!origin || !user || !user->UserProfileData) return;
     const DataModel::SeriesProgressData* record = AutoraceSeries::RecordOf(*user->UserProfileData, screenSeries);
     engine::GameObject* parent = prizesParent.Get();
-    auto* ui = Ui();
+    auto* ui = UiController::InstanceIfAny();
     if (!record || !parent || !ui) return;
     auto* panel = ui->LoadPanel<SeriesPrizesPanelController>("SeriesPrizesPanel", parent);
     if (!panel) return;
@@ -205,9 +197,9 @@ engine::Routine SeriesAutoraceController::AutoStartRace() {
         if (auto* shown = cutscene.Get(); shown && scene->place)
             shown->StartRoutine(shown->Animate(raceResult, scene->camera, scene->place->playerCar));
     }
-    if (auto* splash = Splash()) co_yield splash->Hide();
+    if (auto* splash = SplashScreenController::InstanceIfAny()) co_yield splash->Hide();
 
-    UiController* ui = Ui();
+    UiController* ui = UiController::InstanceIfAny();
     if (!raceResult) {
         RaceData race;
         race.Goal.Type = RaceGoalType::Autorace;
@@ -232,7 +224,8 @@ engine::Routine SeriesAutoraceController::AutoStartRace() {
         user->LoadNextRace = false;
     }
 
-    if (auto* splash = Splash()) co_yield splash->ShowByType(SplashScreenType::DEFAULT);
+    if (auto* splash = SplashScreenController::InstanceIfAny())
+        co_yield splash->ShowByType(SplashScreenType::DEFAULT);
     if (auto* shown = cutscene.Get()) shown->ClearIdleAnimation();
     Close();
 }

@@ -13,11 +13,6 @@ namespace SeriesUtils {
 
 namespace {
 
-DataModel::ProfileData* Profile() {
-    const auto& user = GlobalData::UserProfile;
-    return user ? user->UserProfileData.get() : nullptr;
-}
-
 std::array<DataModel::SeriesProgressData*, 8> Series(DataModel::ProfileData& p) {
     return {&p.SeriesTimeRaces,  &p.SeriesGhostRaces, &p.SeriesCrowdRaces,  &p.SeriesDragRaces,
             &p.SeriesDriftRaces, &p.SeriesDonuts,     &p.SeriesBrakeRaces,  &p.SeriesDragNRace};
@@ -26,7 +21,7 @@ std::array<DataModel::SeriesProgressData*, 8> Series(DataModel::ProfileData& p) 
 }  // namespace
 
 void ResetAll() {
-    auto* p = Profile();
+    auto* p = GlobalData::Profile();
     if (!p) return;
     // A pending win reset stays pending.
     for (auto* s : Series(*p)) {
@@ -40,14 +35,14 @@ void ResetAll() {
 }
 
 void ResetSeriesDonutsLastID() {
-    auto* p = Profile();
+    auto* p = GlobalData::Profile();
     if (!p) return;
     p->SeriesDonutsLastID = 0;
     EventManager::DispatchEvent("SAVE_GAME");
 }
 
 void Validate() {
-    auto* p = Profile();
+    auto* p = GlobalData::Profile();
     if (!p) return;
     ValidateCarPrizes();
     for (auto* s : Series(*p)) {
@@ -61,7 +56,7 @@ void Validate() {
 
 void ValidateCarPrizes() {
     const auto& user = GlobalData::UserProfile;
-    auto* p = Profile();
+    auto* p = GlobalData::Profile();
     if (!p) return;
     for (const auto& car : user->Cars) {
         if (!car) continue;

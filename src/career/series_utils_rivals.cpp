@@ -34,11 +34,6 @@ using DataModel::Constants::ResourceIdConstants;
 constexpr std::size_t kMaxNicknameLength = 32;
 constexpr std::size_t kMaxFlagLength = 16;
 
-DataModel::ProfileData* Profile() {
-    const auto& user = GlobalData::UserProfile;
-    return user ? user->UserProfileData.get() : nullptr;
-}
-
 int LeaguePoints() {
     const auto& user = GlobalData::UserProfile;
     return user ? UserProfileExtensions::GetResource(*user, ResourceIdConstants::LEAGUE_RATING_POINTS) : 0;
@@ -52,7 +47,7 @@ void SortByCog(SeriesRivals& rivals) {
 
 const SeriesBotsConfig* RowFor(RaceOrigin origin) {
     const auto& config = GlobalData::Configurations;
-    auto* p = Profile();
+    auto* p = GlobalData::Profile();
     if (!config || !p || config->SeriesBots.empty()) return nullptr;
     switch (origin) {
         case RaceOrigin::MonoSeries: {
@@ -123,7 +118,7 @@ SeriesRivals ChooseRivalCars(int count) {
     const auto& config = GlobalData::Configurations;
     if (!config || count <= 0) return rivals;
     if (const auto& user = GlobalData::UserProfile) ConfigurationsExtensions::ClearRivalsTempData(*user);
-    const auto* profile = Profile();
+    const auto* profile = GlobalData::Profile();
     const std::string active = profile ? profile->ActiveCarModel.value_or("") : "";
     for (int i = 0; i < count; ++i) {
         std::vector<const CarConfig*> pool;

@@ -63,8 +63,6 @@ std::string LevelOf(std::int64_t experience) {
     return level ? std::to_string(level->index) : "1";
 }
 
-UiController* Ui() { return UiController::IsInstantiated() ? UiController::Instance() : nullptr; }
-
 }  // namespace
 
 const std::map<EnumLeadersTab, std::string> LeadersBoardDialogController::TabTypes{
@@ -186,7 +184,7 @@ void LeadersBoardDialogController::OnClickPlayer(int tab) {
 }
 
 void LeadersBoardDialogController::OnClickToMap() {
-    UiController* ui = Ui();
+    UiController* ui = UiController::InstanceIfAny();
     ScreenController* top = ui ? ui->GetCurrentScreen() : nullptr;
     if (top && top->Type == ScreenType::Map) {
         EventManager::DispatchEvent("CLOSE_ALL_DIALOGS");
@@ -197,7 +195,8 @@ void LeadersBoardDialogController::OnClickToMap() {
 
 engine::Routine LeadersBoardDialogController::Home() {
     if (SplashScreenController::IsInstantiated()) co_yield SplashScreenController::Instance()->ShowByType(SplashScreenType::BLACK);
-    if (UiController* ui = Ui()) ui->ShowScreen(ScreenType::Map, {}, false);
+    if (UiController* ui = UiController::InstanceIfAny())
+        ui->ShowScreen(ScreenType::Map, {}, false);
     EventManager::DispatchEvent("CLOSE_ALL_DIALOGS");
 }
 

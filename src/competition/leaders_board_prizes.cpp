@@ -32,7 +32,7 @@ engine::Routine LeadersBoardDialogController::ShowPrizeDialog(bool skipCurrent) 
     user.reset();
     const int season = DataModelUtils::GetSeasonNumber(GameDateTime::UtcNow());
 
-    SplashScreenController* splash = SplashScreenController::IsInstantiated() ? SplashScreenController::Instance() : nullptr;
+    SplashScreenController* splash = SplashScreenController::InstanceIfAny();
     if (splash) co_yield splash->ShowByType(SplashScreenType::DEFAULT, true);
     auto answer = NetworkUtils::MakeRoutineValue<ResponseTopPlayers>();
     co_yield NetworkUtils::GetTopPlayers(GetTabSeasonId(season), 1, false, answer);
@@ -60,7 +60,7 @@ engine::Routine LeadersBoardDialogController::ShowPrizeDialog(bool skipCurrent) 
 
     for (const int finished : seasons) {
         if (finished > season || (skipCurrent && finished == season)) continue;
-        UiController* ui = UiController::IsInstantiated() ? UiController::Instance() : nullptr;
+        UiController* ui = UiController::InstanceIfAny();
         auto* dialog = ui ? ui->ShowDialog<SeasonRewardsDialogController>(DialogNameConstants::SEASON_COMPLETE_REWARDS) : nullptr;
         if (!dialog) break;
         record.title = LocalizationManager::Get("season_title", {std::to_string(finished)});

@@ -34,7 +34,7 @@ void NewSeasonDialogController::OnClickNext() {
     if (user && user->UserProfileData)
         user->UserProfileData->newSeason = DataModelUtils::GetSeasonNumber(GameDateTime::UtcNow());
     EventManager::DispatchEvent("SAVE_GAME");
-    UiController* ui = UiController::IsInstantiated() ? UiController::Instance() : nullptr;
+    UiController* ui = UiController::InstanceIfAny();
     if (!ui) return;
     if (!GlobalData::IsDebug && !GameSocialAccountUtils::IsAuthenticated()) {
         ui->ShowDialog(DialogNameConstants::ALERT_SOCIAL_LOG_IN);

@@ -31,6 +31,8 @@ public:
 
     /// True while a manager is remembered (and alive); never searches or warns.
     static bool IsInstantiated() { return static_cast<bool>(_instance); }
+    /// The remembered manager while it is alive, else none; never searches or warns.
+    static T* InstanceIfAny() { return _instance.Get(); }
 
 protected:
     virtual void Bind() { Instance(); }

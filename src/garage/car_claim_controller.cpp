@@ -156,7 +156,7 @@ engine::Routine CarClaimController::ShowRoutine() {
 
     if (AudioController::IsInstantiated()) AudioController::Instance()->StartPlayAsync(true, "jingle_win", false, 1);
     isReady = true;
-    if (auto* idle = AudioControllerClaim::IsInstantiated() ? AudioControllerClaim::Instance() : nullptr) {
+    if (auto* idle = AudioControllerClaim::InstanceIfAny()) {
         idle->IsEnabled = true;
         idle->PlaySounds();
     }

@@ -14,14 +14,6 @@
 #include "profile/profile_data.h"
 #include "profile/user_data.h"
 
-namespace {
-
-DataModel::ProfileData* Profile() {
-    return GlobalData::UserProfile ? GlobalData::UserProfile->UserProfileData.get() : nullptr;
-}
-
-}  // namespace
-
 std::optional<int> ChangeTimeZoneController::ReadHours(const std::string& text) {
     std::string_view digits = text;
     while (!digits.empty() && digits.front() == ' ') digits.remove_prefix(1);
@@ -69,13 +61,14 @@ void ChangeTimeZoneController::OnApplyGMTBtnHandler() {
                          (inList ? options[static_cast<std::size_t>(dropdown.value)] : std::string()) + "\"");
         return;
     }
-    if (DataModel::ProfileData* profile = Profile()) profile->UtcOffset = TimeSpan::FromHours(*hours);
+    if (DataModel::ProfileData* profile = GlobalData::Profile())
+        profile->UtcOffset = TimeSpan::FromHours(*hours);
     Close(true);
 }
 
 void ChangeTimeZoneAlertController::Awake() {
     std::string date;
-    if (DataModel::ProfileData* profile = Profile()) {
+    if (DataModel::ProfileData* profile = GlobalData::Profile()) {
         const DateTime::Parts p = profile->UtcOffsetUpdated.ToParts();
         auto two = [](int v) { return (v < 10 ? "0" : "") + std::to_string(v); };
         date = two(p.month) + "/" + two(p.day) + "/" + std::to_string(p.year);

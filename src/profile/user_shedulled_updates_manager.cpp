@@ -34,11 +34,6 @@ constexpr const char* kSource = "regeneration";
 constexpr TimeSpan kSecond = TimeSpan::FromSeconds(1);
 constexpr TimeSpan kDay{TimeSpan::TicksPerDay};
 
-UserData* User() { return GlobalData::UserProfile ? GlobalData::UserProfile.get() : nullptr; }
-DataModel::ProfileData* Profile() {
-    auto* user = User();
-    return user ? user->UserProfileData.get() : nullptr;
-}
 const Configurations* Config() { return GlobalData::Configurations.get(); }
 
 void Save() { EventManager::DispatchEvent("SAVE_GAME"); }
@@ -95,7 +90,7 @@ void UserShedulledUpdatesManager::ArmAt(DateTime utc, Step step) {
 
 void UserShedulledUpdatesManager::StartUpdating() {
     StopUpdating();
-    auto* user = User();
+    auto* user = GlobalData::UserProfile.get();
     if (!user || !user->UserProfileData || !Config()) {
         Console::Error("[UserShedulledUpdatesManager] no profile or configuration to update");
         return;
@@ -127,7 +122,7 @@ void UserShedulledUpdatesManager::StartUpdating() {
 
 void UserShedulledUpdatesManager::Update() {
     if (!updating_) return;
-    if (!Profile() || !Config()) return;
+    if (!GlobalData::Profile() || !Config()) return;
     const DateTime now = GameDateTime::UtcNow();
     if (now < lastSeen_) {
         // Every step holds its last instant, so nothing is granted twice; the seconds resume
@@ -163,8 +158,8 @@ void UserShedulledUpdatesManager::RunDueSteps() {
 }
 
 void UserShedulledUpdatesManager::RegenResourcesFirstTime() {
-    auto* user = User();
-    auto* p = Profile();
+    auto* user = GlobalData::UserProfile.get();
+    auto* p = GlobalData::Profile();
     if (!p || !Config()) return;
     bool changed = false;
     const DateTime now = GameDateTime::UtcNow();
@@ -187,15 +182,15 @@ void UserShedulledUpdatesManager::RegenResourcesFirstTime() {
 }
 
 void UserShedulledUpdatesManager::RegenResourcesEachSecond() {
-    auto* p = Profile();
+    auto* p = GlobalData::Profile();
     if (!p || !Config()) return;
     for (const auto& r : Config()->ResourcesRecharge)
         if (r.regen > 0 && TimerOf(*p, r.resource)) TryRegenResource(r);
 }
 
 void UserShedulledUpdatesManager::TryRegenResource(const ResourceRechargeConfig& r) {
-    auto* user = User();
-    auto* p = Profile();
+    auto* user = GlobalData::UserProfile.get();
+    auto* p = GlobalData::Profile();
     if (!p || r.regen <= 0) return;
     const int a = p->GetResource(r.resource);
     const DateTime now = GameDateTime::UtcNow();
@@ -228,8 +223,8 @@ void UserShedulledUpdatesManager::TryRegenResource(const ResourceRechargeConfig&
 }
 
 void UserShedulledUpdatesManager::TryRestoreResource(const ResourceRechargeConfig& r) {
-    auto* user = User();
-    auto* p = Profile();
+    auto* user = GlobalData::UserProfile.get();
+    auto* p = GlobalData::Profile();
     if (!p || !HasRestoreHours(r)) return;
     const int a = p->GetResource(r.resource);
     const int max = EffectiveMax(*p, r, a);
@@ -249,7 +244,7 @@ void UserShedulledUpdatesManager::TryRestoreResource(const ResourceRechargeConfi
 }
 
 void UserShedulledUpdatesManager::RefreshLeague() {
-    auto* p = Profile();
+    auto* p = GlobalData::Profile();
     if (!p) return;
     const int T = ConfigurationsExtensions::GetConstantInt("raceLeagueCupsRecoveryTime");
     const int M = ConfigurationsExtensions::GetConstantInt("raceLeagueCupsMaxAmount");
@@ -276,8 +271,8 @@ void UserShedulledUpdatesManager::RefreshLeague() {
 }
 
 void UserShedulledUpdatesManager::RestartTimeSlotsTasks() {
-    auto* user = User();
-    auto* p = Profile();
+    auto* user = GlobalData::UserProfile.get();
+    auto* p = GlobalData::Profile();
     if (!p || !Config()) return;
     const DateTime now = GameDateTime::UtcNow();
     const DateTime reset = GameDateTime::GetLastDayResetTime();
@@ -314,7 +309,7 @@ void UserShedulledUpdatesManager::RestartTimeSlotsTasks() {
 }
 
 void UserShedulledUpdatesManager::ValidateAchievements() {
-    auto* p = Profile();
+    auto* p = GlobalData::Profile();
     if (!p || !Config()) return;
     bool added = false;
     for (const auto& record : Config()->Achievements) {
@@ -331,7 +326,7 @@ void UserShedulledUpdatesManager::ValidateAchievements() {
 }
 
 void UserShedulledUpdatesManager::RefreshMarket() {
-    auto* p = Profile();
+    auto* p = GlobalData::Profile();
     if (!p) return;
     const DateTime local = GameDateTime::NowTimeZone();
     const DateTime midnight(local.Ticks - local.Ticks % TimeSpan::TicksPerDay, DateTimeKind::Unspecified);
@@ -343,7 +338,7 @@ void UserShedulledUpdatesManager::RefreshMarket() {
 }
 
 void UserShedulledUpdatesManager::RefreshSeasonRankings() {
-    auto* p = Profile();
+    auto* p = GlobalData::Profile();
     if (!p) return;
     const int n = DataModelUtils::GetSeasonNumber(GameDateTime::UtcNow());
     if (n != p->SeasonRecords.LastUpdated) {
@@ -355,7 +350,7 @@ void UserShedulledUpdatesManager::RefreshSeasonRankings() {
 }
 
 void UserShedulledUpdatesManager::RefreshLuckyChips() {
-    auto* p = Profile();
+    auto* p = GlobalData::Profile();
     if (!p) return;
     if (p->EventLuckyChipsLastDate < GameDateTime::GetLastDayResetTime()) {
         p->EventLuckyChipsLastDate = GameDateTime::UtcNow();
@@ -366,7 +361,7 @@ void UserShedulledUpdatesManager::RefreshLuckyChips() {
 }
 
 void UserShedulledUpdatesManager::CheckAdvertisement() {
-    auto* p = Profile();
+    auto* p = GlobalData::Profile();
     if (!p) return;
     if (p->RewardedAdsUpdated.ToUniversalTime() < GameDateTime::GetLastDayResetTime()) {
         p->RewardedAdsTimesDay = 0;
@@ -388,7 +383,7 @@ void UserShedulledUpdatesManager::DispatchNewDayEvent() {
 }
 
 void UserShedulledUpdatesManager::OnNewDayStarted(Events::Event&) {
-    auto* user = User();
+    auto* user = GlobalData::UserProfile.get();
     if (!user || !user->UserProfileData || !Config()) return;
     for (const auto& r : Config()->ResourcesRecharge)
         if (HasRestoreHours(r)) TryRestoreResource(r);
@@ -399,8 +394,8 @@ void UserShedulledUpdatesManager::OnNewDayStarted(Events::Event&) {
 
 void UserShedulledUpdatesManager::OnProfileResourceChanged(Events::Event& e) {
     using namespace DataModel::Constants;
-    auto* user = User();
-    auto* p = Profile();
+    auto* user = GlobalData::UserProfile.get();
+    auto* p = GlobalData::Profile();
     const auto* config = Config();
     if (!p || !config) return;
     const auto& change = static_cast<ProfileResourcesChangedEvent&>(e);

@@ -24,14 +24,14 @@ void SendErrorLogAppEvent(const std::string& label, const std::string& descripti
 }
 
 bool IsOnline() {
-    auto* application = ApplicationManager::IsInstantiated() ? ApplicationManager::Instance() : nullptr;
+    auto* application = ApplicationManager::InstanceIfAny();
     return application && application->isOnline;
 }
 
 bool IsSignedIn() { return GameSocialAccountUtils::IsAuthenticated(); }
 
 bool IsConnected() {
-    auto* manager = NetworkManager::IsInstantiated() ? NetworkManager::Instance() : nullptr;
+    auto* manager = NetworkManager::InstanceIfAny();
     return manager && manager->IsNetworkConnected();
 }
 
@@ -50,7 +50,7 @@ std::shared_ptr<RequestHandler> Queue(std::shared_ptr<Request> request) {
 }
 
 std::string ApiVersion() {
-    auto* manager = NetworkManager::IsInstantiated() ? NetworkManager::Instance() : nullptr;
+    auto* manager = NetworkManager::InstanceIfAny();
     return manager ? manager->apiVersion : NetworkManager::kDefaultApiVersion;
 }
 
@@ -132,7 +132,7 @@ NetworkTaskPtr<std::optional<ResponseAuth>> Authenticate(const std::optional<std
 std::optional<std::string> NetworkUtils::detail::ProfileServerUserId() {
     const auto& user = GlobalData::UserProfile;
     if (!user || !user->UserProfileData) return std::nullopt;
-    auto* manager = NetworkManager::IsInstantiated() ? NetworkManager::Instance() : nullptr;
+    auto* manager = NetworkManager::InstanceIfAny();
     const bool release = manager ? manager->isRelease : true;
     return release ? user->UserProfileData->IdRelease : user->UserProfileData->IdDebug;
 }

@@ -18,7 +18,7 @@ namespace detail {
 
 engine::Routine ShowDialogAndWait(std::string name, std::shared_ptr<bool> closedWithTrue) {
     *closedWithTrue = false;
-    UiController* ui = UiController::IsInstantiated() ? UiController::Instance() : nullptr;
+    UiController* ui = UiController::InstanceIfAny();
     DialogController* dialog = ui ? ui->ShowDialog(name, ui->AlwaysOverlayParent(), "") : nullptr;
     if (!dialog) {
         co_yield RoutineUtils::WaitForRealTime(1.0f);

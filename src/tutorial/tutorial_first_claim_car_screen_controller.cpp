@@ -245,7 +245,7 @@ void TutorialFirstClaimCarScreenController::OnVinylsSelectHandler(ColorItem& ite
 void TutorialFirstClaimCarScreenController::ApplyChoice() {
     auto* context = Context();
     if (!context || !carData) return;
-    CarPlaceController* place = CarPlaceController::IsInstantiated() ? CarPlaceController::Instance() : nullptr;
+    CarPlaceController* place = CarPlaceController::InstanceIfAny();
     auto pick = [](const std::vector<std::string>& list, int index) -> const std::string* {
         return index >= 0 && index < static_cast<int>(list.size()) ? &list[index] : nullptr;
     };
@@ -297,7 +297,7 @@ engine::Routine TutorialFirstClaimCarScreenController::StartRaceRoutine() {
     auto launched = LogAppBasicEvent::WithOrderedArguments(LogAppEventType::TutorialRace, {{"Status", "launched"}});
     EventManager::DispatchEvent(launched);
     if (AudioController::IsInstantiated()) AudioController::Instance()->SwitchToMusicState(MusicState::RaceLoading, false);
-    SplashScreenController* splash = SplashScreenController::IsInstantiated() ? SplashScreenController::Instance() : nullptr;
+    SplashScreenController* splash = SplashScreenController::InstanceIfAny();
     if (splash) co_yield splash->ShowByType(SplashScreenType::RIVALS_LOAD, true);
 
     CacheManager::Clear();

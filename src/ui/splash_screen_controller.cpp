@@ -78,8 +78,7 @@ engine::Routine SplashScreenController::ShowByType(SplashScreenType type, bool f
     onShow.Invoke();
     if (created) co_yield created->Show();
 
-    ApplicationManager* app =
-        ApplicationManager::IsInstantiated() ? ApplicationManager::Instance() : nullptr;
+    ApplicationManager* app = ApplicationManager::InstanceIfAny();
     if (app && app->isSaveProfile && ScheduledSave) {
         co_yield ScheduledSave();
     } else {

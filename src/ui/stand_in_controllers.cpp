@@ -44,7 +44,7 @@ void StandInScreenController::Initialize(const std::any& _data) {
 }
 
 void StandInScreenController::Back() {
-    UiController* ui = UiController::IsInstantiated() ? UiController::Instance() : nullptr;
+    UiController* ui = UiController::InstanceIfAny();
     if (!ui || Type == ScreenType::Map) return;
     Close();
     if (!ui->GetCurrentScreen()) ui->ShowScreen(ScreenType::Map, {}, true);
@@ -66,7 +66,7 @@ void StandInDialogController::OnEnable() {
 
 void StandInDialogController::Start() {
     // One opened above the overlays (the load's dialogs) is seen anyway, and the overlay is the load's.
-    UiController* ui = UiController::IsInstantiated() ? UiController::Instance() : nullptr;
+    UiController* ui = UiController::InstanceIfAny();
     if (!(ui && IsUnder(gameObject(), ui->AlwaysOverlayParent()))) UncoverSplash(*this);
 }
 

@@ -75,7 +75,7 @@ protected:
         while (std::chrono::steady_clock::now() < end) {
             Frames(1);
             std::this_thread::sleep_for(std::chrono::microseconds(200));
-            auto* ui = UiController::IsInstantiated() ? UiController::Instance() : nullptr;
+            auto* ui = UiController::InstanceIfAny();
             auto* screen = ui ? ui->GetCurrentScreen() : nullptr;
             if (screen && screen->Type == type && engine().FindObjectOfType<ApplicationManager>()->isInitialized) return true;
         }

@@ -5,10 +5,8 @@
 # the menu music again. Two runs of the same session log the same sounds.
 set -eu
 program=$1 save_tool=$2
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-unset NIGHTLANE_SERVER || true
 . "$(dirname "$0")/../common/owned_car_profile.sh"
+session_folders work
 
 mkdir -p "$work/clean"
 owned_car_profile "$program" "$save_tool" "$work/clean" "$work"

@@ -4,11 +4,8 @@
 # path's 8 units out and 2 up), and a touch brings the orbit back; the garage's camera replaces it.
 set -eu
 program=$1 save_tool=$2
-data=$(mktemp -d)
-work=$(mktemp -d)
-trap 'rm -rf "$data" "$work"' EXIT
-unset NIGHTLANE_SERVER || true
 . "$(dirname "$0")/../common/owned_car_profile.sh"
+session_folders data work
 
 owned_car_profile "$program" "$save_tool" "$data" "$work"
 printf 'wait for Map\nwait 5\ntouch 0 800 400\nwait 0.1\nuntouch 0\nwait 1\nGarage\nwait for Stars\nwait 1\nquit\n' >"$work/input"

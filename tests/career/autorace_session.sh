@@ -5,10 +5,8 @@
 # points of that win, and the saved profile holds the claim, the win and the prizes.
 set -eu
 program=$1 save_tool=$2
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-unset NIGHTLANE_SERVER || true
 . "$(dirname "$0")/../common/owned_car_profile.sh"
+session_folders work
 
 fail() { echo "$1"; tail -60 "$2"; exit 1; }
 amount() { grep -o "\"$1\":[0-9]*" "$2" | head -1 | cut -d: -f2; }

@@ -25,6 +25,7 @@
 #include "services/dev_to_dev_manager.h"
 #include "services/log_app_basic_event.h"
 #include "tutorial/tutorial_stage.h"
+#include "ui/bars/top_panel_controller.h"
 #include "ui/dialog_controller.h"
 #include "ui/screen_controller.h"
 #include "ui/ui_controller.h"
@@ -271,6 +272,43 @@ TEST_F(MapHub, APromotionShowsTheNewLeagueAlertOnce) {
     EXPECT_EQ(alerts(), 1);
     hub->CheckNewArena();
     EXPECT_EQ(alerts(), 1) << "the remembered index is now the league's";
+}
+
+TEST_F(MapHub, APromotionsReservedPointsAndPrizesShowOnTheVisitThatPaysThem) {
+    GlobalData::Configurations = [] {
+        auto config = career_test::MakeConfiguration();
+        for (const char* id : {"league_rating_points", "silver"}) {
+            ResourceConfig row;
+            row.id = id;
+            row.type = "currency";
+            config->Resources.push_back(row);
+        }
+        return config;
+    }();
+    // Back from a race that closed the hub, and from one that kept it hidden underneath.
+    for (const bool kept : {false, true}) {
+        user->prevLeagueIndex = 1;
+        UserProfileExtensions::SetResource(Profile(), "league_rating_points", 0);
+        ASSERT_NE(OpenHub(), nullptr);
+        ui->ShowScreen(ScreenType::Race, {}, true);
+        if (!kept) ui->CloseScreen(ui->GetOpenedScreen<MapArenaScreenController>(ScreenType::Map), false);
+        Frames(2);
+        const int silver = Profile().GetResource("silver");
+        Profile().ReservedPrizes = {{"league_rating_points", 600}, {"silver", 250}};
+        auto* hub = OpenHub();
+        ASSERT_NE(hub, nullptr);
+        EXPECT_EQ(Profile().GetResource("league_rating_points"), 600) << kept;
+        auto* bar = hub->gameObject().GetComponentInChildren<TopPanelController>();
+        ASSERT_NE(bar, nullptr);
+        EXPECT_EQ(bar->context->Silver.Get(), silver + 250) << (kept ? "hub kept" : "hub made anew");
+        int alerts = 0;
+        for (engine::GameObject* child : hub->gameObject().children())
+            if (child->GetComponent<DialogController>() && child->name().find("NewArenaAlert") != std::string::npos)
+                ++alerts;
+        EXPECT_EQ(alerts, 1) << (kept ? "hub kept" : "hub made anew");
+        ui->CloseAllScreens();
+        Frames(2);
+    }
 }
 
 TEST_F(MapHub, TheCrownCrateCountsMissionsAtTheirTargetAndMarksTheMainCrateDue) {

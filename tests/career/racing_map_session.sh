@@ -5,10 +5,8 @@
 # same kind one difficulty higher on another spot, and the saved profile keeps it.
 set -eu
 program=$1 save_tool=$2
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-unset NIGHTLANE_SERVER || true
 . "$(dirname "$0")/../common/owned_car_profile.sh"
+session_folders work
 
 fail() { echo "$1"; tail -60 "$2"; exit 1; }
 

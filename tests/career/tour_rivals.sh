@@ -4,10 +4,8 @@
 # than the player's car.
 set -eu
 program=$1 save_tool=$2
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-unset NIGHTLANE_SERVER || true
 . "$(dirname "$0")/../common/owned_car_profile.sh"
+session_folders work
 
 # One line per member of the printed race (at the last of its parameters): its role, its car's
 # id, its Control and its NitroMaxTime.

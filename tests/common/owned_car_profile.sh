@@ -1,6 +1,21 @@
-# Sourced by the session scripts. owned_car_profile PROGRAM SAVE_TOOL DATA WORK [STARS]: a new
-# profile in DATA, past the tutorial and the privacy alert, owning one car at STARS (1 when not
-# given) as the first-car claim would leave it; WORK holds the files it writes on the way.
+# Sourced by the session scripts.
+
+# session_folders NAME...: each NAME is set to a new folder, all of them removed when the script
+# exits; a game server named by the caller's environment is not used.
+session_folders() {
+    sf_paths=
+    for sf_name in "$@"; do
+        sf_folder=$(mktemp -d)
+        eval "$sf_name=\$sf_folder"
+        sf_paths="$sf_paths \"\$$sf_name\""
+    done
+    trap "rm -rf$sf_paths" EXIT
+    unset NIGHTLANE_SERVER || true
+}
+
+# owned_car_profile PROGRAM SAVE_TOOL DATA WORK [STARS]: a new profile in DATA, past the tutorial
+# and the privacy alert, owning one car at STARS (1 when not given) as the first-car claim would
+# leave it; WORK holds the files it writes on the way.
 owned_car_profile() {
     ocp_program=$1 ocp_save_tool=$2 ocp_data=$3 ocp_work=$4 ocp_stars=${5:-1}
     # The input holds until the first screen is up (end of input quits), so the new profile is saved.

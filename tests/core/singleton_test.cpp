@@ -1,4 +1,4 @@
-/** @file singleton_test.cpp Scene managers found by type, the missing-manager warning, and re-search. */
+/** @file singleton_test.cpp Scene managers: found by type, warned of, searched again, looked up quietly. */
 #include <gtest/gtest.h>
 
 #include "common/engine_fixture.h"
@@ -35,6 +35,21 @@ TEST_F(EngineTest, ManagerIsRememberedWhenItWakes) {
     engine().Destroy(m.gameObject());
     Frames(1);
     EXPECT_FALSE(SampleManager::IsInstantiated());
+}
+
+TEST_F(EngineTest, InstanceIfAnyGivesOnlyTheRememberedLiveManagerAndNeverSearchesOrWarns) {
+    LogCapture log;
+    EXPECT_EQ(SampleManager::InstanceIfAny(), nullptr);
+    engine().BeginBuild();
+    auto& m = engine().CreateObject("m").AddComponent<SampleManager>();
+    EXPECT_EQ(SampleManager::InstanceIfAny(), nullptr);  // present, but neither woken nor accessed
+    EXPECT_EQ(SampleManager::Instance(), &m);
+    EXPECT_EQ(SampleManager::InstanceIfAny(), &m);
+    engine().DestroyImmediate(m.gameObject());  // it never woke, so it is still remembered
+    EXPECT_EQ(SampleManager::InstanceIfAny(), nullptr);
+    EXPECT_FALSE(SampleManager::IsInstantiated());
+    engine().EndBuild();
+    EXPECT_TRUE(log.entries.empty());
 }
 
 TEST_F(EngineTest, DestroyingAnyManagerForgetsAndNextAccessSearchesAgain) {

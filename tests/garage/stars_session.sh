@@ -5,11 +5,8 @@
 # car at two stars, the blueprints, gold and silver spent and the experience gained.
 set -eu
 program=$1 save_tool=$2
-data=$(mktemp -d)
-logs=$(mktemp -d)
-trap 'rm -rf "$data" "$logs"' EXIT
-unset NIGHTLANE_SERVER || true
 . "$(dirname "$0")/../common/owned_car_profile.sh"
+session_folders data logs
 
 owned_car_profile "$program" "$save_tool" "$data" "$logs"
 "$save_tool" decipher-save "$data/profile.save" "$logs/profile.json"

@@ -4,11 +4,8 @@
 # counted; input is played from a file.
 set -eu
 program=$1 save_tool=$2
-data=$(mktemp -d)
-logs=$(mktemp -d)
-trap 'rm -rf "$data" "$logs"' EXIT
-unset NIGHTLANE_SERVER || true
 . "$(dirname "$0")/../common/owned_car_profile.sh"
+session_folders data logs
 
 owned_car_profile "$program" "$save_tool" "$data" "$logs"
 

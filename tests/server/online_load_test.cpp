@@ -116,7 +116,7 @@ protected:
     }
     bool OnScreen(ScreenType type) {
         auto* manager = engine().FindObjectOfType<ApplicationManager>();
-        auto* ui = UiController::IsInstantiated() ? UiController::Instance() : nullptr;
+        auto* ui = UiController::InstanceIfAny();
         auto* screen = ui ? ui->GetCurrentScreen() : nullptr;
         return manager && manager->isInitialized && screen && screen->Type == type;
     }
@@ -151,7 +151,7 @@ protected:
             }
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
             const auto now = std::chrono::steady_clock::now();
-            auto* network = NetworkManager::IsInstantiated() ? NetworkManager::Instance() : nullptr;
+            auto* network = NetworkManager::InstanceIfAny();
             const bool answering = network && network->InProgressCount() > 0;
             engine().Tick(answering ? std::chrono::duration<float>(now - last).count() : 0.1f);
             last = now;

@@ -8,6 +8,7 @@
 #include "profile/game_date_time.h"
 #include "profile/profile_data.h"
 #include "profile/user_data.h"
+#include "profile/user_profile_extensions_resources.h"
 #include "server/syncronization_dialog_controller.h"
 #include "ui/bars/navigation_panel_controller.h"
 #include "ui/bars/top_panel_controller.h"
@@ -128,6 +129,25 @@ TEST_F(ShellDialogsTest, NavigationButtonsToggleTheirDialogsAndTheMarketScrollsI
     ASSERT_TRUE(top);
     top->SilverHandler();
     EXPECT_EQ(dynamic_cast<MarketController*>(bar.dialog.Get())->CurrentTab(), MarketControllerTab::ConvertGold);
+}
+
+TEST_F(ShellDialogsTest, TheHubsResourceBarShowsWhatWasSpentWhileItWasHidden) {
+    auto* top = ui->GetCurrentScreen()->gameObject().GetComponentInChildren<TopPanelController>();
+    ASSERT_TRUE(top);
+    UserProfileExtensions::SetResource(Profile(), "silver", 500);
+    UserProfileExtensions::SetResource(Profile(), "gold", 40);
+    ASSERT_EQ(top->context->Silver.Get(), 500);
+    ui->ShowScreen(ScreenType::Garage, {}, true);
+    Frames(1);
+    ASSERT_FALSE(top->gameObject().activeInHierarchy());
+    // A purchase on the other screen, and a reward paid in one go.
+    UserProfileExtensions::AddResource(*GlobalData::UserProfile, "silver", -120, "market", "na");
+    UserProfileExtensions::SetResource(Profile(), "gold", 65);
+    ui->ShowScreen(ScreenType::Map, {}, false);
+    Frames(1);
+    ASSERT_TRUE(top->gameObject().activeInHierarchy());
+    EXPECT_EQ(top->context->Silver.Get(), 380);
+    EXPECT_EQ(top->context->Gold.Get(), 65);
 }
 
 TEST_F(ShellDialogsTest, ReturnOnTheOnlyScreenGoesToTheMap) {

@@ -31,10 +31,6 @@ float SignOf(float v) { return v < 0 ? -1.0f : 1.0f; }
 
 Quaternion Then(const Quaternion& look, const Quaternion& tilt) { return engine::Rotation::Multiply(look, tilt); }
 
-DonutsMinigameController* Game() {
-    return DonutsMinigameController::IsInstantiated() ? DonutsMinigameController::Instance() : nullptr;
-}
-
 }  // namespace
 
 void DonutsCamera::Awake() {
@@ -137,7 +133,7 @@ engine::Routine DonutsCamera::StartGlide() {
 
 engine::Routine DonutsCamera::Playing() {
     animating = true;
-    DonutsMinigameController* game = Game();
+    DonutsMinigameController* game = DonutsMinigameController::InstanceIfAny();
     const DonutsType type = game ? game->gameType : DonutsType::OnePoint;
     roll = defaultSettings.zDelta;
     rollStart = rollEnd = roll;
@@ -148,7 +144,7 @@ engine::Routine DonutsCamera::Playing() {
     // The two-point tilt turns from where it is.
     float tilt = roll;
     auto speed = [] {
-        const DonutsMinigameController* g = Game();
+        const DonutsMinigameController* g = DonutsMinigameController::InstanceIfAny();
         const DonutsCarControl* car = g ? g->GetDonutsCarControl() : nullptr;
         return car ? car->speed : 0.0f;
     };
@@ -161,7 +157,7 @@ engine::Routine DonutsCamera::Playing() {
         }
         first = false;
         if (type == DonutsType::TwoPoints) {
-            const DonutsMinigameController* g = Game();
+            const DonutsMinigameController* g = DonutsMinigameController::InstanceIfAny();
             rollEnd = Lerp(zAngleLeft, zAngleRight, g ? g->GetEpicenterMove() : 0);
         } else if (rollTimer >= zAngleAnimTime) {
             rollTimer = 0;

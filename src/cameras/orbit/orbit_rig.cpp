@@ -291,31 +291,33 @@ void OrbitRig::RestartIdle() {
 bool OrbitRig::IdleBlocked() const { return isInput || isBusy || (currentSettings && currentSettings->autorotate); }
 
 engine::Routine OrbitRig::IdleAnimation() {
-    while (IdleBlocked()) co_yield nullptr;
-    const float initialY = angleYDesired, initialX = angleXDesired;
-    float startY = initialY, startX = initialX, endY = initialY, endX = initialX;
-    float lastY = initialY, lastX = initialX;
-    float time = tuning.idleAnimationTime;
     while (true) {
-        if (IdleBlocked()) {
-            // The new drift waits until it is free and centres on the angles of that moment.
-            owner_.StartRoutine(IdleAnimation());
-            co_return;
+        while (IdleBlocked()) co_yield nullptr;
+        // Each drift centres on the angles of the moment it became free.
+        const float initialY = angleYDesired, initialX = angleXDesired;
+        float startY = initialY, startX = initialX, endY = initialY, endX = initialX;
+        float lastY = initialY, lastX = initialX;
+        float time = tuning.idleAnimationTime;
+        while (!IdleBlocked()) {
+            float t = tuning.idleAnimationTime > 0
+                          ? std::clamp(time / tuning.idleAnimationTime, 0.0f, 1.0f)
+                          : 1.0f;
+            if (t >= 1 || angleYDesired != lastY || angleXDesired != lastX) {
+                time = 0;
+                startY = angleYDesired;
+                startX = angleXDesired;
+                endY = initialY +
+                       engine::Random::Range(-tuning.idleAnimationYStep, tuning.idleAnimationYStep);
+                endX = initialX +
+                       engine::Random::Range(-tuning.idleAnimationXStep, tuning.idleAnimationXStep);
+                t = 0;
+            }
+            const float e = CosEase(t);
+            angleYDesired = lastY = LerpAngle(startY, endY, e);
+            angleXDesired = lastX = LerpAngle(startX, endX, e);
+            time += FrameTime();
+            co_yield nullptr;
         }
-        float t = tuning.idleAnimationTime > 0 ? std::clamp(time / tuning.idleAnimationTime, 0.0f, 1.0f) : 1.0f;
-        if (t >= 1 || angleYDesired != lastY || angleXDesired != lastX) {
-            time = 0;
-            startY = angleYDesired;
-            startX = angleXDesired;
-            endY = initialY + engine::Random::Range(-tuning.idleAnimationYStep, tuning.idleAnimationYStep);
-            endX = initialX + engine::Random::Range(-tuning.idleAnimationXStep, tuning.idleAnimationXStep);
-            t = 0;
-        }
-        const float e = CosEase(t);
-        angleYDesired = lastY = LerpAngle(startY, endY, e);
-        angleXDesired = lastX = LerpAngle(startX, endX, e);
-        time += FrameTime();
-        co_yield nullptr;
     }
 }
 

@@ -22,10 +22,6 @@ namespace {
 
 constexpr const char* kMenuScene = "Menu";
 
-SplashScreenController* Splash() {
-    return SplashScreenController::IsInstantiated() ? SplashScreenController::Instance() : nullptr;
-}
-
 }  // namespace
 
 void ArenaDetailsScreenController::Initialize(const std::any&) {
@@ -51,10 +47,12 @@ void ArenaDetailsScreenController::Update() {
 
 engine::Routine ArenaDetailsScreenController::SetUp() {
     if (UiController::IsSceneLoaded(kMenuScene)) {
-        if (auto* splash = Splash(); splash && splash->IsActive()) co_yield splash->Hide();
+        if (auto* splash = SplashScreenController::InstanceIfAny(); splash && splash->IsActive())
+            co_yield splash->Hide();
         co_return;
     }
-    if (auto* splash = Splash(); splash && !splash->IsActive()) co_yield splash->ShowByType(SplashScreenType::DEFAULT);
+    if (auto* splash = SplashScreenController::InstanceIfAny(); splash && !splash->IsActive())
+        co_yield splash->ShowByType(SplashScreenType::DEFAULT);
     Console::Log("[MapScreen] Load scene");
     co_yield UiController::LoadScene(kMenuScene, true);
     co_yield NetworkUtils::UpdateTime();
@@ -75,7 +73,8 @@ engine::Routine ArenaDetailsScreenController::SetUp() {
         audio->SwitchToMusicState(MusicState::Menu, false);
         audio->StartPlayAsync(true, "UI/4090", false, 1);
     }
-    if (auto* splash = Splash(); splash && splash->IsActive()) co_yield splash->Hide();
+    if (auto* splash = SplashScreenController::InstanceIfAny(); splash && splash->IsActive())
+        co_yield splash->Hide();
 }
 
 void ArenaDetailsScreenController::OnClickCarList() {

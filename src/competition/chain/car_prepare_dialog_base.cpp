@@ -44,7 +44,7 @@ engine::Routine Home() {
 }  // namespace
 
 void ToMapOrHome() {
-    UiController* ui = UiController::IsInstantiated() ? UiController::Instance() : nullptr;
+    UiController* ui = UiController::InstanceIfAny();
     ScreenController* top = ui ? ui->GetCurrentScreen() : nullptr;
     if (top && top->Type == ScreenType::Map) {
         EventManager::DispatchEvent("CLOSE_ALL_DIALOGS");

@@ -98,7 +98,7 @@ engine::Routine PvpCarPrepareDialogController::StartRace() {
     }
     const int have = UserProfileExtensions::GetResource(*user, resource);
     if (have < stake) {
-        UiController* ui = UiController::IsInstantiated() ? UiController::Instance() : nullptr;
+        UiController* ui = UiController::InstanceIfAny();
         if (ui && resource == "silver") {
             if (auto* alert = ui->ShowDialog<SilverAlertController>(DialogNameConstants::ALERT_SILVER)) alert->SetAmount(stake - have);
         } else if (ui && resource == "gold") {

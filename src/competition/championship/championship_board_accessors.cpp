@@ -12,15 +12,6 @@
 #include "profile/serialize_extensions.h"
 #include "profile/user_data.h"
 
-namespace {
-
-const DataModel::ProfileData* Own() {
-    const auto& user = GlobalData::UserProfile;
-    return user ? user->UserProfileData.get() : nullptr;
-}
-
-}  // namespace
-
 const ResponseTopData* ChampionshipBoardAccessors::Entry(std::int64_t index) const {
     if (!data) return nullptr;
     if (index == -1) return data->player ? &*data->player : nullptr;
@@ -59,7 +50,7 @@ std::string ChampionshipBoardAccessors::GetDBUserName(std::int64_t index) const 
     if (data && index == -1) {
         const auto light = Light(-1);
         if (light && light->nickname) return LeaderItems::CutName(*light->nickname);
-        const auto* own = Own();
+        const auto* own = GlobalData::Profile();
         return own ? own->Nickname : "UserName";
     }
     if (!Entry(index)) return "UserName";
@@ -70,7 +61,7 @@ std::string ChampionshipBoardAccessors::GetDBUserName(std::int64_t index) const 
 std::optional<std::string> ChampionshipBoardAccessors::GetDBUserFlag(std::int64_t index) const {
     if (data && index == -1) {
         if (const auto light = Light(-1)) return light->flag;
-        const auto* own = Own();
+        const auto* own = GlobalData::Profile();
         return own ? own->Flag : std::nullopt;
     }
     const auto light = Light(index);

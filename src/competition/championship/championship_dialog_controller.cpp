@@ -112,7 +112,7 @@ void ChampionshipDialogController::UpdateSeason() {
 }
 
 void ChampionshipDialogController::OnClickLeadersBoard() {
-    UiController* ui = UiController::IsInstantiated() ? UiController::Instance() : nullptr;
+    UiController* ui = UiController::InstanceIfAny();
     if (!ui) return;
     if (!GlobalData::IsDebug && !GameSocialAccountUtils::IsAuthenticated()) {
         ui->ShowDialog(DialogNameConstants::ALERT_SOCIAL_LOG_IN);

@@ -34,8 +34,6 @@ void SetText(engine::Handle<engine::ui::Text>& text, const std::string& value) {
     if (auto* t = text.Get()) t->text = value;
 }
 
-UiController* Ui() { return UiController::IsInstantiated() ? UiController::Instance() : nullptr; }
-
 bool Contains(const std::vector<std::string>& list, const char* value) {
     return std::find(list.begin(), list.end(), value) != list.end();
 }
@@ -160,7 +158,7 @@ void ChampionshipItemController::UpdateItem() {
 }
 
 void ChampionshipItemController::OnClick() {
-    UiController* ui = Ui();
+    UiController* ui = UiController::InstanceIfAny();
     // The leader board's header card stands for the board it heads.
     if (!ui || !config || !usingMarkerNew) return;
     if (!GlobalData::IsDebug && !GameSocialAccountUtils::IsAuthenticated()) {
@@ -184,7 +182,8 @@ engine::Routine ChampionshipItemController::ToGarage() {
     const std::string model = configs && user && config ? ChampionshipRules::GarageCarFor(*configs, *config, *user) : std::string();
     if (SplashScreenController::IsInstantiated()) co_yield SplashScreenController::Instance()->ShowByType(SplashScreenType::DEFAULT);
     EventManager::DispatchEvent("CLOSE_ALL_DIALOGS");
-    if (UiController* ui = Ui()) ui->ShowScreen(ScreenType::Garage, std::any(model));
+    if (UiController* ui = UiController::InstanceIfAny())
+        ui->ShowScreen(ScreenType::Garage, std::any(model));
 }
 
 engine::Handle<SeasonRewardsDialogController> OpenChampionshipResults(const ResponseTopPlayers& answer,
@@ -201,7 +200,7 @@ engine::Handle<SeasonRewardsDialogController> OpenChampionshipResults(const Resp
     std::replace(record.subTitle.begin(), record.subTitle.end(), '\n', ' ');
     const std::vector<std::string>* prizes = ChampionshipRules::PrizesForPlace(event, record.place);
     record.prizes = prizes ? SeasonPrizes::Parse(*prizes) : std::vector<DataModel::Constants::ResourceItem>{};
-    UiController* ui = Ui();
+    UiController* ui = UiController::InstanceIfAny();
     auto* dialog = ui ? ui->ShowDialog<SeasonRewardsDialogController>(DialogNameConstants::SEASON_COMPLETE_REWARDS) : nullptr;
     if (!dialog) return {};
     dialog->Initialize(record, "tournamentLeadersBoard", std::move(onGranted));

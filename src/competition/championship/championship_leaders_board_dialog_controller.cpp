@@ -36,8 +36,6 @@ using Ids = DataModel::Constants::ResourceIdConstants;
 
 constexpr int kTopCount = 100;
 
-UiController* Ui() { return UiController::IsInstantiated() ? UiController::Instance() : nullptr; }
-
 void SetText(engine::Handle<engine::ui::Text>& text, const std::string& value) {
     if (auto* t = text.Get()) t->text = value;
 }
@@ -229,11 +227,13 @@ engine::Routine ChampionshipLeadersBoardDialogController::DebugRefresh() {
 
 void ChampionshipLeadersBoardDialogController::OnClickNext() {
     // The car selection of the entry chain; it reads the event from the dialog it opens over.
-    if (UiController* ui = Ui()) ui->ShowDialog(DialogNameConstants::CHAMPIONSHIP_CAR_SELECTION);
+    if (UiController* ui = UiController::InstanceIfAny())
+        ui->ShowDialog(DialogNameConstants::CHAMPIONSHIP_CAR_SELECTION);
 }
 
 void ChampionshipLeadersBoardDialogController::OnClickNextExtended() {
-    if (UiController* ui = Ui()) ui->ShowDialog(DialogNameConstants::CHAMPIONSHIP_CAR_SELECTION_EXTENDED);
+    if (UiController* ui = UiController::InstanceIfAny())
+        ui->ShowDialog(DialogNameConstants::CHAMPIONSHIP_CAR_SELECTION_EXTENDED);
 }
 
 void ChampionshipLeadersBoardDialogController::OnClickPlayer() {
@@ -256,7 +256,7 @@ void ChampionshipLeadersBoardDialogController::OnClickPlayer() {
 }
 
 void ChampionshipLeadersBoardDialogController::OnClickToMap() {
-    UiController* ui = Ui();
+    UiController* ui = UiController::InstanceIfAny();
     ScreenController* top = ui ? ui->GetCurrentScreen() : nullptr;
     if (top && top->Type == ScreenType::Map) {
         EventManager::DispatchEvent("CLOSE_ALL_DIALOGS");
@@ -267,6 +267,7 @@ void ChampionshipLeadersBoardDialogController::OnClickToMap() {
 
 engine::Routine ChampionshipLeadersBoardDialogController::Home() {
     if (SplashScreenController::IsInstantiated()) co_yield SplashScreenController::Instance()->ShowByType(SplashScreenType::BLACK);
-    if (UiController* ui = Ui()) ui->ShowScreen(ScreenType::Map, {}, false);
+    if (UiController* ui = UiController::InstanceIfAny())
+        ui->ShowScreen(ScreenType::Map, {}, false);
     EventManager::DispatchEvent("CLOSE_ALL_DIALOGS");
 }

@@ -21,11 +21,6 @@
 
 namespace {
 
-DataModel::ProfileData* Profile() {
-    const auto& user = GlobalData::UserProfile;
-    return user ? user->UserProfileData.get() : nullptr;
-}
-
 bool Owns(const std::string& model) {
     const auto& user = GlobalData::UserProfile;
     if (!user) return false;
@@ -104,7 +99,7 @@ void PvpRivalsDialogController::OnCloseAllDialogs(Events::Event&) { Close(false)
 void PvpRivalsDialogController::OnStartPvp(Events::Event&) { isStartRace = true; }
 
 void PvpRivalsDialogController::OnClickRefresh() {
-    if (auto* p = Profile()) p->PvpSlots.clear();
+    if (auto* p = GlobalData::Profile()) p->PvpSlots.clear();
     RestartShow();
 }
 
@@ -123,7 +118,7 @@ engine::Routine PvpRivalsDialogController::TimerRoutine() {
 }
 
 bool PvpRivalsDialogController::CheckPvpSlots() {
-    auto* p = Profile();
+    auto* p = GlobalData::Profile();
     if (!p) return false;
     bool sound = p->PvpSlots.size() == kRivals;
     if (sound)
@@ -139,7 +134,7 @@ bool PvpRivalsDialogController::CheckPvpSlots() {
 }
 
 void PvpRivalsDialogController::UpdateTimer() {
-    auto* p = Profile();
+    auto* p = GlobalData::Profile();
     if (!p) return;
     const bool mayRenew = isInit && !isCarSelect && !isStartRace;
     if (p->PvpSlots.size() >= kRivals) {
@@ -175,7 +170,7 @@ engine::Routine PvpRivalsDialogController::Show() {
     if (!CheckPvpSlots()) {
         co_yield engine::WaitForSeconds(1);
         const auto& user = GlobalData::UserProfile;
-        auto* p = Profile();
+        auto* p = GlobalData::Profile();
         if (!user || !p) co_return;
         user->rivalCarColors.clear();
         user->rivalWheelColors.clear();
@@ -185,7 +180,7 @@ engine::Routine PvpRivalsDialogController::Show() {
         p->PvpLastUpdate = GameDateTime::UtcNow();
         EventManager::DispatchEvent("SAVE_GAME");
     }
-    if (auto* p = Profile()) {
+    if (auto* p = GlobalData::Profile()) {
         const std::vector<PvpSlot> rivals = p->PvpSlots;
         for (const PvpSlot& rival : rivals) {
             engine::GameObject* container = rivalsContainer.Get();

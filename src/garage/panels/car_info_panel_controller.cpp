@@ -106,7 +106,7 @@ void CarInfoPanelController::Awake() {
 
 void CarInfoPanelController::OnEnable() {
     for (const auto& [name, handler] : Listeners()) EventManager::AddEventListener(name, Events::EventHandler::Bind(this, handler));
-    const auto* p = GlobalData::UserProfile ? GlobalData::UserProfile->UserProfileData.get() : nullptr;
+    const auto* p = GlobalData::Profile();
     if (carData && p && carData->Model != p->ActiveCarModel) {
         carData = ActiveCar();
         if (carData) UpdateRankContext(false);
@@ -279,7 +279,7 @@ engine::Routine CarInfoPanelController::RankAnimation(int start, int end) {
 }
 
 void CarInfoPanelController::SetPromoCar() {
-    const auto* p = GlobalData::UserProfile ? GlobalData::UserProfile->UserProfileData.get() : nullptr;
+    const auto* p = GlobalData::Profile();
     const bool shown = p && carData && p->PromoCar && p->PromoCar == carData->Model;
     if (auto* marker = promoMarker.Get()) marker->SetActive(shown);
     if (shown && !promoRepeating_) {
@@ -293,7 +293,7 @@ void CarInfoPanelController::SetPromoCar() {
 }
 
 void CarInfoPanelController::UpdatePromoTimer() {
-    const auto* p = GlobalData::UserProfile ? GlobalData::UserProfile->UserProfileData.get() : nullptr;
+    const auto* p = GlobalData::Profile();
     if (!p) return;
     float minutes = ConfigurationsExtensions::GetConstantFloat("promoCarTimeMinutes");
     if (minutes <= 1) minutes = 30;

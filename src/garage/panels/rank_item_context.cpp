@@ -88,5 +88,6 @@ void RankItemContext::OnClaimNext() {
     CratesUtils::GenerateCratePrizeAndShowDialog(reward, LeagueUtils::GetCurrentLeague(), "pathToGloryCar", "free");
     EventManager::DispatchEvent("SAVE_GAME");
     EventManager::DispatchEvent("CAR_RANK_UPDATED");
-    if (CarContextManager* manager = CarContextManager::IsInstantiated() ? CarContextManager::Instance() : nullptr) manager->UpdatePropertiesCar(carModel);
+    if (CarContextManager* manager = CarContextManager::InstanceIfAny())
+        manager->UpdatePropertiesCar(carModel);
 }

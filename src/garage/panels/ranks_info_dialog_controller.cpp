@@ -21,8 +21,6 @@
 
 namespace {
 
-UiController* Ui() { return UiController::IsInstantiated() ? UiController::Instance() : nullptr; }
-
 const DataModel::SeriesCarRewardData* RecordOf(const std::string& model) {
     const auto& user = GlobalData::UserProfile;
     if (!user || !user->UserProfileData) return nullptr;
@@ -151,7 +149,7 @@ void RanksInfoDialogController::OnClose() { Close(true); }
 void RanksInfoDialogController::OnClickCloseAll() { EventManager::DispatchEvent("CLOSE_ALL_DIALOGS"); }
 
 void RanksInfoDialogController::OnHome() {
-    UiController* ui = Ui();
+    UiController* ui = UiController::InstanceIfAny();
     const ScreenController* current = ui ? ui->GetCurrentScreen() : nullptr;
     if (current && current->Type == ScreenType::Map) {
         EventManager::DispatchEvent("CLOSE_ALL_DIALOGS");
@@ -162,7 +160,8 @@ void RanksInfoDialogController::OnHome() {
 
 engine::Routine RanksInfoDialogController::HomeRoutine() {
     if (SplashScreenController::IsInstantiated()) co_yield SplashScreenController::Instance()->ShowByType(SplashScreenType::BLACK);
-    if (UiController* ui = Ui()) ui->ShowScreen(ScreenType::Map, {}, false);
+    if (UiController* ui = UiController::InstanceIfAny())
+        ui->ShowScreen(ScreenType::Map, {}, false);
     EventManager::DispatchEvent("CLOSE_ALL_DIALOGS");
 }
 

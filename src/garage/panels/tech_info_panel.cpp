@@ -143,7 +143,7 @@ void TechInfoPanel::UpdateHeader(const DataModel::CarData& car) {
 
 void TechInfoPanel::UpdateContext(const std::string& model) {
     if (model.empty() || !context) return;
-    CarContextManager* manager = CarContextManager::IsInstantiated() ? CarContextManager::Instance() : nullptr;
+    CarContextManager* manager = CarContextManager::InstanceIfAny();
     if (!manager) return;
     for (const auto& state : manager->cars) {
         if (!state || state->Source.id != model) continue;

@@ -60,8 +60,7 @@ void CarItemElements::SetPromo(bool on) {
 }
 
 void CarItemElements::UpdatePromoTimer() {
-    const auto& user = GlobalData::UserProfile;
-    const auto* p = user ? user->UserProfileData.get() : nullptr;
+    const auto* p = GlobalData::Profile();
     if (!p) return;
     float minutes = ConfigurationsExtensions::GetConstantFloat("promoCarTimeMinutes");
     if (minutes <= 1) minutes = 30;

@@ -25,8 +25,6 @@
 
 namespace {
 
-UserData* Profile() { return GlobalData::UserProfile ? GlobalData::UserProfile.get() : nullptr; }
-
 std::size_t At(int index) { return static_cast<std::size_t>(index); }
 
 Events::EventHandler ResourcesHandler(CarStarsUpgradeInfoDialogController* dialog) {
@@ -67,7 +65,7 @@ void CarStarsUpgradeInfoDialogController::OnProfileResourcesChanged(Events::Even
 void CarStarsUpgradeInfoDialogController::Initialize(const std::optional<std::string>& model) {
     data.reset();
     carConfig.reset();
-    UserData* user = Profile();
+    UserData* user = GlobalData::UserProfile.get();
     std::optional<std::string> wanted = model;
     if (!wanted && user && user->UserProfileData) wanted = user->UserProfileData->ActiveCarModel;
     if (user && wanted)
@@ -119,7 +117,7 @@ void CarStarsUpgradeInfoDialogController::Refresh() {
     }
     context->IsNotMaxStars = true;
     costUpgrade = ConfigurationsUtils::ParseResource(row->costOfStar[At(stars - 1)]);
-    UserData* user = Profile();
+    UserData* user = GlobalData::UserProfile.get();
     const int currency = user ? UserProfileExtensions::GetResource(*user, costUpgrade.Id) : 0;
     const int blueprints = user ? UserProfileExtensions::GetResource(*user, row->blueprintId) : 0;
     const int need = row->blueprintsPerStar[At(stars)];
@@ -139,7 +137,7 @@ void CarStarsUpgradeInfoDialogController::OnClickUpgrade() {
         return;
     }
     if (!context || !context->IsNotMaxStars.Get() || !data || !carConfig) return;
-    UserData* user = Profile();
+    UserData* user = GlobalData::UserProfile.get();
     if (!user || !user->UserProfileData) return;
     const CarConfig& row = *carConfig;
     const int stars = CurrentStars();

@@ -48,14 +48,6 @@
 
 namespace {
 
-UiController* Ui() { return UiController::IsInstantiated() ? UiController::Instance() : nullptr; }
-
-SplashScreenController* Splash() {
-    return SplashScreenController::IsInstantiated() ? SplashScreenController::Instance() : nullptr;
-}
-
-GarageViewCamera* Camera() { return GarageViewCamera::IsInstantiated() ? GarageViewCamera::Instance() : nullptr; }
-
 engine::ui::Color FromColor32(engine::Color32 c) {
     return {c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, c.a / 255.0f};
 }
@@ -203,7 +195,8 @@ engine::Routine CarUpgradeCardsController::DisplayRoutine() {
     if (auto* combo = comboPanel.Get(); combo && carData) combo->UpdateCombo(*carData);
     RefreshSlots(false);
     if (auto* card = blueprint.Get(); card && carConfig) card->UpdateWith(carConfig->blueprintId);
-    if (auto* camera = Camera()) camera->RotateToTypeId(kNormalSetting, false, false);
+    if (auto* camera = GarageViewCamera::InstanceIfAny())
+        camera->RotateToTypeId(kNormalSetting, false, false);
     ClosePanelBlurImidiate();
     if (AudioController::IsInstantiated()) AudioController::Instance()->StartPlayAsync(true, "UI/4090", false, 1);
     isInited = true;
@@ -221,7 +214,8 @@ engine::Routine CarUpgradeCardsController::DisplayRoutine() {
     context->IsActiveMotor = false;
     Lights(false);
     RefreshDebugInfo();
-    if (auto* splash = Splash(); splash && splash->IsActive()) co_yield splash->Hide();
+    if (auto* splash = SplashScreenController::InstanceIfAny(); splash && splash->IsActive())
+        co_yield splash->Hide();
 }
 
 void CarUpgradeCardsController::DisplayCar() {
@@ -333,13 +327,13 @@ void CarUpgradeCardsController::OnPrevCar() { Browse(-1); }
 void CarUpgradeCardsController::OnNextCar() { Browse(1); }
 
 engine::Routine CarUpgradeCardsController::CarChangeRoutine() {
-    auto* profile = GlobalData::UserProfile ? GlobalData::UserProfile->UserProfileData.get() : nullptr;
+    auto* profile = GlobalData::Profile();
     if (!profile || !carData || profile->ActiveCarModel == carData->Model) co_return;
     busy_ = true;
     profile->ActiveCarModel = carData->Model;
     EventManager::DispatchEvent("SAVE_GAME");
     bool overlay = false;
-    auto* splash = Splash();
+    auto* splash = SplashScreenController::InstanceIfAny();
     auto has = [&](DataModel::VinylTargetType target) {
         for (const auto& vinyl : carData->Vinyls)
             if (vinyl.TargetType == target) return true;
@@ -383,7 +377,7 @@ void CarUpgradeCardsController::OnActiveCarChanged(Events::Event&) {
 }
 
 void CarUpgradeCardsController::OpenDialog(const std::string& name) {
-    if (auto* ui = Ui()) ui->ShowDialog<DialogController>(name);
+    if (auto* ui = UiController::InstanceIfAny()) ui->ShowDialog<DialogController>(name);
 }
 
 void CarUpgradeCardsController::OnClickStarsUpgrade() {
@@ -392,12 +386,12 @@ void CarUpgradeCardsController::OnClickStarsUpgrade() {
 void CarUpgradeCardsController::OnClickEvolution() { CarStarsUpgradeInfoDialogController::Open(std::nullopt); }
 
 void CarUpgradeCardsController::OnClickCarList() {
-    if (auto* ui = Ui(); ui && carData)
+    if (auto* ui = UiController::InstanceIfAny(); ui && carData)
         if (auto* dialog = ui->ShowDialog<CarsListController>("CarList")) dialog->Initialize(carData->Model.value_or(""));
 }
 
 void CarUpgradeCardsController::OnClickCarListExtended() {
-    if (auto* ui = Ui(); ui && carData)
+    if (auto* ui = UiController::InstanceIfAny(); ui && carData)
         if (auto* dialog = ui->ShowDialog<CarsListController>("CarListExtended"))
             dialog->Initialize(carData->Model.value_or(""));
 }
@@ -406,8 +400,9 @@ void CarUpgradeCardsController::OnClickCardsInventory() { OpenDialog("CardsInven
 
 engine::Routine CarUpgradeCardsController::SplashThen(std::string target) {
     navigating_ = true;
-    if (auto* splash = Splash()) co_yield splash->ShowByType(SplashScreenType::DEFAULT);
-    auto* ui = Ui();
+    if (auto* splash = SplashScreenController::InstanceIfAny())
+        co_yield splash->ShowByType(SplashScreenType::DEFAULT);
+    auto* ui = UiController::InstanceIfAny();
     if (!ui) co_return;
     const std::string model = carData ? carData->Model.value_or("") : std::string();
     if (target == "Market") {
@@ -428,8 +423,9 @@ engine::Routine CarUpgradeCardsController::MapRoutine() {
         co_yield CarUtils::CheckForClaimCars();
         co_return;
     }
-    if (auto* splash = Splash()) co_yield splash->ShowByType(SplashScreenType::DEFAULT);
-    if (auto* ui = Ui()) ui->ShowScreen(ScreenType::Map, {}, false);
+    if (auto* splash = SplashScreenController::InstanceIfAny())
+        co_yield splash->ShowByType(SplashScreenType::DEFAULT);
+    if (auto* ui = UiController::InstanceIfAny()) ui->ShowScreen(ScreenType::Map, {}, false);
     EventManager::DispatchEvent("CLOSE_ALL_DIALOGS");
 }
 
@@ -458,7 +454,8 @@ void CarUpgradeCardsController::OnClickNormalMode() {
 
 engine::Routine CarUpgradeCardsController::ShowModeRoutine() {
     isNormal = false;
-    if (auto* camera = Camera()) camera->RotateToTypeId(kShowSetting, true, false);
+    if (auto* camera = GarageViewCamera::InstanceIfAny())
+        camera->RotateToTypeId(kShowSetting, true, false);
     if (GarageCar* car = ShownCar()) car->SetSteerAngle(0);
     co_yield ModePanels::ToShow(normalModePanel, showModePanel, kFadeSeconds);
 }
@@ -466,7 +463,8 @@ engine::Routine CarUpgradeCardsController::ShowModeRoutine() {
 engine::Routine CarUpgradeCardsController::NormalModeRoutine() {
     isNormal = true;
     if (CarPlaceShowOnlyController::IsInstantiated()) CarPlaceShowOnlyController::Instance()->ChangeTarget(0);
-    if (auto* camera = Camera()) camera->RotateToTypeId(kNormalSetting, false, false);
+    if (auto* camera = GarageViewCamera::InstanceIfAny())
+        camera->RotateToTypeId(kNormalSetting, false, false);
     if (GarageCar* car = ShownCar()) car->SetSteerAngle(25);
     Lights(false);
     co_yield ModePanels::Fade(showModePanel, 1, 0, kFadeSeconds);

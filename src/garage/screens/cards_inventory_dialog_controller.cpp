@@ -161,7 +161,7 @@ engine::Routine CardsInventoryDialogController::CreateCards(std::vector<DataMode
 }
 
 void CardsInventoryDialogController::OnHome() {
-    UiController* ui = UiController::IsInstantiated() ? UiController::Instance() : nullptr;
+    UiController* ui = UiController::InstanceIfAny();
     const ScreenController* current = ui ? ui->GetCurrentScreen() : nullptr;
     if (current && current->Type == ScreenType::Map) {
         EventManager::DispatchEvent("CLOSE_ALL_DIALOGS");

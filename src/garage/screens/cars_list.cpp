@@ -24,14 +24,8 @@
 
 namespace {
 
-SplashScreenController* Splash() {
-    return SplashScreenController::IsInstantiated() ? SplashScreenController::Instance() : nullptr;
-}
-
-UiController* Ui() { return UiController::IsInstantiated() ? UiController::Instance() : nullptr; }
-
 ScreenController* CurrentScreen() {
-    UiController* ui = Ui();
+    UiController* ui = UiController::InstanceIfAny();
     return ui ? ui->GetCurrentScreen() : nullptr;
 }
 
@@ -67,7 +61,7 @@ const std::vector<TutorialStage> kGarageTutorialStages{
 void CarsList::Awake() {
     EventManager::AddEventListener("CLOSE_ALL_DIALOGS", Events::EventHandler::Bind(this, &CarsList::OnCloseAllDialog));
     EventManager::AddEventListener("PROMO_CAR_CHANGED", Events::EventHandler::Bind(this, &CarsList::OnChangedPromoCarHandler));
-    if (CarContextManager* manager = CarContextManager::IsInstantiated() ? CarContextManager::Instance() : nullptr) {
+    if (CarContextManager* manager = CarContextManager::InstanceIfAny()) {
         manager->isNeedUpdate = true;
         manager->UpdatePropertiesAllCars();
     }
@@ -171,7 +165,7 @@ void CarsList::Navigate(engine::Routine routine) {
 void CarsList::OnCloseAllDialog(Events::Event&) { engine::Engine::Current().Destroy(gameObject()); }
 
 std::vector<std::shared_ptr<CarContextGlobal>> CarsList::SyncWithManager() {
-    CarContextManager* manager = CarContextManager::IsInstantiated() ? CarContextManager::Instance() : nullptr;
+    CarContextManager* manager = CarContextManager::InstanceIfAny();
     if (!manager) return {};
     // Rows are counted as the manager lists them, so a row of another active value does not
     // rebuild the list on every show.
@@ -253,7 +247,8 @@ void CarsList::MakeTile(const std::shared_ptr<CarContextGlobal>& car, engine::ui
 
 engine::Routine CarsList::ShowGrid(int filter) {
     const bool preloader = !CarUtils::IsCarImagesAvailable();
-    if (SplashScreenController* splash = Splash(); preloader && splash && !splash->IsActive())
+    if (SplashScreenController* splash = SplashScreenController::InstanceIfAny();
+        preloader && splash && !splash->IsActive())
         co_yield splash->ShowByType(SplashScreenType::DEFAULT);
     CheckAndSortGrid();
     ClearCarsListGrid();
@@ -289,7 +284,8 @@ engine::Routine CarsList::ShowGrid(int filter) {
     if (const auto& user = GlobalData::UserProfile; user && user->UserProfileData)
         if (std::find(kGarageTutorialStages.begin(), kGarageTutorialStages.end(), user->UserProfileData->TutorialProgress) !=
             kGarageTutorialStages.end())
-            if (UiController* ui = Ui()) ui->ShowDialog(DialogNameConstants::TUTORIAL_CARLIST_TO_GARAGE);
+            if (UiController* ui = UiController::InstanceIfAny())
+                ui->ShowDialog(DialogNameConstants::TUTORIAL_CARLIST_TO_GARAGE);
 
     ApplySelectedCarModel(filter);
     const CarClassConfig* only = FilterClass(filter);
@@ -309,15 +305,18 @@ engine::Routine CarsList::ShowGrid(int filter) {
     carItemsCount = static_cast<int>(gridItems.size());
     if (auto* viewport = itemsWieport.Get())
         SetHeight(viewport, HeightOf(claimedBlock.Get()) + 16 + HeightOf(notClaimedBlock.Get()));
-    if (SplashScreenController* splash = Splash(); preloader && splash && splash->IsActive()) co_yield splash->Hide();
+    if (SplashScreenController* splash = SplashScreenController::InstanceIfAny();
+        preloader && splash && splash->IsActive())
+        co_yield splash->Hide();
 }
 
 engine::Routine CarsList::ShowGarage(std::string model) {
-    if (SplashScreenController* splash = Splash()) co_yield splash->ShowByType(SplashScreenType::DEFAULT);
+    if (SplashScreenController* splash = SplashScreenController::InstanceIfAny())
+        co_yield splash->ShowByType(SplashScreenType::DEFAULT);
     ScreenController* current = CurrentScreen();
     if (current && current->Type == ScreenType::Garage) {
         current->Initialize(std::any(model));
-    } else if (UiController* ui = Ui()) {
+    } else if (UiController* ui = UiController::InstanceIfAny()) {
         ui->ShowScreen(ScreenType::Garage, std::any(model), false);
     }
     navigating_ = false;
@@ -325,13 +324,16 @@ engine::Routine CarsList::ShowGarage(std::string model) {
 
 engine::Routine CarsList::ShowCarUpgrade(CarConfig car, bool canClaim) {
     if (canClaim) {
-        if (SplashScreenController* splash = Splash()) co_yield splash->ShowByType(SplashScreenType::DEFAULT);
-        if (UiController* ui = Ui()) ui->ShowScreen(ScreenType::CarClaim, std::any(car.id + ":free"), false);
+        if (SplashScreenController* splash = SplashScreenController::InstanceIfAny())
+            co_yield splash->ShowByType(SplashScreenType::DEFAULT);
+        if (UiController* ui = UiController::InstanceIfAny())
+            ui->ShowScreen(ScreenType::CarClaim, std::any(car.id + ":free"), false);
     } else {
         engine::Handle<ScreenController> noted;
         if (ScreenController* current = CurrentScreen()) noted = current->GetHandle<ScreenController>();
-        if (SplashScreenController* splash = Splash()) co_yield splash->ShowByType(SplashScreenType::DEFAULT);
-        UiController* ui = Ui();
+        if (SplashScreenController* splash = SplashScreenController::InstanceIfAny())
+            co_yield splash->ShowByType(SplashScreenType::DEFAULT);
+        UiController* ui = UiController::InstanceIfAny();
         if (ScreenController* screen = noted.Get(); ui && screen && screen->Type == ScreenType::CarUpgradeCards)
             ui->CloseScreen(screen, false);
         if (ui) ui->ShowScreen(ScreenType::CarUpgradeCards, {}, false);
@@ -341,16 +343,18 @@ engine::Routine CarsList::ShowCarUpgrade(CarConfig car, bool canClaim) {
 }
 
 engine::Routine CarsList::ShowMap(std::string model) {
-    if (SplashScreenController* splash = Splash()) co_yield splash->ShowByType(SplashScreenType::DEFAULT);
-    if (UiController* ui = Ui())
+    if (SplashScreenController* splash = SplashScreenController::InstanceIfAny())
+        co_yield splash->ShowByType(SplashScreenType::DEFAULT);
+    if (UiController* ui = UiController::InstanceIfAny())
         if (auto* map = dynamic_cast<MapArenaScreenController*>(ui->ShowScreen(ScreenType::Map, std::any(model), false)))
             map->OnShowSelectedCar(model, true);
     navigating_ = false;
 }
 
 engine::Routine CarsList::ShowShowcase(CarConfig car) {
-    if (SplashScreenController* splash = Splash()) co_yield splash->ShowByType(SplashScreenType::DEFAULT);
-    UiController* ui = Ui();
+    if (SplashScreenController* splash = SplashScreenController::InstanceIfAny())
+        co_yield splash->ShowByType(SplashScreenType::DEFAULT);
+    UiController* ui = UiController::InstanceIfAny();
     if (ScreenController* current = CurrentScreen(); ui && current && current->Type == ScreenType::Showcase)
         ui->CloseScreen(current, false);
     if (ui) ui->ShowScreen(ScreenType::Showcase, std::any(car.id), false);

@@ -20,12 +20,6 @@
 
 namespace {
 
-SplashScreenController* Splash() {
-    return SplashScreenController::IsInstantiated() ? SplashScreenController::Instance() : nullptr;
-}
-
-UiController* Ui() { return UiController::IsInstantiated() ? UiController::Instance() : nullptr; }
-
 void Show(const engine::Handle<engine::GameObject>& object, bool on) {
     if (auto* o = object.Get()) o->SetActive(on);
 }
@@ -34,7 +28,7 @@ void Show(const engine::Handle<engine::GameObject>& object, bool on) {
 
 void CarsListExtended::Awake() {
     EventManager::AddEventListener("CLOSE_ALL_DIALOGS", Events::EventHandler::Bind(static_cast<CarsList*>(this), &CarsList::OnCloseAllDialog));
-    if (CarContextManager* manager = CarContextManager::IsInstantiated() ? CarContextManager::Instance() : nullptr) {
+    if (CarContextManager* manager = CarContextManager::InstanceIfAny()) {
         manager->isNeedUpdate = true;
         manager->UpdatePropertiesAllCars();
     }
@@ -163,8 +157,9 @@ void CarsListExtended::OnClickShowcase() {
 }
 
 engine::Routine CarsListExtended::UpgradeRoutine() {
-    if (SplashScreenController* splash = Splash()) co_yield splash->ShowByType(SplashScreenType::DEFAULT);
-    UiController* ui = Ui();
+    if (SplashScreenController* splash = SplashScreenController::InstanceIfAny())
+        co_yield splash->ShowByType(SplashScreenType::DEFAULT);
+    UiController* ui = UiController::InstanceIfAny();
     if (ScreenController* current = ui ? ui->GetCurrentScreen() : nullptr; current && current->Type == ScreenType::CarUpgradeCards)
         ui->CloseScreen(current, false);
     if (ui) ui->ShowScreen(ScreenType::CarUpgradeCards, {}, false);

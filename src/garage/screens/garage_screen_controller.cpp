@@ -50,19 +50,6 @@
 
 namespace {
 
-UiController* Ui() {
-    return UiController::IsInstantiated() ? UiController::Instance() : nullptr;
-}
-
-SplashScreenController* Splash() {
-    return SplashScreenController::IsInstantiated() ? SplashScreenController::Instance() : nullptr;
-}
-
-DataModel::ProfileData* Profile() {
-    const auto& user = GlobalData::UserProfile;
-    return user ? user->UserProfileData.get() : nullptr;
-}
-
 int Owned(const std::string& id) {
     return GlobalData::UserProfile ? UserProfileExtensions::GetResource(*GlobalData::UserProfile, id) : 0;
 }
@@ -110,10 +97,6 @@ void GarageIdle(bool on) {
     }
 }
 
-GarageViewCamera* Camera() {
-    return GarageViewCamera::IsInstantiated() ? GarageViewCamera::Instance() : nullptr;
-}
-
 }  // namespace
 
 std::string GarageScreenController::PriceKeyOfRarity(const std::string& rarity) {
@@ -136,7 +119,8 @@ void GarageScreenController::OnEnable() {
     if (AudioController::IsInstantiated()) AudioController::Instance()->SwitchToMusicState(MusicState::Menu, false);
     if (!isInited) return;
     // Back from a screen opened with history: that screen may have made another car active.
-    if (const auto* p = Profile(); p && p->ActiveCarModel.value_or("") != startActiveCarModel) {
+    if (const auto* p = GlobalData::Profile();
+        p && p->ActiveCarModel.value_or("") != startActiveCarModel) {
         startActiveCarModel = p->ActiveCarModel.value_or("");
         carModel = startActiveCarModel;
         CreateCarList();
@@ -156,7 +140,7 @@ void GarageScreenController::Initialize(const std::any& data) {
     isInited = false;  // ready once the display routine has shown the car
     const auto* model = std::any_cast<std::string>(&data);
     carModel = model ? *model : std::string();
-    const auto* p = Profile();
+    const auto* p = GlobalData::Profile();
     startActiveCarModel = p ? p->ActiveCarModel.value_or("") : std::string();
     CreateCarList();
     StartRoutine(DisplayRoutine());
@@ -305,10 +289,11 @@ engine::Routine GarageScreenController::DisplayRoutine() {
     while (carList.Get() && !carList.Get()->isInit) co_yield nullptr;
     if (auto* info = infoPanel.Get()) info->autoUpdate = false;
     ApplyCarData();
-    if (auto* camera = Camera()) camera->RotateToTypeId(normalCamSettingName, false, false);
+    if (auto* camera = GarageViewCamera::InstanceIfAny())
+        camera->RotateToTypeId(normalCamSettingName, false, false);
     if (AudioController::IsInstantiated()) AudioController::Instance()->StartPlayAsync(true, "UI/4090", false, 1);
     isInited = true;
-    if (auto* camera = Camera())
+    if (auto* camera = GarageViewCamera::InstanceIfAny())
         if (auto* blur = camera->gameObject().GetComponent<BlurVig>()) blur->BlurSize = 0;
     isNormal = true;
     SetNormalPanel(true);
@@ -321,7 +306,8 @@ engine::Routine GarageScreenController::DisplayRoutine() {
     SwitchCar(false);
     UpdateCarListMarkers();
     EventManager::DispatchEvent("CLOSE_ALL_DIALOGS");
-    if (auto* splash = Splash(); splash && splash->IsActive()) co_yield splash->Hide();
+    if (auto* splash = SplashScreenController::InstanceIfAny(); splash && splash->IsActive())
+        co_yield splash->Hide();
 }
 
 void GarageScreenController::SetNormalPanel(bool on) {
@@ -339,11 +325,11 @@ void GarageScreenController::SwitchCar(bool on) {
 }
 
 void GarageScreenController::OpenDialog(const std::string& name) {
-    if (auto* ui = Ui()) ui->ShowDialog<DialogController>(name);
+    if (auto* ui = UiController::InstanceIfAny()) ui->ShowDialog<DialogController>(name);
 }
 
 void GarageScreenController::UpdateActiveCarModel() {
-    auto* p = Profile();
+    auto* p = GlobalData::Profile();
     if (!p || !player) return;
     p->ActiveCarModel = player->Model;
     EventManager::DispatchEvent("ACTIVE_CAR_MODEL_CHANGED");
@@ -351,12 +337,12 @@ void GarageScreenController::UpdateActiveCarModel() {
 }
 
 void GarageScreenController::OnClickHealthService() {
-    if (auto* ui = Ui(); ui && player)
+    if (auto* ui = UiController::InstanceIfAny(); ui && player)
         if (auto* dialog = ui->ShowDialog<RestoreHealthController>("RestoreHealth")) dialog->Initialize(player);
 }
 
 void GarageScreenController::OnClickFuelService() {
-    if (auto* ui = Ui(); ui && player)
+    if (auto* ui = UiController::InstanceIfAny(); ui && player)
         if (auto* dialog = ui->ShowDialog<RestoreFuelController>("RestoreFuel")) dialog->Initialize(player);
 }
 
@@ -367,7 +353,7 @@ void GarageScreenController::OnClickSwitchEnv() {
 void GarageScreenController::OnClickReturn() { StartRoutine(ToMapRoutine(false)); }
 
 void GarageScreenController::OnClickClose() {
-    if (auto* p = Profile()) {
+    if (auto* p = GlobalData::Profile()) {
         // A profile that had no active car gets none back, not an empty model.
         p->ActiveCarModel = startActiveCarModel.empty() ? std::nullopt : std::optional(startActiveCarModel);
         EventManager::DispatchEvent("ACTIVE_CAR_MODEL_CHANGED");
@@ -426,7 +412,7 @@ void GarageScreenController::OnClickMotorSetter() {
 }
 
 void GarageScreenController::OnClickCarlist() {
-    if (auto* ui = Ui(); ui && player)
+    if (auto* ui = UiController::InstanceIfAny(); ui && player)
         if (auto* dialog = ui->ShowDialog<CarsListController>("CarList")) dialog->Initialize(player->Model.value_or(""));
 }
 
@@ -457,26 +443,31 @@ engine::Routine GarageScreenController::ToMapRoutine(bool closeDialogs) {
         co_yield CarUtils::CheckForClaimCars();
         co_return;
     }
-    if (auto* splash = Splash()) co_yield splash->ShowByType(SplashScreenType::DEFAULT);
-    if (auto* ui = Ui()) ui->ShowScreen(ScreenType::Map, {}, false);
+    if (auto* splash = SplashScreenController::InstanceIfAny())
+        co_yield splash->ShowByType(SplashScreenType::DEFAULT);
+    if (auto* ui = UiController::InstanceIfAny()) ui->ShowScreen(ScreenType::Map, {}, false);
     if (closeDialogs) EventManager::DispatchEvent("CLOSE_ALL_DIALOGS");
 }
 
 engine::Routine GarageScreenController::ClaimRoutine(std::string argument) {
-    if (auto* splash = Splash()) co_yield splash->ShowByType(SplashScreenType::DEFAULT);
-    if (auto* ui = Ui()) ui->ShowScreen(ScreenType::CarClaim, std::any(argument), false);
+    if (auto* splash = SplashScreenController::InstanceIfAny())
+        co_yield splash->ShowByType(SplashScreenType::DEFAULT);
+    if (auto* ui = UiController::InstanceIfAny())
+        ui->ShowScreen(ScreenType::CarClaim, std::any(argument), false);
 }
 
 engine::Routine GarageScreenController::UpgradeRoutine(ScreenType type) {
-    if (auto* splash = Splash()) co_yield splash->ShowByType(SplashScreenType::DEFAULT);
-    if (auto* ui = Ui()) ui->ShowScreen(type, {}, true);
+    if (auto* splash = SplashScreenController::InstanceIfAny())
+        co_yield splash->ShowByType(SplashScreenType::DEFAULT);
+    if (auto* ui = UiController::InstanceIfAny()) ui->ShowScreen(type, {}, true);
 }
 
 engine::Routine GarageScreenController::StylingRoutine() { co_yield StylingScreenOpener::Open(player); }
 
 engine::Routine GarageScreenController::ShowModeRoutine() {
     isNormal = false;
-    if (auto* camera = Camera()) camera->RotateToTypeId(std::string(kShowSetting), true, false);
+    if (auto* camera = GarageViewCamera::InstanceIfAny())
+        camera->RotateToTypeId(std::string(kShowSetting), true, false);
     if (GarageCar* car = ShownCar()) car->SetSteerAngle(0);
     co_yield ModePanels::ToShow(normalModePanel, showModePanel, kFadeSeconds);
 }
@@ -484,7 +475,8 @@ engine::Routine GarageScreenController::ShowModeRoutine() {
 engine::Routine GarageScreenController::NormalModeRoutine() {
     isNormal = true;
     if (CarPlaceShowOnlyController::IsInstantiated()) CarPlaceShowOnlyController::Instance()->ChangeTarget(0);
-    if (auto* camera = Camera()) camera->RotateToTypeId(normalCamSettingName, false, false);
+    if (auto* camera = GarageViewCamera::InstanceIfAny())
+        camera->RotateToTypeId(normalCamSettingName, false, false);
     if (GarageCar* car = ShownCar()) car->SetSteerAngle(25);
     SwitchCar(false);
     co_yield ModePanels::Fade(showModePanel, 1, 0, kFadeSeconds);

@@ -39,14 +39,6 @@
 
 namespace {
 
-SplashScreenController* Splash() {
-    return SplashScreenController::IsInstantiated() ? SplashScreenController::Instance() : nullptr;
-}
-
-UiController* Ui() { return UiController::IsInstantiated() ? UiController::Instance() : nullptr; }
-
-CarContextManager* Manager() { return CarContextManager::IsInstantiated() ? CarContextManager::Instance() : nullptr; }
-
 std::shared_ptr<engine::Sprite> Sprite(const std::string& name) {
     return ResourcesManager::Load<engine::Sprite>("Sprites/{0}", {name});
 }
@@ -92,7 +84,7 @@ void ShowcaseController::Initialize(const std::any& data) {
     blueprintConfig = ResourceOf(carConfig.blueprintId);
     carIndex = -1;
     carContext.reset();
-    if (CarContextManager* manager = Manager()) {
+    if (CarContextManager* manager = CarContextManager::InstanceIfAny()) {
         if (manager->cars.empty()) manager->CreateListCars();
         for (std::size_t i = 0; i < manager->cars.size(); ++i)
             if (manager->cars[i] && manager->cars[i]->Source.id == carConfig.id) {
@@ -121,7 +113,7 @@ engine::Routine ShowcaseController::ShowRoutine() {
     if (IsFirst && ShowcaseCamera::IsInstantiated())
         ShowcaseCamera::Instance()->RotateToTypeId(std::optional<std::string>("showcase"), false, true);
     blueprintsNeed = 0;
-    if (CarContextManager* manager = Manager())
+    if (CarContextManager* manager = CarContextManager::InstanceIfAny())
         for (const auto& state : manager->cars)
             if (state && state->Source.blueprintId == blueprintConfig.id) {
                 blueprintsNeed = state->BlueprintsNeed;
@@ -139,7 +131,9 @@ engine::Routine ShowcaseController::ShowRoutine() {
         context->SetState(leagueIndex < carConfig.leagueLock ? ShowcaseContext::State::Locked : ShowcaseContext::State::Unlocked);
     context->DescriptionLocked = LocalizationManager::Get("can_find_in_league") + " " + std::to_string(carConfig.leagueLock);
     IsFirst = false;
-    if (SplashScreenController* splash = Splash(); splash && splash->IsActive()) co_yield splash->Hide();
+    if (SplashScreenController* splash = SplashScreenController::InstanceIfAny();
+        splash && splash->IsActive())
+        co_yield splash->Hide();
 }
 
 void ShowcaseController::RefreshBlueprints() {
@@ -185,7 +179,7 @@ void ShowcaseController::RefreshCog() {
 }
 
 void ShowcaseController::Step(int by) {
-    CarContextManager* manager = Manager();
+    CarContextManager* manager = CarContextManager::InstanceIfAny();
     if (!manager || manager->cars.empty()) return;
     const int count = static_cast<int>(manager->cars.size());
     carIndex = ((carIndex + by) % count + count) % count;
@@ -218,14 +212,17 @@ engine::Routine ShowcaseController::StylingRoutine() {
 }
 
 void ShowcaseController::ToGarage() {
-    if (UiController* ui = Ui()) ui->ShowScreen(ScreenType::Garage, std::any(carConfig.id), false);
+    if (UiController* ui = UiController::InstanceIfAny())
+        ui->ShowScreen(ScreenType::Garage, std::any(carConfig.id), false);
 }
 
 void ShowcaseController::OnClickReturn() { StartRoutine(ReturnRoutine()); }
 
 engine::Routine ShowcaseController::ReturnRoutine() {
-    if (SplashScreenController* splash = Splash()) co_yield splash->ShowByType(SplashScreenType::BLACK);
-    if (UiController* ui = Ui()) ui->ShowScreen(ScreenType::Map, std::any(carConfig.id), false);
+    if (SplashScreenController* splash = SplashScreenController::InstanceIfAny())
+        co_yield splash->ShowByType(SplashScreenType::BLACK);
+    if (UiController* ui = UiController::InstanceIfAny())
+        ui->ShowScreen(ScreenType::Map, std::any(carConfig.id), false);
 }
 
 void ShowcaseController::OnClickToDebugGetFree() {
@@ -233,7 +230,7 @@ void ShowcaseController::OnClickToDebugGetFree() {
     if (!GlobalData::IsDebug || !user || blueprintConfig.id.empty()) return;
     const std::vector<DataModel::Constants::ResourceItem> items{{blueprintConfig.id, 1}};
     UserProfileExtensions::AddResources(*user, items, "na", "na");
-    if (UiController* ui = Ui())
+    if (UiController* ui = UiController::InstanceIfAny())
         if (auto* rewards = ui->ShowDialog<RewardsController>(DialogNameConstants::REWARDS)) rewards->Initialize(items);
     EventManager::DispatchEvent("SAVE_GAME");
     RefreshBlueprints();

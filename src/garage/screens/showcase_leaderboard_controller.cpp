@@ -33,10 +33,6 @@ void Show(engine::Handle<engine::GameObject>& object, bool shown) {
     if (auto* o = object.Get()) o->SetActive(shown);
 }
 
-SplashScreenController* Splash() {
-    return SplashScreenController::IsInstantiated() ? SplashScreenController::Instance() : nullptr;
-}
-
 }  // namespace
 
 void ShowcaseLeaderboardController::Initialize(const std::any& argument) {
@@ -81,7 +77,8 @@ engine::Routine ShowcaseLeaderboardController::ShowRoutine() {
         ShowcaseCamera::Instance()->RotateToTypeId(std::optional<std::string>("showcase"), false, true);
         IsFirst = false;
     }
-    if (auto* splash = Splash(); splash && splash->IsActive()) co_yield splash->Hide();
+    if (auto* splash = SplashScreenController::InstanceIfAny(); splash && splash->IsActive())
+        co_yield splash->Hide();
 }
 
 void ShowcaseLeaderboardController::PlayerInformation() {
@@ -221,7 +218,8 @@ void ShowcaseLeaderboardController::OnClickNextCar() {
 void ShowcaseLeaderboardController::OnClickClose() { StartRoutine(CloseRoutine()); }
 
 engine::Routine ShowcaseLeaderboardController::CloseRoutine() {
-    if (auto* splash = Splash()) co_yield splash->ShowByType(SplashScreenType::BLACK);
+    if (auto* splash = SplashScreenController::InstanceIfAny())
+        co_yield splash->ShowByType(SplashScreenType::BLACK);
     if (UiController::IsInstantiated()) UiController::Instance()->ShowScreen(ScreenType::Map, {}, true);
 }
 

@@ -32,8 +32,6 @@
 
 namespace {
 
-UserData* Profile() { return GlobalData::UserProfile ? GlobalData::UserProfile.get() : nullptr; }
-
 engine::Routine ShowSplash(SplashScreenType type, bool forced, std::any data = {}) {
     if (SplashScreenController::IsInstantiated())
         co_yield SplashScreenController::Instance()->ShowByType(type, forced, std::move(data));
@@ -55,7 +53,7 @@ std::vector<int> TestdriveController::RowsShown(const std::vector<TestDriveConfi
 
 void TestdriveController::Initialize(const std::any& data) {
     ScreenController::Initialize(data);
-    UserData* user = Profile();
+    UserData* user = GlobalData::UserProfile.get();
     const auto& config = GlobalData::Configurations;
     if (auto* holder = gameObject().GetComponent<engine::ui::DataContext>())
         context = holder->GetViewModelAs<TestdriveContext>();
@@ -107,7 +105,7 @@ void TestdriveController::OnDestroy() {
 
 void TestdriveController::RebuildPrizes() {
     context->Prizes.clear();
-    UserData* user = Profile();
+    UserData* user = GlobalData::UserProfile.get();
     const auto& config = GlobalData::Configurations;
     if (user && user->UserProfileData && config) {
         for (int i : RowsShown(config->TestDrive, user->UserProfileData->TestDriveProgress)) {
@@ -139,7 +137,7 @@ engine::Routine TestdriveController::ShowRoutine() {
         if (!place->car) place->Spawn();
     }
     RebuildPrizes();
-    UserData* user = Profile();
+    UserData* user = GlobalData::UserProfile.get();
     context->IsRegenerating = !(user && UserProfileExtensions::IsEnoughResources(*user, price, 1));
     context->Progress = user && user->UserProfileData ? user->UserProfileData->TestDriveProgress : 0;
     if (context->IsRegenerating.Get()) {
@@ -168,7 +166,7 @@ engine::Routine TestdriveController::TimerRoutine() {
 }
 
 void TestdriveController::UpdateTimer() {
-    UserData* user = Profile();
+    UserData* user = GlobalData::UserProfile.get();
     if (!user) return;
     const auto due = UserProfileExtensions::GetResourceCooldownTimer(*user, price.Id);
     const TimeSpan left = due ? DateTime::FromTimePoint(*due) - GameDateTime::UtcNow() : TimeSpan{};
@@ -206,7 +204,7 @@ void TestdriveController::OnStart() {
         Console::Error("[TestdriveController] no race was built for this test drive: nothing started");
         return;
     }
-    UserData* user = Profile();
+    UserData* user = GlobalData::UserProfile.get();
     if (user && UserProfileExtensions::IsEnoughResources(*user, price, 1)) {
         starting_ = true;
         StartRoutine(RaceRoutine());
@@ -216,7 +214,8 @@ void TestdriveController::OnStart() {
 }
 
 engine::Routine TestdriveController::RaceRoutine() {
-    if (UserData* user = Profile()) UserProfileExtensions::RemoveResources(*user, "na", "race", {price});
+    if (UserData* user = GlobalData::UserProfile.get())
+        UserProfileExtensions::RemoveResources(*user, "na", "race", {price});
     EventManager::DispatchEvent("SAVE_GAME");
     auto race = raceData;
     co_yield ShowSplash(SplashScreenType::DEFAULT, true, race);

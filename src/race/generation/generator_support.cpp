@@ -10,11 +10,6 @@
 
 namespace RaceGenerators::Support {
 
-DataModel::ProfileData* Profile() {
-    const auto& user = GlobalData::UserProfile;
-    return user ? user->UserProfileData.get() : nullptr;
-}
-
 void Fault(const std::string& table, const std::string& row, const std::string& field, const std::string& what) {
     const std::string where = table + " row " + row + " field " + field;
     Console::Error("[RaceGenerators] " + where + ": " + what);

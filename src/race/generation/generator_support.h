@@ -17,8 +17,6 @@ namespace RaceGenerators::Support {
 /// and a record without the clock in it replays the same for a seed.
 inline constexpr std::chrono::system_clock::time_point kRaceCarTime{};
 
-DataModel::ProfileData* Profile();
-
 /// Reports a row that cannot be built, naming the table, row and field, to the log and the player.
 void Fault(const std::string& table, const std::string& row, const std::string& field, const std::string& what);
 

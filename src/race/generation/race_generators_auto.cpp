@@ -17,11 +17,6 @@ namespace {
 constexpr int kOriginCount = static_cast<int>(TypesRaceOrigins.size());
 constexpr int kLastComplexity = static_cast<int>(Complexities.size()) - 1;
 
-DataModel::ProfileData* Profile() {
-    const auto& user = GlobalData::UserProfile;
-    return user ? user->UserProfileData.get() : nullptr;
-}
-
 /// The value of a settings text; none for an empty one, and none for one that names no value,
 /// which is logged the first time it is met so a damaged save does not flood the log.
 template <typename T, std::size_t N>
@@ -68,7 +63,7 @@ int AutoComplexityIndex(const DataModel::ProfileData& profile, bool fixedKind, i
 }  // namespace
 
 RaceOrigin GetSettingsRaceOrigin() {
-    DataModel::ProfileData* profile = Profile();
+    DataModel::ProfileData* profile = GlobalData::Profile();
     if (!profile) return TypesRaceOrigins.front();
     if (const auto fixed = FixedOrigin(*profile)) return *fixed;
     const int index = NextOriginIndex(profile->SettingsAutoLastRaceOriginIndex);
@@ -78,7 +73,7 @@ RaceOrigin GetSettingsRaceOrigin() {
 }
 
 ComplexityType GetSettingsRaceComplexity() {
-    DataModel::ProfileData* profile = Profile();
+    DataModel::ProfileData* profile = GlobalData::Profile();
     if (!profile) return Complexities.front();
     if (const auto fixed = FixedComplexity(*profile)) return *fixed;
     const bool fixedKind = FixedOrigin(*profile).has_value();
@@ -90,7 +85,7 @@ ComplexityType GetSettingsRaceComplexity() {
 }
 
 ComplexityType GetNextComplexity() {
-    const DataModel::ProfileData* profile = Profile();
+    const DataModel::ProfileData* profile = GlobalData::Profile();
     if (!profile) return Complexities.front();
     if (const auto fixed = FixedComplexity(*profile)) return *fixed;
     const bool fixedKind = FixedOrigin(*profile).has_value();

@@ -364,7 +364,7 @@ std::shared_ptr<RaceData> GenerateRaceBrake(std::shared_ptr<DataModel::CarData> 
     race->StartType = RaceStartType::Standing;
     race->Type = RaceType::Brake;
     race->Track = track;
-    const DataModel::ProfileData* profile = Profile();
+    const DataModel::ProfileData* profile = GlobalData::Profile();
     race->MetaData = profile ? profile->SeriesBrakeRaces.Wins : 0;
     return race;
 }
@@ -375,7 +375,7 @@ std::optional<DonutsData> GenerateRaceDonuts() {
         Fault("Donuts", "-", "id", "no rows");
         return std::nullopt;
     }
-    const DataModel::ProfileData* profile = Profile();
+    const DataModel::ProfileData* profile = GlobalData::Profile();
     const int wanted = (profile ? profile->SeriesDonuts.Wins : 0) + 1;
     const auto found = std::find_if(rows.begin(), rows.end(), [&](const DonutsConfig& r) { return r.id == wanted; });
     const DonutsConfig& row = found != rows.end() ? *found : rows.back();

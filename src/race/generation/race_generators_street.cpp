@@ -64,13 +64,8 @@ bool CheckCall(std::string_view factory, ComplexityType complexity, const Rivals
     return true;
 }
 
-DataModel::ProfileData* Profile() {
-    const auto& user = GlobalData::UserProfile;
-    return user ? user->UserProfileData.get() : nullptr;
-}
-
 int SeriesWins(RaceOrigin origin) {
-    const DataModel::ProfileData* profile = Profile();
+    const DataModel::ProfileData* profile = GlobalData::Profile();
     if (!profile) return 0;
     switch (origin) {
         case RaceOrigin::CrowdRaces: return profile->SeriesCrowdRaces.Wins;
@@ -258,7 +253,7 @@ std::shared_ptr<RaceData> GenerateRaceTimeTrials(std::shared_ptr<DataModel::CarD
     race->prerenderSettings = "TimeLimit";
 
     float limit = row->maxTime;
-    if (const DataModel::ProfileData* profile = Profile()) {
+    if (const DataModel::ProfileData* profile = GlobalData::Profile()) {
         for (const auto& record : profile->TrackRecord) {
             if (record.Id && *record.Id == row->id) {
                 limit = record.Time;

@@ -65,7 +65,7 @@ void PlaceDragNRace(RaceMember& me, std::vector<std::shared_ptr<RaceMember>>& bo
 
 std::optional<Rivals> GenerateTournamentRivals(const TournamentConfig& row, const std::shared_ptr<DataModel::CarData>& player) {
     const auto& config = GlobalData::Configurations;
-    DataModel::ProfileData* profile = Profile();
+    DataModel::ProfileData* profile = GlobalData::Profile();
     const std::string active = profile ? profile->ActiveCarModel.value_or("") : std::string();
     Rivals bots;
     if (const auto& user = GlobalData::UserProfile) ConfigurationsExtensions::ClearRivalsTempData(*user, player.get());

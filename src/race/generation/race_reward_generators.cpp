@@ -30,11 +30,6 @@ namespace {
 using DataModel::Constants::ResourceIdConstants;
 using DataModel::Constants::ResourceItem;
 
-DataModel::ProfileData* Profile() {
-    const auto& user = GlobalData::UserProfile;
-    return user ? user->UserProfileData.get() : nullptr;
-}
-
 /// `hundredths` / 100 to the nearest integer, halves to even, in whole numbers: the place factors
 /// are decimals (0.1, 0.25), and as binary fractions their products' halves would not be halves.
 int RoundHalfEvenHundredths(long long hundredths) {
@@ -78,7 +73,7 @@ void GenerateReward(Prizes& prizes, Prizes& firstTimePrizes, const TourConfig& r
     prizes.emplace_back(Text(ResourceIdConstants::SILVER),
                         RoundHalfEvenHundredths(factorHundredths * static_cast<long long>(row.silver)));
     if (factor != 1.0f) return;
-    const DataModel::ProfileData* profile = Profile();
+    const DataModel::ProfileData* profile = GlobalData::Profile();
     if (!profile) return;
     const int chapter = profile->TourLastChapter + 1;
     const bool completed = !(chapter < row.chapter || (chapter == row.chapter && profile->TourLastMission < row.number));
@@ -119,7 +114,7 @@ void GenerateRewardPVP(Prizes& prizes, bool result) {
         return;
     }
     prizes.emplace_back(Text(ResourceIdConstants::PVP_POINTS), won);
-    const DataModel::ProfileData* profile = Profile();
+    const DataModel::ProfileData* profile = GlobalData::Profile();
     if (!profile || !profile->PvpLastSlot) {
         Console::Error("[RaceRewardGenerators] a PvP win without a last PvP slot pays no stake");
         return;
@@ -157,7 +152,7 @@ void AddSilverBooster(int& silver) {
     if (config)
         for (const auto& booster : config->Boosters)
             if (booster.id == kBooster) row = &booster;
-    const DataModel::ProfileData* held = Profile();
+    const DataModel::ProfileData* held = GlobalData::Profile();
     const bool holds = held && std::any_of(held->Boosters.begin(), held->Boosters.end(),
                                            [](const DataModel::BoosterData& b) { return b.Id == kBooster; });
     if (holds && !row) {
@@ -167,7 +162,7 @@ void AddSilverBooster(int& silver) {
     }
     if (!BoostersUtils::CheckActiveBooster(kBooster)) return;
     silver += static_cast<int>(row->value);
-    if (DataModel::ProfileData* profile = Profile()) {
+    if (DataModel::ProfileData* profile = GlobalData::Profile()) {
         for (auto& record : profile->Boosters) {
             if (record.Id != kBooster) continue;
             record.UsedInDay += 1;
@@ -179,7 +174,7 @@ void AddSilverBooster(int& silver) {
 }
 
 void FillTutorialCrateSlot(const LeagueConfig& league) {
-    DataModel::ProfileData* profile = Profile();
+    DataModel::ProfileData* profile = GlobalData::Profile();
     if (!profile) return;
     if (profile->TutorialProgress != TutorialStage::FIRST_RACE && profile->TutorialProgress != TutorialStage::OPEN_CRATE)
         return;

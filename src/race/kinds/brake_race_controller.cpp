@@ -118,7 +118,7 @@ void BrakeRaceController::DestroyTrackAndCar() {
     if (engine::GameObject* track = currentTrack.Get()) engine::Engine::Current().Destroy(*track);
     currentTrack.Reset();
     if (playerCar) {
-        if (auto* camera = RaceCamera::IsInstantiated() ? RaceCamera::Instance() : nullptr;
+        if (auto* camera = RaceCamera::InstanceIfAny();
             camera && camera->target.Get() == static_cast<CarControl*>(PlayerControl()))
             camera->target = nullptr;
         playerCar->Destroy();

@@ -227,7 +227,7 @@ engine::Routine RaceScreenController::SetUp() {
 void RaceScreenController::SendStartAnalytics() {
     LogAppBasicEvent::Table parameters;
     LogAppEventType type = LogAppEventType::Race;
-    auto* profile = GlobalData::UserProfile ? GlobalData::UserProfile->UserProfileData.get() : nullptr;
+    auto* profile = GlobalData::Profile();
     switch (race_->Origin) {
         case RaceOrigin::PVP:
             type = LogAppEventType::Pvp;
@@ -390,7 +390,7 @@ void RaceScreenController::Finish() {
 }
 
 void RaceScreenController::PauseOnFocusLoss() {
-    UiController* ui = UiController::IsInstantiated() ? UiController::Instance() : nullptr;
+    UiController* ui = UiController::InstanceIfAny();
     if (!ui) return;
     if (SplashScreenController::IsInstantiated() && SplashScreenController::Instance()->IsActive()) return;
     RaceController* race = RaceController::Instance();

@@ -44,11 +44,6 @@ int Cups(const std::vector<std::string>& items, std::size_t index) {
     return 0;
 }
 
-DataModel::ProfileData* Profile() {
-    const auto& user = GlobalData::UserProfile;
-    return user && user->UserProfileData ? user->UserProfileData.get() : nullptr;
-}
-
 std::string NameOf(ComplexityType value) {
     for (const auto& [v, name] : kComplexityTypeNames)
         if (v == value) return std::string(name);
@@ -103,7 +98,7 @@ void SettingsRaceDialogController::Awake() {
         logged = true;
     }
 
-    DataModel::ProfileData* profile = Profile();
+    DataModel::ProfileData* profile = GlobalData::Profile();
     RaceOrigin origin = RaceOrigin::auto_;
     if (profile && (!profile->SettingsRaceOrigin || profile->SettingsRaceOrigin->empty())) {
         profile->SettingsRaceOrigin = ConvertUtils::ConvertToString(RaceOrigin::auto_);
@@ -143,7 +138,7 @@ void SettingsRaceDialogController::OnDisable() {
 void SettingsRaceDialogController::OnCloseAllDialogs(Events::Event&) { Close(false); }
 
 void SettingsRaceDialogController::UpdateContext() {
-    DataModel::ProfileData* profile = Profile();
+    DataModel::ProfileData* profile = GlobalData::Profile();
     leagueRatingPoints = profile ? profile->GetResource(DataModel::Constants::ResourceIdConstants::LEAGUE_RATING_POINTS) : 0;
     const LeagueConfig* next = LeagueUtils::GetNextLeague(leagueRatingPoints);
     const LeagueConfig* current = LeagueUtils::GetLeague(leagueRatingPoints);
@@ -195,7 +190,7 @@ void SettingsRaceDialogController::OnClickArenaButton() {
 }
 
 void SettingsRaceDialogController::Store() {
-    if (DataModel::ProfileData* profile = Profile()) {
+    if (DataModel::ProfileData* profile = GlobalData::Profile()) {
         profile->SettingsRaceOrigin = ConvertUtils::ConvertToString(raceType);
         profile->SettingsComplexity = NameOf(complexity);
     }

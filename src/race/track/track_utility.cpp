@@ -32,36 +32,33 @@ std::optional<Rotation> RotationOf(RaceOrigin origin) {
     }
 }
 
-DataModel::ProfileData* Profile() {
-    auto user = GlobalData::UserProfile;
-    return user ? user->UserProfileData.get() : nullptr;
-}
-
 void Save() { EventManager::DispatchEvent("SAVE_GAME"); }
 
 }  // namespace
 
 int GetUsedTracksCounter(RaceOrigin raceOrigin) {
     const auto rotation = RotationOf(raceOrigin);
-    DataModel::ProfileData* profile = Profile();
+    DataModel::ProfileData* profile = GlobalData::Profile();
     return rotation && profile ? profile->*(rotation->counter) : 0;
 }
 
 std::vector<std::string> GetUsedTracks(RaceOrigin raceOrigin) {
     const auto rotation = RotationOf(raceOrigin);
-    DataModel::ProfileData* profile = Profile();
+    DataModel::ProfileData* profile = GlobalData::Profile();
     return rotation && profile ? profile->*(rotation->used) : std::vector<std::string>{};
 }
 
 void SaveCounter(RaceOrigin raceOrigin, int value) {
     const auto rotation = RotationOf(raceOrigin);
-    if (DataModel::ProfileData* profile = Profile(); rotation && profile) profile->*(rotation->counter) = value;
+    if (DataModel::ProfileData* profile = GlobalData::Profile(); rotation && profile)
+        profile->*(rotation->counter) = value;
     Save();
 }
 
 void CleanUsedTrack(RaceOrigin raceOrigin) {
     const auto rotation = RotationOf(raceOrigin);
-    if (DataModel::ProfileData* profile = Profile(); rotation && profile) (profile->*(rotation->used)).clear();
+    if (DataModel::ProfileData* profile = GlobalData::Profile(); rotation && profile)
+        (profile->*(rotation->used)).clear();
     Console::Info("[TrackUtility] The Tracks-list is cleared.", ConsoleChannelType::TrackUtility);
     Save();
 }
@@ -86,7 +83,7 @@ TrackConfig GetTrack(RaceOrigin raceOrigin) {
             counter = 0;
         }
         answer = candidates[static_cast<std::size_t>(counter)];
-        if (DataModel::ProfileData* profile = Profile(); rotation && profile)
+        if (DataModel::ProfileData* profile = GlobalData::Profile(); rotation && profile)
             (profile->*(rotation->used)).push_back(answer.id);
         SaveCounter(raceOrigin, counter + 1);
     }

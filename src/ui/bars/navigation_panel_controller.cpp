@@ -33,14 +33,6 @@ constexpr const char* kMarket = "Market";
 constexpr const char* kQuestMissions = "QuestMissions";
 constexpr const char* kUserProfile = "UserProfile";
 
-UserData* Profile() {
-    return GlobalData::UserProfile.get();
-}
-
-UiController* Ui() {
-    return UiController::IsInstantiated() ? UiController::Instance() : nullptr;
-}
-
 engine::Routine ShowDefaultSplash() {
     if (SplashScreenController::IsInstantiated())
         co_yield SplashScreenController::Instance()->ShowByType(SplashScreenType::DEFAULT);
@@ -97,7 +89,8 @@ void NavigationPanelController::ForEachListener(F&& f) {
 
 void NavigationPanelController::OnEnable() {
     ForEachListener([](const char* name, Events::EventHandler handler) { EventManager::AddEventListener(name, handler); });
-    if (UserData* profile = Profile()) levelConfig = ConfigurationsExtensions::GetLevelCurrent(*profile);
+    if (UserData* profile = GlobalData::UserProfile.get())
+        levelConfig = ConfigurationsExtensions::GetLevelCurrent(*profile);
     UpdateVipStatus();
     UpdateNickname();
     UpdateExperience();
@@ -245,7 +238,7 @@ void NavigationPanelController::OpenMarketAt(MarketControllerTab tab) {
 }
 
 engine::Routine NavigationPanelController::ShowMap() {
-    UiController* ui = UiController::IsInstantiated() ? UiController::Instance() : nullptr;
+    UiController* ui = UiController::InstanceIfAny();
     ScreenController* screen = ui ? ui->GetCurrentScreen() : nullptr;
     if (ui && (!screen || screen->Type != ScreenType::Map)) {
         if (SplashScreenController::IsInstantiated())
@@ -259,7 +252,7 @@ engine::Routine NavigationPanelController::ShowMap() {
 
 engine::Routine NavigationPanelController::ShowShowcase(CarConfig car) {
     co_yield ShowDefaultSplash();
-    UiController* ui = Ui();
+    UiController* ui = UiController::InstanceIfAny();
     if (!ui) co_return;
     if (ScreenController* screen = ui->GetCurrentScreen(); screen && screen->Type == ScreenType::Showcase)
         ui->CloseScreen(screen, false);
@@ -268,7 +261,7 @@ engine::Routine NavigationPanelController::ShowShowcase(CarConfig car) {
 
 engine::Routine NavigationPanelController::ShowCarUpgrade(CarConfig car, bool _canClaim) {
     co_yield ShowDefaultSplash();
-    UiController* ui = Ui();
+    UiController* ui = UiController::InstanceIfAny();
     if (!ui) co_return;
     if (_canClaim) {
         ui->ShowScreen(ScreenType::CarClaim, car.id + ":free", false);
@@ -347,7 +340,7 @@ engine::Routine NavigationPanelController::StartAnimationInfoPanels() {
 // --- markers ---------------------------------------------------------------------------------
 
 void NavigationPanelController::UpdateExperience() {
-    UserData* profile = Profile();
+    UserData* profile = GlobalData::UserProfile.get();
     if (!profile || !GlobalData::Configurations) return;
     const LevelProgress level = PlayerLevelProgress(*profile);
     context->Experience = levelConfig ? levelConfig->index : level.level;
@@ -355,7 +348,8 @@ void NavigationPanelController::UpdateExperience() {
 }
 
 void NavigationPanelController::UpdateNickname() {
-    if (UserData* profile = Profile(); profile && profile->UserProfileData) context->Name = profile->UserProfileData->Nickname;
+    if (UserData* profile = GlobalData::UserProfile.get(); profile && profile->UserProfileData)
+        context->Name = profile->UserProfileData->Nickname;
 }
 
 void NavigationPanelController::UpdateVipStatus() {
@@ -363,7 +357,7 @@ void NavigationPanelController::UpdateVipStatus() {
 }
 
 void NavigationPanelController::UpdateAvatar() {
-    UserData* profile = Profile();
+    UserData* profile = GlobalData::UserProfile.get();
     if (!profile || !profile->UserProfileData) return;
     const std::string flag = profile->UserProfileData->Flag.value_or("");
     context->Avatar = ResourcesManager::Load<engine::Sprite>("Sprites/Avatars/{0}", {flag});
@@ -379,7 +373,7 @@ void NavigationPanelController::UpdateAvatar() {
 
 void NavigationPanelController::UpdateUpgradeMarker() {
     context->CanUpgrade = CarUtils::GetGarageMarker();
-    UserData* profile = Profile();
+    UserData* profile = GlobalData::UserProfile.get();
     if (!profile) return;
     const std::size_t known = CarContextManager::IsInstantiated() ? CarContextManager::Instance()->cars.size() : 0;
     context->CarsCount = std::to_string(profile->Cars.size()) + "/" + std::to_string(known);
@@ -388,7 +382,7 @@ void NavigationPanelController::UpdateUpgradeMarker() {
 void NavigationPanelController::UpdateMissionsMarker() {
     context->DailyMissionsMarker = false;
     context->DailyCount = "0/0";
-    UserData* profile = Profile();
+    UserData* profile = GlobalData::UserProfile.get();
     const auto& config = GlobalData::Configurations;
     if (!profile || !profile->UserProfileData || !config) return;
     for (const auto& record : config->Achievements) {
@@ -408,7 +402,7 @@ void NavigationPanelController::UpdateMissionsMarker() {
 }
 
 void NavigationPanelController::UpdateMarketsMarker() {
-    UserData* profile = Profile();
+    UserData* profile = GlobalData::UserProfile.get();
     const auto& config = GlobalData::Configurations;
     if (!profile || !config) return;
     auto colored = [&](const char* id) {
@@ -429,7 +423,7 @@ void NavigationPanelController::UpdateMarketsMarker() {
 void NavigationPanelController::UpdateRacesMarker() {
     racesMarker = false;
     context->RatingSeries = 0;
-    UserData* profile = Profile();
+    UserData* profile = GlobalData::UserProfile.get();
     const auto& config = GlobalData::Configurations;
     if (profile && profile->UserProfileData && config) {
         const auto& p = *profile->UserProfileData;
@@ -489,7 +483,8 @@ void NavigationPanelController::OnNicknameChanged(Events::Event&) {
 void NavigationPanelController::OnResourcesChanged(Events::Event& e) {
     const auto* changed = dynamic_cast<ProfileResourcesChangedEvent*>(&e);
     if ((changed && changed->ResourceId() == "xp") || !levelConfig)
-        if (UserData* profile = Profile()) levelConfig = ConfigurationsExtensions::GetLevelCurrent(*profile);
+        if (UserData* profile = GlobalData::UserProfile.get())
+            levelConfig = ConfigurationsExtensions::GetLevelCurrent(*profile);
     UpdateExperience();
     UpdateRacesMarker();
     UpdateUpgradeMarker();

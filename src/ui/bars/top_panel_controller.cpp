@@ -30,10 +30,6 @@ constexpr std::array<std::string_view, 14> kShownResources{
     "arena_currency", "championship_currency", "tournament_currency", "event_skillpoints", "event_carXP",
     "event_currency", "clan_currency",   "friends_currency", "autopilot_ticket"};
 
-UiController* Ui() {
-    return UiController::IsInstantiated() ? UiController::Instance() : nullptr;
-}
-
 }  // namespace
 
 void TopPanelController::Awake() {
@@ -52,6 +48,9 @@ void TopPanelController::OnEnable() {
     EventManager::AddEventListener(ProfileResourcesChangedEvent::ID,
                                    Events::EventHandler::Bind(this, &TopPanelController::OnResourcesChanged));
     EventManager::AddEventListener("AVATAR_CHANGED", Events::EventHandler::Bind(this, &TopPanelController::OnAvatarChanged));
+    // Changes made while hidden were not heard, and prizes paid as the screen is built come before this.
+    UpdateData();
+    LoadAvatar();
 }
 
 void TopPanelController::OnDisable() {
@@ -112,15 +111,17 @@ void TopPanelController::OnAvatarChanged(Events::Event&) {
 }
 
 void TopPanelController::UserProfileHandler() {
-    if (UiController* ui = Ui()) ui->ShowDialog("UserProfile");
+    if (UiController* ui = UiController::InstanceIfAny()) ui->ShowDialog("UserProfile");
 }
 
 void TopPanelController::ExperienceHandler() {
-    if (UiController* ui = Ui()) ui->ShowDialog("Alerts/PlayerExperienceAlert");
+    if (UiController* ui = UiController::InstanceIfAny())
+        ui->ShowDialog("Alerts/PlayerExperienceAlert");
 }
 
 void TopPanelController::ExperienceCarHandler() {
-    if (UiController* ui = Ui()) ui->ShowDialog("Alerts/CarExperienceAlert");
+    if (UiController* ui = UiController::InstanceIfAny())
+        ui->ShowDialog("Alerts/CarExperienceAlert");
 }
 
 void TopPanelController::SilverHandler() {
@@ -144,7 +145,7 @@ void NewTopPanelController::Start() {
 }
 
 void NewTopPanelController::OnClickReturn() {
-    UiController* ui = Ui();
+    UiController* ui = UiController::InstanceIfAny();
     if (!ui) return;
     ScreenController* current = ui->GetCurrentScreen();
     if (!current) return;
@@ -165,7 +166,7 @@ engine::Routine NewTopPanelController::OnHome() {
     if (SplashScreenController::IsInstantiated())
         co_yield SplashScreenController::Instance()->ShowByType(SplashScreenType::DEFAULT);
     EventManager::DispatchEvent("CLOSE_ALL_DIALOGS");
-    UiController* ui = Ui();
+    UiController* ui = UiController::InstanceIfAny();
     if (!ui) co_return;
     ScreenController* before = ui->GetCurrentScreen();
     ScreenController* map = ui->ShowScreen(ScreenType::Map, {}, false);
@@ -176,12 +177,12 @@ engine::Routine NewTopPanelController::OnHome() {
 }
 
 void NewTopPanelController::OnClickSettings() {
-    if (UiController* ui = Ui())
+    if (UiController* ui = UiController::InstanceIfAny())
         if (auto* profile = ui->ShowDialog<UserProfileController>("UserProfile")) profile->OnSettingsTabHandler();
 }
 
 void NewTopPanelController::OnClickLeaders() {
-    UiController* ui = Ui();
+    UiController* ui = UiController::InstanceIfAny();
     if (!ui) return;
     if (!GlobalData::IsDebug && !GameSocialAccountUtils::IsAuthenticated()) {
         ui->ShowDialog("Alerts/SocialLogInAlert");
@@ -192,7 +193,7 @@ void NewTopPanelController::OnClickLeaders() {
 }
 
 void NewTopPanelController::OnClickCarList() {
-    UiController* ui = Ui();
+    UiController* ui = UiController::InstanceIfAny();
     if (!ui) return;
     auto* list = ui->ShowDialog<CarsListController>("CarList");
     if (!list) return;
@@ -201,7 +202,7 @@ void NewTopPanelController::OnClickCarList() {
 }
 
 void NewTopPanelController::OnClickCards() {
-    if (UiController* ui = Ui()) ui->ShowDialog("CardsInventory");
+    if (UiController* ui = UiController::InstanceIfAny()) ui->ShowDialog("CardsInventory");
 }
 
 void NewTopPanelController::OnClickPlayerPathToGlory() {
@@ -211,5 +212,5 @@ void NewTopPanelController::OnClickPlayerPathToGlory() {
 engine::Routine NewTopPanelController::ShowPlayerPathToGlory() {
     if (SplashScreenController::IsInstantiated())
         co_yield SplashScreenController::Instance()->ShowByType(SplashScreenType::DEFAULT);
-    if (UiController* ui = Ui()) ui->ShowDialog("LevelPathToGlory");
+    if (UiController* ui = UiController::InstanceIfAny()) ui->ShowDialog("LevelPathToGlory");
 }

@@ -271,7 +271,7 @@ void GameSettingsController::OnClickQualityPressets(int index) {
 }
 
 engine::Routine GameSettingsController::ApplyPresetBehindOverlay() {
-    SplashScreenController* splash = SplashScreenController::IsInstantiated() ? SplashScreenController::Instance() : nullptr;
+    SplashScreenController* splash = SplashScreenController::InstanceIfAny();
     if (splash) co_yield splash->ShowByType(SplashScreenType::DEFAULT);
     ApplyQuality();
     UpdateUI();

@@ -26,11 +26,13 @@ engine::Routine ButtonAnimationController::AnimateOpen() {
 }
 
 engine::Routine ButtonAnimationController::AnimateIdle() {
-    const float from = gameObject().transform().localScale.x;
-    co_yield RoutineUtils::DoWithUpdate(idleAnimationTime, [this, from](float t) { SetScale(Lerp(from, maxScale, t)); });
-    co_yield RoutineUtils::DoWithUpdate(idleAnimationTime,
-                                        [this](float t) { SetScale(Lerp(maxScale, middleScale, t)); });
-    StartRoutine(AnimateIdle());
+    while (true) {
+        const float from = gameObject().transform().localScale.x;
+        co_yield RoutineUtils::DoWithUpdate(
+            idleAnimationTime, [this, from](float t) { SetScale(Lerp(from, maxScale, t)); });
+        co_yield RoutineUtils::DoWithUpdate(
+            idleAnimationTime, [this](float t) { SetScale(Lerp(maxScale, middleScale, t)); });
+    }
 }
 
 engine::Routine ButtonAnimationController::AnimateClose() {

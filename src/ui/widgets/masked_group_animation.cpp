@@ -24,8 +24,7 @@ void MaskedGroupAnimation::Awake() {
 }
 
 void MaskedGroupAnimation::OnEnable() {
-    SplashScreenController* controller =
-        SplashScreenController::IsInstantiated() ? SplashScreenController::Instance() : nullptr;
+    SplashScreenController* controller = SplashScreenController::InstanceIfAny();
     if (controller) {
         splash_ = controller->GetHandle<SplashScreenController>();
         auto self = GetHandle<MaskedGroupAnimation>();

@@ -6,10 +6,8 @@
 # listener moving to the donuts camera and back. Two runs hear the same sounds.
 set -eu
 program=$1 save_tool=$2
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-unset NIGHTLANE_SERVER || true
 . "$(dirname "$0")/../../common/owned_car_profile.sh"
+session_folders work
 
 mkdir -p "$work/clean"
 owned_car_profile "$program" "$save_tool" "$work/clean" "$work"

@@ -3,11 +3,8 @@
 # pays one fuel for a league race; input is played from a file in fast-step.
 set -eu
 program=$1 save_tool=$2
-data=$(mktemp -d)
-logs=$(mktemp -d)
-trap 'rm -rf "$data" "$logs"' EXIT
-unset NIGHTLANE_SERVER || true
 . "$(dirname "$0")/../../common/owned_car_profile.sh"
+session_folders data logs
 
 owned_car_profile "$program" "$save_tool" "$data" "$logs"
 counter() { grep -o '"SettingsRaceButtonStartCounter":[0-9]*' "$1" | cut -d: -f2; }

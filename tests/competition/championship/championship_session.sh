@@ -8,10 +8,8 @@
 # that has just begun.
 set -eu
 server_program=$1 game_program=$2 save_tool=$3
-root=$(mktemp -d)
-trap 'rm -rf "$root"' EXIT
-unset NIGHTLANE_SERVER || true
 . "$(dirname "$0")/../../common/owned_car_profile.sh"
+session_folders root
 . "$(dirname "$0")/../../common/game_server.sh"
 
 # session WORK: the whole session in a folder of its own; it writes the day it was set up for.

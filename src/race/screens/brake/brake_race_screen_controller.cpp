@@ -51,14 +51,6 @@
 
 namespace {
 
-BrakeRaceController* Race() { return BrakeRaceController::IsInstantiated() ? BrakeRaceController::Instance() : nullptr; }
-
-UiController* Ui() { return UiController::IsInstantiated() ? UiController::Instance() : nullptr; }
-
-DataModel::ProfileData* Profile() {
-    return GlobalData::UserProfile ? GlobalData::UserProfile->UserProfileData.get() : nullptr;
-}
-
 /// Moves v towards target by at most step in every axis.
 engine::Vector3 Towards(const engine::Vector3& v, const engine::Vector3& target, float step) {
     auto one = [step](float a, float b) { return a + std::clamp(b - a, -step, step); };
@@ -104,7 +96,7 @@ void BrakeRaceScreenController::Fail(const std::string& what) {
     isFinished = true;
     Console::Error("[BrakeRaceScreenController] " + what);
     StopAllRoutines();
-    if (UiController* ui = Ui()) {
+    if (UiController* ui = UiController::InstanceIfAny()) {
         ui->ShowScreen(ScreenType::Map, {}, false);
         ui->ShowErrorDialog(LocalizationManager::Get("error_unknown"), what);
     }
@@ -117,7 +109,7 @@ engine::Routine BrakeRaceScreenController::StartSequence() {
     if (MapSceneManager::IsInstantiated() || engine::Engine::Current().FindObjectOfType<MapSceneManager>())
         MapSceneManager::Instance()->PrepareScene(MapSceneManagerItemType::BRAKE_MINIGAME);
     // 2.
-    BrakeRaceController* race = Race();
+    BrakeRaceController* race = BrakeRaceController::InstanceIfAny();
     if (!race) race = engine::Engine::Current().FindObjectOfType<BrakeRaceController>();
     if (!race) {
         Fail("no brake race in the scene: the menu scene's brake race item is missing");
@@ -171,7 +163,8 @@ void BrakeRaceScreenController::Update() {
     }
     // 3.
     if (context && context->IsRaceUiVisible.Get()) {
-        if (BrakeRaceController* race = Race()) context->TimerText = TimerText(race->Timer());
+        if (BrakeRaceController* race = BrakeRaceController::InstanceIfAny())
+            context->TimerText = TimerText(race->Timer());
         context->ZoneText = ZoneText();
     }
 }
@@ -185,7 +178,7 @@ std::string BrakeRaceScreenController::TimerText(float seconds) {
 
 std::string BrakeRaceScreenController::ZoneText() const {
     const BrakeRaceCarControl* control = player.Get();
-    BrakeRaceController* race = Race();
+    BrakeRaceController* race = BrakeRaceController::InstanceIfAny();
     engine::GameObject* track = race ? race->CurrentTrack() : nullptr;
     if (!control || !track) return {};
     if (control->IsInFinishZone()) return LocalizationManager::Get("brake_in_zone");
@@ -209,7 +202,8 @@ std::string BrakeRaceScreenController::ZoneText() const {
 
 void BrakeRaceScreenController::OnStartLightsGo(Events::Event&) {
     if (context) {
-        if (BrakeRaceController* race = Race()) context->TimerText = TimerText(race->Timer());
+        if (BrakeRaceController* race = BrakeRaceController::InstanceIfAny())
+            context->TimerText = TimerText(race->Timer());
         context->ZoneText = ZoneText();
         context->IsRaceUiVisible = true;
     }
@@ -249,19 +243,19 @@ void BrakeRaceScreenController::OnApplicationPause(bool paused) {
 }
 
 engine::Routine BrakeRaceScreenController::PauseRoutine() {
-    while (!Race()) co_yield nullptr;
-    Race()->Pause();
+    while (!BrakeRaceController::InstanceIfAny()) co_yield nullptr;
+    BrakeRaceController::InstanceIfAny()->Pause();
     auto result = std::make_shared<std::any>();
-    if (UiController* ui = Ui())
+    if (UiController* ui = UiController::InstanceIfAny())
         if (auto* dialog = ui->ShowDialog<PauseDialogController>(DialogNameConstants::PAUSE)) co_yield dialog->Wait(result);
-    if (BrakeRaceController* race = Race()) race->Unpause();
+    if (BrakeRaceController* race = BrakeRaceController::InstanceIfAny()) race->Unpause();
     const bool* resume = std::any_cast<bool>(result.get());
     if (!resume || !*resume) CancelRace();
 }
 
 void BrakeRaceScreenController::CancelRace() {
     isRaceCanceled = true;
-    if (BrakeRaceController* race = Race()) race->Cancel();
+    if (BrakeRaceController* race = BrakeRaceController::InstanceIfAny()) race->Cancel();
     Finish();
 }
 
@@ -279,14 +273,15 @@ engine::Routine BrakeRaceScreenController::PostRace() {
     // 1.
     IRaceResultSource* source = ServiceLocator::Resolve<IRaceResultSource>();
     const bool won = source && source->CheckRaceResult();
-    BrakeRaceController* race = Race();
+    BrakeRaceController* race = BrakeRaceController::InstanceIfAny();
     const std::shared_ptr<DataModel::CarData> car =
         race && race->playerCar ? race->playerCar->carData
                                 : (GlobalData::UserProfile ? UserProfileExtensions::GetActiveCar(*GlobalData::UserProfile) : nullptr);
     // 2.
     if (car) DataModelUtils::UpdateRaceResultQuestsAndMissions(won, !isRaceCanceled, *car, RaceOrigin::BrakeRaces, 0, 0, 0, 0);
     // 3.
-    if (DataModel::ProfileData* profile = Profile(); profile && won) ++profile->DailyWinsTotal;
+    if (DataModel::ProfileData* profile = GlobalData::Profile(); profile && won)
+        ++profile->DailyWinsTotal;
     EventManager::DispatchEvent("SAVE_GAME");
     // 4.
     if (context) context->IsVisibleGrayBackground = true;
@@ -296,7 +291,7 @@ engine::Routine BrakeRaceScreenController::PostRace() {
     // The one car of the race; the profile's car has no body to rank without a race.
     std::vector<Car*> cars;
     if (race && race->playerCar) cars.push_back(race->playerCar.get());
-    UiController* dialogs = Ui();
+    UiController* dialogs = UiController::InstanceIfAny();
     if (!won) {
         // 6.
         auto* dialog = dialogs && raceData ? dialogs->ShowDialog<RaceLooseController>(DialogNameConstants::RACE_LOOSE) : nullptr;
@@ -306,7 +301,8 @@ engine::Routine BrakeRaceScreenController::PostRace() {
         }
     } else {
         // 7.
-        if (DataModel::ProfileData* profile = Profile()) SeriesUtils::CountWin(profile->SeriesBrakeRaces);
+        if (DataModel::ProfileData* profile = GlobalData::Profile())
+            SeriesUtils::CountWin(profile->SeriesBrakeRaces);
         auto* dialog = dialogs && raceData ? dialogs->ShowDialog<RaceWinController>(DialogNameConstants::RACE_WIN) : nullptr;
         if (dialog) {
             dialog->Initialize(*raceData, cars);
@@ -320,16 +316,16 @@ engine::Routine BrakeRaceScreenController::PostRace() {
     if (SplashScreenController::IsInstantiated())
         co_yield SplashScreenController::Instance()->ShowByType(SplashScreenType::DEFAULT);
     // 10.
-    if (AudioController* audio = AudioController::IsInstantiated() ? AudioController::Instance() : nullptr) {
+    if (AudioController* audio = AudioController::InstanceIfAny()) {
         audio->StopAll();
         audio->AudioListenerSetActive(true);
     }
     // 11.
-    UiController* ui = Ui();
+    UiController* ui = UiController::InstanceIfAny();
     if (!self || !ui) co_return;
     if (GlobalData::UserProfile && GlobalData::UserProfile->RetryCurrentRace) {
         GlobalData::UserProfile->RetryCurrentRace = false;
-        if ((race = Race())) race->Restart();
+        if ((race = BrakeRaceController::InstanceIfAny())) race->Restart();
         // The same record again: a retried challenge is still that challenge.
         const BrakeRacesData again = data;
         ui->CloseScreen(this, false);
@@ -340,7 +336,7 @@ engine::Routine BrakeRaceScreenController::PostRace() {
 }
 
 engine::Routine BrakeRaceScreenController::ChallengePrizes() {
-    DataModel::ProfileData* profile = Profile();
+    DataModel::ProfileData* profile = GlobalData::Profile();
     if (!data.isChallenge || !profile) co_return;
     const auto& done = profile->ChallengesComplete;
     // A challenge pays once a day; another win of it pays nothing.

@@ -12,7 +12,7 @@ namespace BrakeResultDialogsSeam {
 namespace {
 
 DialogController* Open(const char* name) {
-    UiController* ui = UiController::IsInstantiated() ? UiController::Instance() : nullptr;
+    UiController* ui = UiController::InstanceIfAny();
     return ui ? ui->ShowDialog<DialogController>(name) : nullptr;
 }
 
@@ -23,7 +23,7 @@ DialogController* OpenCrate(const LeagueCratesConfig&, const std::string&, const
 }
 
 DialogController* OpenRewards(const std::vector<DataModel::Constants::ResourceItem>& items) {
-    UiController* ui = UiController::IsInstantiated() ? UiController::Instance() : nullptr;
+    UiController* ui = UiController::InstanceIfAny();
     auto* rewards = ui ? ui->ShowDialog<RewardsController>(DialogNameConstants::REWARDS) : nullptr;
     if (rewards) rewards->Initialize(items);
     return rewards;

@@ -72,7 +72,8 @@ engine::Routine RaceCameraModuleDragStart::Animation() {
     }
     StartAnimationPvPDragCalculate(1, shots.first, shots.firstCurve);
     if (bars) bars->ShowBlackStripes(false);
-    if (auto* ui = UiController::IsInstantiated() ? UiController::Instance() : nullptr) ui->ShowDialog<DialogController>(kTyreMinigameDialog);
+    if (auto* ui = UiController::InstanceIfAny())
+        ui->ShowDialog<DialogController>(kTyreMinigameDialog);
     if (!skipped) {
         if (uiCamera) uiCamera->BlackOut(true);
         for (float t = 0; t <= shots.secondAnimationTime; t += engine::Time::DeltaTime()) {

@@ -36,7 +36,7 @@ engine::Routine CutsceneRaceStartBrakeRace::Work() {
     bool skip = false;
     BrakeRaceCarControl* car = BrakeControl();
     if (auto* roll = car ? car->GetCarModifier<StartBrakePlayerCarModifier>() : nullptr) roll->Start();
-    if (UiController* ui = UiController::IsInstantiated() ? UiController::Instance() : nullptr) ui->ShowDialog(kDialog);
+    if (UiController* ui = UiController::InstanceIfAny()) ui->ShowDialog(kDialog);
     SetCameraModule<RaceCameraModuleStartBrakeRace>();
     co_yield SkipWait<RaceCameraModuleStartBrakeRace>(skip);
 

@@ -31,9 +31,13 @@ BrakeRaceCarControl* BrakeControl() {
     return engine::Engine::Exists() ? engine::Engine::Current().FindObjectOfType<BrakeRaceCarControl>() : nullptr;
 }
 
-RaceCamera* Camera() { return RaceCamera::IsInstantiated() ? RaceCamera::Instance() : nullptr; }
+RaceCamera* Camera() {
+    return RaceCamera::InstanceIfAny();
+}
 
-AudioController* Audio() { return AudioController::IsInstantiated() ? AudioController::Instance() : nullptr; }
+AudioController* Audio() {
+    return AudioController::InstanceIfAny();
+}
 
 void StartLoop(const std::string& id, bool async) {
     AudioController* audio = Audio();

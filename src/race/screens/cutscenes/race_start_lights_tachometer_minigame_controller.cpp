@@ -31,7 +31,7 @@ void TachometerPedalButton::OnPointerUp(const engine::ui::PointerEventData& data
 }
 
 RaceStartLightsTachometerMinigameController* RaceStartLightsTachometerMinigameController::Open(PlayerCar* car) {
-    UiController* ui = UiController::IsInstantiated() ? UiController::Instance() : nullptr;
+    UiController* ui = UiController::InstanceIfAny();
     auto* dialog = ui ? ui->ShowDialog<RaceStartLightsTachometerMinigameController>(
                             DialogNameConstants::RACE_START_LIGHTS_TACHOMETER_MINIGAME)
                       : nullptr;

@@ -17,7 +17,7 @@ namespace CrateOpeningAndRewardsSeam {
 namespace {
 
 engine::Routine Open(std::string name, std::string shows) {
-    UiController* ui = UiController::IsInstantiated() ? UiController::Instance() : nullptr;
+    UiController* ui = UiController::InstanceIfAny();
     DialogController* dialog = ui ? ui->ShowDialog<DialogController>(name) : nullptr;
     if (!dialog) co_return;
     if (auto* holder = dialog->gameObject().GetComponent<engine::ui::DataContext>())
@@ -35,7 +35,7 @@ engine::Routine OpenCrate(const LeagueCratesConfig& crate, std::string source, s
 }
 
 engine::Routine ShowRewards(std::vector<DataModel::Constants::ResourceItem> items) {
-    UiController* ui = UiController::IsInstantiated() ? UiController::Instance() : nullptr;
+    UiController* ui = UiController::InstanceIfAny();
     RewardsController* dialog = ui ? ui->ShowDialog<RewardsController>(DialogNameConstants::REWARDS) : nullptr;
     if (!dialog) co_return;
     dialog->Initialize(items);

@@ -46,12 +46,6 @@ DonutsMinigameController* Minigame() {
     return engine::Engine::Exists() ? DonutsMinigameController::Instance() : nullptr;
 }
 
-/// The minigame without the warning of a missing one.
-DonutsMinigameController* ExistingMinigame() {
-    return DonutsMinigameController::IsInstantiated() ? DonutsMinigameController::Instance()
-                                                      : nullptr;
-}
-
 engine::Vector3 MoveTowards(const engine::Vector3& from, const engine::Vector3& to, float step) {
     const engine::Vector3 delta = to - from;
     const float length = std::sqrt(delta.x * delta.x + delta.y * delta.y + delta.z * delta.z);
@@ -117,7 +111,7 @@ engine::Routine DonutsScreenController::ShowRoutine(bool autoStart) {
 }
 
 void DonutsScreenController::StartHandler() {
-    DonutsMinigameController* game = ExistingMinigame();
+    DonutsMinigameController* game = DonutsMinigameController::InstanceIfAny();
     // Only a prepared game starts: a second press would restart the one running.
     if (!game || !game->car || game->Phase() != RacePhase::Steady) return;
     if (GlobalData::UserProfile && GlobalData::UserProfile->UserProfileData)
@@ -142,8 +136,7 @@ void DonutsScreenController::Fail(const std::string& what) {
     // From the next frame: the screen is mid-way through its own routine here.
     RoutineUtils::Start([](std::string what) -> engine::Routine {
         co_yield nullptr;
-        if (UiController* ui =
-                UiController::IsInstantiated() ? UiController::Instance() : nullptr) {
+        if (UiController* ui = UiController::InstanceIfAny()) {
             ui->ShowScreen(ScreenType::Map, {}, false);
             ui->ShowErrorDialog(LocalizationManager::Get("error_unknown"), what);
         }
@@ -161,7 +154,7 @@ void DonutsScreenController::OnEnable() {
         Events::EventHandler::Bind(this, &DonutsScreenController::OnRacePhaseChanged));
     listening_ = true;
     if (isInited) {
-        DonutsMinigameController* game = ExistingMinigame();
+        DonutsMinigameController* game = DonutsMinigameController::InstanceIfAny();
         if (game && game->IsGameInProgress()) {
             if (SplashScreenController::IsInstantiated())
                 SplashScreenController::Instance()->HideImmidiately();
@@ -183,7 +176,7 @@ void DonutsScreenController::OnDisable() {
 }
 
 void DonutsScreenController::OnDestroy() {
-    if (DonutsMinigameController* game = ExistingMinigame()) {
+    if (DonutsMinigameController* game = DonutsMinigameController::InstanceIfAny()) {
         game->DestroyCar();
         ApplicationManager::Unpause();
     }
@@ -191,7 +184,7 @@ void DonutsScreenController::OnDestroy() {
 
 void DonutsScreenController::OnApplicationPause(bool paused) {
     if (!paused || !isInited || engine::Time::TimeScale() == 0) return;
-    DonutsMinigameController* game = ExistingMinigame();
+    DonutsMinigameController* game = DonutsMinigameController::InstanceIfAny();
     if (!game || !game->IsGameInProgress()) return;
     StartRoutine(PauseRoutine());
 }
@@ -214,7 +207,7 @@ void DonutsScreenController::UpdateTimers() {
 
 DonutsInput* DonutsScreenController::Input() {
     if (!input_) {
-        DonutsMinigameController* game = ExistingMinigame();
+        DonutsMinigameController* game = DonutsMinigameController::InstanceIfAny();
         if (game && game->car && game->car->input())
             input_ = game->car->input()->GetHandle<DonutsInput>();
     }
@@ -230,7 +223,7 @@ void DonutsScreenController::UpdateBand(engine::ui::Image* arc, const std::array
 }
 
 void DonutsScreenController::Update() {
-    DonutsMinigameController* game = ExistingMinigame();
+    DonutsMinigameController* game = DonutsMinigameController::InstanceIfAny();
     if (!isInited || !context || !game || game->Phase() == RacePhase::Init || !game->car) return;
     DonutsCarControl* control = game->GetDonutsCarControl();
     if (!control) return;
@@ -287,13 +280,13 @@ void DonutsScreenController::OnRacePhaseChanged(Events::Event& e) {
 
 engine::Routine DonutsScreenController::PauseRoutine() {
     auto self = GetHandle<DonutsScreenController>();
-    if (DonutsMinigameController* game = ExistingMinigame()) game->Pause();
+    if (DonutsMinigameController* game = DonutsMinigameController::InstanceIfAny()) game->Pause();
     auto result = std::make_shared<std::any>();
-    UiController* ui = UiController::IsInstantiated() ? UiController::Instance() : nullptr;
+    UiController* ui = UiController::InstanceIfAny();
     if (auto* dialog =
             ui ? ui->ShowDialog<PauseDialogController>(DialogNameConstants::PAUSE) : nullptr)
         co_yield dialog->Wait(result);
-    DonutsMinigameController* game = ExistingMinigame();
+    DonutsMinigameController* game = DonutsMinigameController::InstanceIfAny();
     if (game) game->Unpause();
     const bool* resume = std::any_cast<bool>(result.get());
     if (self && game && (!resume || !*resume)) {
@@ -304,7 +297,7 @@ engine::Routine DonutsScreenController::PauseRoutine() {
 
 engine::Routine DonutsScreenController::ResultRoutine() {
     auto self = GetHandle<DonutsScreenController>();
-    DonutsMinigameController* game = ExistingMinigame();
+    DonutsMinigameController* game = DonutsMinigameController::InstanceIfAny();
     const bool won = game && game->Donuts() >= data.toWin;
     const DonutsData played = data;
     const bool finished = !aborted_;
@@ -327,7 +320,7 @@ engine::Routine DonutsScreenController::ResultRoutine() {
         if ((group = gameUi.Get())) group->gameObject().SetActive(false);
     }
 
-    UiController* ui = UiController::IsInstantiated() ? UiController::Instance() : nullptr;
+    UiController* ui = UiController::InstanceIfAny();
     if (ui)
         if (auto* dialog = ui->ShowDialog<DialogController>(
                 won ? DialogNameConstants::DONUTS_WIN : DialogNameConstants::DONUTS_LOOSE))
@@ -337,12 +330,11 @@ engine::Routine DonutsScreenController::ResultRoutine() {
 
     if (SplashScreenController::IsInstantiated())
         co_yield SplashScreenController::Instance()->ShowByType(SplashScreenType::DEFAULT);
-    if (DonutsMinigameController* minigame = ExistingMinigame()) {
+    if (DonutsMinigameController* minigame = DonutsMinigameController::InstanceIfAny()) {
         minigame->DestroyCar();
         ApplicationManager::Unpause();
     }
     EventManager::DispatchEvent("MAP_KEEP_TAB_OPEN");
-    if ((ui = UiController::IsInstantiated() ? UiController::Instance() : nullptr))
-        ui->ShowScreen(ScreenType::Map, {}, true);
+    if ((ui = UiController::InstanceIfAny())) ui->ShowScreen(ScreenType::Map, {}, true);
     (void)self;
 }

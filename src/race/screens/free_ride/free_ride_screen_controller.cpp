@@ -223,7 +223,7 @@ void FreeRideScreenController::Update() {
         car->steeringInput = isLeft ? -1.0f : isRight ? 1.0f : 0.0f;
         car->acceleration = gas ? 1.0f : brake ? -1.0f : 0.0f;
     }
-    if (FreeRaceCameraAdvanced* camera = FreeRaceCameraAdvanced::IsInstantiated() ? FreeRaceCameraAdvanced::Instance() : nullptr;
+    if (FreeRaceCameraAdvanced* camera = FreeRaceCameraAdvanced::InstanceIfAny();
         camera && !isFinished)
         camera->SetInput(car->steeringInput, gas, brake);
     timer -= dt;

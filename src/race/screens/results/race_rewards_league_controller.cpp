@@ -30,11 +30,6 @@ bool IsCrate(const std::string& id) {
     return id.find("crate") != std::string::npos;
 }
 
-DataModel::ProfileData* Profile() {
-    const auto& user = GlobalData::UserProfile;
-    return user ? user->UserProfileData.get() : nullptr;
-}
-
 }  // namespace
 
 void RaceRewardsLeagueController::Awake() {
@@ -71,7 +66,7 @@ void RaceRewardsLeagueController::Initialize(std::shared_ptr<std::vector<DataMod
 
 engine::Routine RaceRewardsLeagueController::ShowPrizesRoutine() {
     const int maxPerDay = GlobalData::Configurations ? ConfigurationsExtensions::GetConstantInt("maxDoubleRewardLeaguePointsPerDay") : 0;
-    const DataModel::ProfileData* p = Profile();
+    const DataModel::ProfileData* p = GlobalData::Profile();
     const int doubled = p ? p->AdsDoubleRewardLeaguePointCounter : 0;
     const int pool = p ? p->raceLeagueCupsValue : 0;
     co_yield nullptr;
@@ -132,7 +127,7 @@ void RaceRewardsLeagueController::FillCrate() {
     context->LeagueTitle = LocalizationManager::Get(league ? league->name : "");
     if (auto it = config->Resources_dic.find(crate->Id); it != config->Resources_dic.end())
         context->CrateImage = ResourcesManager::Load<engine::Sprite>("Sprites/{0}", {it->second->image});
-    const DataModel::ProfileData* p = Profile();
+    const DataModel::ProfileData* p = GlobalData::Profile();
     context->CanTakeLeagueCrate = p && p->CrateSlots.size() < 4;
 }
 
@@ -163,7 +158,7 @@ void RaceRewardsLeagueController::OnAdsCallbackHandler(Events::Event& e) {
     bool success = false;
     if (type == AdsCallbackEventType::Complete) {
         ResourcePrizeContainer* view = currentPrize.Get();
-        DataModel::ProfileData* p = Profile();
+        DataModel::ProfileData* p = GlobalData::Profile();
         if (view && p) {
             const int amount = view->Item().Amount;
             const int pool = p->raceLeagueCupsValue;
@@ -203,7 +198,8 @@ void RaceRewardsLeagueController::OnClickToGarage() {
 
 engine::Routine RaceRewardsLeagueController::ToGarageRoutine() {
     std::any model;
-    if (const DataModel::ProfileData* p = Profile(); p && p->ActiveCarModel) model = *p->ActiveCarModel;
+    if (const DataModel::ProfileData* p = GlobalData::Profile(); p && p->ActiveCarModel)
+        model = *p->ActiveCarModel;
     if (SplashScreenController::IsInstantiated())
         co_yield SplashScreenController::Instance()->ShowByType(SplashScreenType::DEFAULT);
     if (UiController* ui = UiController::Instance()) ui->ShowScreen(ScreenType::Garage, model, false);
