@@ -1,5 +1,12 @@
 # Shared helpers for the build.
 
+# Under the sanitizers starting a test process costs more than most single cases take (the game
+# library's relocations), so each suite runs as one test; elsewhere each case is a test of its own.
+if(NOT DEFINED NIGHTLANE_TESTS_BY_SUITE)
+  set(NIGHTLANE_TESTS_BY_SUITE ${NIGHTLANE_SANITIZE})
+endif()
+set(NIGHTLANE_TESTS_BY_SUITE ${NIGHTLANE_TESTS_BY_SUITE} CACHE BOOL "One ctest test per gtest suite, in place of one per case")
+
 # One test binary per folder of tests/: tests/car/look -> test_car_look.
 # mode is RECURSE or FLAT (a folder whose sub-folders are binaries of their own).
 function(nightlane_add_test_folder dir mode)
@@ -17,6 +24,19 @@ function(nightlane_add_test_folder dir mode)
   target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
   target_compile_definitions(${name} PRIVATE NIGHTLANE_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
   nightlane_precompile_test(${name})
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "NIGHTLANE_ASSETS=${PROJECT_SOURCE_DIR}/assets")
+  set(environment "NIGHTLANE_ASSETS=${PROJECT_SOURCE_DIR}/assets")
+  if(NIGHTLANE_TESTS_BY_SUITE)
+    set(include_file "${CMAKE_CURRENT_BINARY_DIR}/${name}_suites_include.cmake")
+    file(GENERATE OUTPUT "${include_file}" CONTENT
+"set(NIGHTLANE_SUITES_EXE [==[$<TARGET_FILE:${name}>]==])
+set(NIGHTLANE_SUITES_NAME [==[${name}]==])
+set(NIGHTLANE_SUITES_FILE [==[${CMAKE_CURRENT_BINARY_DIR}/${name}_suites.cmake]==])
+set(NIGHTLANE_SUITES_DIR [==[${CMAKE_CURRENT_BINARY_DIR}]==])
+set(NIGHTLANE_SUITES_ENV [==[${environment}]==])
+include([==[${PROJECT_SOURCE_DIR}/cmake/gtest_suites.cmake]==])
+")
+    set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${include_file}")
+  else()
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES ENVIRONMENT "${environment}")
+  endif()
 endfunction()

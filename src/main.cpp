@@ -33,6 +33,7 @@
 #include "race/screens/camera/race_camera.h"
 #include "race/screens/donuts/donuts_templates.h"
 #include "race/screens/free_ride/free_ride_screen_template.h"
+#include "server/network_manager.h"
 #include "ui/terminal/raw_terminal.h"
 #include "ui/terminal/rich_text_renderer.h"
 #include "ui/terminal/terminal_front_end.h"
@@ -214,6 +215,10 @@ int main(int argc, char** argv) {
         TerminalFrontEnd::Install(std::cin, std::cout, RichTextRenderer::StyleFor(STDOUT_FILENO), keys);
     // A file of actions under --frames acts on the same frames in every run.
     frontEnd.SetLockstep(options.frames > 0 && !isatty(STDIN_FILENO));
+    frontEnd.SetOffThreadWork([] {
+        return DoInBackground::AnyRunning() ||
+               (NetworkManager::IsInstantiated() && NetworkManager::Instance()->AwaitsTheServer());
+    });
     UiTreePicture::Install();
     auto& watcher = engine.CreateObject("QuitSignalWatcher");
     engine.DontDestroyOnLoad(watcher);

@@ -35,6 +35,8 @@ DoInBackground::DoInBackground(std::function<void()> task) : state_(std::make_sh
     }).detach();
 }
 
+bool DoInBackground::AnyRunning() { return running.load(std::memory_order_acquire) > 0; }
+
 bool DoInBackground::WaitForAll(double seconds) {
     const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
     while (running.load(std::memory_order_acquire) > 0) {

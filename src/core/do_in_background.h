@@ -29,6 +29,8 @@ public:
     /// Waits (without frames) until no worker runs, or the real time has passed; false then.
     /// For the program's exit and tests: a worker must not outlive the statics it uses.
     static bool WaitForAll(double seconds);
+    /// True while a worker's task has not ended.
+    static bool AnyRunning();
 
     /// "bgThread" and the worker's number.
     const std::string& threadName() const { return state_->name; }

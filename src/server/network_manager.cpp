@@ -44,6 +44,11 @@ bool NetworkManager::IsSocketOpen() const {
     return clientWebSocket && clientWebSocket->GetState() == WebSocketClient::State::Open;
 }
 
+bool NetworkManager::AwaitsTheServer() const {
+    return !requestsQueued.empty() || !requestsInProgress.empty() ||
+           (clientWebSocket && clientWebSocket->GetState() == WebSocketClient::State::Connecting);
+}
+
 void NetworkManager::CleanPendingRequests() { CancelAll(); }
 
 void NetworkManager::CancelAll() {

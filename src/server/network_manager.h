@@ -53,6 +53,8 @@ public:
 
     std::size_t QueuedCount() const { return requestsQueued.size(); }
     std::size_t InProgressCount() const { return requestsInProgress.size(); }
+    /// True while a request waits to be sent or answered, or a connection is being made.
+    bool AwaitsTheServer() const;
     /// True while the current connection is open.
     bool IsSocketOpen() const;
 

@@ -33,15 +33,16 @@ stop_server() {
     server=
 }
 
-# Opens the leader board from the hub; the input waits for each view in real time, as the load
+# Opens the leader board from the hub and waits for what it opens (the board or the sign-in
+# alert), then for its answers to come; the input waits for each view in real time, as the load
 # and the server's answers take it.
 leader_board() {
-    name=$1
-    shift
+    name=$1 opens=$2
+    shift 2
     rm -rf "$work/$name"
     mkdir -p "$work/$name/data"
     owned_car_profile "$game_program" "$save_tool" "$work/$name/data" "$work/$name"
-    printf 'wait for Map\nwait for Leader board\nLeader board\nwait for Close\n' >"$work/$name/input"
+    printf 'wait for Map\nwait for Leader board\nLeader board\nwait for %s\nwait 2\n' "$opens" >"$work/$name/input"
     "$game_program" --server "$url" --data "$work/$name/data" --frames 6000 "$@" \
         <"$work/$name/input" >"$work/$name/out" 2>"$work/$name/err"
     grep -q '^\[screen\] Map' "$work/$name/out" || { echo "$name: the hub never showed:"; tail -40 "$work/$name/err"; exit 1; }
@@ -51,13 +52,13 @@ leader_board() {
 }
 
 start_server
-leader_board signed-in --sign-in local-1
+leader_board signed-in LeadersBoard --sign-in local-1
 grep -q '\[dialog\] LeadersBoard' "$work/signed-in/out" || { echo "signed in, the leader board did not open:"; tail -40 "$work/signed-in/out"; exit 1; }
 if grep -q 'SocialLogInAlert' "$work/signed-in/out"; then echo "signed in, the sign-in alert showed"; exit 1; fi
 stop_server
 
 start_server
-leader_board guest
+leader_board guest SocialLogInAlert
 grep -q '\[dialog\] SocialLogInAlert' "$work/guest/out" || { echo "without --sign-in, the sign-in alert did not show:"; tail -40 "$work/guest/out"; exit 1; }
 if grep -q '\[dialog\] LeadersBoard' "$work/guest/out"; then echo "without --sign-in, the leader board opened"; exit 1; fi
 stop_server

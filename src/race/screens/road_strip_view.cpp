@@ -55,7 +55,20 @@ void RoadStripView::Update() {
         for (CarControl* c : CarControl::RaceCars()) place += c->trackProgressTime > other->trackProgressTime;
         things.push_back({RoadStrip::Kind::Rival, other->laneIndex, other->trackProgressTime * length, 0, place});
     }
-    for (TrafficCarControl* traffic : engine::Engine::Current().FindObjectsOfType<TrafficCarControl>()) {
+    // One walk over the scene per frame, not one per kind; each kind keeps the scene's order.
+    std::vector<TrafficCarControl*> traffics;
+    std::vector<PrizeTrigger*> prizes;
+    std::vector<ObstacleControl*> obstacles;
+    for (engine::GameObject* object : engine::Engine::Current().AllObjects()) {
+        if (!object->activeInHierarchy() || object->IsPendingDestroy()) continue;
+        for (const auto& c : object->components()) {
+            if (c->IsDestroyed()) continue;
+            if (auto* traffic = dynamic_cast<TrafficCarControl*>(c.get())) traffics.push_back(traffic);
+            if (auto* prize = dynamic_cast<PrizeTrigger*>(c.get())) prizes.push_back(prize);
+            if (auto* obstacle = dynamic_cast<ObstacleControl*>(c.get())) obstacles.push_back(obstacle);
+        }
+    }
+    for (TrafficCarControl* traffic : traffics) {
         if (!traffic->gameObject().activeInHierarchy() || !traffic->trajectoryId.starts_with("lane_")) continue;
         const int lane = std::atoi(traffic->trajectoryId.c_str() + 5) - 1;
         things.push_back({RoadStrip::Kind::Traffic, lane, traffic->trajectoryTime * length});
@@ -73,13 +86,12 @@ void RoadStripView::Update() {
         const Placed where{LaneOf(at, player->laneTrajectories, time), time};
         return placed_[&thing] = where;
     };
-    auto& scene = engine::Engine::Current();
-    for (PrizeTrigger* prize : scene.FindObjectsOfType<PrizeTrigger>()) {
+    for (PrizeTrigger* prize : prizes) {
         if (!prize->gameObject().activeInHierarchy()) continue;
         const Placed where = place(*prize);
         things.push_back({RoadStrip::Kind::Prize, where.lane, where.time * length});
     }
-    for (ObstacleControl* obstacle : scene.FindObjectsOfType<ObstacleControl>()) {
+    for (ObstacleControl* obstacle : obstacles) {
         // A knocked obstacle rides away on the car that hit it.
         if (!obstacle->gameObject().activeInHierarchy() || obstacle->isActivated) continue;
         const Placed where = place(*obstacle);

@@ -282,9 +282,11 @@ bool TerminalFrontEnd::Waiting() {
         waitFor_.clear();
         return false;
     }
-    // What is waited for may come from a worker (a load), which keeps its own pace however fast
-    // the frames go: in lockstep the wait lets the frames take their length in real time.
-    if (lockstep_) std::this_thread::sleep_for(std::chrono::duration<double>(engine::Time::UnscaledDeltaTime()));
+    // What is waited for may come from a worker (a load) or the server, which keep their own pace
+    // however fast the frames go: in lockstep the wait lets the frames take their length in real
+    // time while such work is pending. With none, a frame's length in real time changes nothing.
+    if (lockstep_ && (!offThreadWork_ || offThreadWork_()))
+        std::this_thread::sleep_for(std::chrono::duration<double>(engine::Time::UnscaledDeltaTime()));
     if (Unscaled() - waitForSince_ >= kMaxWaitSeconds) {
         Hint("Nothing called \"" + waitFor_ + "\" came in " + std::to_string(int(kMaxWaitSeconds)) + " seconds.");
         waitFor_.clear();

@@ -4,6 +4,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <deque>
+#include <functional>
 #include <initializer_list>
 #include <iosfwd>
 #include <map>
@@ -32,8 +33,8 @@
 ///   frame too, so the game's any-key input sees it;
 ///   "wait SECONDS" handles no further line for that long and "wait for NAME" until a control
 ///   or a section of that name is drawn (at most `kMaxWaitSeconds`), both in unscaled engine time
-///   (in lockstep, frames spent waiting for a name also take their length in real time, so a
-///   load on a worker keeps up);
+///   (in lockstep, frames spent waiting for a name also take their length in real time while
+///   work off the main thread is pending, so a load on a worker or a server's answer keeps up);
 ///   "scroll NAME up|down [N]" moves a scroll view or list N rows (a page when left out);
 ///   the input lines of `InputLine` hold keys, touch the screen and tilt the device;
 ///   anything else prints a one-line hint.
@@ -96,6 +97,9 @@ public:
     /// Each frame that has no line to handle waits for the next line to arrive (or the input to
     /// end): a file of actions then acts on the same frames in every run, as under `--frames`.
     void SetLockstep(bool lockstep) { lockstep_ = lockstep; }
+    /// Whether work off the main thread (a worker, a server's answer) is pending; without it a
+    /// wait in lockstep never takes real time.
+    void SetOffThreadWork(std::function<bool()> pending) { offThreadWork_ = std::move(pending); }
 
 protected:
     void Awake() override;
@@ -149,6 +153,7 @@ private:
     std::deque<std::string> lines_;
     bool inputEnded_ = false;
     bool lockstep_ = false;
+    std::function<bool()> offThreadWork_;
     bool drawnOnce_ = false;
     bool handledLine_ = false;
     double waitingSince_ = -1;
