@@ -41,9 +41,11 @@ bool Same(const T& a, const T& b) {
 
 // Where the pair is or would go in the sorted contacts, each pair read as one number (both ids
 // below 2^32): halving without a branch, as a sweep of a few hundred pairs asks it for each.
+std::uint64_t PackedKey(const SweepPair& pair) { return pair.first << 32 | pair.second; }
+
 std::size_t PackedLowerBound(const std::vector<SweepPair>& contacts, const SweepPair& pair) {
     if (contacts.empty()) return 0;
-    const auto key = [](const SweepPair& p) { return p.first << 32 | p.second; };
+    const auto key = PackedKey;
     const std::uint64_t wanted = key(pair);
     const SweepPair* base = contacts.data();
     for (std::size_t n = contacts.size(); n > 1;) {
@@ -290,12 +292,37 @@ void Physics::Step(float seconds) {
     enters_.clear();
     // Ids are handed out in order, so while the last fits in 32 bits every pair is one number.
     const bool packed = lastId_ <= std::numeric_limits<std::uint32_t>::max();
-    for (const SweepPair& pair : *touching) {
-        const std::size_t at = packed ? PackedLowerBound(contacts_, pair)
-                                      : static_cast<std::size_t>(std::lower_bound(contacts_.begin(), contacts_.end(), pair) -
-                                                                 contacts_.begin());
-        if (at < contacts_.size() && contacts_[at] == pair) stillTouching_[at] = 1;
-        else enters_.push_back(pair);
+    if (packed && touching == &found) {
+        // The contacts by their number in an open table kept in `touching_` (free when no layer
+        // is ignored): the number, then the contact's place plus one (0 for an empty slot).
+        std::size_t size = 16;
+        while (size < 2 * contacts_.size()) size <<= 1;
+        touching_.assign(size, SweepPair{0, 0});
+        const std::size_t mask = size - 1;
+        const auto slotOf = [mask](std::uint64_t key) {
+            return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> 32) & mask;
+        };
+        for (std::size_t i = 0; i < contacts_.size(); ++i) {
+            const std::uint64_t key = PackedKey(contacts_[i]);
+            std::size_t slot = slotOf(key);
+            while (touching_[slot].second != 0) slot = (slot + 1) & mask;
+            touching_[slot] = {key, i + 1};
+        }
+        for (const SweepPair& pair : found) {
+            const std::uint64_t key = PackedKey(pair);
+            std::size_t slot = slotOf(key);
+            while (touching_[slot].second != 0 && touching_[slot].first != key) slot = (slot + 1) & mask;
+            if (touching_[slot].second != 0) stillTouching_[touching_[slot].second - 1] = 1;
+            else enters_.push_back(pair);
+        }
+    } else {
+        for (const SweepPair& pair : *touching) {
+            const std::size_t at =
+                packed ? PackedLowerBound(contacts_, pair)
+                       : static_cast<std::size_t>(std::lower_bound(contacts_.begin(), contacts_.end(), pair) - contacts_.begin());
+            if (at < contacts_.size() && contacts_[at] == pair) stillTouching_[at] = 1;
+            else enters_.push_back(pair);
+        }
     }
     exits_.clear();
     for (std::size_t i = 0; i < contacts_.size(); ++i)
