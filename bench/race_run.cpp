@@ -22,6 +22,16 @@
 #include "race/race_record.h"
 #include "race/track/track_scenes.h"
 
+// Under callgrind (`--collect-atstart=no`) only the race's own frames are counted.
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#define NIGHTLANE_COUNT_FROM_HERE() CALLGRIND_START_INSTRUMENTATION
+#define NIGHTLANE_COUNT_NO_MORE() CALLGRIND_STOP_INSTRUMENTATION
+#else
+#define NIGHTLANE_COUNT_FROM_HERE()
+#define NIGHTLANE_COUNT_NO_MORE()
+#endif
+
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -109,6 +119,7 @@ void BM_CrowdRaceBesideItsScene(benchmark::State& state) {
             const auto now = Clock::now();
             raceFrames.push_back(Milliseconds(now - last));
             raceAllocations.push_back(bench::Allocations() - allocations);
+            if (raceFrames.size() == 1) NIGHTLANE_COUNT_FROM_HERE();
             last = now;
             allocations = bench::Allocations();
         };
@@ -117,6 +128,7 @@ void BM_CrowdRaceBesideItsScene(benchmark::State& state) {
             state.SkipWithError(("the race did not end: " + err.str()).c_str());
             return;
         }
+        NIGHTLANE_COUNT_NO_MORE();
         // The first frame also carries the set-up's last steps; it is not a race frame.
         raceFrames.erase(raceFrames.begin());
         raceAllocations.erase(raceAllocations.begin());

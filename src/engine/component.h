@@ -1,10 +1,13 @@
 /** @file component.h Behaviour attached to a scene object, called back by the engine's frame loop. */
 #pragma once
 
+#include <atomic>
 #include <compare>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <type_traits>
+#include <typeinfo>
 
 #include "engine/handle.h"
 #include "engine/routine.h"
@@ -104,5 +107,40 @@ private:
     bool destroyed_ = false;
     bool listensToContacts_ = false;  // a ContactListener: the only kind the contact callbacks cast to
 };
+
+namespace detail {
+// Per target type, words that each hold a component type's `type_info` address (above the low
+// 16 bits), the offset from its Component to its T (bits 1 to 15) and whether the cast holds
+// (bit 0): one word is written and read whole, so threads racing on an entry still see one.
+template <typename T>
+inline std::atomic<std::uint64_t> castCache[16]{};
+}  // namespace detail
+
+/// `dynamic_cast<T*>` of a component, which the engine and the game ask many times a frame. A
+/// type fixes whether its objects hold a T and where, so the answer is kept per type; across
+/// shared libraries a cast compares type names, and this spares that.
+template <typename T>
+T* ComponentCast(Component* component) {
+    if (!component) return nullptr;
+    // Named first: gcc 12 takes the static type for `typeid` inside a cast that initialises.
+    const std::type_info& info = typeid(*component);
+    const auto type = reinterpret_cast<std::uintptr_t>(&info);
+    std::atomic<std::uint64_t>& entry = detail::castCache<T>[(type >> 3) & 15];
+    const std::uint64_t word = entry.load(std::memory_order_relaxed);
+    char* base = reinterpret_cast<char*>(component);
+    if ((word >> 16) == type) {
+        if (!(word & 1)) return nullptr;
+        const auto offset = static_cast<std::int16_t>(static_cast<std::uint16_t>(word)) >> 1;
+        return reinterpret_cast<T*>(base + offset);
+    }
+    T* cast = dynamic_cast<T*>(component);
+    const std::ptrdiff_t offset =
+        cast ? reinterpret_cast<char*>(const_cast<std::remove_const_t<T>*>(cast)) - base : 0;
+    if (type >> 48 == 0 && offset >= -16384 && offset < 16384)
+        entry.store(static_cast<std::uint64_t>(type) << 16 | (static_cast<std::uint64_t>(offset) & 0x7FFF) << 1 |
+                        (cast ? 1 : 0),
+                    std::memory_order_relaxed);
+    return cast;
+}
 
 }  // namespace engine

@@ -142,6 +142,7 @@ void Engine::FinishDestroy(GameObject& object) {
         if (dynamic_cast<const Rigidbody*>(c.get())) ++hierarchyVersion_;
     }
     object.destroyed_ = true;
+    GameObject::ActivityChanged();
     if (GameObject* p = object.parent()) std::erase_if(p->children_, [&](const auto& h) { return !h; });
     Release(object);
 }

@@ -18,6 +18,7 @@
 #include "engine/quality_settings.h"
 #include "engine/resources.h"
 #include "engine/scene.h"
+#include "engine/scratch_lists.h"
 #include "engine/time.h"
 
 namespace engine {
@@ -61,7 +62,7 @@ public:
         for (GameObject* object : AllObjects())
             if (object->activeInHierarchy() && !object->IsPendingDestroy())
                 for (const auto& c : object->components())
-                    if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroyed()) return t;
+                    if (auto* t = ComponentCast<T>(c.get()); t && !c->IsDestroyed()) return t;
         return nullptr;
     }
     template <typename T>
@@ -70,7 +71,7 @@ public:
         for (GameObject* object : AllObjects())
             if (object->activeInHierarchy() && !object->IsPendingDestroy())
                 for (const auto& c : object->components())
-                    if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroyed()) found.push_back(t);
+                    if (auto* t = ComponentCast<T>(c.get()); t && !c->IsDestroyed()) found.push_back(t);
         return found;
     }
     GameObject* Find(const std::string& name) const;
@@ -206,6 +207,9 @@ private:
     int walking_ = 0;
     std::vector<std::weak_ptr<Component>> waitingToList_;
     std::vector<std::shared_ptr<GameObject>> releasedDuringWalk_;
+    // The snapshots an activation change walks, one per depth of the walk down the hierarchy.
+    ScratchLists<std::shared_ptr<Component>> componentSnapshots_;
+    ScratchLists<GameObject*> childSnapshots_;
     std::uint64_t lastComponentOrder_ = 0;
     std::uint64_t lastObjectOrder_ = 0;
     std::uint64_t lastSceneOrder_ = 0;

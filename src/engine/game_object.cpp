@@ -8,10 +8,12 @@
 
 namespace engine {
 
+std::uint64_t GameObject::activeEpoch_ = 1;
+
 GameObject::GameObject(std::string name, Scene* scene) : name_(std::move(name)), scene_(scene) {}
 GameObject::~GameObject() = default;
 
-bool GameObject::activeInHierarchy() const {
+bool GameObject::FindActiveInHierarchy() const {
     // Asked for every component several times a frame: the walk up reads the parents without
     // taking a share of them. A destroyed parent reads as none, as `parent()` does.
     for (const GameObject* o = this;;) {
@@ -25,14 +27,16 @@ void GameObject::SetActive(bool active) {
     if (activeSelf_ == active || destroyed_) return;
     const bool was = activeInHierarchy();
     activeSelf_ = active;
+    ActivityChanged();
     const bool now = activeInHierarchy();
     if (was != now) OnHierarchyActiveChanged(now);
 }
 
 void GameObject::OnHierarchyActiveChanged(bool nowActive) {
     auto& engine = Engine::Current();
-    const auto snapshot = components_;
-    for (const auto& component : snapshot) {
+    ScratchLists<std::shared_ptr<Component>>::Lease snapshot(engine.componentSnapshots_);
+    snapshot.list().assign(components_.begin(), components_.end());
+    for (const auto& component : snapshot.list()) {
         if (component->IsDestroyed()) continue;
         if (nowActive) {
             if (engine.buildDepth_ > 0) continue;  // woken when the build ends
@@ -43,7 +47,10 @@ void GameObject::OnHierarchyActiveChanged(bool nowActive) {
             engine.StopRoutinesOf(*component);
         }
     }
-    for (GameObject* child : children())
+    ScratchLists<GameObject*>::Lease children(engine.childSnapshots_);
+    for (const auto& child : children_)
+        if (GameObject* c = child.Get()) children.list().push_back(c);
+    for (GameObject* child : children.list())
         if (child->activeSelf_) child->OnHierarchyActiveChanged(nowActive);
 }
 
@@ -64,6 +71,7 @@ void GameObject::SetParent(GameObject* newParent) {
     }
     parent_ = newParent ? newParent->GetHandle() : Handle<GameObject>();
     parentRaw_ = newParent;
+    ActivityChanged();
     ++Engine::Current().hierarchyVersion_;
     if (newParent) newParent->children_.push_back(GetHandle());
     const bool now = activeInHierarchy();

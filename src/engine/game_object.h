@@ -35,7 +35,13 @@ public:
     Scene* scene() const { return scene_; }
 
     bool activeSelf() const { return activeSelf_; }
-    bool activeInHierarchy() const;
+    bool activeInHierarchy() const {
+        if (activeAt_ != activeEpoch_) {
+            activeCached_ = FindActiveInHierarchy();
+            activeAt_ = activeEpoch_;
+        }
+        return activeCached_;
+    }
     void SetActive(bool active);
 
     /// Asked many times a step by the physics and the pose math: read without taking a share.
@@ -74,7 +80,7 @@ public:
     T* GetComponent() const {
         for (const auto& c : components_)
             if (!c->IsDestroyed())
-                if (auto* t = dynamic_cast<T*>(c.get())) return t;
+                if (auto* t = ComponentCast<T>(c.get())) return t;
         return nullptr;
     }
     template <typename T>
@@ -110,6 +116,10 @@ private:
 
     void Attach(std::shared_ptr<Component> component, std::uint8_t phases, bool listensToContacts);
     void OnHierarchyActiveChanged(bool nowActive);
+    bool FindActiveInHierarchy() const;
+    /// Called whenever any object's active flag, parent or destruction changes, which is what
+    /// every object's `activeInHierarchy` hangs on: each keeps its answer until then.
+    static void ActivityChanged() { ++activeEpoch_; }
 
     std::string name_;
     Scene* scene_;
@@ -124,12 +134,16 @@ private:
     std::vector<std::shared_ptr<Component>> components_;
     std::string tag_ = "Untagged";
     int layer_ = 0;
-    // The physics step that last compared this transform: an object up many colliders' chains
-    // is compared once a step. `moved` covers the object and every parent.
+    static std::uint64_t activeEpoch_;
+    mutable std::uint64_t activeAt_ = 0;
+    mutable bool activeCached_ = false;
+    // The physics step that last compared this transform, and the object's place in that
+    // physics' list of the objects colliders hang from (valid while `listed` is its build's).
     struct PoseMark {
         std::uint64_t step = 0;
         Transform seen;
-        bool moved = true;
+        std::uint64_t listed = 0;
+        std::uint32_t node = 0;
     };
     PoseMark poseMark_;
 };

@@ -55,7 +55,7 @@ bool RoutineRunner::Advance() {
         Routine::Step& step = top.Current();
         if (step.child) {
             Routine child = std::move(*step.child);
-            step.child.reset();
+            step.child = nullptr;
             if (child.Valid()) stack_.push_back(std::move(child));
             continue;
         }

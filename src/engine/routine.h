@@ -2,10 +2,13 @@
 #pragma once
 
 #include <coroutine>
+#include <cstddef>
 #include <exception>
 #include <functional>
 #include <memory>
+#include <new>
 #include <utility>
+#include <vector>
 
 namespace engine {
 
@@ -62,6 +65,16 @@ private:
     std::function<bool()> condition_;
 };
 
+/// Ends a handed-over wait: one built in its routine's own slot is only destroyed there.
+struct WaitDeleter {
+    bool inSlot = false;
+    void operator()(Wait* wait) const {
+        if (inSlot) wait->~Wait();
+        else delete wait;
+    }
+};
+using WaitPtr = std::unique_ptr<Wait, WaitDeleter>;
+
 /// A resumable sequence of steps. Each `co_yield` hands the engine a step: `nullptr` (next
 /// frame), a wait, or another routine to run to its end first. Move-only; runs once.
 class Routine {
@@ -71,42 +84,14 @@ public:
 
     /// What the last step handed over.
     struct Step {
-        std::unique_ptr<Wait> wait;
-        std::unique_ptr<Routine> child;
+        WaitPtr wait;
+        Routine* child = nullptr;  // in the promise's `child` slot when handed over
     };
 
-    struct promise_type {
-        Step step;
-        std::exception_ptr failure;
+    /// Room for a wait yielded by value (the engine's own all fit), so a routine that waits
+    /// every frame allocates nothing; a larger one goes on the heap.
+    static constexpr std::size_t kWaitSlotSize = 64;
 
-        Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
-        std::suspend_always initial_suspend() noexcept { return {}; }
-        std::suspend_always final_suspend() noexcept { return {}; }
-        void return_void() {}
-        void unhandled_exception() { failure = std::current_exception(); }
-
-        std::suspend_always yield_value(std::nullptr_t) {
-            step = {};
-            return {};
-        }
-        template <typename W>
-            requires std::derived_from<std::remove_cvref_t<W>, Wait>
-        std::suspend_always yield_value(W&& wait) {
-            step = {};
-            step.wait = std::make_unique<std::remove_cvref_t<W>>(std::forward<W>(wait));
-            return {};
-        }
-        std::suspend_always yield_value(std::unique_ptr<Wait> wait) {
-            step = {};
-            step.wait = std::move(wait);
-            return {};
-        }
-        std::suspend_always yield_value(Routine&& child) {
-            step = {};
-            step.child = std::make_unique<Routine>(std::move(child));
-            return {};
-        }
-    };
 
     Routine() = default;
     Routine(Routine&& other) noexcept : handle_(std::exchange(other.handle_, {})) {}
@@ -126,7 +111,7 @@ public:
     bool Done() const { return !handle_ || handle_.done(); }
     bool Valid() const { return static_cast<bool>(handle_); }
     /// The step handed over by the last `MoveNext`.
-    Step& Current() { return handle_.promise().step; }
+    Step& Current();
 
 private:
     explicit Routine(Handle handle) : handle_(handle) {}
@@ -136,6 +121,50 @@ private:
     }
     Handle handle_;
 };
+
+struct Routine::promise_type {
+    alignas(std::max_align_t) unsigned char waitSlot[kWaitSlotSize];
+    Step step;  // after the slot, so a wait left in it ends before the slot does
+    std::exception_ptr failure;
+
+    Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
+    std::suspend_always initial_suspend() noexcept { return {}; }
+    std::suspend_always final_suspend() noexcept { return {}; }
+    void return_void() {}
+    void unhandled_exception() { failure = std::current_exception(); }
+
+    std::suspend_always yield_value(std::nullptr_t) {
+        step = {};
+        return {};
+    }
+    template <typename W>
+        requires std::derived_from<std::remove_cvref_t<W>, Wait>
+    std::suspend_always yield_value(W&& wait) {
+        using T = std::remove_cvref_t<W>;
+        // The runner ends the last step's wait before it resumes the routine, so the slot is free.
+        step = {};
+        if constexpr (sizeof(T) <= kWaitSlotSize && alignof(T) <= alignof(std::max_align_t))
+            step.wait = WaitPtr(new (waitSlot) T(std::forward<W>(wait)), WaitDeleter{true});
+        else
+            step.wait = WaitPtr(new T(std::forward<W>(wait)));
+        return {};
+    }
+    std::suspend_always yield_value(std::unique_ptr<Wait> wait) {
+        step = {};
+        step.wait = WaitPtr(wait.release());
+        return {};
+    }
+    std::suspend_always yield_value(Routine&& handed) {
+        step = {};
+        child = std::move(handed);
+        step.child = &child;
+        return {};
+    }
+
+    Routine child;
+};
+
+inline Routine::Step& Routine::Current() { return handle_.promise().step; }
 
 /// Drives one routine frame by frame, running handed-over routines and waits as they come.
 /// Used by the scheduler; a step-by-step driver for anything else that needs one.
@@ -153,7 +182,8 @@ public:
 private:
     bool Advance();
     std::vector<Routine> stack_;
-    std::unique_ptr<Wait> wait_;
+    // May live in the slot of the routine on top of the stack: declared after it, ended first.
+    WaitPtr wait_;
 };
 
 }  // namespace engine

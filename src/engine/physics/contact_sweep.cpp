@@ -141,6 +141,13 @@ const std::vector<SweepPair>& ContactSweep::FindPairs(const std::vector<SweepBox
 
 const std::vector<SweepPair>& ContactSweep::FindPairs(const std::vector<SweepBox>& moving,
                                                      const std::vector<SweepBox>& fixed, bool fixedChanged) {
+    FindPairsInSweepOrder(moving, fixed, fixedChanged);
+    SortPairs();
+    return pairs_;
+}
+
+const std::vector<SweepPair>& ContactSweep::FindPairsInSweepOrder(const std::vector<SweepBox>& moving,
+                                                                 const std::vector<SweepBox>& fixed, bool fixedChanged) {
     const bool nan = AnyNan(moving) || (fixedChanged || fixedOrder_.size() != fixed.size() ? AnyNan(fixed) : fixedHasNan_);
     // A NaN leaves the order partial, so the pairs found would hang on the axis and on how the
     // boxes came: then it is x and a full sort from the boxes' own order.
@@ -158,7 +165,6 @@ const std::vector<SweepPair>& ContactSweep::FindPairs(const std::vector<SweepBox
     case 1: SweepAlong<1>(movingSorted_, fixedSorted_, pairs_); break;
     default: SweepAlong<2>(movingSorted_, fixedSorted_, pairs_); break;
     }
-    SortPairs();
     return pairs_;
 }
 

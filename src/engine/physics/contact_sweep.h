@@ -31,6 +31,10 @@ public:
     /// from the order of the call before.
     const std::vector<SweepPair>& FindPairs(const std::vector<SweepBox>& moving, const std::vector<SweepBox>& fixed,
                                             bool fixedChanged);
+    /// The same pairs in the order the sweep met them, which hangs on the boxes' places: for a
+    /// caller that only looks each one up.
+    const std::vector<SweepPair>& FindPairsInSweepOrder(const std::vector<SweepBox>& moving,
+                                                        const std::vector<SweepBox>& fixed, bool fixedChanged);
 
     /// The same answer by testing every pair: the reference the sweep is measured against.
     static std::vector<SweepPair> AllPairs(const std::vector<SweepBox>& boxes);

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <cstring>
 #include <exception>
-#include <iterator>
+#include <limits>
 #include <memory>
 #include <type_traits>
 
@@ -39,6 +39,23 @@ bool Same(const T& a, const T& b) {
     return differ == 0;
 }
 
+// Where the pair is or would go in the sorted contacts, each pair read as one number (both ids
+// below 2^32): halving without a branch, as a sweep of a few hundred pairs asks it for each.
+std::uint64_t PackedKey(const SweepPair& pair) { return pair.first << 32 | pair.second; }
+
+std::size_t PackedLowerBound(const std::vector<SweepPair>& contacts, const SweepPair& pair) {
+    if (contacts.empty()) return 0;
+    const auto key = PackedKey;
+    const std::uint64_t wanted = key(pair);
+    const SweepPair* base = contacts.data();
+    for (std::size_t n = contacts.size(); n > 1;) {
+        const std::size_t half = n / 2;
+        base = key(base[half]) < wanted ? base + half : base;
+        n -= half;
+    }
+    return static_cast<std::size_t>(base - contacts.data()) + (key(*base) < wanted ? 1 : 0);
+}
+
 bool EraseContact(std::vector<SweepPair>& contacts, const SweepPair& pair) {
     auto it = std::lower_bound(contacts.begin(), contacts.end(), pair);
     if (it == contacts.end() || *it != pair) return false;
@@ -61,6 +78,7 @@ Physics::Physics() {
     static std::atomic<std::uint64_t> starts{0};
     // One past the start, so that an unset mark (step 0) never reads as made the step before.
     step_ = (starts.fetch_add(1, std::memory_order_relaxed) << 40) + 1;
+    listBuild_ = step_;
 }
 
 bool Physics::Raycast(const Vector3& origin, const Vector3& direction, RaycastHit& hit, float maxDistance,
@@ -99,6 +117,7 @@ void Physics::Add(BoxCollider& collider) {
     if (it == colliders_.end() || it->first != collider.id()) it = colliders_.insert(it, {collider.id(), Entry{}});
     it->second = Entry{};
     it->second.collider = &collider;
+    nodesStale_ = true;
 }
 
 Physics::Colliders::iterator Physics::Find(std::uint64_t id) {
@@ -111,12 +130,17 @@ void Physics::Remove(BoxCollider& collider) {
     auto it = Find(collider.id());
     if (it == colliders_.end() || it->second.leaving) return;
     it->second.leaving = true;
+    nodesStale_ = true;
     const std::uint64_t id = collider.id();
-    std::vector<SweepPair> touching;
-    for (const SweepPair& pair : contacts_)
-        if (pair.first == id || pair.second == id) touching.push_back(pair);
-    for (const SweepPair& pair : touching)
-        if (EraseContact(contacts_, pair)) Dispatch(pair, Kind::Exit);
+    // Its contacts in their order. An exit callback may end others meanwhile, but none begins
+    // with a leaving collider, so each time the next is the first one past the last told.
+    const auto involves = [id](const SweepPair& pair) { return pair.first == id || pair.second == id; };
+    for (auto next = std::find_if(contacts_.begin(), contacts_.end(), involves); next != contacts_.end();) {
+        const SweepPair pair = *next;
+        contacts_.erase(next);
+        Dispatch(pair, Kind::Exit);
+        next = std::find_if(std::upper_bound(contacts_.begin(), contacts_.end(), pair), contacts_.end(), involves);
+    }
     // Found again: an exit callback may have added or removed colliders meanwhile.
     if (auto left = Find(id); left != colliders_.end()) colliders_.erase(left);
 }
@@ -133,55 +157,71 @@ bool Physics::Reports(const Entry& a, const Entry& b) const {
     return !IsIgnored(a.collider->gameObject().layer(), b.collider->gameObject().layer());
 }
 
-bool Physics::ChainMoved(const std::vector<GameObject*>& chain) {
-    // Every parent of a marked object was marked with it, so the walk up ends at the first one.
-    std::size_t top = 0;
-    bool moved = false;
-    for (; top < chain.size(); ++top) {
-        const GameObject::PoseMark& mark = chain[top]->poseMark_;
-        if (mark.step == step_) {
-            moved = mark.moved;
-            break;
+void Physics::ListNodes(std::uint64_t hierarchyVersion) {
+    nodes_.clear();
+    ++listBuild_;
+    for (auto& [id, entry] : colliders_) {
+        entry.chainRemade = !entry.madeFromChain || entry.hierarchyVersion != hierarchyVersion;
+        if (entry.chainRemade) {
+            entry.body = entry.collider->attachedRigidbody();
+            entry.hierarchyVersion = hierarchyVersion;
+            entry.madeFromChain = true;
         }
+        // Up to the first object listed already (or the top), then listed from the top down.
+        chain_.clear();
+        GameObject* object = &entry.collider->gameObject();
+        for (; object && object->poseMark_.listed != listBuild_; object = object->parent()) chain_.push_back(object);
+        std::uint32_t parent = object ? object->poseMark_.node : kNoNode;
+        for (std::size_t i = chain_.size(); i-- > 0;) {
+            GameObject::PoseMark& mark = chain_[i]->poseMark_;
+            mark.listed = listBuild_;
+            mark.node = static_cast<std::uint32_t>(nodes_.size());
+            Node& node = nodes_.emplace_back();
+            node.object = chain_[i];
+            node.parent = parent;
+            parent = mark.node;
+        }
+        entry.node = entry.collider->gameObject().poseMark_.node;
     }
-    for (std::size_t i = top; i-- > 0;) {
-        GameObject& object = *chain[i];
+    listedVersion_ = hierarchyVersion;
+    nodesStale_ = false;
+}
+
+void Physics::MarkMovedNodes() {
+    for (Node& node : nodes_) {
+        GameObject& object = *node.object;
         GameObject::PoseMark& mark = object.poseMark_;
+        bool moved = node.parent != kNoNode && nodes_[node.parent].moved;
         // An object not marked by the last step was on no chain then: nothing kept rests on it.
         if (mark.step + 1 != step_ || !Same(object.transform_, mark.seen)) {
             moved = true;
             mark.seen = object.transform_;
         }
         mark.step = step_;
-        mark.moved = moved;
+        node.moved = moved;
     }
-    return moved;
 }
 
-Aabb Physics::WorldBoundsOf(Entry& entry, std::uint64_t hierarchyVersion, bool& moved) {
+Aabb Physics::WorldBoundsOf(Entry& entry, bool& moved) {
     BoxCollider& collider = *entry.collider;
-    moved = !entry.madeFromChain || entry.hierarchyVersion != hierarchyVersion;
-    if (moved) {
-        entry.chain.clear();
-        for (GameObject* object = &collider.gameObject(); object; object = object->parent())
-            entry.chain.push_back(object);
-        entry.hierarchyVersion = hierarchyVersion;
-        entry.madeFromChain = true;
-    }
-    // Marked whether or not the box is made again, so the marks of this step are whole.
-    moved = ChainMoved(entry.chain) || moved;
-    moved = moved || !Same(entry.center, collider.center) || !Same(entry.size, collider.size);
+    Node& node = nodes_[entry.node];
+    moved = entry.chainRemade || node.moved || !Same(entry.center, collider.center) || !Same(entry.size, collider.size);
+    entry.chainRemade = false;
     if (!moved) return entry.last;
     entry.center = collider.center;
     entry.size = collider.size;
-    // The pose composed up the chain, as `PoseMath::Of` walks it.
-    const Transform& own = entry.chain[0]->transform_;
-    PhysicsPose pose{own.localPosition, own.localRotation, own.localScale};
-    for (std::size_t i = 1; i < entry.chain.size(); ++i) {
-        const Transform& t = entry.chain[i]->transform_;
-        PoseMath::Up(pose, t.localPosition, t.localRotation, t.localScale);
+    // The pose composed up the chain, as `PoseMath::Of` walks it; once a step for colliders sharing an object.
+    if (node.poseStep != step_) {
+        const Transform& own = node.object->transform_;
+        PhysicsPose pose{own.localPosition, own.localRotation, own.localScale};
+        for (std::uint32_t up = node.parent; up != kNoNode; up = nodes_[up].parent) {
+            const Transform& t = nodes_[up].object->transform_;
+            PoseMath::Up(pose, t.localPosition, t.localRotation, t.localScale);
+        }
+        node.pose = pose;
+        node.poseStep = step_;
     }
-    return BoxCollider::BoundsOf(collider.WorldBoxAt(pose));
+    return BoxCollider::BoundsOf(collider.WorldBoxAt(node.pose));
 }
 
 Rigidbody* Physics::BodyOf(const Entry& entry) const {
@@ -199,16 +239,16 @@ void Physics::Step(float seconds) {
     // the hierarchy; a collider's box is made again only when something it is made from moved.
     const std::uint64_t hierarchyVersion = Engine::Current().hierarchyVersion();
     ++step_;
+    if (nodesStale_ || listedVersion_ != hierarchyVersion) ListNodes(hierarchyVersion);
+    MarkMovedNodes();
     moving_.clear();
     // The fixed boxes are kept in place from the last step and told apart from it as they come,
     // bit for bit; from the first that differs on, they are written again.
     bool fixedChanged = false;
     std::size_t at = 0;
     for (auto& [id, entry] : colliders_) {
-        if (!entry.madeFromChain || entry.hierarchyVersion != hierarchyVersion)
-            entry.body = entry.collider->attachedRigidbody();
         bool moved = false;
-        const Aabb now = WorldBoundsOf(entry, hierarchyVersion, moved);
+        const Aabb now = WorldBoundsOf(entry, moved);
         const bool sweep = entry.hasLast && !(entry.body && entry.body->TeleportedThisStep());
         if (entry.body) {
             moving_.push_back({id, sweep ? now.Union(entry.last) : now, reinterpret_cast<std::uintptr_t>(entry.body)});
@@ -236,21 +276,58 @@ void Physics::Step(float seconds) {
 
     // Two colliders without a body, or on the same body, never report: the sweep leaves them out,
     // so only ignored layers are left to check, when there are any.
-    const std::vector<SweepPair>& pairs = sweep_.FindPairs(moving_, fixed_, fixedChanged);
+    const std::vector<SweepPair>& found = sweep_.FindPairsInSweepOrder(moving_, fixed_, fixedChanged);
     const bool anyIgnored = std::any_of(ignored_.begin(), ignored_.end(), [](std::uint32_t bits) { return bits != 0; });
-    touching_.clear();
-    if (!anyIgnored)
-        touching_.assign(pairs.begin(), pairs.end());
-    else
-        for (const SweepPair& pair : pairs)
+    const std::vector<SweepPair>* touching = &found;
+    if (anyIgnored) {
+        touching_.clear();
+        for (const SweepPair& pair : found)
             if (Reports(Find(pair.first)->second, Find(pair.second)->second)) touching_.push_back(pair);
+        touching = &touching_;
+    }
 
-    exits_.clear();
+    // The contacts that ended, in their order, and the pairs that began, sorted: what the two
+    // sorted lists' differences would be, without sorting all that touch.
+    stillTouching_.assign(contacts_.size(), 0);
     enters_.clear();
-    std::set_difference(contacts_.begin(), contacts_.end(), touching_.begin(), touching_.end(),
-                        std::back_inserter(exits_));
-    std::set_difference(touching_.begin(), touching_.end(), contacts_.begin(), contacts_.end(),
-                        std::back_inserter(enters_));
+    // Ids are handed out in order, so while the last fits in 32 bits every pair is one number.
+    const bool packed = lastId_ <= std::numeric_limits<std::uint32_t>::max();
+    if (packed && touching == &found) {
+        // The contacts by their number in an open table kept in `touching_` (free when no layer
+        // is ignored): the number, then the contact's place plus one (0 for an empty slot).
+        std::size_t size = 16;
+        while (size < 2 * contacts_.size()) size <<= 1;
+        touching_.assign(size, SweepPair{0, 0});
+        const std::size_t mask = size - 1;
+        const auto slotOf = [mask](std::uint64_t key) {
+            return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> 32) & mask;
+        };
+        for (std::size_t i = 0; i < contacts_.size(); ++i) {
+            const std::uint64_t key = PackedKey(contacts_[i]);
+            std::size_t slot = slotOf(key);
+            while (touching_[slot].second != 0) slot = (slot + 1) & mask;
+            touching_[slot] = {key, i + 1};
+        }
+        for (const SweepPair& pair : found) {
+            const std::uint64_t key = PackedKey(pair);
+            std::size_t slot = slotOf(key);
+            while (touching_[slot].second != 0 && touching_[slot].first != key) slot = (slot + 1) & mask;
+            if (touching_[slot].second != 0) stillTouching_[touching_[slot].second - 1] = 1;
+            else enters_.push_back(pair);
+        }
+    } else {
+        for (const SweepPair& pair : *touching) {
+            const std::size_t at =
+                packed ? PackedLowerBound(contacts_, pair)
+                       : static_cast<std::size_t>(std::lower_bound(contacts_.begin(), contacts_.end(), pair) - contacts_.begin());
+            if (at < contacts_.size() && contacts_[at] == pair) stillTouching_[at] = 1;
+            else enters_.push_back(pair);
+        }
+    }
+    exits_.clear();
+    for (std::size_t i = 0; i < contacts_.size(); ++i)
+        if (!stillTouching_[i]) exits_.push_back(contacts_[i]);
+    std::sort(enters_.begin(), enters_.end());
     for (const SweepPair& pair : exits_)
         if (EraseContact(contacts_, pair)) Dispatch(pair, Kind::Exit);
     for (const SweepPair& pair : enters_) {
@@ -316,7 +393,7 @@ void Physics::Notify(std::uint64_t self, std::uint64_t other, bool trigger, Kind
             if (!object->components()[i]->listensToContacts_) continue;
             const std::shared_ptr<Component> component = object->components()[i];
             if (component->IsDestroyed()) continue;
-            auto* listener = dynamic_cast<ContactListener*>(component.get());
+            auto* listener = ComponentCast<ContactListener>(component.get());
             if (!listener || !keepTheirs) continue;
             GuardedCall([&] {
                 if (trigger) {

@@ -9,6 +9,7 @@
 #include "engine/physics/aabb.h"
 #include "engine/game_object.h"
 #include "engine/physics/contact_sweep.h"
+#include "engine/physics/pose_math.h"
 #include "engine/quaternion.h"
 #include "engine/vector3.h"
 
@@ -66,6 +67,7 @@ public:
     void Remove(Rigidbody& body);
 
 private:
+    static constexpr std::uint32_t kNoNode = 0xFFFFFFFFu;
     struct Entry {
         BoxCollider* collider = nullptr;
         Rigidbody* body = nullptr;
@@ -76,18 +78,29 @@ private:
         // What `last` was made from; the same again gives the same box, so it is kept.
         std::uint64_t hierarchyVersion = 0;
         bool madeFromChain = false;
+        bool chainRemade = false;  // its parents were looked up again this step
         Vector3 center, size;
-        std::vector<GameObject*> chain;  // the collider's object, then each parent up
+        std::uint32_t node = kNoNode;  // its object in `nodes_`
+    };
+    // An object some collider's box is made through: the collider's own or a parent of it.
+    struct Node {
+        GameObject* object = nullptr;
+        std::uint32_t parent = kNoNode;
+        bool moved = true;  // it or a parent changed its transform since the last step
+        std::uint64_t poseStep = 0;  // the step `pose` was composed in
+        PhysicsPose pose;
     };
     enum class Kind { Enter, Exit };
 
     bool Reports(const Entry& a, const Entry& b) const;
+    /// Looks every collider's parents up again where the hierarchy changed, and lists the objects
+    /// of all their chains, each parent before its children.
+    void ListNodes(std::uint64_t hierarchyVersion);
+    /// Compares every listed object with the last step, parents first: an object moved when it or
+    /// a parent did, or when it was listed on no chain the step before.
+    void MarkMovedNodes();
     /// The collider's world box now: kept from the last step when nothing it is made from moved.
-    Aabb WorldBoundsOf(Entry& entry, std::uint64_t hierarchyVersion, bool& moved);
-    /// Whether an object of the chain, or the transform it is made from, changed since the last
-    /// step. Marks every object of the chain for this step; the marks of one step are shared by
-    /// all chains through an object, so a parent is compared once however many colliders it holds.
-    bool ChainMoved(const std::vector<GameObject*>& chain);
+    Aabb WorldBoundsOf(Entry& entry, bool& moved);
     /// The collider's rigid body, as `BoxCollider::attachedRigidbody` finds it.
     Rigidbody* BodyOf(const Entry& entry) const;
     void Dispatch(const SweepPair& pair, Kind kind);
@@ -105,6 +118,14 @@ private:
     // sweep keeps their order while they stay); then the step's pair lists.
     std::vector<SweepBox> moving_, fixed_;
     std::vector<SweepPair> touching_, exits_, enters_;
+    std::vector<std::uint8_t> stillTouching_;  // per contact, whether this step's sweep found it
+    // The objects of every collider's chain, listed again when a collider comes or goes or the
+    // hierarchy changes (`listedVersion_`), numbered by build in the objects' own marks.
+    std::vector<Node> nodes_;
+    std::vector<GameObject*> chain_;
+    bool nodesStale_ = true;
+    std::uint64_t listedVersion_ = 0;
+    std::uint64_t listBuild_;
     std::uint64_t lastId_ = 0;
     std::uint64_t step_;  // counts steps, from a start of its own per physics (see the marks)
     // The pair whose enter is being told and how many of its sides it reached: a contact ended
