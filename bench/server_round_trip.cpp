@@ -13,16 +13,11 @@
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "server/network_manager.h"
+#include "server/single_thread_asio.h"
 
 namespace {
 
-namespace net = boost::asio;
-namespace beast = boost::beast;
-namespace websocket = beast::websocket;
-using tcp = net::ip::tcp;
-// Each context runs on one thread, so its own executor serves, without the polymorphic one.
-using Executor = net::io_context::executor_type;
-using Socket = net::basic_stream_socket<tcp, Executor>;
+using namespace single_thread_asio;
 
 /// Sends every message back as it came; an echoed request reads as its own answer.
 class EchoServer {

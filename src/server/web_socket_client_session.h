@@ -12,18 +12,12 @@
 #include <boost/beast/core/stream_traits.hpp>
 #include <boost/beast/websocket/stream.hpp>
 
+#include "server/single_thread_asio.h"
 #include "server/web_socket_client_network.h"
 
 namespace web_socket_client {
 
-namespace net = boost::asio;
-namespace beast = boost::beast;
-namespace websocket = beast::websocket;
-using tcp = net::ip::tcp;
-
-/// Everything runs on the one io_context, so its own executor serves, without the polymorphic one.
-using Executor = net::io_context::executor_type;
-using Socket = net::basic_stream_socket<tcp, Executor>;
+using namespace single_thread_asio;
 
 /// Beast's operations cost most of a build's time, once per stream: each stream's session is
 /// compiled in the translation units that instantiate its steps explicitly, connecting

@@ -12,15 +12,11 @@
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/websocket/stream.hpp>
 
+#include "server/single_thread_asio.h"
+
 namespace testing_support {
 
-namespace net = boost::asio;
-namespace beast = boost::beast;
-namespace websocket = beast::websocket;
-using tcp = net::ip::tcp;
-// One thread runs everything, so the context's own executor serves, without the polymorphic one.
-using Executor = net::io_context::executor_type;
-using Socket = net::basic_stream_socket<tcp, Executor>;
+using namespace single_thread_asio;
 
 namespace {
 

@@ -15,17 +15,12 @@
 
 #include "game_protocol.h"
 #include "game_store.h"
+#include "server/single_thread_asio.h"
 
 namespace game_server {
 namespace {
 
-namespace net = boost::asio;
-namespace beast = boost::beast;
-namespace websocket = beast::websocket;
-using tcp = net::ip::tcp;
-// One thread runs everything, so the context's own executor serves, without the polymorphic one.
-using Executor = net::io_context::executor_type;
-using Socket = net::basic_stream_socket<tcp, Executor>;
+using namespace single_thread_asio;
 
 std::int64_t Now() {
     return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
