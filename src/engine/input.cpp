@@ -219,7 +219,7 @@ void Input::SetTouches(std::vector<Touch> touches) {
             finger = std::move(*it);
             old.erase(it);
         }
-        finger.touch = Touch{.x = t.x, .y = t.y, .fingerId = t.fingerId};
+        finger.touch = Touch{.x = t.x, .y = t.y, .fingerId = t.fingerId, .deltaPosition = {}};
         finger.Report(Frame(), {t.x, t.y});
         now.fingers.push_back(std::move(finger));
     }
