@@ -63,9 +63,9 @@ void RoadStripView::Update() {
         if (!object->activeInHierarchy() || object->IsPendingDestroy()) continue;
         for (const auto& c : object->components()) {
             if (c->IsDestroyed()) continue;
-            if (auto* traffic = dynamic_cast<TrafficCarControl*>(c.get())) traffics.push_back(traffic);
-            if (auto* prize = dynamic_cast<PrizeTrigger*>(c.get())) prizes.push_back(prize);
-            if (auto* obstacle = dynamic_cast<ObstacleControl*>(c.get())) obstacles.push_back(obstacle);
+            if (auto* traffic = engine::ComponentCast<TrafficCarControl>(c.get())) traffics.push_back(traffic);
+            if (auto* prize = engine::ComponentCast<PrizeTrigger>(c.get())) prizes.push_back(prize);
+            if (auto* obstacle = engine::ComponentCast<ObstacleControl>(c.get())) obstacles.push_back(obstacle);
         }
     }
     for (TrafficCarControl* traffic : traffics) {
