@@ -109,11 +109,11 @@ private:
 };
 
 namespace detail {
-// Per target type, words that each hold a component type's `type_info` address (above the low
+// Per target type, sets of two words, each holding a component type's `type_info` address (above the low
 // 16 bits), the offset from its Component to its T (bits 1 to 15) and whether the cast holds
 // (bit 0): one word is written and read whole, so threads racing on an entry still see one.
 template <typename T>
-inline std::atomic<std::uint64_t> castCache[16]{};
+inline std::atomic<std::uint64_t> castCache[128]{};
 }  // namespace detail
 
 /// `dynamic_cast<T*>` of a component, which the engine and the game ask many times a frame. A
@@ -125,10 +125,13 @@ T* ComponentCast(Component* component) {
     // Named first: gcc 12 takes the static type for `typeid` inside a cast that initialises.
     const std::type_info& info = typeid(*component);
     const auto type = reinterpret_cast<std::uintptr_t>(&info);
-    std::atomic<std::uint64_t>& entry = detail::castCache<T>[(type >> 3) & 15];
-    const std::uint64_t word = entry.load(std::memory_order_relaxed);
+    // Two ways per set: a walk up a car's objects asks one T of its dozens of component types,
+    // whose records lie close together in the library's data; a multiplied hash spreads them.
+    std::atomic<std::uint64_t>* set = &detail::castCache<T>[((type * 0x9E3779B97F4A7C15ull) >> 58) * 2];
     char* base = reinterpret_cast<char*>(component);
-    if ((word >> 16) == type) {
+    for (int way = 0; way < 2; ++way) {
+        const std::uint64_t word = set[way].load(std::memory_order_relaxed);
+        if ((word >> 16) != type) continue;
         if (!(word & 1)) return nullptr;
         const auto offset = static_cast<std::int16_t>(static_cast<std::uint16_t>(word)) >> 1;
         return reinterpret_cast<T*>(base + offset);
@@ -136,10 +139,13 @@ T* ComponentCast(Component* component) {
     T* cast = dynamic_cast<T*>(component);
     const std::ptrdiff_t offset =
         cast ? reinterpret_cast<char*>(const_cast<std::remove_const_t<T>*>(cast)) - base : 0;
-    if (type >> 48 == 0 && offset >= -16384 && offset < 16384)
-        entry.store(static_cast<std::uint64_t>(type) << 16 | (static_cast<std::uint64_t>(offset) & 0x7FFF) << 1 |
-                        (cast ? 1 : 0),
-                    std::memory_order_relaxed);
+    if (type >> 48 == 0 && offset >= -16384 && offset < 16384) {
+        // The newer answer goes first, the older one second.
+        set[1].store(set[0].load(std::memory_order_relaxed), std::memory_order_relaxed);
+        set[0].store(static_cast<std::uint64_t>(type) << 16 | (static_cast<std::uint64_t>(offset) & 0x7FFF) << 1 |
+                         (cast ? 1 : 0),
+                     std::memory_order_relaxed);
+    }
     return cast;
 }
 
