@@ -13,14 +13,17 @@ SweepPair Ordered(std::uint64_t a, std::uint64_t b) { return a < b ? SweepPair{a
 
 bool MayPair(const SweepBox& a, const SweepBox& b) { return (a.group == 0 || a.group != b.group) && a.bounds.Overlaps(b.bounds); }
 
-float Low(const SweepBox& b, int axis) { return axis == 0 ? b.bounds.min.x : axis == 1 ? b.bounds.min.y : b.bounds.min.z; }
+template <typename Box>
+float Low(const Box& b, int axis) { return axis == 0 ? b.bounds.min.x : axis == 1 ? b.bounds.min.y : b.bounds.min.z; }
 
-bool Before(const SweepBox& a, const SweepBox& b, int axis) {
+template <typename Box>
+bool Before(const Box& a, const Box& b, int axis) {
     const float la = Low(a, axis), lb = Low(b, axis);
     return la != lb ? la < lb : a.id < b.id;
 }
 
-void SortAlong(const std::vector<SweepBox>& boxes, int axis, std::vector<std::uint32_t>& order) {
+template <typename Box>
+void SortAlong(const std::vector<Box>& boxes, int axis, std::vector<std::uint32_t>& order) {
     order.resize(boxes.size());
     std::iota(order.begin(), order.end(), 0u);
     std::sort(order.begin(), order.end(),
@@ -29,7 +32,8 @@ void SortAlong(const std::vector<SweepBox>& boxes, int axis, std::vector<std::ui
 
 // Without a NaN the order is total, so any sort gives the same one: starting from the last
 // step's, where boxes move little, an insertion sort does almost nothing.
-void ResortAlong(const std::vector<SweepBox>& boxes, int axis, std::vector<std::uint32_t>& order) {
+template <typename Box>
+void ResortAlong(const std::vector<Box>& boxes, int axis, std::vector<std::uint32_t>& order) {
     if (order.size() != boxes.size()) return SortAlong(boxes, axis, order);
     for (std::size_t i = 1; i < order.size(); ++i) {
         const std::uint32_t key = order[i];
@@ -109,6 +113,59 @@ void SweepAlong(const std::vector<SweepBox>& m, const std::vector<SweepBox>& f, 
     }
 }
 
+// The same walk over clusters of one body's boxes: a cluster's box holds all of its members',
+// so every pair of members that overlap is found through a pair of clusters that do, and only
+// then are the members tested one by one. Members of one cluster share a body and never pair.
+template <int Axis>
+void SweepClustersAlong(const std::vector<SweepBox>& moving, const std::vector<SweepCluster>& m,
+                        const std::vector<SweepBox>& f, std::vector<SweepPair>& pairs) {
+    const auto test = [&](const SweepBox& a, const SweepBox& b) {
+        if (MayPair(a, b)) pairs.push_back(Ordered(a.id, b.id));
+    };
+    const auto members = [&](const SweepCluster& c) {
+        return std::pair{moving.begin() + c.first, moving.begin() + c.first + c.count};
+    };
+    const auto clusters = [&](const SweepCluster& a, const SweepCluster& b) {
+        if (!a.bounds.Overlaps(b.bounds)) return;
+        const auto [a0, a1] = members(a);
+        const auto [b0, b1] = members(b);
+        for (auto x = a0; x != a1; ++x)
+            for (auto y = b0; y != b1; ++y) test(*x, *y);
+    };
+    const auto withFixed = [&](const SweepCluster& a, const SweepBox& fixed) {
+        if (!a.bounds.Overlaps(fixed.bounds)) return;
+        const auto [a0, a1] = members(a);
+        for (auto x = a0; x != a1; ++x) test(*x, fixed);
+    };
+    const auto low = [](const auto& b) {
+        if constexpr (Axis == 0) return b.bounds.min.x;
+        else if constexpr (Axis == 1) return b.bounds.min.y;
+        else return b.bounds.min.z;
+    };
+    const auto high = [](const auto& b) {
+        if constexpr (Axis == 0) return b.bounds.max.x;
+        else if constexpr (Axis == 1) return b.bounds.max.y;
+        else return b.bounds.max.z;
+    };
+    for (std::size_t i = 0; i < m.size(); ++i) {
+        const float end = high(m[i]);
+        for (std::size_t j = i + 1; j < m.size() && low(m[j]) <= end; ++j) clusters(m[i], m[j]);
+    }
+    std::size_t mi = 0, fi = 0;
+    while (mi < m.size()) {
+        const float fLow = fi < f.size() ? low(f[fi]) : 0, mLow = low(m[mi]);
+        if (fi < f.size() && (fLow != mLow ? fLow < mLow : f[fi].id < m[mi].id)) {
+            const SweepBox& a = f[fi++];
+            const float end = high(a);
+            for (std::size_t k = mi; k < m.size() && low(m[k]) <= end; ++k) withFixed(m[k], a);
+        } else {
+            const SweepCluster& a = m[mi++];
+            const float end = high(a);
+            for (std::size_t k = fi; k < f.size() && low(f[k]) <= end; ++k) withFixed(a, f[k]);
+        }
+    }
+}
+
 }  // namespace
 
 void ContactSweep::SortPairs() {
@@ -157,13 +214,29 @@ const std::vector<SweepPair>& ContactSweep::FindPairsInSweepOrder(const std::vec
         SortAlong(fixed, axis_, fixedOrder_);
         Gather(fixed, fixedOrder_, fixedSorted_);
     }
-    nan ? SortAlong(moving, axis_, order_) : ResortAlong(moving, axis_, order_);
-    Gather(moving, order_, movingSorted_);
     pairs_.clear();
+    if (nan) {
+        SortAlong(moving, axis_, order_);
+        Gather(moving, order_, movingSorted_);
+        SweepAlong<0>(movingSorted_, fixedSorted_, pairs_);
+        return pairs_;
+    }
+    // Without a NaN a cluster's box is the exact union of its members', and the order along the
+    // axis is total: the clusters are sorted from the last step's order, as single boxes were.
+    clusters_.clear();
+    for (std::size_t i = 0; i < moving.size();) {
+        SweepCluster cluster{moving[i].id, moving[i].bounds, static_cast<std::uint32_t>(i), 1};
+        for (++i; i < moving.size() && moving[i].group != 0 && moving[i].group == moving[cluster.first].group; ++i, ++cluster.count)
+            cluster.bounds = cluster.bounds.Union(moving[i].bounds);
+        clusters_.push_back(cluster);
+    }
+    ResortAlong(clusters_, axis_, order_);
+    sortedClusters_.resize(order_.size());
+    for (std::size_t i = 0; i < order_.size(); ++i) sortedClusters_[i] = clusters_[order_[i]];
     switch (axis_) {
-    case 0: SweepAlong<0>(movingSorted_, fixedSorted_, pairs_); break;
-    case 1: SweepAlong<1>(movingSorted_, fixedSorted_, pairs_); break;
-    default: SweepAlong<2>(movingSorted_, fixedSorted_, pairs_); break;
+    case 0: SweepClustersAlong<0>(moving, sortedClusters_, fixedSorted_, pairs_); break;
+    case 1: SweepClustersAlong<1>(moving, sortedClusters_, fixedSorted_, pairs_); break;
+    default: SweepClustersAlong<2>(moving, sortedClusters_, fixedSorted_, pairs_); break;
     }
     return pairs_;
 }

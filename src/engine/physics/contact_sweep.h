@@ -15,6 +15,13 @@ struct SweepBox {
     std::uint64_t group = 0;  ///< boxes of one group other than 0 never pair (one body's)
 };
 
+/// Boxes next to each other in the moving list that share one body, under the box holding them.
+struct SweepCluster {
+    std::uint64_t id = 0;  ///< its first member's
+    Aabb bounds;
+    std::uint32_t first = 0, count = 0;
+};
+
 using SweepPair = std::pair<std::uint64_t, std::uint64_t>;  ///< lower id first
 
 /// Sorts the boxes along x and tests only those whose x ranges meet, so the cost grows with the
@@ -44,6 +51,7 @@ private:
 
     std::vector<std::uint32_t> order_, fixedOrder_;
     std::vector<SweepBox> movingSorted_, fixedSorted_;
+    std::vector<SweepCluster> clusters_, sortedClusters_;
     int axis_ = 0;  // of the kept fixed order: 0, 1, 2 for x, y, z
     bool fixedHasNan_ = false;
     std::vector<SweepPair> pairs_;
