@@ -22,7 +22,7 @@
 #include "race/race_record.h"
 #include "race/track/track_scenes.h"
 
-// Under callgrind (`--collect-atstart=no`) only the race's own frames are counted.
+// Under callgrind (`--instr-atstart=no`) only the race's own frames are counted.
 #if __has_include(<valgrind/callgrind.h>)
 #include <valgrind/callgrind.h>
 #define NIGHTLANE_COUNT_FROM_HERE() CALLGRIND_START_INSTRUMENTATION

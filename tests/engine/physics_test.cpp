@@ -315,6 +315,58 @@ TEST_F(PhysicsTest, CollidersSharingParentsFollowEveryMoveOfEachParent) {
     EXPECT_EQ(step({0, 0, 0}, {}), (Heard{"a:exit:car", "car:exit:a"})) << "turned, a lies 3 m to the side and leaves";
 }
 
+TEST_F(PhysicsTest, ACollidersBoxAtItsParentsOriginIsTheOneItsOwnPoseGives) {
+    // A car's colliders sit at its origin: their boxes must be exactly those the colliders' own
+    // poses give, whatever the car's turn, its zeros' signs or the parents above it, as must a
+    // collider's off the origin. A box whose face touches exactly is met; one a hair further is not.
+    struct Case {
+        const char* name;
+        Vector3 at;
+        engine::Quaternion turn;
+        bool underTurnedParent;
+        Vector3 colliderAt;
+    };
+    const Case cases[] = {
+        {"turned", {12.3f, 0.7f, -4.1f}, engine::Quaternion::Euler(3, 37, -5), false, {}},
+        {"signed zeros", {-0.0f, 0.0f, 5}, {-0.0f, 0.6f, -0.0f, 0.8f}, false, {}},
+        {"under a turned parent", {4, 0, -0.0f}, engine::Quaternion::Euler(0, -71, 0), true, {}},
+        {"off the car's origin", {12.3f, 0.7f, -4.1f}, engine::Quaternion::Euler(3, 37, -5), true, {0.5f, 0, 1.25f}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        heard.clear();
+        GameObject* top = nullptr;
+        if (c.underTurnedParent) {
+            top = &engine().CreateObject("traffic");
+            top->transform().localPosition = {1, 2, 3};
+            top->transform().localRotation = engine::Quaternion::Euler(0, 30, 0);
+        }
+        GameObject& car = engine().CreateObject("car");
+        car.SetParent(top);
+        car.transform().localPosition = c.at;
+        car.transform().localRotation = c.turn;
+        GameObject& side = Box("side", c.colliderAt, {1.7f, 1.1f, 4.3f}, true);
+        side.SetParent(&car);
+        Body(car, {}, true);
+        Steps(1);
+        const float face = side.GetComponent<BoxCollider>()->WorldBounds().max.x;
+        // Static boxes 2 m wide whose low face lies at `x` exactly.
+        const auto probe = [&](const std::string& name, float x) {
+            float centre = x + 1;
+            while (centre - 1 < x) centre = std::nextafter(centre, INFINITY);
+            while (centre - 1 > x) centre = std::nextafter(centre, -INFINITY);
+            EXPECT_EQ(centre - 1, x);
+            return &Box(name, {centre, 0, 0}, {2, 400, 400}, true);
+        };
+        GameObject* touching = probe("touching", face);
+        GameObject* beyond = probe("beyond", std::nextafter(face, INFINITY));
+        Steps(1);
+        EXPECT_EQ(heard, (std::vector<std::string>{"side:enter:touching", "touching:enter:side"}));
+        for (GameObject* object : {touching, beyond, top ? top : &car}) engine().Destroy(*object);
+        Steps(1);
+    }
+}
+
 TEST_F(PhysicsTest, AFixedColliderLeavingAndComingBackBeforeOthersIsMetAgain) {
     // The fixed boxes are kept in place from step to step: one that leaves and comes back ahead
     // of the others shifts them all, and none of theirs may be lost or told twice.
@@ -466,6 +518,49 @@ TEST(ContactSweepTest, FixedBoxesMeetOnlyMovingOnesAndKeepTheirOrderWhileUnchang
     EXPECT_EQ(sweep.FindPairs(body), across);
     EXPECT_EQ(engine::ContactSweep::AllPairs(body), across);
     EXPECT_EQ(sweep.FindPairs(body, {}, true), across);
+}
+
+// A body's boxes lie side by side in the moving list, as a car's colliders do: they are met by
+// what each one meets, never by each other, however the bodies and loose boxes are mixed.
+TEST(ContactSweepTest, ABodysBoxesSideBySideMeetWhatEachOneMeets) {
+    std::mt19937 random(17);
+    std::uniform_real_distribution<float> along(0, 300), across(-6, 6), extent(0.2f, 3), step(-3, 3);
+    const auto box = [&](std::uint64_t id, std::uint64_t group, const Vector3& near) {
+        const Vector3 centre = near + Vector3{step(random), step(random), step(random)};
+        const Vector3 half{extent(random), extent(random), extent(random)};
+        return engine::SweepBox{id, {centre - half, centre + half}, group};
+    };
+    std::vector<engine::SweepBox> fixed;
+    for (std::uint64_t id = 1; id <= 150; ++id) fixed.push_back(box(id, 0, {across(random), 0, along(random)}));
+    // Bodies of one to seven boxes, one body in two runs, and boxes of no group between them.
+    std::vector<engine::SweepBox> moving;
+    std::uint64_t next = 1000;
+    for (std::uint64_t body = 1; body <= 12; ++body) {
+        const Vector3 at{across(random), 0, along(random)};
+        for (std::uint64_t k = 0; k < 1 + body % 7; ++k) moving.push_back(box(next++, body, at));
+        if (body % 4 == 0) moving.push_back(box(next++, 0, at));
+        if (body == 6) moving.push_back(box(next++, 2, at));
+    }
+    engine::ContactSweep sweep;
+    for (int round = 0; round < 10; ++round) {
+        std::vector<engine::SweepBox> all = fixed;
+        all.insert(all.end(), moving.begin(), moving.end());
+        std::vector<engine::SweepPair> expected;
+        for (const auto& pair : engine::ContactSweep::AllPairs(all))
+            if (pair.first >= 1000 || pair.second >= 1000) expected.push_back(pair);
+        EXPECT_EQ(sweep.FindPairs(moving, fixed, round == 0), expected) << "round " << round;
+        // Each body moves as one; now and then one leaves.
+        for (std::size_t i = 0; i < moving.size();) {
+            const Vector3 shift{step(random), 0, 4 * step(random)};
+            const std::uint64_t group = moving[i].group;
+            do {
+                moving[i].bounds.min = moving[i].bounds.min + shift;
+                moving[i].bounds.max = moving[i].bounds.max + shift;
+                ++i;
+            } while (i < moving.size() && group != 0 && moving[i].group == group);
+        }
+        if (round % 3 == 2) moving.erase(moving.begin() + round);
+    }
 }
 
 // A road may run along any axis, and cars come and go between steps: the pairs stay those of the

@@ -210,18 +210,41 @@ Aabb Physics::WorldBoundsOf(Entry& entry, bool& moved) {
     if (!moved) return entry.last;
     entry.center = collider.center;
     entry.size = collider.size;
-    // The pose composed up the chain, as `PoseMath::Of` walks it; once a step for colliders sharing an object.
-    if (node.poseStep != step_) {
-        const Transform& own = node.object->transform_;
-        PhysicsPose pose{own.localPosition, own.localRotation, own.localScale};
-        for (std::uint32_t up = node.parent; up != kNoNode; up = nodes_[up].parent) {
-            const Transform& t = nodes_[up].object->transform_;
-            PoseMath::Up(pose, t.localPosition, t.localRotation, t.localScale);
+    return BoxCollider::BoundsOf(collider.WorldBoxAt(PoseOf(entry.node)));
+}
+
+const PhysicsPose& Physics::PoseOf(std::uint32_t index) {
+    Node& node = nodes_[index];
+    if (node.poseStep == step_) return node.pose;
+    node.poseStep = step_;
+    const Transform& own = node.object->transform_;
+    const PhysicsPose local{own.localPosition, own.localRotation, own.localScale};
+    // A child placed at its parent's origin (a car's colliders) walks the parent's chain from the
+    // identity. Its first step up gives the parent's local pose again, bit for bit, unless a zero's
+    // sign or a value that is not finite changes on the way: then the rest of the walk is the
+    // parent's own, and its pose is the parent's.
+    if (node.parent != kNoNode && Same(local, PhysicsPose{})) {
+        Node& parent = nodes_[node.parent];
+        if (parent.identityCheckedStep != step_) {
+            const Transform& up = parent.object->transform_;
+            PhysicsPose first;
+            PoseMath::Up(first, up.localPosition, up.localRotation, up.localScale);
+            parent.identityStepsUpToItself = Same(first, PhysicsPose{up.localPosition, up.localRotation, up.localScale});
+            parent.identityCheckedStep = step_;
         }
-        node.pose = pose;
-        node.poseStep = step_;
+        if (parent.identityStepsUpToItself) {
+            node.pose = PoseOf(node.parent);
+            return node.pose;
+        }
     }
-    return BoxCollider::BoundsOf(collider.WorldBoxAt(node.pose));
+    // As `PoseMath::Of` walks it.
+    PhysicsPose pose = local;
+    for (std::uint32_t up = node.parent; up != kNoNode; up = nodes_[up].parent) {
+        const Transform& t = nodes_[up].object->transform_;
+        PoseMath::Up(pose, t.localPosition, t.localRotation, t.localScale);
+    }
+    node.pose = pose;
+    return node.pose;
 }
 
 Rigidbody* Physics::BodyOf(const Entry& entry) const {

@@ -89,6 +89,10 @@ private:
         bool moved = true;  // it or a parent changed its transform since the last step
         std::uint64_t poseStep = 0;  // the step `pose` was composed in
         PhysicsPose pose;
+        // Whether one step up from the identity gives this object's local pose bit for bit, as
+        // found in `identityCheckedStep`.
+        std::uint64_t identityCheckedStep = 0;
+        bool identityStepsUpToItself = false;
     };
     enum class Kind { Enter, Exit };
 
@@ -101,6 +105,8 @@ private:
     void MarkMovedNodes();
     /// The collider's world box now: kept from the last step when nothing it is made from moved.
     Aabb WorldBoundsOf(Entry& entry, bool& moved);
+    /// The listed object's world pose, composed once a step.
+    const PhysicsPose& PoseOf(std::uint32_t node);
     /// The collider's rigid body, as `BoxCollider::attachedRigidbody` finds it.
     Rigidbody* BodyOf(const Entry& entry) const;
     void Dispatch(const SweepPair& pair, Kind kind);
