@@ -121,10 +121,20 @@ private:
     /// every object's `activeInHierarchy` hangs on: each keeps its answer until then.
     static void ActivityChanged() { ++activeEpoch_; }
 
+    // The physics step that last compared this transform, and the object's place in that
+    // physics' list of the objects colliders hang from (valid while `listed` is its build's).
+    struct PoseMark {
+        std::uint64_t step = 0;
+        Transform seen;
+        std::uint64_t listed = 0;
+        std::uint32_t node = 0;
+    };
+    // First, side by side: every physics step compares each transform with what it last saw.
+    Transform transform_;
+    PoseMark poseMark_;
     std::string name_;
     Scene* scene_;
     std::uint64_t order_ = 0;  // creation order, renewed when moved to the persistent scene
-    Transform transform_;
     bool activeSelf_ = true;
     bool destroyed_ = false;
     bool pendingDestroy_ = false;
@@ -137,15 +147,6 @@ private:
     static std::uint64_t activeEpoch_;
     mutable std::uint64_t activeAt_ = 0;
     mutable bool activeCached_ = false;
-    // The physics step that last compared this transform, and the object's place in that
-    // physics' list of the objects colliders hang from (valid while `listed` is its build's).
-    struct PoseMark {
-        std::uint64_t step = 0;
-        Transform seen;
-        std::uint64_t listed = 0;
-        std::uint32_t node = 0;
-    };
-    PoseMark poseMark_;
 };
 
 }  // namespace engine
