@@ -202,12 +202,17 @@ void Physics::MarkMovedNodes() {
     }
 }
 
-Aabb Physics::WorldBoundsOf(Entry& entry, bool& moved) {
-    BoxCollider& collider = *entry.collider;
-    Node& node = nodes_[entry.node];
-    moved = entry.chainRemade || node.moved || !Same(entry.center, collider.center) || !Same(entry.size, collider.size);
+// Inline for the many boxes that stay; making one again is out of line.
+inline Aabb Physics::WorldBoundsOf(Entry& entry, bool& moved) {
+    const BoxCollider& collider = *entry.collider;
+    moved = entry.chainRemade || nodes_[entry.node].moved || !Same(entry.center, collider.center) ||
+            !Same(entry.size, collider.size);
+    return moved ? RemadeBoundsOf(entry) : entry.last;
+}
+
+Aabb Physics::RemadeBoundsOf(Entry& entry) {
+    const BoxCollider& collider = *entry.collider;
     entry.chainRemade = false;
-    if (!moved) return entry.last;
     entry.center = collider.center;
     entry.size = collider.size;
     return BoxCollider::BoundsOf(collider.WorldBoxAt(PoseOf(entry.node)));

@@ -105,6 +105,7 @@ private:
     void MarkMovedNodes();
     /// The collider's world box now: kept from the last step when nothing it is made from moved.
     Aabb WorldBoundsOf(Entry& entry, bool& moved);
+    Aabb RemadeBoundsOf(Entry& entry);
     /// The listed object's world pose, composed once a step.
     const PhysicsPose& PoseOf(std::uint32_t node);
     /// The collider's rigid body, as `BoxCollider::attachedRigidbody` finds it.
