@@ -361,7 +361,7 @@ void Physics::Step(float seconds) {
     for (const SweepPair& pair : enters_) {
         auto a = Find(pair.first), b = Find(pair.second);
         if (a == colliders_.end() || b == colliders_.end() || a->second.leaving || b->second.leaving) continue;
-        if (InsertContact(contacts_, pair)) Dispatch(pair, Kind::Enter);
+        if (InsertContact(contacts_, pair)) Dispatch(pair, Kind::Enter, a, b);
     }
 }
 
@@ -373,13 +373,18 @@ void Physics::Interpolate(float fraction) {
 void Physics::Dispatch(const SweepPair& pair, Kind kind) {
     auto a = Find(pair.first), b = Find(pair.second);
     if (a == colliders_.end() || b == colliders_.end()) return;
+    Dispatch(pair, kind, a, b);
+}
+
+void Physics::Dispatch(const SweepPair& pair, Kind kind, Colliders::iterator a, Colliders::iterator b) {
+    // The first side is told with the entries just found; no callback has run since.
     const bool trigger = a->second.collider->isTrigger || b->second.collider->isTrigger;
     if (kind == Kind::Enter) {
         const SweepPair outer = entering_;
         const int outerSides = enteringSides_;
         entering_ = pair;
         enteringSides_ = 1;
-        Notify(pair.first, pair.second, trigger, kind);
+        Notify(a, b, trigger, kind);
         if (entering_ == pair && enteringSides_ == 1) {
             enteringSides_ = 2;
             Notify(pair.second, pair.first, trigger, kind);
@@ -393,14 +398,18 @@ void Physics::Dispatch(const SweepPair& pair, Kind kind) {
         sides = enteringSides_;
         enteringSides_ = 3;  // ended: the enter goes no further
     }
-    if (sides >= 1) Notify(pair.first, pair.second, trigger, kind);
+    if (sides >= 1) Notify(a, b, trigger, kind);
     if (sides >= 2) Notify(pair.second, pair.first, trigger, kind);
 }
 
 void Physics::Notify(std::uint64_t self, std::uint64_t other, bool trigger, Kind kind) {
-    // Looked up again for every side: a callback may have removed either collider.
+    // Looked up again for the second side: a callback may have removed either collider.
     auto s = Find(self), o = Find(other);
     if (s == colliders_.end() || o == colliders_.end()) return;
+    Notify(s, o, trigger, kind);
+}
+
+void Physics::Notify(Colliders::iterator s, Colliders::iterator o, bool trigger, Kind kind) {
     BoxCollider* mine = s->second.collider;
     BoxCollider* theirs = o->second.collider;
     Rigidbody* myBody = BodyOf(s->second);

@@ -110,11 +110,12 @@ private:
     const PhysicsPose& PoseOf(std::uint32_t node);
     /// The collider's rigid body, as `BoxCollider::attachedRigidbody` finds it.
     Rigidbody* BodyOf(const Entry& entry) const;
-    void Dispatch(const SweepPair& pair, Kind kind);
-    void Notify(std::uint64_t self, std::uint64_t other, bool trigger, Kind kind);
-
     using Colliders = std::vector<std::pair<std::uint64_t, Entry>>;
     Colliders::iterator Find(std::uint64_t id);
+    void Dispatch(const SweepPair& pair, Kind kind);
+    void Dispatch(const SweepPair& pair, Kind kind, Colliders::iterator a, Colliders::iterator b);
+    void Notify(std::uint64_t self, std::uint64_t other, bool trigger, Kind kind);
+    void Notify(Colliders::iterator self, Colliders::iterator other, bool trigger, Kind kind);
 
     Colliders colliders_;  // by id, which is creation order
     std::vector<Rigidbody*> bodies_;
