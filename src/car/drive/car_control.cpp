@@ -421,7 +421,7 @@ void CarControl::ApplyPose(bool sweep) {
         body.localRotation = bodyRotation_;
     }
     // A car with a body moves it, so its box sweeps the way it drove; a placement teleports.
-    if (auto* body = gameObject().GetComponent<engine::Rigidbody>(); body && body->isKinematic) {
+    if (auto* body = OwnRigidbody(); body && body->isKinematic) {
         if (sweep) {
             body->MovePosition(roadPosition_);
             body->MoveRotation(roadRotation_);
@@ -432,6 +432,13 @@ void CarControl::ApplyPose(bool sweep) {
     auto& t = gameObject().transform();
     t.localPosition = roadPosition_;
     t.localRotation = roadRotation_;
+}
+
+engine::Rigidbody* CarControl::OwnRigidbody() {
+    if (auto* kept = rigidbody_.Get()) return kept;
+    auto* found = gameObject().GetComponent<engine::Rigidbody>();
+    rigidbody_ = LiveComponent<engine::Rigidbody>(found, found);
+    return found;
 }
 
 void CarControl::StepTrack(float seconds) {
