@@ -328,10 +328,7 @@ void CarControl::StepWheels(float seconds, bool steer) {
         constexpr float kDegrees = 57.2957795f;
         wheelSpinAngle = std::fmod(wheelSpinAngle + speed * seconds / params_.wheelRadius * kDegrees, 360.0f);
     }
-    if (carLook) {
-        carLook->SetSteerAngle(wheelAngle);
-        carLook->SetWheelSpin(wheelSpinAngle);
-    }
+    if (carLook) carLook->SetSteerAndSpin(wheelAngle, wheelSpinAngle);
 }
 
 void CarControl::StepNitro(bool wantsNitro, float seconds) {

@@ -504,6 +504,20 @@ void Car::SetWheelSpin(float degrees) {
     });
 }
 
+void Car::SetSteerAndSpin(float steerDegrees, float spinDegrees) {
+    if (!std::isfinite(steerDegrees)) steerDegrees = 0;
+    if (!std::isfinite(spinDegrees)) spinDegrees = 0;
+    // A front wheel's pose from the steering alone is overwritten by the spin's: only the last is made.
+    ForEachWheel([&](engine::GameObject& wheel) {
+        if (auto* w = wheel.GetComponent<CarWheel>()) {
+            if (w->front) w->steerAngle = steerDegrees;
+            w->spinAngle = spinDegrees;
+            wheel.transform().localRotation =
+                engine::Rotation::Euler(spinDegrees, w->front ? w->steerAngle : 0.0f, (w->left ? -1.0f : 1.0f) * w->camber);
+        }
+    });
+}
+
 void Car::UpdateCarNumber() {
     plateText_ = CarNumber::PlateText(carData->Nickname);
     plateTexture_ = CarNumber::Draw(plateText_);

@@ -90,6 +90,9 @@ public:
     void SetSteerAngle(float degrees);
     /// Sets how far every wheel has rolled (degrees about its axle).
     void SetWheelSpin(float degrees);
+    /// `SetSteerAngle` then `SetWheelSpin`, in one pass over the wheels (the race sets both
+    /// every step).
+    void SetSteerAndSpin(float steerDegrees, float spinDegrees);
     /// The material of a vinyl target and its resolution.
     std::shared_ptr<engine::Material> VinylMaterial(DataModel::VinylTargetType target) const;
     int VinylResolution(DataModel::VinylTargetType target) const;
