@@ -157,7 +157,7 @@ void CarControl::OnRacePhase(Events::Event& e) {
 
 void CarControl::TickModifiers(float seconds) {
     for (auto& m : carModifiers)
-        if (!dynamic_cast<NitroCarModifier*>(m.get())) m->Tick(seconds);
+        if (m->TicksWithCar()) m->Tick(seconds);
 }
 
 void CarControl::StepRaceCar(bool wantsNitro, float seconds) {
