@@ -587,39 +587,57 @@ void Car::CacheVinylTextures() {
 
 // --- switches and events ----------------------------------------------------------------------
 
+template <typename F>
+void Car::ForEachListedChild(engine::GameObject& parent, F&& f) {
+    const std::size_t from = childLists_.size();
+    parent.ForEachChild([this](engine::GameObject& child) { childLists_.push_back(&child); });
+    const std::size_t to = childLists_.size();
+    // A nested list is taken off when its walk ends, even by an exception.
+    struct Trim {
+        std::vector<engine::GameObject*>& lists;
+        std::size_t from;
+        ~Trim() { lists.resize(from); }
+    } trim{childLists_, from};
+    // By index: a nested walk (or a refresh from a switched object) may grow the storage.
+    for (std::size_t i = from; i < to; ++i) f(childLists_[i]);
+}
+
 void Car::RefreshSwitches() {
     if (!root_) return;
     const GameSettings& settings = CurrentGameSettings();
-    for (engine::GameObject* child : root_->children()) {
+    ForEachListedChild(*root_, [&](engine::GameObject* child) {
         if (child->name() == "Lights") {
-            for (engine::GameObject* object : child->children()) {
+            ForEachListedChild(*child, [&](engine::GameObject* object) {
                 auto* light = object->GetComponent<CarLight>();
-                if (!light) continue;
+                if (!light) return;
                 const bool on = light->type == CarLightTypes::Front ? frontOn_ : light->type == CarLightTypes::Rear ? brakeOn_ : parkingOn_;
                 object->SetActive(on);
-                for (engine::GameObject* part : object->children()) {
-                    if (part->name() != "Light" || light->type != CarLightTypes::Front) continue;
+                ForEachListedChild(*object, [&](engine::GameObject* part) {
+                    if (part->name() != "Light" || light->type != CarLightTypes::Front) return;
                     part->SetActive(settings.CarLightMode != CarLightSettingsMode::Off);
-                    for (engine::GameObject* projected : part->children())
+                    ForEachListedChild(*part, [&](engine::GameObject* projected) {
                         projected->SetActive(settings.CarLightMode == CarLightSettingsMode::High);
-                }
-            }
+                    });
+                });
+            });
         } else if (child->name() == "Shadows") {
-            if (carDefaultSettings.visualMode != CarVisualMode::DEFAULT) continue;
-            for (engine::GameObject* object : child->children())
+            if (carDefaultSettings.visualMode != CarVisualMode::DEFAULT) return;
+            ForEachListedChild(*child, [&](engine::GameObject* object) {
                 if (auto* shadow = object->GetComponent<CarShadow>()) object->SetActive(shadow->mode == settings.CarShadowMode);
+            });
         } else if (child->name() == "Exhaust") {
-            for (engine::GameObject* pipe : child->children())
-                for (engine::GameObject* part : pipe->children()) {
+            ForEachListedChild(*child, [&](engine::GameObject* pipe) {
+                ForEachListedChild(*pipe, [&](engine::GameObject* part) {
                     if (part->name() == "NitroFlame") part->SetActive(nitroOn_ && settings.ExhaustEnabled);
                     if (part->name() == "IdleSmoke")
                         if (auto* smoke = part->GetComponent<engine::ParticleSystem>()) {
                             if (idleSmokeOn_ && !smoke->isPlaying()) smoke->Play();
                             if (!idleSmokeOn_) smoke->Stop();
                         }
-                }
+                });
+            });
         } else if (child->name() == "Effects") {
-            for (engine::GameObject* effect : child->children()) {
+            ForEachListedChild(*child, [&](engine::GameObject* effect) {
                 const bool smoke = effect->name().rfind("TyreSmoke", 0) == 0;
                 const bool shown = smoke ? settings.SmokeEnabled : settings.SkidmarksEnabled;
                 effect->SetActive(shown);
@@ -628,9 +646,9 @@ void Car::RefreshSwitches() {
                     if (tyreSmokeOn_ && shown && !emitter->isPlaying()) emitter->Play();
                     if (!tyreSmokeOn_) emitter->Stop();
                 }
-            }
+            });
         }
-    }
+    });
 }
 
 void Car::ListenToOwnEvents() {

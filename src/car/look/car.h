@@ -131,6 +131,11 @@ private:
     void OnSmokePlay(Events::Event& e);
     void OnNitroActive(Events::Event& e);
     void OnGearShift(Events::Event& e);
+    /// `f` on each child of `parent` as `children()` lists them, listed first because `f` may
+    /// switch objects on and off; the lists stack in `childLists_`, so nothing is allocated once
+    /// it has grown.
+    template <typename F>
+    void ForEachListedChild(engine::GameObject& parent, F&& f);
 
     CarLayout layout_;
     engine::Handle<engine::GameObject> root_;
@@ -148,4 +153,5 @@ private:
     bool tyreSmokeOn_ = false;
     bool nitroOn_ = false;
     bool listening_ = false;
+    std::vector<engine::GameObject*> childLists_;
 };
