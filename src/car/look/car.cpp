@@ -504,18 +504,52 @@ void Car::SetWheelSpin(float degrees) {
     });
 }
 
+bool Car::KeepWheels() {
+    const std::weak_ptr<engine::GameObject>& root = wheelsRoot_.Weak();
+    if (root.expired()) return false;
+    const std::uint64_t version = engine::Engine::Current().hierarchyVersion();
+    const bool kept = keptWheelsObject_ && keptWheelsAt_ == version && !keptWheelsRoot_.expired() &&
+                      !root.owner_before(keptWheelsRoot_) && !keptWheelsRoot_.owner_before(root);
+    if (kept) return !keptWheelsObject_->IsDestroyed();
+    keptWheels_.clear();
+    keptWheelsObject_ = wheelsRoot_.Get();
+    keptWheelsRoot_ = root;
+    keptWheelsAt_ = version;
+    if (!keptWheelsObject_) return false;
+    keptWheelsObject_->ForEachChild([this](engine::GameObject& wheel) {
+        auto* w = wheel.GetComponent<CarWheel>();
+        keptWheels_.push_back({&wheel, wheel.weak_from_this(), LiveComponent<CarWheel>(w, w)});
+    });
+    return true;
+}
+
 void Car::SetSteerAndSpin(float steerDegrees, float spinDegrees) {
     if (!std::isfinite(steerDegrees)) steerDegrees = 0;
     if (!std::isfinite(spinDegrees)) spinDegrees = 0;
-    // A front wheel's pose from the steering alone is overwritten by the spin's: only the last is made.
-    ForEachWheel([&](engine::GameObject& wheel) {
-        if (auto* w = wheel.GetComponent<CarWheel>()) {
-            if (w->front) w->steerAngle = steerDegrees;
-            w->spinAngle = spinDegrees;
-            wheel.transform().localRotation =
-                engine::Rotation::Euler(spinDegrees, w->front ? w->steerAngle : 0.0f, (w->left ? -1.0f : 1.0f) * w->camber);
+    // A front wheel's pose from the steering alone is overwritten by the spin's: only the last is
+    // made. Each wheel's pose is its own, so the order the kept wheels are in does not matter.
+    const auto pose = [&](engine::GameObject& wheel, CarWheel& w) {
+        if (w.front) w.steerAngle = steerDegrees;
+        w.spinAngle = spinDegrees;
+        wheel.transform().localRotation =
+            engine::Rotation::Euler(spinDegrees, w.front ? w.steerAngle : 0.0f, (w.left ? -1.0f : 1.0f) * w.camber);
+    };
+    if (!engine::Engine::Exists()) {
+        ForEachWheel([&](engine::GameObject& wheel) {
+            if (auto* w = wheel.GetComponent<CarWheel>()) pose(wheel, *w);
+        });
+        return;
+    }
+    if (!KeepWheels()) return;
+    for (KeptWheel& kept : keptWheels_) {
+        if (kept.alive.expired() || kept.object->IsDestroyed()) continue;
+        CarWheel* w = kept.wheel.Get();
+        if (!w) {
+            w = kept.object->GetComponent<CarWheel>();
+            kept.wheel = LiveComponent<CarWheel>(w, w);
         }
-    });
+        if (w) pose(*kept.object, *w);
+    }
 }
 
 void Car::UpdateCarNumber() {

@@ -1,6 +1,7 @@
 /** @file car.h The car model: a tree of scene objects built from a car record. */
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -11,11 +12,13 @@
 #include "car/look/car_material_type.h"
 #include "car/look/car_visual_settings.h"
 #include "core/event_dispatcher.h"
+#include "core/live_component.h"
 #include "engine/game_object.h"
 #include "engine/material.h"
 #include "profile/car_data.h"
 
 class CarControl;
+class CarWheel;
 
 /// Built by `Compile`: the body (the first element), the external parts, four wheels, glass,
 /// plate, lights, shadows and exhaust effects under one scene object, then the extra
@@ -154,4 +157,19 @@ private:
     bool nitroOn_ = false;
     bool listening_ = false;
     std::vector<engine::GameObject*> childLists_;
+    // The wheel objects and their wheels, set every step: kept while the wheels' object is the
+    // same and no object has changed its parent (which is how children come and go); a wheel
+    // destroyed since is skipped, as the children walk skips it.
+    struct KeptWheel {
+        engine::GameObject* object = nullptr;
+        std::weak_ptr<engine::GameObject> alive;
+        LiveComponent<CarWheel> wheel;
+    };
+    std::vector<KeptWheel> keptWheels_;
+    std::weak_ptr<engine::GameObject> keptWheelsRoot_;
+    engine::GameObject* keptWheelsObject_ = nullptr;
+    std::uint64_t keptWheelsAt_ = 0;
+    /// The kept wheels, listed anew when they may have changed (an engine runs); false without
+    /// a wheels object.
+    bool KeepWheels();
 };
