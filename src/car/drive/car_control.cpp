@@ -157,7 +157,7 @@ void CarControl::OnRacePhase(Events::Event& e) {
 
 void CarControl::TickModifiers(float seconds) {
     for (auto& m : carModifiers)
-        if (!dynamic_cast<NitroCarModifier*>(m.get())) m->Tick(seconds);
+        if (m->TicksWithCar()) m->Tick(seconds);
 }
 
 void CarControl::StepRaceCar(bool wantsNitro, float seconds) {
@@ -328,10 +328,7 @@ void CarControl::StepWheels(float seconds, bool steer) {
         constexpr float kDegrees = 57.2957795f;
         wheelSpinAngle = std::fmod(wheelSpinAngle + speed * seconds / params_.wheelRadius * kDegrees, 360.0f);
     }
-    if (carLook) {
-        carLook->SetSteerAngle(wheelAngle);
-        carLook->SetWheelSpin(wheelSpinAngle);
-    }
+    if (carLook) carLook->SetSteerAndSpin(wheelAngle, wheelSpinAngle);
 }
 
 void CarControl::StepNitro(bool wantsNitro, float seconds) {
@@ -421,7 +418,7 @@ void CarControl::ApplyPose(bool sweep) {
         body.localRotation = bodyRotation_;
     }
     // A car with a body moves it, so its box sweeps the way it drove; a placement teleports.
-    if (auto* body = gameObject().GetComponent<engine::Rigidbody>(); body && body->isKinematic) {
+    if (auto* body = OwnRigidbody(); body && body->isKinematic) {
         if (sweep) {
             body->MovePosition(roadPosition_);
             body->MoveRotation(roadRotation_);
@@ -432,6 +429,13 @@ void CarControl::ApplyPose(bool sweep) {
     auto& t = gameObject().transform();
     t.localPosition = roadPosition_;
     t.localRotation = roadRotation_;
+}
+
+engine::Rigidbody* CarControl::OwnRigidbody() {
+    if (auto* kept = rigidbody_.Get()) return kept;
+    auto* found = gameObject().GetComponent<engine::Rigidbody>();
+    rigidbody_ = LiveComponent<engine::Rigidbody>(found, found);
+    return found;
 }
 
 void CarControl::StepTrack(float seconds) {

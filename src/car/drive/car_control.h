@@ -8,6 +8,7 @@
 #include "car/drive/car_collision.h"
 #include "car/drive/car_modifier.h"
 #include "car/drive/car_params.h"
+#include "core/live_component.h"
 #include "engine/component.h"
 #include "engine/handle.h"
 #include "engine/physics/contact_listener.h"
@@ -26,6 +27,9 @@ class AutomaticDriverModule;
 class BrakeTrigger;
 class Car;
 class CarJumpAnimationsAsset;
+namespace engine {
+class Rigidbody;
+}
 
 /// The longitudinal model of every race car kind. Each physics step, while `isCalcPhysics`:
 /// the shift timer runs down, the automatic gearbox shifts at the gear's speed range (the
@@ -207,6 +211,7 @@ private:
     bool TrackUsable();
     void Place(float time, bool sweep);
     void ApplyPose(bool sweep);
+    engine::Rigidbody* OwnRigidbody();
     void StepBrakeZone();
     void StepDrift(float seconds);
     void StartDrift(int side);
@@ -227,4 +232,7 @@ private:
     std::vector<float> laneTimes_;  // where each lane passes beside the car, searched onwards
     std::vector<float> laneOffsets_;  // a step's lane offsets, kept for their storage
     bool trackLogged_ = false;
+    // The object's first live body, asked every step: it stays the first while it lives, as
+    // components are only ever appended, so it is searched for only when there is none.
+    LiveComponent<engine::Rigidbody> rigidbody_;
 };

@@ -15,6 +15,8 @@ public:
     float Clock() const { return clock_; }
     /// Advances the clock of a running modifier and runs its step; stops it past `duration`.
     void Tick(float seconds);
+    /// False for a modifier whose car runs its own step in place of `Tick` (the nitro tank).
+    bool TicksWithCar() const { return ticksWithCar_; }
 
     float duration = 0;
 
@@ -22,6 +24,8 @@ protected:
     virtual bool OnStart() { return true; }
     virtual void OnStop() {}
     virtual void OnStep(float /*seconds*/) {}
+
+    bool ticksWithCar_ = true;
 
 private:
     bool enabled_ = false;

@@ -17,6 +17,7 @@ NitroCarModifier::NitroCarModifier(float tankSeconds, float restoreSpeed, Events
     : restoreSpeed_(NonNegative(restoreSpeed)), restoreSpeedMax_(NonNegative(restoreSpeed)), car_(car) {
     // The tank is not a time limit for the base clock: a burn is ended by the tank running dry.
     duration = NonNegative(tankSeconds);
+    ticksWithCar_ = false;  // the car steps the tank by `Update`
 }
 
 float NitroCarModifier::Percents() const { return duration > 0 ? std::clamp(timeLeft_ / duration, 0.0f, 1.0f) : 0; }

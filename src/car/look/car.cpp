@@ -504,6 +504,54 @@ void Car::SetWheelSpin(float degrees) {
     });
 }
 
+bool Car::KeepWheels() {
+    const std::weak_ptr<engine::GameObject>& root = wheelsRoot_.Weak();
+    if (root.expired()) return false;
+    const std::uint64_t version = engine::Engine::Current().hierarchyVersion();
+    const bool kept = keptWheelsObject_ && keptWheelsAt_ == version && !keptWheelsRoot_.expired() &&
+                      !root.owner_before(keptWheelsRoot_) && !keptWheelsRoot_.owner_before(root);
+    if (kept) return !keptWheelsObject_->IsDestroyed();
+    keptWheels_.clear();
+    keptWheelsObject_ = wheelsRoot_.Get();
+    keptWheelsRoot_ = root;
+    keptWheelsAt_ = version;
+    if (!keptWheelsObject_) return false;
+    keptWheelsObject_->ForEachChild([this](engine::GameObject& wheel) {
+        auto* w = wheel.GetComponent<CarWheel>();
+        keptWheels_.push_back({&wheel, wheel.weak_from_this(), LiveComponent<CarWheel>(w, w)});
+    });
+    return true;
+}
+
+void Car::SetSteerAndSpin(float steerDegrees, float spinDegrees) {
+    if (!std::isfinite(steerDegrees)) steerDegrees = 0;
+    if (!std::isfinite(spinDegrees)) spinDegrees = 0;
+    // A front wheel's pose from the steering alone is overwritten by the spin's: only the last is
+    // made. Each wheel's pose is its own, so the order the kept wheels are in does not matter.
+    const auto pose = [&](engine::GameObject& wheel, CarWheel& w) {
+        if (w.front) w.steerAngle = steerDegrees;
+        w.spinAngle = spinDegrees;
+        wheel.transform().localRotation =
+            engine::Rotation::Euler(spinDegrees, w.front ? w.steerAngle : 0.0f, (w.left ? -1.0f : 1.0f) * w.camber);
+    };
+    if (!engine::Engine::Exists()) {
+        ForEachWheel([&](engine::GameObject& wheel) {
+            if (auto* w = wheel.GetComponent<CarWheel>()) pose(wheel, *w);
+        });
+        return;
+    }
+    if (!KeepWheels()) return;
+    for (KeptWheel& kept : keptWheels_) {
+        if (kept.alive.expired() || kept.object->IsDestroyed()) continue;
+        CarWheel* w = kept.wheel.Get();
+        if (!w) {
+            w = kept.object->GetComponent<CarWheel>();
+            kept.wheel = LiveComponent<CarWheel>(w, w);
+        }
+        if (w) pose(*kept.object, *w);
+    }
+}
+
 void Car::UpdateCarNumber() {
     plateText_ = CarNumber::PlateText(carData->Nickname);
     plateTexture_ = CarNumber::Draw(plateText_);
@@ -573,39 +621,57 @@ void Car::CacheVinylTextures() {
 
 // --- switches and events ----------------------------------------------------------------------
 
+template <typename F>
+void Car::ForEachListedChild(engine::GameObject& parent, F&& f) {
+    const std::size_t from = childLists_.size();
+    parent.ForEachChild([this](engine::GameObject& child) { childLists_.push_back(&child); });
+    const std::size_t to = childLists_.size();
+    // A nested list is taken off when its walk ends, even by an exception.
+    struct Trim {
+        std::vector<engine::GameObject*>& lists;
+        std::size_t from;
+        ~Trim() { lists.resize(from); }
+    } trim{childLists_, from};
+    // By index: a nested walk (or a refresh from a switched object) may grow the storage.
+    for (std::size_t i = from; i < to; ++i) f(childLists_[i]);
+}
+
 void Car::RefreshSwitches() {
     if (!root_) return;
     const GameSettings& settings = CurrentGameSettings();
-    for (engine::GameObject* child : root_->children()) {
+    ForEachListedChild(*root_, [&](engine::GameObject* child) {
         if (child->name() == "Lights") {
-            for (engine::GameObject* object : child->children()) {
+            ForEachListedChild(*child, [&](engine::GameObject* object) {
                 auto* light = object->GetComponent<CarLight>();
-                if (!light) continue;
+                if (!light) return;
                 const bool on = light->type == CarLightTypes::Front ? frontOn_ : light->type == CarLightTypes::Rear ? brakeOn_ : parkingOn_;
                 object->SetActive(on);
-                for (engine::GameObject* part : object->children()) {
-                    if (part->name() != "Light" || light->type != CarLightTypes::Front) continue;
+                ForEachListedChild(*object, [&](engine::GameObject* part) {
+                    if (part->name() != "Light" || light->type != CarLightTypes::Front) return;
                     part->SetActive(settings.CarLightMode != CarLightSettingsMode::Off);
-                    for (engine::GameObject* projected : part->children())
+                    ForEachListedChild(*part, [&](engine::GameObject* projected) {
                         projected->SetActive(settings.CarLightMode == CarLightSettingsMode::High);
-                }
-            }
+                    });
+                });
+            });
         } else if (child->name() == "Shadows") {
-            if (carDefaultSettings.visualMode != CarVisualMode::DEFAULT) continue;
-            for (engine::GameObject* object : child->children())
+            if (carDefaultSettings.visualMode != CarVisualMode::DEFAULT) return;
+            ForEachListedChild(*child, [&](engine::GameObject* object) {
                 if (auto* shadow = object->GetComponent<CarShadow>()) object->SetActive(shadow->mode == settings.CarShadowMode);
+            });
         } else if (child->name() == "Exhaust") {
-            for (engine::GameObject* pipe : child->children())
-                for (engine::GameObject* part : pipe->children()) {
+            ForEachListedChild(*child, [&](engine::GameObject* pipe) {
+                ForEachListedChild(*pipe, [&](engine::GameObject* part) {
                     if (part->name() == "NitroFlame") part->SetActive(nitroOn_ && settings.ExhaustEnabled);
                     if (part->name() == "IdleSmoke")
                         if (auto* smoke = part->GetComponent<engine::ParticleSystem>()) {
                             if (idleSmokeOn_ && !smoke->isPlaying()) smoke->Play();
                             if (!idleSmokeOn_) smoke->Stop();
                         }
-                }
+                });
+            });
         } else if (child->name() == "Effects") {
-            for (engine::GameObject* effect : child->children()) {
+            ForEachListedChild(*child, [&](engine::GameObject* effect) {
                 const bool smoke = effect->name().rfind("TyreSmoke", 0) == 0;
                 const bool shown = smoke ? settings.SmokeEnabled : settings.SkidmarksEnabled;
                 effect->SetActive(shown);
@@ -614,9 +680,9 @@ void Car::RefreshSwitches() {
                     if (tyreSmokeOn_ && shown && !emitter->isPlaying()) emitter->Play();
                     if (!tyreSmokeOn_) emitter->Stop();
                 }
-            }
+            });
         }
-    }
+    });
 }
 
 void Car::ListenToOwnEvents() {

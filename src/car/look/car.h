@@ -1,6 +1,7 @@
 /** @file car.h The car model: a tree of scene objects built from a car record. */
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -11,11 +12,13 @@
 #include "car/look/car_material_type.h"
 #include "car/look/car_visual_settings.h"
 #include "core/event_dispatcher.h"
+#include "core/live_component.h"
 #include "engine/game_object.h"
 #include "engine/material.h"
 #include "profile/car_data.h"
 
 class CarControl;
+class CarWheel;
 
 /// Built by `Compile`: the body (the first element), the external parts, four wheels, glass,
 /// plate, lights, shadows and exhaust effects under one scene object, then the extra
@@ -90,6 +93,9 @@ public:
     void SetSteerAngle(float degrees);
     /// Sets how far every wheel has rolled (degrees about its axle).
     void SetWheelSpin(float degrees);
+    /// `SetSteerAngle` then `SetWheelSpin`, in one pass over the wheels (the race sets both
+    /// every step).
+    void SetSteerAndSpin(float steerDegrees, float spinDegrees);
     /// The material of a vinyl target and its resolution.
     std::shared_ptr<engine::Material> VinylMaterial(DataModel::VinylTargetType target) const;
     int VinylResolution(DataModel::VinylTargetType target) const;
@@ -128,6 +134,11 @@ private:
     void OnSmokePlay(Events::Event& e);
     void OnNitroActive(Events::Event& e);
     void OnGearShift(Events::Event& e);
+    /// `f` on each child of `parent` as `children()` lists them, listed first because `f` may
+    /// switch objects on and off; the lists stack in `childLists_`, so nothing is allocated once
+    /// it has grown.
+    template <typename F>
+    void ForEachListedChild(engine::GameObject& parent, F&& f);
 
     CarLayout layout_;
     engine::Handle<engine::GameObject> root_;
@@ -145,4 +156,20 @@ private:
     bool tyreSmokeOn_ = false;
     bool nitroOn_ = false;
     bool listening_ = false;
+    std::vector<engine::GameObject*> childLists_;
+    // The wheel objects and their wheels, set every step: kept while the wheels' object is the
+    // same and no object has changed its parent (which is how children come and go); a wheel
+    // destroyed since is skipped, as the children walk skips it.
+    struct KeptWheel {
+        engine::GameObject* object = nullptr;
+        std::weak_ptr<engine::GameObject> alive;
+        LiveComponent<CarWheel> wheel;
+    };
+    std::vector<KeptWheel> keptWheels_;
+    std::weak_ptr<engine::GameObject> keptWheelsRoot_;
+    engine::GameObject* keptWheelsObject_ = nullptr;
+    std::uint64_t keptWheelsAt_ = 0;
+    /// The kept wheels, listed anew when they may have changed (an engine runs); false without
+    /// a wheels object.
+    bool KeepWheels();
 };

@@ -56,10 +56,9 @@ void TrafficCollider::OnTriggerEnter(engine::BoxCollider& other) {
 
 void TrafficCollider::Update() {
     const std::uint64_t hierarchy = engine::Engine::Current().hierarchyVersion();
-    if (!car_ || !carComponent_ || carFoundAt_ != hierarchy) {
+    if (!car_ || !carAlive_.Get() || carFoundAt_ != hierarchy) {
         car_ = gameObject().GetComponentInParent<ITrafficCollision>();
-        auto* component = dynamic_cast<engine::Component*>(car_);
-        carComponent_ = component ? component->GetHandle() : engine::Handle<engine::Component>();
+        carAlive_ = LiveComponent<ITrafficCollision>(car_, dynamic_cast<engine::Component*>(car_));
         carFoundAt_ = hierarchy;
     }
     if (car_ && car_->isCrashed()) gameObject().SetActive(false);

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/live_component.h"
 #include "engine/component.h"
 #include "engine/physics/contact_listener.h"
 #include "race/track/traffic_car_slalom_trigger.h"
@@ -35,6 +36,6 @@ protected:
 private:
     // The car up the parents, kept while it lives and the hierarchy stands: not searched a frame.
     ITrafficCollision* car_ = nullptr;
-    engine::Handle<engine::Component> carComponent_;
+    LiveComponent<ITrafficCollision> carAlive_;
     std::uint64_t carFoundAt_ = 0;
 };

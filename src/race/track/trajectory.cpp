@@ -152,12 +152,22 @@ float Trajectory::GetClosestTime(const engine::Vector3& position, float startTim
     // Called per car per step: a point whose squared distance is no nearer than the best's cannot
     // have a nearer distance, so only the others pay for the root.
     float bestSquared = std::numeric_limits<float>::infinity();
-    // Inside the line, as it mostly is, no index needs its clamp.
-    const bool inside = base >= 0 && base + 49 < Count;
-    for (int k = 0; k < 50; ++k) {
-        const engine::Vector3 v =
-            position - (inside ? pointList[static_cast<std::size_t>(base + k)] : GetPointByIndex(base + k));
-        const float squared = v.x * v.x + v.y * v.y + v.z * v.z;
+    // The squared distances first, in a loop of their own that the compiler can widen; inside the
+    // line, as it mostly is, no index needs its clamp.
+    constexpr int kPoints = 50;
+    float squares[kPoints];
+    const auto square = [&position](const engine::Vector3& p) {
+        const engine::Vector3 v = position - p;
+        return v.x * v.x + v.y * v.y + v.z * v.z;
+    };
+    if (base >= 0 && base + kPoints - 1 < Count) {
+        const engine::Vector3* points = pointList.data() + base;
+        for (int k = 0; k < kPoints; ++k) squares[k] = square(points[k]);
+    } else {
+        for (int k = 0; k < kPoints; ++k) squares[k] = square(GetPointByIndex(base + k));
+    }
+    for (int k = 0; k < kPoints; ++k) {
+        const float squared = squares[k];
         if (!(squared < bestSquared)) continue;
         const float d = std::sqrt(squared);
         if (d < best) {

@@ -417,6 +417,40 @@ TEST_F(CarLookTest, WheelsTakeTheStanceAndTheSteerAngle) {
     EXPECT_EQ(steered, 2);
 }
 
+TEST_F(CarLookTest, SteeringAndSpinReachTheWheelsTheCarHasNow) {
+    const auto record = Record("hatch_gt");
+    GarageCar car(record, CarVisualSettings{}), twin(record, CarVisualSettings{});
+    car.Compile();
+    twin.Compile();
+    car.SetSteerAndSpin(12, 30);
+    twin.SetSteerAngle(12);
+    twin.SetWheelSpin(30);
+    const auto wheels = car.wheels(), twins = twin.wheels();
+    ASSERT_EQ(wheels.size(), 4u);
+    ASSERT_EQ(twins.size(), 4u);
+    for (std::size_t i = 0; i < wheels.size(); ++i) {
+        const auto *w = wheels[i]->GetComponent<CarWheel>(), *t = twins[i]->GetComponent<CarWheel>();
+        EXPECT_EQ(w->steerAngle, t->steerAngle);
+        EXPECT_EQ(w->spinAngle, t->spinAngle);
+        const auto &a = wheels[i]->transform().localRotation, &b = twins[i]->transform().localRotation;
+        EXPECT_TRUE(a.x == b.x && a.y == b.y && a.z == b.z && a.w == b.w) << "steering, then spin, to the bit";
+    }
+
+    // Between steps a wheel is destroyed, one taken off and one put on.
+    engine::GameObject* root = wheels[0]->parent();
+    ASSERT_TRUE(root);
+    engine::Engine::Current().DestroyImmediate(*wheels[1]);
+    car.SetSteerAndSpin(5, 60);
+    wheels[0]->SetParent(nullptr);
+    auto& spare = engine::Engine::Current().CreateObject("Spare", root).AddComponent<CarWheel>();
+    car.SetSteerAndSpin(-5, 90);
+    EXPECT_EQ(wheels[0]->GetComponent<CarWheel>()->spinAngle, 60) << "a wheel taken off keeps its last pose";
+    EXPECT_EQ(spare.spinAngle, 90);
+    EXPECT_EQ(spare.steerAngle, -5);
+    ASSERT_EQ(car.wheels().size(), 3u);
+    for (engine::GameObject* wheel : car.wheels()) EXPECT_EQ(wheel->GetComponent<CarWheel>()->spinAngle, 90);
+}
+
 TEST_F(CarLookTest, SettingsSwitchExactlyTheirObjects) {
     GlobalData::GameSettings = std::make_shared<GameSettings>();
     auto& s = *GlobalData::GameSettings;
