@@ -109,9 +109,10 @@ private:
 };
 
 namespace detail {
-// Per target type, sets of two words, each holding a component type's `type_info` address (above the low
-// 16 bits), the offset from its Component to its T (bits 1 to 15) and whether the cast holds
-// (bit 0): one word is written and read whole, so threads racing on an entry still see one.
+// Per target type, sets of two words, each holding a component type's `type_info` address
+// (above the low 16 bits), the offset from its Component to its T (bits 1 to 15) and whether the
+// cast holds (bit 0): one word is written and read whole, so threads racing on a set still see
+// whole answers.
 template <typename T>
 inline std::atomic<std::uint64_t> castCache[128]{};
 }  // namespace detail
