@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <random>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -460,6 +461,20 @@ TEST_F(PhysicsTest, RaycastsFindTheNearestBoxOnTheMaskedLayers) {
     EXPECT_FLOAT_EQ(hit.point.x, 4.5f);
 }
 
+// What a sweep of moving boxes beside fixed ones must find: every pair the every-pair test finds
+// among both lists but those of two fixed boxes.
+std::vector<engine::SweepPair> PairsWithAMovingBox(const std::vector<engine::SweepBox>& fixed,
+                                                   const std::vector<engine::SweepBox>& moving) {
+    std::vector<engine::SweepBox> all = fixed;
+    all.insert(all.end(), moving.begin(), moving.end());
+    std::set<std::uint64_t> fixedIds;
+    for (const auto& box : fixed) fixedIds.insert(box.id);
+    std::vector<engine::SweepPair> pairs;
+    for (const auto& pair : engine::ContactSweep::AllPairs(all))
+        if (!fixedIds.count(pair.first) || !fixedIds.count(pair.second)) pairs.push_back(pair);
+    return pairs;
+}
+
 TEST(ContactSweepTest, FindsExactlyThePairsThatEveryPairTestFinds) {
     std::mt19937 random(7);
     std::uniform_real_distribution<float> place(0, 60), extent(0.1f, 4);
@@ -489,18 +504,7 @@ TEST(ContactSweepTest, FixedBoxesMeetOnlyMovingOnesAndKeepTheirOrderWhileUnchang
     for (std::uint64_t id = 1; id <= 150; ++id) (id % 5 ? fixed : moving).push_back(box(id * 7 % 151));
     moving.push_back(fixed.front());  // the same bounds on both sides
     moving.back().id = 1000;
-    const auto expected = [&] {
-        std::vector<engine::SweepBox> all = fixed;
-        all.insert(all.end(), moving.begin(), moving.end());
-        std::vector<engine::SweepPair> pairs;
-        for (const auto& pair : engine::ContactSweep::AllPairs(all)) {
-            const auto isFixed = [&](std::uint64_t id) {
-                return std::any_of(fixed.begin(), fixed.end(), [&](const auto& b) { return b.id == id; });
-            };
-            if (!isFixed(pair.first) || !isFixed(pair.second)) pairs.push_back(pair);
-        }
-        return pairs;
-    };
+    const auto expected = [&] { return PairsWithAMovingBox(fixed, moving); };
     engine::ContactSweep sweep;
     EXPECT_EQ(sweep.FindPairs(moving, fixed, true), expected());
     for (int step = 0; step < 10; ++step) {
@@ -543,12 +547,7 @@ TEST(ContactSweepTest, ABodysBoxesSideBySideMeetWhatEachOneMeets) {
     }
     engine::ContactSweep sweep;
     for (int round = 0; round < 10; ++round) {
-        std::vector<engine::SweepBox> all = fixed;
-        all.insert(all.end(), moving.begin(), moving.end());
-        std::vector<engine::SweepPair> expected;
-        for (const auto& pair : engine::ContactSweep::AllPairs(all))
-            if (pair.first >= 1000 || pair.second >= 1000) expected.push_back(pair);
-        EXPECT_EQ(sweep.FindPairs(moving, fixed, round == 0), expected) << "round " << round;
+        EXPECT_EQ(sweep.FindPairs(moving, fixed, round == 0), PairsWithAMovingBox(fixed, moving)) << "round " << round;
         // Each body moves as one; now and then one leaves.
         for (std::size_t i = 0; i < moving.size();) {
             const Vector3 shift{step(random), 0, 4 * step(random)};
@@ -581,12 +580,8 @@ TEST(ContactSweepTest, FindsThePairsAlongEveryAxisAsMovingBoxesComeAndGo) {
         for (int i = 0; i < 40; ++i, ++next) moving.push_back(box(next, 1 + next % 9));
         engine::ContactSweep sweep;
         for (int step = 0; step < 12; ++step) {
-            std::vector<engine::SweepBox> all = fixed;
-            all.insert(all.end(), moving.begin(), moving.end());
-            std::vector<engine::SweepPair> expected;
-            for (const auto& pair : engine::ContactSweep::AllPairs(all))
-                if (pair.first > 120 || pair.second > 120) expected.push_back(pair);
-            EXPECT_EQ(sweep.FindPairs(moving, fixed, step == 0), expected) << "axis " << axis << ", step " << step;
+            EXPECT_EQ(sweep.FindPairs(moving, fixed, step == 0), PairsWithAMovingBox(fixed, moving))
+                << "axis " << axis << ", step " << step;
             // Each moves a little; one leaves, one joins, and now and then a few at once.
             for (auto& b : moving) {
                 const float shift[3] = {axis == 0 ? 2.0f : 0.0f, axis == 1 ? 2.0f : 0.0f, axis == 2 ? 2.0f : 0.0f};

@@ -73,30 +73,28 @@ void Gather(const std::vector<SweepBox>& boxes, const std::vector<std::uint32_t>
     for (std::size_t i = 0; i < order.size(); ++i) sorted[i] = boxes[order[i]];
 }
 
-template <int Axis>
-float LowOn(const SweepBox& b) {
+template <int Axis, typename Box>
+float LowOn(const Box& b) {
     if constexpr (Axis == 0) return b.bounds.min.x;
     else if constexpr (Axis == 1) return b.bounds.min.y;
     else return b.bounds.min.z;
 }
-template <int Axis>
-float HighOn(const SweepBox& b) {
+template <int Axis, typename Box>
+float HighOn(const Box& b) {
     if constexpr (Axis == 0) return b.bounds.max.x;
     else if constexpr (Axis == 1) return b.bounds.max.y;
     else return b.bounds.max.z;
 }
 
-// Both lists sorted along the axis. Moving against moving first, then moving against fixed,
-// walking both orders at once: whichever box comes first along the axis looks ahead through the
-// other kind, so each pair is met once. Past the last moving box, no fixed box has one ahead of it.
-template <int Axis>
-void SweepAlong(const std::vector<SweepBox>& m, const std::vector<SweepBox>& f, std::vector<SweepPair>& pairs) {
-    const auto test = [&](const SweepBox& a, const SweepBox& b) {
-        if (MayPair(a, b)) pairs.push_back(Ordered(a.id, b.id));
-    };
+// Both lists sorted along the axis. Moving against moving first (`meet`), then moving against
+// fixed (`meetFixed`, the moving one first), walking both orders at once: whichever comes first
+// along the axis looks ahead through the other kind, so each pair is met once. Past the last
+// moving one, no fixed box has one ahead of it.
+template <int Axis, typename Moving, typename Meet, typename MeetFixed>
+void SweepAlong(const std::vector<Moving>& m, const std::vector<SweepBox>& f, Meet&& meet, MeetFixed&& meetFixed) {
     for (std::size_t i = 0; i < m.size(); ++i) {
         const float end = HighOn<Axis>(m[i]);
-        for (std::size_t j = i + 1; j < m.size() && LowOn<Axis>(m[j]) <= end; ++j) test(m[i], m[j]);
+        for (std::size_t j = i + 1; j < m.size() && LowOn<Axis>(m[j]) <= end; ++j) meet(m[i], m[j]);
     }
     std::size_t mi = 0, fi = 0;
     while (mi < m.size()) {
@@ -104,13 +102,21 @@ void SweepAlong(const std::vector<SweepBox>& m, const std::vector<SweepBox>& f, 
         if (fi < f.size() && (fLow != mLow ? fLow < mLow : f[fi].id < m[mi].id)) {
             const SweepBox& a = f[fi++];
             const float end = HighOn<Axis>(a);
-            for (std::size_t k = mi; k < m.size() && LowOn<Axis>(m[k]) <= end; ++k) test(a, m[k]);
+            for (std::size_t k = mi; k < m.size() && LowOn<Axis>(m[k]) <= end; ++k) meetFixed(m[k], a);
         } else {
-            const SweepBox& a = m[mi++];
+            const Moving& a = m[mi++];
             const float end = HighOn<Axis>(a);
-            for (std::size_t k = fi; k < f.size() && LowOn<Axis>(f[k]) <= end; ++k) test(a, f[k]);
+            for (std::size_t k = fi; k < f.size() && LowOn<Axis>(f[k]) <= end; ++k) meetFixed(a, f[k]);
         }
     }
+}
+
+template <int Axis>
+void SweepBoxesAlong(const std::vector<SweepBox>& m, const std::vector<SweepBox>& f, std::vector<SweepPair>& pairs) {
+    const auto test = [&](const SweepBox& a, const SweepBox& b) {
+        if (MayPair(a, b)) pairs.push_back(Ordered(a.id, b.id));
+    };
+    SweepAlong<Axis>(m, f, test, test);
 }
 
 // The same walk over clusters of one body's boxes: a cluster's box holds all of its members',
@@ -137,33 +143,7 @@ void SweepClustersAlong(const std::vector<SweepBox>& moving, const std::vector<S
         const auto [a0, a1] = members(a);
         for (auto x = a0; x != a1; ++x) test(*x, fixed);
     };
-    const auto low = [](const auto& b) {
-        if constexpr (Axis == 0) return b.bounds.min.x;
-        else if constexpr (Axis == 1) return b.bounds.min.y;
-        else return b.bounds.min.z;
-    };
-    const auto high = [](const auto& b) {
-        if constexpr (Axis == 0) return b.bounds.max.x;
-        else if constexpr (Axis == 1) return b.bounds.max.y;
-        else return b.bounds.max.z;
-    };
-    for (std::size_t i = 0; i < m.size(); ++i) {
-        const float end = high(m[i]);
-        for (std::size_t j = i + 1; j < m.size() && low(m[j]) <= end; ++j) clusters(m[i], m[j]);
-    }
-    std::size_t mi = 0, fi = 0;
-    while (mi < m.size()) {
-        const float fLow = fi < f.size() ? low(f[fi]) : 0, mLow = low(m[mi]);
-        if (fi < f.size() && (fLow != mLow ? fLow < mLow : f[fi].id < m[mi].id)) {
-            const SweepBox& a = f[fi++];
-            const float end = high(a);
-            for (std::size_t k = mi; k < m.size() && low(m[k]) <= end; ++k) withFixed(m[k], a);
-        } else {
-            const SweepCluster& a = m[mi++];
-            const float end = high(a);
-            for (std::size_t k = fi; k < f.size() && low(f[k]) <= end; ++k) withFixed(a, f[k]);
-        }
-    }
+    SweepAlong<Axis>(m, f, clusters, withFixed);
 }
 
 }  // namespace
@@ -218,7 +198,7 @@ const std::vector<SweepPair>& ContactSweep::FindPairsInSweepOrder(const std::vec
     if (nan) {
         SortAlong(moving, axis_, order_);
         Gather(moving, order_, movingSorted_);
-        SweepAlong<0>(movingSorted_, fixedSorted_, pairs_);
+        SweepBoxesAlong<0>(movingSorted_, fixedSorted_, pairs_);
         return pairs_;
     }
     // Without a NaN a cluster's box is the exact union of its members', and the order along the
