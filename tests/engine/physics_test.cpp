@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <limits>
 #include <random>
 #include <set>
 #include <string>
@@ -473,6 +475,41 @@ std::vector<engine::SweepPair> PairsWithAMovingBox(const std::vector<engine::Swe
     for (const auto& pair : engine::ContactSweep::AllPairs(all))
         if (!fixedIds.count(pair.first) || !fixedIds.count(pair.second)) pairs.push_back(pair);
     return pairs;
+}
+
+// A box's bounds are its half axes turned by its rotation, summed unsigned: the same bits as
+// turning each one with the rotation itself, special values and unnormalised rotations too.
+TEST(BoxBoundsTest, AreTheRotatedHalfAxesBitForBit) {
+    const float inf = std::numeric_limits<float>::infinity(), nan = std::numeric_limits<float>::quiet_NaN();
+    const float specials[] = {0.0f, -0.0f, 1.0f, -1.0f, 0.5f, 1e-30f, -1e-38f, 3e38f, inf, -inf, nan};
+    std::mt19937 random(5);
+    std::uniform_real_distribution<float> unit(-1, 1), size(0, 40);
+    std::uniform_int_distribution<int> pick(0, 3 * static_cast<int>(std::size(specials)) - 1);
+    // Mostly ordinary numbers, now and then a special one in any place.
+    const auto value = [&](float ordinary) {
+        const int k = pick(random);
+        return k < static_cast<int>(std::size(specials)) ? specials[k] : ordinary;
+    };
+    const auto same = [](float a, float b) {
+        return std::isnan(a) ? std::isnan(b) : std::memcmp(&a, &b, sizeof a) == 0;
+    };
+    for (int i = 0; i < 20000; ++i) {
+        BoxCollider::Oriented box;
+        box.center = {value(unit(random) * 500), value(unit(random) * 500), value(unit(random) * 500)};
+        box.halfExtents = {value(size(random)), value(size(random)), value(size(random))};
+        box.rotation = {value(unit(random)), value(unit(random)), value(unit(random)), value(unit(random))};
+        const Vector3 ax = box.rotation * Vector3{box.halfExtents.x, 0, 0};
+        const Vector3 ay = box.rotation * Vector3{0, box.halfExtents.y, 0};
+        const Vector3 az = box.rotation * Vector3{0, 0, box.halfExtents.z};
+        const Vector3 extent{std::fabs(ax.x) + std::fabs(ay.x) + std::fabs(az.x),
+                             std::fabs(ax.y) + std::fabs(ay.y) + std::fabs(az.y),
+                             std::fabs(ax.z) + std::fabs(ay.z) + std::fabs(az.z)};
+        const Vector3 low = box.center - extent, high = box.center + extent;
+        const engine::Aabb bounds = BoxCollider::BoundsOf(box);
+        const float want[6] = {low.x, low.y, low.z, high.x, high.y, high.z};
+        const float got[6] = {bounds.min.x, bounds.min.y, bounds.min.z, bounds.max.x, bounds.max.y, bounds.max.z};
+        for (int k = 0; k < 6; ++k) ASSERT_TRUE(same(want[k], got[k])) << "case " << i << ", value " << k;
+    }
 }
 
 TEST(ContactSweepTest, FindsExactlyThePairsThatEveryPairTestFinds) {

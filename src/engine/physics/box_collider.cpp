@@ -30,13 +30,20 @@ BoxCollider::Oriented BoxCollider::WorldBoxAt(const PhysicsPose& pose) const {
 
 Aabb BoxCollider::WorldBounds() const { return BoundsOf(WorldBox()); }
 
+// The box's three half axes, each rotated as `Quaternion::operator*` rotates a vector, one in
+// each lane: the same operations in the same order, so the same bits, a third of the work.
 Aabb BoxCollider::BoundsOf(const Oriented& box) {
-    const Vector3 ax = box.rotation * Vector3{box.halfExtents.x, 0, 0};
-    const Vector3 ay = box.rotation * Vector3{0, box.halfExtents.y, 0};
-    const Vector3 az = box.rotation * Vector3{0, 0, box.halfExtents.z};
-    const Vector3 extent{std::fabs(ax.x) + std::fabs(ay.x) + std::fabs(az.x),
-                         std::fabs(ax.y) + std::fabs(ay.y) + std::fabs(az.y),
-                         std::fabs(ax.z) + std::fabs(ay.z) + std::fabs(az.z)};
+    using Lanes = float __attribute__((vector_size(16)));
+    const Quaternion& q = box.rotation;
+    const Lanes vx{box.halfExtents.x, 0, 0, 0}, vy{0, box.halfExtents.y, 0, 0}, vz{0, 0, box.halfExtents.z, 0};
+    const Lanes tx = (q.y * vz - q.z * vy) * 2.0f;
+    const Lanes ty = (q.z * vx - q.x * vz) * 2.0f;
+    const Lanes tz = (q.x * vy - q.y * vx) * 2.0f;
+    const Lanes rx = (vx + tx * q.w) + (q.y * tz - q.z * ty);
+    const Lanes ry = (vy + ty * q.w) + (q.z * tx - q.x * tz);
+    const Lanes rz = (vz + tz * q.w) + (q.x * ty - q.y * tx);
+    const auto sum = [](const Lanes& r) { return std::fabs(r[0]) + std::fabs(r[1]) + std::fabs(r[2]); };
+    const Vector3 extent{sum(rx), sum(ry), sum(rz)};
     return {box.center - extent, box.center + extent};
 }
 

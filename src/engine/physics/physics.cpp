@@ -275,6 +275,14 @@ void Physics::Step(float seconds) {
     bool fixedChanged = false;
     std::size_t at = 0;
     for (auto& [id, entry] : colliders_) {
+        // A fixed box that was settled, in its place, and that nothing it is made from moved, is
+        // kept as it stands: all below would write it again as it is.
+        if (!entry.body && entry.settled && !fixedChanged && !entry.chainRemade && !nodes_[entry.node].moved &&
+            at < fixed_.size() && fixed_[at].id == id && Same(entry.center, entry.collider->center) &&
+            Same(entry.size, entry.collider->size)) {
+            ++at;
+            continue;
+        }
         bool moved = false;
         const Aabb now = WorldBoundsOf(entry, moved);
         const bool sweep = entry.hasLast && !(entry.body && entry.body->TeleportedThisStep());

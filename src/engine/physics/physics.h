@@ -69,18 +69,19 @@ public:
 private:
     static constexpr std::uint32_t kNoNode = 0xFFFFFFFFu;
     struct Entry {
+        // What every step reads first, together.
         BoxCollider* collider = nullptr;
         Rigidbody* body = nullptr;
-        Aabb last;
+        std::uint32_t node = kNoNode;  // its object in `nodes_`
+        bool settled = false;  // without a body, and its last swept box was `last` itself
+        bool chainRemade = false;  // its parents were looked up again this step
         bool hasLast = false;
         bool leaving = false;
-        bool settled = false;  // without a body, and its last swept box was `last` itself
         // What `last` was made from; the same again gives the same box, so it is kept.
+        Vector3 center, size;
+        Aabb last;
         std::uint64_t hierarchyVersion = 0;
         bool madeFromChain = false;
-        bool chainRemade = false;  // its parents were looked up again this step
-        Vector3 center, size;
-        std::uint32_t node = kNoNode;  // its object in `nodes_`
     };
     // An object some collider's box is made through: the collider's own or a parent of it.
     struct Node {
