@@ -509,6 +509,16 @@ TEST(BoxBoundsTest, AreTheRotatedHalfAxesBitForBit) {
         const float want[6] = {low.x, low.y, low.z, high.x, high.y, high.z};
         const float got[6] = {bounds.min.x, bounds.min.y, bounds.min.z, bounds.max.x, bounds.max.y, bounds.max.z};
         for (int k = 0; k < 6; ++k) ASSERT_TRUE(same(want[k], got[k])) << "case " << i << ", value " << k;
+
+        // A collider's bounds at a pose, made in one pass, are those of its world box there.
+        BoxCollider collider;
+        collider.center = {value(unit(random) * 3), value(unit(random) * 3), value(unit(random) * 3)};
+        collider.size = {value(size(random)), value(-size(random)), value(size(random))};
+        const engine::PhysicsPose pose{box.center, box.rotation, {value(2), value(1), value(-0.5f)}};
+        const engine::Aabb at = collider.BoundsAt(pose), of = BoxCollider::BoundsOf(collider.WorldBoxAt(pose));
+        const float wantAt[6] = {of.min.x, of.min.y, of.min.z, of.max.x, of.max.y, of.max.z};
+        const float gotAt[6] = {at.min.x, at.min.y, at.min.z, at.max.x, at.max.y, at.max.z};
+        for (int k = 0; k < 6; ++k) ASSERT_TRUE(same(wantAt[k], gotAt[k])) << "pose case " << i << ", value " << k;
     }
 }
 

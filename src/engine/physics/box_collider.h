@@ -37,6 +37,8 @@ public:
     /// The same two for the object at a world pose given (its own, found by a caller that had it).
     Oriented WorldBoxAt(const PhysicsPose& pose) const;
     static Aabb BoundsOf(const Oriented& box);
+    /// `BoundsOf(WorldBoxAt(pose))`, bit for bit, in one pass.
+    Aabb BoundsAt(const PhysicsPose& pose) const;
 
 protected:
     void Awake() override;

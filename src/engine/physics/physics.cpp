@@ -215,7 +215,7 @@ Aabb Physics::RemadeBoundsOf(Entry& entry) {
     entry.chainRemade = false;
     entry.center = collider.center;
     entry.size = collider.size;
-    return BoxCollider::BoundsOf(collider.WorldBoxAt(PoseOf(entry.node)));
+    return collider.BoundsAt(PoseOf(entry.node));
 }
 
 const PhysicsPose& Physics::PoseOf(std::uint32_t index) {
