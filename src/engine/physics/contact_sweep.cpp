@@ -122,9 +122,12 @@ void SweepBoxesAlong(const std::vector<SweepBox>& m, const std::vector<SweepBox>
 // The same walk over clusters of one body's boxes: a cluster's box holds all of its members',
 // so every pair of members that overlap is found through a pair of clusters that do, and only
 // then are the members tested one by one. Members of one cluster share a body and never pair.
+// The fixed boxes' ends are read from `ends`; a run of them that lies wholly before the next
+// cluster, every one ending below it, meets no cluster and is passed in one step.
 template <int Axis>
 void SweepClustersAlong(const std::vector<SweepBox>& moving, const std::vector<SweepCluster>& m,
-                        const std::vector<SweepBox>& f, std::vector<SweepPair>& pairs) {
+                        const std::vector<SweepBox>& f, const ContactSweep::FixedEnds& ends,
+                        std::vector<SweepPair>& pairs) {
     const auto test = [&](const SweepBox& a, const SweepBox& b) {
         if (MayPair(a, b)) pairs.push_back(Ordered(a.id, b.id));
     };
@@ -143,7 +146,51 @@ void SweepClustersAlong(const std::vector<SweepBox>& moving, const std::vector<S
         const auto [a0, a1] = members(a);
         for (auto x = a0; x != a1; ++x) test(*x, fixed);
     };
-    SweepAlong<Axis>(m, f, clusters, withFixed);
+    for (std::size_t i = 0; i < m.size(); ++i) {
+        const float end = HighOn<Axis>(m[i]);
+        for (std::size_t j = i + 1; j < m.size() && LowOn<Axis>(m[j]) <= end; ++j) clusters(m[i], m[j]);
+    }
+    const float* low = ends.low.data();
+    const float* high = ends.high.data();
+    const std::size_t fixedCount = f.size(), movingCount = m.size();
+    std::size_t mi = 0, fi = 0;
+    while (mi < movingCount) {
+        const float mLow = LowOn<Axis>(m[mi]);
+        if (fi % ContactSweep::kRun == 0 && fi < fixedCount) {
+            const std::size_t run = fi / ContactSweep::kRun;
+            if (ends.runLastLow[run] < mLow && ends.runHigh[run] < mLow) {
+                fi = std::min(fixedCount, fi + ContactSweep::kRun);
+                continue;
+            }
+        }
+        if (fi < fixedCount && (low[fi] != mLow ? low[fi] < mLow : f[fi].id < m[mi].id)) {
+            const float end = high[fi];
+            for (std::size_t k = mi; k < movingCount && LowOn<Axis>(m[k]) <= end; ++k) withFixed(m[k], f[fi]);
+            ++fi;
+        } else {
+            const float end = HighOn<Axis>(m[mi]);
+            for (std::size_t k = fi; k < fixedCount && low[k] <= end; ++k) withFixed(m[mi], f[k]);
+            ++mi;
+        }
+    }
+}
+
+template <int Axis>
+void ListEnds(const std::vector<SweepBox>& sorted, ContactSweep::FixedEnds& ends) {
+    ends.low.resize(sorted.size());
+    ends.high.resize(sorted.size());
+    for (std::size_t i = 0; i < sorted.size(); ++i) {
+        ends.low[i] = LowOn<Axis>(sorted[i]);
+        ends.high[i] = HighOn<Axis>(sorted[i]);
+    }
+    const std::size_t runs = (sorted.size() + ContactSweep::kRun - 1) / ContactSweep::kRun;
+    ends.runHigh.assign(runs, -std::numeric_limits<float>::infinity());
+    ends.runLastLow.resize(runs);
+    for (std::size_t i = 0; i < sorted.size(); ++i) {
+        float& runHigh = ends.runHigh[i / ContactSweep::kRun];
+        runHigh = std::max(runHigh, ends.high[i]);
+        ends.runLastLow[i / ContactSweep::kRun] = ends.low[i];
+    }
 }
 
 }  // namespace
@@ -193,6 +240,11 @@ const std::vector<SweepPair>& ContactSweep::FindPairsInSweepOrder(const std::vec
         axis_ = nan ? 0 : WidestAxis(fixed, moving);
         SortAlong(fixed, axis_, fixedOrder_);
         Gather(fixed, fixedOrder_, fixedSorted_);
+        switch (axis_) {
+        case 0: ListEnds<0>(fixedSorted_, fixedEnds_); break;
+        case 1: ListEnds<1>(fixedSorted_, fixedEnds_); break;
+        default: ListEnds<2>(fixedSorted_, fixedEnds_); break;
+        }
     }
     pairs_.clear();
     if (nan) {
@@ -214,9 +266,9 @@ const std::vector<SweepPair>& ContactSweep::FindPairsInSweepOrder(const std::vec
     sortedClusters_.resize(order_.size());
     for (std::size_t i = 0; i < order_.size(); ++i) sortedClusters_[i] = clusters_[order_[i]];
     switch (axis_) {
-    case 0: SweepClustersAlong<0>(moving, sortedClusters_, fixedSorted_, pairs_); break;
-    case 1: SweepClustersAlong<1>(moving, sortedClusters_, fixedSorted_, pairs_); break;
-    default: SweepClustersAlong<2>(moving, sortedClusters_, fixedSorted_, pairs_); break;
+    case 0: SweepClustersAlong<0>(moving, sortedClusters_, fixedSorted_, fixedEnds_, pairs_); break;
+    case 1: SweepClustersAlong<1>(moving, sortedClusters_, fixedSorted_, fixedEnds_, pairs_); break;
+    default: SweepClustersAlong<2>(moving, sortedClusters_, fixedSorted_, fixedEnds_, pairs_); break;
     }
     return pairs_;
 }

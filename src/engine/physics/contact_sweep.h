@@ -46,11 +46,19 @@ public:
     /// The same answer by testing every pair: the reference the sweep is measured against.
     static std::vector<SweepPair> AllPairs(const std::vector<SweepBox>& boxes);
 
+    /// The sorted fixed boxes' low and high ends along the axis, and per run of `kRun` of them
+    /// the highest end and the last low one: kept with the fixed order.
+    static constexpr std::size_t kRun = 8;
+    struct FixedEnds {
+        std::vector<float> low, high, runHigh, runLastLow;
+    };
+
 private:
     void SortPairs();
 
     std::vector<std::uint32_t> order_, fixedOrder_;
     std::vector<SweepBox> movingSorted_, fixedSorted_;
+    FixedEnds fixedEnds_;
     std::vector<SweepCluster> clusters_, sortedClusters_;
     int axis_ = 0;  // of the kept fixed order: 0, 1, 2 for x, y, z
     bool fixedHasNan_ = false;
