@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <map>
 #include <random>
 #include <set>
 #include <string>
@@ -15,6 +16,7 @@
 #include "engine/physics/box_collider.h"
 #include "engine/physics/contact_listener.h"
 #include "engine/physics/contact_sweep.h"
+#include "engine/physics/contact_table.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
 
@@ -475,6 +477,50 @@ std::vector<engine::SweepPair> PairsWithAMovingBox(const std::vector<engine::Swe
     for (const auto& pair : engine::ContactSweep::AllPairs(all))
         if (!fixedIds.count(pair.first) || !fixedIds.count(pair.second)) pairs.push_back(pair);
     return pairs;
+}
+
+// The contacts' table against a plain map through inserts, erases (probe runs that wrap the
+// table's end and shift back), growth and stamps.
+TEST(ContactTableTest, KeepsEveryNumberAndItsLastStampAsAMapWould) {
+    engine::ContactTable table;
+    std::map<std::uint64_t, std::uint64_t> want;  // number -> stamp
+    std::mt19937_64 random(3);
+    for (int round = 0; round < 3000; ++round) {
+        const std::uint64_t stamp = 100 + static_cast<std::uint64_t>(round);
+        // Few distinct numbers, so runs are long and the same ones come and go.
+        for (int op = 0; op < 12; ++op) {
+            const std::uint64_t key = 1 + random() % 90 + (random() % 3) * (1ull << 32);
+            switch (random() % 3) {
+            case 0:
+                table.Insert(key);
+                want.emplace(key, 0);
+                break;
+            case 1:
+                table.Erase(key);
+                want.erase(key);
+                break;
+            default: {
+                const auto it = want.find(key);
+                const auto expected = it == want.end()      ? engine::ContactTable::Seen::Absent
+                                      : it->second == stamp ? engine::ContactTable::Seen::Again
+                                                            : engine::ContactTable::Seen::First;
+                if (it != want.end()) it->second = stamp;
+                ASSERT_EQ(table.See(key, stamp), expected) << "round " << round;
+            }
+            }
+        }
+        ASSERT_EQ(table.size(), want.size());
+        std::vector<std::uint64_t> unseen, expected;
+        table.Unseen(stamp, unseen);
+        for (const auto& [key, seen] : want)
+            if (seen != stamp) expected.push_back(key);
+        std::sort(unseen.begin(), unseen.end());
+        ASSERT_EQ(unseen, expected) << "round " << round;
+        if (round % 500 == 499) {
+            table.Clear();
+            want.clear();
+        }
+    }
 }
 
 // A box's bounds are its half axes turned by its rotation, summed unsigned: the same bits as

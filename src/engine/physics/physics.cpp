@@ -56,20 +56,6 @@ std::size_t PackedLowerBound(const std::vector<SweepPair>& contacts, const Sweep
     return static_cast<std::size_t>(base - contacts.data()) + (key(*base) < wanted ? 1 : 0);
 }
 
-bool EraseContact(std::vector<SweepPair>& contacts, const SweepPair& pair) {
-    auto it = std::lower_bound(contacts.begin(), contacts.end(), pair);
-    if (it == contacts.end() || *it != pair) return false;
-    contacts.erase(it);
-    return true;
-}
-
-bool InsertContact(std::vector<SweepPair>& contacts, const SweepPair& pair) {
-    auto it = std::lower_bound(contacts.begin(), contacts.end(), pair);
-    if (it != contacts.end() && *it == pair) return false;
-    contacts.insert(it, pair);
-    return true;
-}
-
 }  // namespace
 
 // Each physics counts its steps from a start far from every other's, so an object's mark from
@@ -126,6 +112,23 @@ Physics::Colliders::iterator Physics::Find(std::uint64_t id) {
     return it != colliders_.end() && it->first == id ? it : colliders_.end();
 }
 
+// The table follows every change of the sorted contacts while their pairs pack into one number.
+bool Physics::EraseContact(const SweepPair& pair) {
+    auto it = std::lower_bound(contacts_.begin(), contacts_.end(), pair);
+    if (it == contacts_.end() || *it != pair) return false;
+    contacts_.erase(it);
+    if (tableValid_) table_.Erase(PackedKey(pair));
+    return true;
+}
+
+bool Physics::InsertContact(const SweepPair& pair) {
+    auto it = std::lower_bound(contacts_.begin(), contacts_.end(), pair);
+    if (it != contacts_.end() && *it == pair) return false;
+    contacts_.insert(it, pair);
+    if (tableValid_) table_.Insert(PackedKey(pair));
+    return true;
+}
+
 void Physics::Remove(BoxCollider& collider) {
     auto it = Find(collider.id());
     if (it == colliders_.end() || it->second.leaving) return;
@@ -138,6 +141,7 @@ void Physics::Remove(BoxCollider& collider) {
     for (auto next = std::find_if(contacts_.begin(), contacts_.end(), involves); next != contacts_.end();) {
         const SweepPair pair = *next;
         contacts_.erase(next);
+        if (tableValid_) table_.Erase(PackedKey(pair));
         Dispatch(pair, Kind::Exit);
         next = std::find_if(std::upper_bound(contacts_.begin(), contacts_.end(), pair), contacts_.end(), involves);
     }
@@ -324,34 +328,33 @@ void Physics::Step(float seconds) {
 
     // The contacts that ended, in their order, and the pairs that began, sorted: what the two
     // sorted lists' differences would be, without sorting all that touch.
-    stillTouching_.assign(contacts_.size(), 0);
     enters_.clear();
+    exits_.clear();
     // Ids are handed out in order, so while the last fits in 32 bits every pair is one number.
     const bool packed = lastId_ <= std::numeric_limits<std::uint32_t>::max();
+    if (!packed) tableValid_ = false;
     if (packed && touching == &found) {
-        // The contacts by their number in an open table kept in `touching_` (free when no layer
-        // is ignored): the number, then the contact's place plus one (0 for an empty slot).
-        std::size_t size = 16;
-        while (size < 2 * contacts_.size()) size <<= 1;
-        touching_.assign(size, SweepPair{0, 0});
-        const std::size_t mask = size - 1;
-        const auto slotOf = [mask](std::uint64_t key) {
-            return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> 32) & mask;
-        };
-        for (std::size_t i = 0; i < contacts_.size(); ++i) {
-            const std::uint64_t key = PackedKey(contacts_[i]);
-            std::size_t slot = slotOf(key);
-            while (touching_[slot].second != 0) slot = (slot + 1) & mask;
-            touching_[slot] = {key, i + 1};
+        // The contacts by number in a table kept from the last step; each pair found is marked
+        // seen this step, and the unseen ones, sorted, are the contacts' order (one number each).
+        if (!tableValid_) {
+            table_.Clear();
+            for (const SweepPair& pair : contacts_) table_.Insert(PackedKey(pair));
+            tableValid_ = true;
         }
+        std::size_t seen = 0;
         for (const SweepPair& pair : found) {
-            const std::uint64_t key = PackedKey(pair);
-            std::size_t slot = slotOf(key);
-            while (touching_[slot].second != 0 && touching_[slot].first != key) slot = (slot + 1) & mask;
-            if (touching_[slot].second != 0) stillTouching_[touching_[slot].second - 1] = 1;
-            else enters_.push_back(pair);
+            const ContactTable::Seen was = table_.See(PackedKey(pair), step_);
+            if (was == ContactTable::Seen::Absent) enters_.push_back(pair);
+            else if (was == ContactTable::Seen::First) ++seen;
+        }
+        if (seen != contacts_.size()) {
+            unseen_.clear();
+            table_.Unseen(step_, unseen_);
+            std::sort(unseen_.begin(), unseen_.end());
+            for (const std::uint64_t key : unseen_) exits_.push_back({key >> 32, key & 0xFFFFFFFFu});
         }
     } else {
+        stillTouching_.assign(contacts_.size(), 0);
         for (const SweepPair& pair : *touching) {
             const std::size_t at =
                 packed ? PackedLowerBound(contacts_, pair)
@@ -359,17 +362,16 @@ void Physics::Step(float seconds) {
             if (at < contacts_.size() && contacts_[at] == pair) stillTouching_[at] = 1;
             else enters_.push_back(pair);
         }
+        for (std::size_t i = 0; i < contacts_.size(); ++i)
+            if (!stillTouching_[i]) exits_.push_back(contacts_[i]);
     }
-    exits_.clear();
-    for (std::size_t i = 0; i < contacts_.size(); ++i)
-        if (!stillTouching_[i]) exits_.push_back(contacts_[i]);
     std::sort(enters_.begin(), enters_.end());
     for (const SweepPair& pair : exits_)
-        if (EraseContact(contacts_, pair)) Dispatch(pair, Kind::Exit);
+        if (EraseContact(pair)) Dispatch(pair, Kind::Exit);
     for (const SweepPair& pair : enters_) {
         auto a = Find(pair.first), b = Find(pair.second);
         if (a == colliders_.end() || b == colliders_.end() || a->second.leaving || b->second.leaving) continue;
-        if (InsertContact(contacts_, pair)) Dispatch(pair, Kind::Enter, a, b);
+        if (InsertContact(pair)) Dispatch(pair, Kind::Enter, a, b);
     }
 }
 

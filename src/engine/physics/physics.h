@@ -9,6 +9,7 @@
 #include "engine/physics/aabb.h"
 #include "engine/game_object.h"
 #include "engine/physics/contact_sweep.h"
+#include "engine/physics/contact_table.h"
 #include "engine/physics/pose_math.h"
 #include "engine/quaternion.h"
 #include "engine/vector3.h"
@@ -113,6 +114,8 @@ private:
     Rigidbody* BodyOf(const Entry& entry) const;
     using Colliders = std::vector<std::pair<std::uint64_t, Entry>>;
     Colliders::iterator Find(std::uint64_t id);
+    bool EraseContact(const SweepPair& pair);
+    bool InsertContact(const SweepPair& pair);
     void Dispatch(const SweepPair& pair, Kind kind);
     void Dispatch(const SweepPair& pair, Kind kind, Colliders::iterator a, Colliders::iterator b);
     void Notify(std::uint64_t self, std::uint64_t other, bool trigger, Kind kind);
@@ -121,6 +124,8 @@ private:
     Colliders colliders_;  // by id, which is creation order
     std::vector<Rigidbody*> bodies_;
     std::vector<SweepPair> contacts_;  // sorted
+    ContactTable table_;  // the contacts again, while `tableValid_`
+    bool tableValid_ = false;
     std::array<std::uint32_t, 32> ignored_{};
     ContactSweep sweep_;
     // The boxes of a step, those on bodies apart from the rest (kept from step to step, so the
@@ -128,6 +133,7 @@ private:
     std::vector<SweepBox> moving_, fixed_;
     std::vector<SweepPair> touching_, exits_, enters_;
     std::vector<std::uint8_t> stillTouching_;  // per contact, whether this step's sweep found it
+    std::vector<std::uint64_t> unseen_;
     // The objects of every collider's chain, listed again when a collider comes or goes or the
     // hierarchy changes (`listedVersion_`), numbered by build in the objects' own marks.
     std::vector<Node> nodes_;
