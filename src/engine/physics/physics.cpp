@@ -43,11 +43,12 @@ bool Same(const T& a, const T& b) {
 // below 2^32): halving without a branch, as a sweep of a few hundred pairs asks it for each.
 std::uint64_t PackedKey(const SweepPair& pair) { return pair.first << 32 | pair.second; }
 
-std::size_t PackedLowerBound(const std::vector<SweepPair>& contacts, const SweepPair& pair) {
+template <typename Pair>
+std::size_t PackedLowerBound(const std::vector<Pair>& contacts, const SweepPair& pair) {
     if (contacts.empty()) return 0;
-    const auto key = PackedKey;
-    const std::uint64_t wanted = key(pair);
-    const SweepPair* base = contacts.data();
+    const auto key = [](const Pair& p) { return p.first << 32 | p.second; };
+    const std::uint64_t wanted = PackedKey(pair);
+    const Pair* base = contacts.data();
     for (std::size_t n = contacts.size(); n > 1;) {
         const std::size_t half = n / 2;
         base = key(base[half]) < wanted ? base + half : base;
@@ -114,17 +115,19 @@ Physics::Colliders::iterator Physics::Find(std::uint64_t id) {
 
 // The table follows every change of the sorted contacts while their pairs pack into one number.
 bool Physics::EraseContact(const SweepPair& pair) {
-    auto it = std::lower_bound(contacts_.begin(), contacts_.end(), pair);
-    if (it == contacts_.end() || *it != pair) return false;
+    const Contact contact{pair.first, pair.second};
+    auto it = std::lower_bound(contacts_.begin(), contacts_.end(), contact);
+    if (it == contacts_.end() || *it != contact) return false;
     contacts_.erase(it);
     if (tableValid_) table_.Erase(PackedKey(pair));
     return true;
 }
 
 bool Physics::InsertContact(const SweepPair& pair) {
-    auto it = std::lower_bound(contacts_.begin(), contacts_.end(), pair);
-    if (it != contacts_.end() && *it == pair) return false;
-    contacts_.insert(it, pair);
+    const Contact contact{pair.first, pair.second};
+    auto it = std::lower_bound(contacts_.begin(), contacts_.end(), contact);
+    if (it != contacts_.end() && *it == contact) return false;
+    contacts_.insert(it, contact);
     if (tableValid_) table_.Insert(PackedKey(pair));
     return true;
 }
@@ -137,13 +140,14 @@ void Physics::Remove(BoxCollider& collider) {
     const std::uint64_t id = collider.id();
     // Its contacts in their order. An exit callback may end others meanwhile, but none begins
     // with a leaving collider, so each time the next is the first one past the last told.
-    const auto involves = [id](const SweepPair& pair) { return pair.first == id || pair.second == id; };
+    const auto involves = [id](const Contact& pair) { return pair.first == id || pair.second == id; };
     for (auto next = std::find_if(contacts_.begin(), contacts_.end(), involves); next != contacts_.end();) {
-        const SweepPair pair = *next;
+        const Contact contact = *next;
+        const SweepPair pair{contact.first, contact.second};
         contacts_.erase(next);
         if (tableValid_) table_.Erase(PackedKey(pair));
         Dispatch(pair, Kind::Exit);
-        next = std::find_if(std::upper_bound(contacts_.begin(), contacts_.end(), pair), contacts_.end(), involves);
+        next = std::find_if(std::upper_bound(contacts_.begin(), contacts_.end(), contact), contacts_.end(), involves);
     }
     // Found again: an exit callback may have added or removed colliders meanwhile.
     if (auto left = Find(id); left != colliders_.end()) colliders_.erase(left);
@@ -338,7 +342,7 @@ void Physics::Step(float seconds) {
         // seen this step, and the unseen ones, sorted, are the contacts' order (one number each).
         if (!tableValid_) {
             table_.Clear();
-            for (const SweepPair& pair : contacts_) table_.Insert(PackedKey(pair));
+            for (const Contact& pair : contacts_) table_.Insert(pair.first << 32 | pair.second);
             tableValid_ = true;
         }
         std::size_t seen = 0;
@@ -358,12 +362,12 @@ void Physics::Step(float seconds) {
         for (const SweepPair& pair : *touching) {
             const std::size_t at =
                 packed ? PackedLowerBound(contacts_, pair)
-                       : static_cast<std::size_t>(std::lower_bound(contacts_.begin(), contacts_.end(), pair) - contacts_.begin());
-            if (at < contacts_.size() && contacts_[at] == pair) stillTouching_[at] = 1;
+                       : static_cast<std::size_t>(std::lower_bound(contacts_.begin(), contacts_.end(), Contact{pair.first, pair.second}) - contacts_.begin());
+            if (at < contacts_.size() && contacts_[at] == Contact{pair.first, pair.second}) stillTouching_[at] = 1;
             else enters_.push_back(pair);
         }
         for (std::size_t i = 0; i < contacts_.size(); ++i)
-            if (!stillTouching_[i]) exits_.push_back(contacts_[i]);
+            if (!stillTouching_[i]) exits_.push_back({contacts_[i].first, contacts_[i].second});
     }
     std::sort(enters_.begin(), enters_.end());
     for (const SweepPair& pair : exits_)

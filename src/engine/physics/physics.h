@@ -123,7 +123,13 @@ private:
 
     Colliders colliders_;  // by id, which is creation order
     std::vector<Rigidbody*> bodies_;
-    std::vector<SweepPair> contacts_;  // sorted
+    // A pair as the sorted contacts hold it: copied as plain memory, so a contact comes or goes
+    // by one move of those after it.
+    struct Contact {
+        std::uint64_t first = 0, second = 0;
+        friend auto operator<=>(const Contact&, const Contact&) = default;
+    };
+    std::vector<Contact> contacts_;  // sorted
     ContactTable table_;  // the contacts again, while `tableValid_`
     bool tableValid_ = false;
     std::array<std::uint32_t, 32> ignored_{};
