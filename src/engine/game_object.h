@@ -126,6 +126,7 @@ private:
     struct PoseMark {
         std::uint64_t step = 0;
         Transform seen;
+        bool seenIsIdentity = false;
         std::uint64_t listed = 0;
         std::uint32_t node = 0;
     };

@@ -23,19 +23,20 @@ namespace {
 
 bool ValidLayer(int layer) { return layer >= 0 && layer < 32; }
 
-// Bit for bit, so that a kept box is exactly the one that would be made again; word by word,
-// which the compiler keeps inline where it calls memcmp for a larger type.
+// Bit for bit, so that a kept box is exactly the one that would be made again; eight bytes at a
+// time and four for the rest, which the compiler keeps inline where it calls memcmp for a larger
+// type.
 template <typename T>
 bool Same(const T& a, const T& b) {
     static_assert(std::is_trivially_copyable_v<T>);
-    using Word = std::conditional_t<sizeof(T) % sizeof(std::uint64_t) == 0, std::uint64_t, std::uint32_t>;
-    static_assert(sizeof(T) % sizeof(Word) == 0);
-    constexpr std::size_t kWords = sizeof(T) / sizeof(Word);
-    Word x[kWords], y[kWords];
+    static_assert(sizeof(T) % sizeof(std::uint32_t) == 0);
+    constexpr std::size_t kWords = sizeof(T) / sizeof(std::uint64_t);
+    constexpr bool kTail = sizeof(T) % sizeof(std::uint64_t) != 0;
+    std::uint64_t x[kWords + 1] = {}, y[kWords + 1] = {};
     std::memcpy(x, &a, sizeof(T));
     std::memcpy(y, &b, sizeof(T));
-    Word differ = 0;
-    for (std::size_t i = 0; i < kWords; ++i) differ |= x[i] ^ y[i];
+    std::uint64_t differ = 0;
+    for (std::size_t i = 0; i < kWords + (kTail ? 1 : 0); ++i) differ |= x[i] ^ y[i];
     return differ == 0;
 }
 
@@ -204,6 +205,7 @@ void Physics::MarkMovedNodes() {
         if (mark.step + 1 != step_ || !Same(object.transform_, mark.seen)) {
             moved = true;
             mark.seen = object.transform_;
+            mark.seenIsIdentity = Same(mark.seen, Transform{});
         }
         mark.step = step_;
         node.moved = moved;
@@ -230,13 +232,12 @@ const PhysicsPose& Physics::PoseOf(std::uint32_t index) {
     Node& node = nodes_[index];
     if (node.poseStep == step_) return node.pose;
     node.poseStep = step_;
-    const Transform& own = node.object->transform_;
-    const PhysicsPose local{own.localPosition, own.localRotation, own.localScale};
     // A child placed at its parent's origin (a car's colliders) walks the parent's chain from the
     // identity. Its first step up gives the parent's local pose again, bit for bit, unless a zero's
     // sign or a value that is not finite changes on the way: then the rest of the walk is the
-    // parent's own, and its pose is the parent's.
-    if (node.parent != kNoNode && Same(local, PhysicsPose{})) {
+    // parent's own, and its pose is the parent's. (The marks were taken this step, so the one
+    // seen is the transform now.)
+    if (node.parent != kNoNode && node.object->poseMark_.seenIsIdentity) {
         Node& parent = nodes_[node.parent];
         if (parent.identityCheckedStep != step_) {
             const Transform& up = parent.object->transform_;
@@ -251,7 +252,8 @@ const PhysicsPose& Physics::PoseOf(std::uint32_t index) {
         }
     }
     // As `PoseMath::Of` walks it.
-    PhysicsPose pose = local;
+    const Transform& own = node.object->transform_;
+    PhysicsPose pose{own.localPosition, own.localRotation, own.localScale};
     for (std::uint32_t up = node.parent; up != kNoNode; up = nodes_[up].parent) {
         const Transform& t = nodes_[up].object->transform_;
         PoseMath::Up(pose, t.localPosition, t.localRotation, t.localScale);
