@@ -197,17 +197,20 @@ void Physics::ListNodes(std::uint64_t hierarchyVersion) {
 }
 
 void Physics::MarkMovedNodes() {
+    // Held apart from the members, which the writes to the marks might otherwise change.
+    Node* const nodes = nodes_.data();
+    const std::uint64_t step = step_;
     for (Node& node : nodes_) {
         GameObject& object = *node.object;
         GameObject::PoseMark& mark = object.poseMark_;
-        bool moved = node.parent != kNoNode && nodes_[node.parent].moved;
+        bool moved = node.parent != kNoNode && nodes[node.parent].moved;
         // An object not marked by the last step was on no chain then: nothing kept rests on it.
-        if (mark.step + 1 != step_ || !Same(object.transform_, mark.seen)) {
+        if (mark.step + 1 != step || !Same(object.transform_, mark.seen)) {
             moved = true;
             mark.seen = object.transform_;
             mark.seenIsIdentity = Same(mark.seen, Transform{});
         }
-        mark.step = step_;
+        mark.step = step;
         node.moved = moved;
     }
 }
