@@ -147,11 +147,6 @@ float Trajectory::GetClosestTime(const engine::Vector3& position, float startTim
     // Beyond the int range (or NaN) the scan has no index to start from.
     if (!(scaled > -1e9f && scaled < 1e9f)) return startTime;
     const int base = static_cast<int>(scaled);
-    float result = startTime;
-    float best = std::numeric_limits<float>::max();
-    // Called per car per step: a point whose squared distance is no nearer than the best's cannot
-    // have a nearer distance, so only the others pay for the root.
-    float bestSquared = std::numeric_limits<float>::infinity();
     // The squared distances first, in a loop of their own that the compiler can widen; inside the
     // line, as it mostly is, no index needs its clamp.
     constexpr int kPoints = 50;
@@ -166,17 +161,18 @@ float Trajectory::GetClosestTime(const engine::Vector3& position, float startTim
     } else {
         for (int k = 0; k < kPoints; ++k) squares[k] = square(GetPointByIndex(base + k));
     }
-    for (int k = 0; k < kPoints; ++k) {
-        const float squared = squares[k];
-        if (!(squared < bestSquared)) continue;
-        const float d = std::sqrt(squared);
-        if (d < best) {
-            best = d;
-            bestSquared = squared;
-            result = Count > 0 ? static_cast<float>(base + k) / n : 0;
-        }
-    }
-    return result;
+    // The nearest point is the first whose distance is the least (NaN and infinite ones never
+    // are). A root never reverses an order, so the least distance is the least square's root,
+    // and only a square within a hair of the least can round to that same root: those few are
+    // the only ones rooted, in their order.
+    float least = std::numeric_limits<float>::infinity();
+    for (int k = 0; k < kPoints; ++k) least = squares[k] < least ? squares[k] : least;
+    if (!(least < std::numeric_limits<float>::infinity())) return startTime;
+    const float nearest = std::sqrt(least);
+    const float within = least * 1.0001f;
+    for (int k = 0; k < kPoints; ++k)
+        if (squares[k] <= within && std::sqrt(squares[k]) == nearest) return Count > 0 ? static_cast<float>(base + k) / n : 0;
+    return startTime;
 }
 
 engine::Vector3 Trajectory::GetClosestPosition(const engine::Vector3& position, float startTime, float& resultTime) const {

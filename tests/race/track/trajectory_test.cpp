@@ -1,7 +1,10 @@
 /** @file trajectory_test.cpp The ".trj" format, the line queries and their edges. */
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
+#include <limits>
+#include <random>
 
 #include "race/track/trajectory.h"
 #include "race/track/trajectory_serializer.h"
@@ -198,6 +201,52 @@ TEST(Trajectory, AdvanceAndNearestTimes) {
     float result = -1;
     ExpectNear(line.GetClosestPosition({1, 0, 25}, 0.2f, result), line.pointList[25]);
     EXPECT_FLOAT_EQ(result, 0.25f);
+}
+
+// The nearest of the fifty points from the start, as the plain scan over roots finds it: the
+// first whose distance is strictly the least, on lines full of ties and near ties.
+TEST(Trajectory, ClosestTimeIsTheFirstOfTheLeastDistances) {
+    const auto plain = [](const Trajectory& line, const Vector3& position, float startTime) {
+        const float n = static_cast<float>(line.Count);
+        const float scaled = n * startTime;
+        if (!(scaled > -1e9f && scaled < 1e9f)) return startTime;
+        const int base = static_cast<int>(scaled);
+        float result = startTime, best = std::numeric_limits<float>::max();
+        for (int k = 0; k < 50; ++k) {
+            const Vector3 v = position - line.GetPointByIndex(base + k);
+            const float d = std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
+            if (d < best) {
+                best = d;
+                result = line.Count > 0 ? static_cast<float>(base + k) / n : 0;
+            }
+        }
+        return result;
+    };
+    std::mt19937 random(9);
+    std::uniform_int_distribution<int> coarse(-3, 3);
+    std::uniform_real_distribution<float> fine(-1, 1), start(-0.2f, 1.2f);
+    for (int round = 0; round < 300; ++round) {
+        // Points on a coarse grid, some nudged by an ulp or so, repeat distances often.
+        std::vector<Vector3> points;
+        const int count = round % 120;
+        for (int i = 0; i < count; ++i) {
+            Vector3 p{static_cast<float>(coarse(random)), static_cast<float>(coarse(random)), static_cast<float>(coarse(random))};
+            if (i % 3 == 0) p.x = std::nextafter(p.x, 10.0f);
+            if (round % 7 == 0) p = p * 1e18f;
+            points.push_back(p);
+        }
+        // Set directly: the file format would round the points to millimetres.
+        Trajectory line;
+        line.pointList = points;
+        line.Count = count;
+        for (int q = 0; q < 20; ++q) {
+            const Vector3 at = q % 4 == 0 ? Vector3{} : Vector3{fine(random), fine(random), fine(random)};
+            const float t = q == 19 ? std::numeric_limits<float>::quiet_NaN() : start(random);
+            const float want = plain(line, at, t), got = line.GetClosestTime(at, t);
+            ASSERT_TRUE(std::memcmp(&want, &got, sizeof want) == 0 || (std::isnan(want) && std::isnan(got)))
+                << "round " << round << ", query " << q << ": " << want << " against " << got;
+        }
+    }
 }
 
 TEST(Quaternion, LookRotationKeepsUpAndNormalises) {
