@@ -287,11 +287,15 @@ void Physics::Step(float seconds) {
     // bit for bit; from the first that differs on, they are written again.
     bool fixedChanged = false;
     std::size_t at = 0;
+    // Until a fixed box changes, none is added or removed, so these hold.
+    const SweepBox* const kept = fixed_.data();
+    const std::size_t keptCount = fixed_.size();
+    const Node* const nodes = nodes_.data();
     for (auto& [id, entry] : colliders_) {
         // A fixed box that was settled, in its place, and that nothing it is made from moved, is
         // kept as it stands: all below would write it again as it is.
-        if (!entry.body && entry.settled && !fixedChanged && !entry.chainRemade && !nodes_[entry.node].moved &&
-            at < fixed_.size() && fixed_[at].id == id && Same(entry.center, entry.collider->center) &&
+        if (!entry.body && entry.settled && !fixedChanged && !entry.chainRemade && !nodes[entry.node].moved &&
+            at < keptCount && kept[at].id == id && Same(entry.center, entry.collider->center) &&
             Same(entry.size, entry.collider->size)) {
             ++at;
             continue;
