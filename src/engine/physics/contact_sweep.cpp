@@ -141,7 +141,8 @@ void SweepClustersAlong(const std::vector<SweepBox>& moving, const std::vector<S
         for (auto x = a0; x != a1; ++x)
             for (auto y = b0; y != b1; ++y) test(*x, *y);
     };
-    const auto withFixed = [&](const SweepCluster& a, const SweepBox& fixed) {
+    // Kept inline in both of the walk's loops, the test that most of the sweep's time goes to.
+    const auto withFixed = [&](const SweepCluster& a, const SweepBox& fixed) __attribute__((always_inline)) {
         if (!a.bounds.Overlaps(fixed.bounds)) return;
         const auto [a0, a1] = members(a);
         for (auto x = a0; x != a1; ++x) test(*x, fixed);
