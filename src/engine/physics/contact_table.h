@@ -19,7 +19,7 @@ public:
     void Erase(std::uint64_t key);
     /// Marks the number seen at `stamp`: whether it was there, and seen at that stamp before.
     Seen See(std::uint64_t key, std::uint64_t stamp) {
-        const std::uint32_t place = slots_.empty() ? 0 : slots_[SlotOf(key)];
+        const std::uint32_t place = slots_.empty() ? 0 : slots_[SlotOf(key)].place;
         if (place == 0) return Seen::Absent;
         Entry& entry = entries_[place - 1];
         if (entry.stamp == stamp) return Seen::Again;
@@ -41,17 +41,21 @@ private:
     static std::size_t Home(std::uint64_t key, std::size_t mask) {
         return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> 32) & mask;
     }
-    // The slot holding the number's place, or the empty one that ends its probe run.
+    struct Slot {
+        std::uint64_t key = 0;
+        std::uint32_t place = 0;  // the entry's place plus one, 0 for an empty slot
+    };
+    // The slot holding the number, or the empty one that ends its probe run.
     std::size_t SlotOf(std::uint64_t key) const {
         const std::size_t mask = slots_.size() - 1;
         std::size_t at = Home(key, mask);
-        while (slots_[at] != 0 && entries_[slots_[at] - 1].key != key) at = (at + 1) & mask;
+        while (slots_[at].place != 0 && slots_[at].key != key) at = (at + 1) & mask;
         return at;
     }
     void Grow();
 
     std::vector<Entry> entries_;
-    std::vector<std::uint32_t> slots_;  // an entry's place plus one, 0 for an empty slot
+    std::vector<Slot> slots_;
 };
 
 }  // namespace engine
