@@ -126,7 +126,7 @@ private:
     struct PoseMark {
         std::uint64_t step = 0;
         Transform seen;
-        bool seenIsIdentity = false;
+        bool seenIsIdentity = false;  // `seen` is the identity, bit for bit
         std::uint64_t listed = 0;
         std::uint32_t node = 0;
     };

@@ -78,7 +78,8 @@ private:
         bool chainRemade = false;  // its parents were looked up again this step
         bool hasLast = false;
         bool leaving = false;
-        // What `last` was made from; the same again gives the same box, so it is kept.
+        // What `last` was made from, with `hierarchyVersion`; the same again gives the same box,
+        // so it is kept.
         Vector3 center, size;
         Aabb last;
         std::uint64_t hierarchyVersion = 0;
