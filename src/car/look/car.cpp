@@ -23,7 +23,6 @@
 #include "engine/mesh_renderer.h"
 #include "engine/particle_system.h"
 #include "engine/random.h"
-#include "engine/rotation.h"
 
 namespace {
 
@@ -478,7 +477,7 @@ void Car::UpdateWheelsParams() {
         t.localPosition = {place.position[0] + side * w->offset, place.position[1] - w->drop + clearance, place.position[2]};
         const float scale = rimSize / defaultSize;
         t.localScale = {w->width, scale, scale};
-        t.localRotation = engine::Rotation::Euler(w->spinAngle, w->front ? w->steerAngle : 0, side * w->camber);
+        t.localRotation = w->Rotation();
     }
 }
 
@@ -487,8 +486,7 @@ void Car::SetSteerAngle(float degrees) {
     ForEachWheel([&](engine::GameObject& wheel) {
         if (auto* w = wheel.GetComponent<CarWheel>(); w && w->front) {
             w->steerAngle = degrees;
-            wheel.transform().localRotation =
-                engine::Rotation::Euler(w->spinAngle, degrees, (w->left ? -1.0f : 1.0f) * w->camber);
+            wheel.transform().localRotation = w->Rotation();
         }
     });
 }
@@ -498,8 +496,7 @@ void Car::SetWheelSpin(float degrees) {
     ForEachWheel([&](engine::GameObject& wheel) {
         if (auto* w = wheel.GetComponent<CarWheel>()) {
             w->spinAngle = degrees;
-            wheel.transform().localRotation =
-                engine::Rotation::Euler(degrees, w->front ? w->steerAngle : 0.0f, (w->left ? -1.0f : 1.0f) * w->camber);
+            wheel.transform().localRotation = w->Rotation();
         }
     });
 }
@@ -531,8 +528,7 @@ void Car::SetSteerAndSpin(float steerDegrees, float spinDegrees) {
     const auto pose = [&](engine::GameObject& wheel, CarWheel& w) {
         if (w.front) w.steerAngle = steerDegrees;
         w.spinAngle = spinDegrees;
-        wheel.transform().localRotation =
-            engine::Rotation::Euler(spinDegrees, w.front ? w.steerAngle : 0.0f, (w.left ? -1.0f : 1.0f) * w.camber);
+        wheel.transform().localRotation = w.Rotation();
     };
     if (!engine::Engine::Exists()) {
         ForEachWheel([&](engine::GameObject& wheel) {

@@ -6,6 +6,7 @@
 #include "app/game_settings_types.h"
 #include "car/look/car_visual_settings.h"
 #include "engine/component.h"
+#include "engine/quaternion.h"
 #include "profile/car_look_data.h"
 
 /// A body element: the body itself or one external part.
@@ -35,6 +36,9 @@ public:
 
     /// Shows the detailed tyre, rim and brake, or else the low-detail tyre and rim.
     void SwitchLOD(bool detailed);
+    /// Its local rotation: rolled by `spinAngle`, turned by `steerAngle` (a front one) and
+    /// leaning by `camber`, outwards on either side.
+    engine::Quaternion Rotation() const;
 };
 
 /// One light of the car; its children are the parts of `CarLightMode` that were built.

@@ -86,44 +86,56 @@ float HighOn(const Box& b) {
     else return b.bounds.max.z;
 }
 
-// Both lists sorted along the axis. Moving against moving first (`meet`), then moving against
-// fixed (`meetFixed`, the moving one first), walking both orders at once: whichever comes first
-// along the axis looks ahead through the other kind, so each pair is met once. Past the last
-// moving one, no fixed box has one ahead of it.
+// Both lists sorted along the axis, the fixed boxes' ends read from `ends`. Moving against
+// moving first (`meet`), then moving against fixed (`meetFixed`, the moving one first), walking
+// both orders at once: whichever comes first along the axis looks ahead through the other kind,
+// so each pair is met once. Past the last moving one, no fixed box has one ahead of it. With
+// `passRuns` (the order is total, without a NaN), a run of fixed boxes that lies wholly before
+// the next moving one, every one ending below it, meets none and is passed in one step.
 template <int Axis, typename Moving, typename Meet, typename MeetFixed>
-void SweepAlong(const std::vector<Moving>& m, const std::vector<SweepBox>& f, Meet&& meet, MeetFixed&& meetFixed) {
+void SweepAlong(const std::vector<Moving>& m, const std::vector<SweepBox>& f, const ContactSweep::FixedEnds& ends,
+                bool passRuns, Meet&& meet, MeetFixed&& meetFixed) {
     for (std::size_t i = 0; i < m.size(); ++i) {
         const float end = HighOn<Axis>(m[i]);
         for (std::size_t j = i + 1; j < m.size() && LowOn<Axis>(m[j]) <= end; ++j) meet(m[i], m[j]);
     }
+    const float* low = ends.low.data();
+    const float* high = ends.high.data();
+    const std::size_t fixedCount = f.size(), movingCount = m.size();
     std::size_t mi = 0, fi = 0;
-    while (mi < m.size()) {
-        const float fLow = fi < f.size() ? LowOn<Axis>(f[fi]) : 0, mLow = LowOn<Axis>(m[mi]);
-        if (fi < f.size() && (fLow != mLow ? fLow < mLow : f[fi].id < m[mi].id)) {
-            const SweepBox& a = f[fi++];
-            const float end = HighOn<Axis>(a);
-            for (std::size_t k = mi; k < m.size() && LowOn<Axis>(m[k]) <= end; ++k) meetFixed(m[k], a);
+    while (mi < movingCount) {
+        const float mLow = LowOn<Axis>(m[mi]);
+        if (passRuns && fi % ContactSweep::kRun == 0 && fi < fixedCount) {
+            const std::size_t run = fi / ContactSweep::kRun;
+            if (ends.runLastLow[run] < mLow && ends.runHigh[run] < mLow) {
+                fi = std::min(fixedCount, fi + ContactSweep::kRun);
+                continue;
+            }
+        }
+        if (fi < fixedCount && (low[fi] != mLow ? low[fi] < mLow : f[fi].id < m[mi].id)) {
+            const float end = high[fi];
+            for (std::size_t k = mi; k < movingCount && LowOn<Axis>(m[k]) <= end; ++k) meetFixed(m[k], f[fi]);
+            ++fi;
         } else {
-            const Moving& a = m[mi++];
-            const float end = HighOn<Axis>(a);
-            for (std::size_t k = fi; k < f.size() && LowOn<Axis>(f[k]) <= end; ++k) meetFixed(a, f[k]);
+            const float end = HighOn<Axis>(m[mi]);
+            for (std::size_t k = fi; k < fixedCount && low[k] <= end; ++k) meetFixed(m[mi], f[k]);
+            ++mi;
         }
     }
 }
 
 template <int Axis>
-void SweepBoxesAlong(const std::vector<SweepBox>& m, const std::vector<SweepBox>& f, std::vector<SweepPair>& pairs) {
+void SweepBoxesAlong(const std::vector<SweepBox>& m, const std::vector<SweepBox>& f, const ContactSweep::FixedEnds& ends,
+                     std::vector<SweepPair>& pairs) {
     const auto test = [&](const SweepBox& a, const SweepBox& b) {
         if (MayPair(a, b)) pairs.push_back(Ordered(a.id, b.id));
     };
-    SweepAlong<Axis>(m, f, test, test);
+    SweepAlong<Axis>(m, f, ends, false, test, test);
 }
 
 // The same walk over clusters of one body's boxes: a cluster's box holds all of its members',
 // so every pair of members that overlap is found through a pair of clusters that do, and only
 // then are the members tested one by one. Members of one cluster share a body and never pair.
-// The fixed boxes' ends are read from `ends`; a run of them that lies wholly before the next
-// cluster, every one ending below it, meets no cluster and is passed in one step.
 template <int Axis>
 void SweepClustersAlong(const std::vector<SweepBox>& moving, const std::vector<SweepCluster>& m,
                         const std::vector<SweepBox>& f, const ContactSweep::FixedEnds& ends,
@@ -147,33 +159,7 @@ void SweepClustersAlong(const std::vector<SweepBox>& moving, const std::vector<S
         const auto [a0, a1] = members(a);
         for (auto x = a0; x != a1; ++x) test(*x, fixed);
     };
-    for (std::size_t i = 0; i < m.size(); ++i) {
-        const float end = HighOn<Axis>(m[i]);
-        for (std::size_t j = i + 1; j < m.size() && LowOn<Axis>(m[j]) <= end; ++j) clusters(m[i], m[j]);
-    }
-    const float* low = ends.low.data();
-    const float* high = ends.high.data();
-    const std::size_t fixedCount = f.size(), movingCount = m.size();
-    std::size_t mi = 0, fi = 0;
-    while (mi < movingCount) {
-        const float mLow = LowOn<Axis>(m[mi]);
-        if (fi % ContactSweep::kRun == 0 && fi < fixedCount) {
-            const std::size_t run = fi / ContactSweep::kRun;
-            if (ends.runLastLow[run] < mLow && ends.runHigh[run] < mLow) {
-                fi = std::min(fixedCount, fi + ContactSweep::kRun);
-                continue;
-            }
-        }
-        if (fi < fixedCount && (low[fi] != mLow ? low[fi] < mLow : f[fi].id < m[mi].id)) {
-            const float end = high[fi];
-            for (std::size_t k = mi; k < movingCount && LowOn<Axis>(m[k]) <= end; ++k) withFixed(m[k], f[fi]);
-            ++fi;
-        } else {
-            const float end = HighOn<Axis>(m[mi]);
-            for (std::size_t k = fi; k < fixedCount && low[k] <= end; ++k) withFixed(m[mi], f[k]);
-            ++mi;
-        }
-    }
+    SweepAlong<Axis>(m, f, ends, true, clusters, withFixed);
 }
 
 template <int Axis>
@@ -251,7 +237,7 @@ const std::vector<SweepPair>& ContactSweep::FindPairsInSweepOrder(const std::vec
     if (nan) {
         SortAlong(moving, axis_, order_);
         Gather(moving, order_, movingSorted_);
-        SweepBoxesAlong<0>(movingSorted_, fixedSorted_, pairs_);
+        SweepBoxesAlong<0>(movingSorted_, fixedSorted_, fixedEnds_, pairs_);
         return pairs_;
     }
     // Without a NaN a cluster's box is the exact union of its members', and the order along the

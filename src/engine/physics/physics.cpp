@@ -42,20 +42,22 @@ bool Same(const T& a, const T& b) {
 
 // Where the pair is or would go in the sorted contacts, each pair read as one number (both ids
 // below 2^32): halving without a branch, as a sweep of a few hundred pairs asks it for each.
-std::uint64_t PackedKey(const SweepPair& pair) { return pair.first << 32 | pair.second; }
+template <typename Pair>
+std::uint64_t PackedKey(const Pair& pair) {
+    return pair.first << 32 | pair.second;
+}
 
 template <typename Pair>
 std::size_t PackedLowerBound(const std::vector<Pair>& contacts, const SweepPair& pair) {
     if (contacts.empty()) return 0;
-    const auto key = [](const Pair& p) { return p.first << 32 | p.second; };
     const std::uint64_t wanted = PackedKey(pair);
     const Pair* base = contacts.data();
     for (std::size_t n = contacts.size(); n > 1;) {
         const std::size_t half = n / 2;
-        base = key(base[half]) < wanted ? base + half : base;
+        base = PackedKey(base[half]) < wanted ? base + half : base;
         n -= half;
     }
-    return static_cast<std::size_t>(base - contacts.data()) + (key(*base) < wanted ? 1 : 0);
+    return static_cast<std::size_t>(base - contacts.data()) + (PackedKey(*base) < wanted ? 1 : 0);
 }
 
 }  // namespace
@@ -216,10 +218,14 @@ void Physics::MarkMovedNodes() {
 }
 
 // Inline for the many boxes that stay; making one again is out of line.
-inline Aabb Physics::WorldBoundsOf(Entry& entry, bool& moved) {
+inline bool Physics::Moved(const Entry& entry) const {
     const BoxCollider& collider = *entry.collider;
-    moved = entry.chainRemade || nodes_[entry.node].moved || !Same(entry.center, collider.center) ||
-            !Same(entry.size, collider.size);
+    return entry.chainRemade || nodes_[entry.node].moved || !Same(entry.center, collider.center) ||
+           !Same(entry.size, collider.size);
+}
+
+inline Aabb Physics::WorldBoundsOf(Entry& entry, bool& moved) {
+    moved = Moved(entry);
     return moved ? RemadeBoundsOf(entry) : entry.last;
 }
 
@@ -290,13 +296,10 @@ void Physics::Step(float seconds) {
     // Until a fixed box changes, none is added or removed, so these hold.
     const SweepBox* const kept = fixed_.data();
     const std::size_t keptCount = fixed_.size();
-    const Node* const nodes = nodes_.data();
     for (auto& [id, entry] : colliders_) {
-        // A fixed box that was settled, in its place, and that nothing it is made from moved, is
-        // kept as it stands: all below would write it again as it is.
-        if (!entry.body && entry.settled && !fixedChanged && !entry.chainRemade && !nodes[entry.node].moved &&
-            at < keptCount && kept[at].id == id && Same(entry.center, entry.collider->center) &&
-            Same(entry.size, entry.collider->size)) {
+        // Unmoved, a fixed box's swept box is its box, the same as the last step's when that was
+        // settled too: it is kept in its place as it stands.
+        if (!entry.body && entry.settled && !fixedChanged && at < keptCount && kept[at].id == id && !Moved(entry)) {
             ++at;
             continue;
         }
@@ -307,17 +310,12 @@ void Physics::Step(float seconds) {
             moving_.push_back({id, sweep ? now.Union(entry.last) : now, reinterpret_cast<std::uintptr_t>(entry.body)});
             entry.settled = false;
         } else {
-            // Unmoved, its swept box is its box, the same as the last step's when that was settled too.
             const bool same = !fixedChanged && at < fixed_.size() && fixed_[at].id == id;
-            if (same && !moved && sweep && entry.settled) {
-                ++at;
-            } else {
-                const SweepBox box{id, sweep ? now.Union(entry.last) : now, 0};
-                fixedChanged = fixedChanged || !same || !Same(fixed_[at].bounds, box.bounds);
-                if (at < fixed_.size()) fixed_[at] = box;
-                else fixed_.push_back(box);
-                ++at;
-            }
+            const SweepBox box{id, sweep ? now.Union(entry.last) : now, 0};
+            fixedChanged = fixedChanged || !same || !Same(fixed_[at].bounds, box.bounds);
+            if (at < fixed_.size()) fixed_[at] = box;
+            else fixed_.push_back(box);
+            ++at;
             entry.settled = !moved || !sweep;
         }
         entry.last = now;
@@ -351,7 +349,7 @@ void Physics::Step(float seconds) {
         // seen this step, and the unseen ones, sorted, are the contacts' order (one number each).
         if (!tableValid_) {
             table_.Clear();
-            for (const Contact& pair : contacts_) table_.Insert(pair.first << 32 | pair.second);
+            for (const Contact& pair : contacts_) table_.Insert(PackedKey(pair));
             tableValid_ = true;
         }
         std::size_t seen = 0;

@@ -106,6 +106,8 @@ private:
     /// Compares every listed object with the last step, parents first: an object moved when it or
     /// a parent did, or when it was listed on no chain the step before.
     void MarkMovedNodes();
+    /// Whether anything the collider's box is made from changed since it was made.
+    bool Moved(const Entry& entry) const;
     /// The collider's world box now: kept from the last step when nothing it is made from moved.
     Aabb WorldBoundsOf(Entry& entry, bool& moved);
     Aabb RemadeBoundsOf(Entry& entry);
