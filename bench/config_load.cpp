@@ -8,7 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/global_data.h"
+#include "state/global_data.h"
 #include "config/configurations.h"
 #include "engine/engine.h"
 #include "engine/log.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/global_data.h"
+#include "state/global_data.h"
 #include "config/configurations.h"
 #include "garage/car_claim_look.h"
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "app/client_version.h"
+#include "state/client_version.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const int number = ParseClientVersion(std::string_view(reinterpret_cast<const char*>(data), size));

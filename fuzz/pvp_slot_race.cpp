@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "app/global_data.h"
+#include "state/global_data.h"
 #include "competition/pvp_slot.h"
 #include "config/configurations.h"
 #include "profile/serialize_extensions.h"

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "app/global_data.h"
+#include "state/global_data.h"
 #include "config/configurations.h"
 #include "race/race_record.h"
 #include "race/race_setup_check.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <utility>
 
-#include "app/global_data.h"
+#include "state/global_data.h"
 #include "config/configurations.h"
 
 namespace fuzz_support {

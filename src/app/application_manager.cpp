@@ -6,11 +6,11 @@
 #include <locale>
 
 #include "app/build_settings.h"
-#include "app/client_version.h"
-#include "app/global_data.h"
-#include "app/global_settings.h"
+#include "state/client_version.h"
+#include "state/global_data.h"
+#include "state/global_settings.h"
 #include "app/load_seams.h"
-#include "app/localization_manager.h"
+#include "state/localization_manager.h"
 #include "core/console.h"
 #include "core/event_manager.h"
 #include "core/routine_utils.h"

@@ -1,9 +1,9 @@
 /** @file application_manager_load_offline.cpp The offline game load: the built-in configuration and the local profile only. */
 #include "app/application_manager.h"
 #include "app/application_manager_load_steps.h"
-#include "app/global_data.h"
+#include "state/global_data.h"
 #include "app/load_seams.h"
-#include "app/localization_manager.h"
+#include "state/localization_manager.h"
 #include "config/configurations.h"
 #include "core/event_manager.h"
 #include "engine/engine.h"

@@ -1,8 +1,8 @@
 /** @file application_manager_load_online.cpp The online game load: parameters, configuration, authentication and the choice of save. */
 #include "app/application_manager.h"
 #include "app/application_manager_load_steps.h"
-#include "app/global_data.h"
-#include "app/global_settings.h"
+#include "state/global_data.h"
+#include "state/global_settings.h"
 #include "app/load_seams.h"
 #include "services/interstitial_ads_manager.h"
 #include "config/configurations.h"

@@ -6,9 +6,9 @@
 #include <filesystem>
 
 #include "app/application_manager.h"
-#include "app/game_settings.h"
-#include "app/global_data.h"
-#include "app/global_settings.h"
+#include "state/game_settings.h"
+#include "state/global_data.h"
+#include "state/global_settings.h"
 #include "app/load_seams.h"
 #include "config/configurations.h"
 #include "config/configurations_extensions_queries.h"

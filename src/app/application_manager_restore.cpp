@@ -1,7 +1,7 @@
 /** @file application_manager_restore.cpp The restore after the background: the server's parameters and account checked again. */
 #include "app/application_manager.h"
 #include "app/application_manager_load_steps.h"
-#include "app/global_data.h"
+#include "state/global_data.h"
 #include "app/load_seams.h"
 #include "config/configurations_extensions_constants.h"
 #include "core/cache_manager.h"

@@ -1,8 +1,8 @@
 /** @file command_session.cpp The one-shot commands' listener and new profile. */
 #include "app/command_session.h"
 
-#include "app/game_error_event.h"
-#include "app/global_data.h"
+#include "state/game_error_event.h"
+#include "state/global_data.h"
 #include "config/configurations.h"
 #include "core/event_manager.h"
 #include "profile/user_data.h"

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "app/command_session.h"
-#include "app/game_error_event.h"
-#include "app/global_data.h"
-#include "app/global_settings.h"
+#include "state/game_error_event.h"
+#include "state/global_data.h"
+#include "state/global_settings.h"
 #include "career/series_utils.h"
 #include "competition/pvp_utils.h"
 #include "config/configurations.h"

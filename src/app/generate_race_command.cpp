@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "app/command_session.h"
-#include "app/game_error_event.h"
+#include "state/game_error_event.h"
 #include "app/generate_origin_command.h"
-#include "app/global_data.h"
-#include "app/global_settings.h"
+#include "state/global_data.h"
+#include "state/global_settings.h"
 #include "config/configurations.h"
 #include "config/configurations_extensions_cars.h"
 #include "core/convert_utils.h"

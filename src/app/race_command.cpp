@@ -9,8 +9,8 @@
 #include <nlohmann/json.hpp>
 
 #include "app/command_session.h"
-#include "app/global_data.h"
-#include "app/global_settings.h"
+#include "state/global_data.h"
+#include "state/global_settings.h"
 #include "car/drive/bot_car.h"
 #include "car/drive/bot_car_control.h"
 #include "car/drive/car_input.h"

@@ -2,7 +2,7 @@
 #include "app/startup_scene.h"
 
 #include "app/application_manager.h"
-#include "app/localization_manager.h"
+#include "state/localization_manager.h"
 #include "audio/audio_controller.h"
 #include "car/look/places/prerender_car_place_controller.h"
 #include "garage/car_claim_template.h"

@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <iostream>
 
-#include "app/game_settings.h"
-#include "app/global_data.h"
+#include "state/game_settings.h"
+#include "state/global_data.h"
 #include "audio/car_audio_controller.h"
 #include "audio/interface_sounds.h"
 #include "car/drive/car_sound.h"

@@ -1,8 +1,8 @@
 /** @file audio_controller_idle_loops.cpp Making, playing and pausing the menu scene's engine idles. */
 #include "audio/audio_controller_idle_loops.h"
 
-#include "app/game_settings.h"
-#include "app/global_data.h"
+#include "state/game_settings.h"
+#include "state/global_data.h"
 #include "car/look/places/claim_place_controller.h"
 #include "core/resources_manager.h"
 

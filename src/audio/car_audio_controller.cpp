@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/game_settings.h"
-#include "app/global_data.h"
+#include "state/game_settings.h"
+#include "state/global_data.h"
 #include "audio/car_engine_loops.h"
 #include "car/drive/brake_race_car_control.h"
 #include "car/drive/car_control.h"

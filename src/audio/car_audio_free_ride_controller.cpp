@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/game_settings.h"
-#include "app/global_data.h"
+#include "state/game_settings.h"
+#include "state/global_data.h"
 #include "audio/car_engine_loops.h"
 #include "cameras/follow/free_race_camera_advanced.h"
 #include "car/drive/free_ride_car_control.h"

@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
-#include "app/game_settings.h"
-#include "app/global_data.h"
+#include "state/game_settings.h"
+#include "state/global_data.h"
 #include "audio/audio_controller.h"
 #include "cameras/follow/donuts_camera.h"
 #include "car/drive/donuts_car_control.h"

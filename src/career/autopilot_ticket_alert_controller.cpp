@@ -5,7 +5,7 @@
 #include <cmath>
 #include <memory>
 
-#include "app/global_data.h"
+#include "state/global_data.h"
 #include "config/configurations.h"
 #include "config/configurations_extensions_constants.h"
 #include "config/configurations_extensions_queries.h"

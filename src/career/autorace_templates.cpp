@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "app/global_data.h"
+#include "state/global_data.h"
 #include "career/autopilot_ticket_alert_controller.h"
 #include "career/autorace_cutscene_controller.h"
 #include "career/races_prize_card.h"

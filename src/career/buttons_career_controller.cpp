@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "app/global_data.h"
+#include "state/global_data.h"
 #include "config/configurations.h"
 #include "engine/game_object.h"
 #include "engine/ui/ui_builder.h"

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "app/application_manager.h"
-#include "app/global_data.h"
+#include "state/global_data.h"
 #include "config/configurations.h"
 #include "profile/game_date_time.h"
 #include "profile/user_data.h"

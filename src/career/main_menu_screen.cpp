@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <memory>
 
-#include "app/global_data.h"
-#include "app/localization_manager.h"
+#include "state/global_data.h"
+#include "state/localization_manager.h"
 #include "audio/audio_controller.h"
 #include "cameras/menu_camera.h"
 #include "car/look/garage_car.h"

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "app/global_data.h"
+#include "state/global_data.h"
 #include "engine/ui/geometry.h"
 #include "engine/ui/view_model.h"
 

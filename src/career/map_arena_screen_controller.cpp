@@ -5,8 +5,8 @@
 #include <charconv>
 #include <map>
 
-#include "app/global_data.h"
-#include "app/localization_manager.h"
+#include "state/global_data.h"
+#include "state/localization_manager.h"
 #include "audio/audio_controller.h"
 #include "cameras/menu_camera.h"
 #include "car/look/garage_car.h"

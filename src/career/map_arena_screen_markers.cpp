@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/global_data.h"
-#include "app/localization_manager.h"
+#include "state/global_data.h"
+#include "state/localization_manager.h"
 #include "career/day_markers.h"
 #include "career/hub_marker_rules.h"
 #include "config/configurations.h"

@@ -1,7 +1,7 @@
 /** @file mission_buttons.cpp Mission data brought up to date and shown on the buttons. */
 #include "career/mission_buttons.h"
 
-#include "app/global_data.h"
+#include "state/global_data.h"
 #include "career/sponsored_missions.h"
 #include "profile/user_data.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/global_data.h"
+#include "state/global_data.h"
 #include "audio/audio_controller.h"
 #include "car/look/places/prerender_race_car_place_controller.h"
 #include "career/series_utils.h"

@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
-#include "app/global_data.h"
-#include "app/localization_manager.h"
+#include "state/global_data.h"
+#include "state/localization_manager.h"
 #include "competition/league_utils.h"
 #include "config/configurations_extensions_queries.h"
 #include "config/text_parse.h"

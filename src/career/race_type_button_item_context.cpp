@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "app/global_data.h"
-#include "app/localization_manager.h"
+#include "state/global_data.h"
+#include "state/localization_manager.h"
 #include "career/sponsored_missions.h"
 #include "config/configurations.h"
 #include "core/convert_utils.h"

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "app/localization_manager.h"
+#include "state/localization_manager.h"
 #include "career/autorace_series_race_data.h"
 #include "career/racing_tour_rules.h"
 #include "config/configurations_extensions_queries.h"

@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/global_data.h"
+#include "state/global_data.h"
 #include "career/race_challenge_button_item_context.h"
 #include "engine/ui/view_model.h"
 

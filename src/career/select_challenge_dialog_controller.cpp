@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "app/localization_manager.h"
+#include "state/localization_manager.h"
 #include "career/day_markers.h"
 #include "career/donuts_challenge_data.h"
 #include "career/quick_race_launcher.h"

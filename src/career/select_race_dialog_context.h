@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/global_data.h"
+#include "state/global_data.h"
 #include "career/race_challenge_button_item_context.h"
 #include "career/race_type_button_item_context.h"
 #include "competition/series_tournament_button_item_context.h"

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <string>
 
-#include "app/localization_manager.h"
+#include "state/localization_manager.h"
 #include "career/day_markers.h"
 #include "career/donuts_challenge_data.h"
 #include "career/mission_buttons.h"

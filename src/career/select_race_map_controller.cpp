@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
-#include "app/global_data.h"
-#include "app/localization_manager.h"
+#include "state/global_data.h"
+#include "state/localization_manager.h"
 #include "career/quick_race_launcher.h"
 #include "career/select_race_map_item_controller.h"
 #include "career/select_race_map_token.h"

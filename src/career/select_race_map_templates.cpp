@@ -1,5 +1,5 @@
 /** @file select_race_map_templates.cpp The racing map dialog's tree: header, zoomable map of sectors, side panel; and the token view. */
-#include "app/global_data.h"
+#include "state/global_data.h"
 #include "career/race_map_sector.h"
 #include "career/select_race_map_controller.h"
 #include "career/select_race_map_item_controller.h"

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <string>
 
-#include "app/localization_manager.h"
+#include "state/localization_manager.h"
 #include "career/mission_buttons.h"
 #include "career/select_race_dialog_controller.h"
 #include "career/series_utils.h"

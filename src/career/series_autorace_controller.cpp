@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <string>
 
-#include "app/global_data.h"
-#include "app/localization_manager.h"
+#include "state/global_data.h"
+#include "state/localization_manager.h"
 #include "audio/audio_controller.h"
 #include "cameras/orbit/series_mode_cameras.h"
 #include "car/look/places/series_races_car_place_controller.h"

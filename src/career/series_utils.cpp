@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <array>
 
-#include "app/global_data.h"
+#include "state/global_data.h"
 #include "core/event_manager.h"
 #include "profile/game_date_time.h"
 #include "profile/user_data.h"

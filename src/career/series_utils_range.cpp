@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "app/global_data.h"
+#include "state/global_data.h"
 #include "career/series_utils.h"
 #include "config/configuration_errors.h"
 #include "config/configurations.h"

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "app/application_manager.h"
-#include "app/global_data.h"
+#include "state/global_data.h"
 #include "profile/game_date_time.h"
 #include "competition/league_utils.h"
 #include "config/configurations.h"

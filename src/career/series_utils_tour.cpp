@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/global_data.h"
+#include "state/global_data.h"
 #include "career/series_utils.h"
 #include "config/configurations.h"
 #include "core/event_manager.h"

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "app/global_data.h"
+#include "state/global_data.h"
 #include "config/configurations.h"
 #include "config/text_parse.h"
 #include "core/event_manager.h"

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "app/global_data.h"
+#include "state/global_data.h"
 #include "career/racing_tour_rules.h"
 #include "career/series_utils.h"
 #include "core/console.h"

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "app/localization_manager.h"
+#include "state/localization_manager.h"
 #include "career/racing_tour_rules.h"
 #include "career/series_utils.h"
 #include "config/configurations_utils.h"

@@ -1,7 +1,7 @@
 /** @file best_car_badge.cpp A leader-board car's class row and rarity colour. */
 #include "competition/best_car_badge.h"
 
-#include "app/global_data.h"
+#include "state/global_data.h"
 #include "config/configurations.h"
 #include "config/rarity_utils.h"
 #include "core/resources_manager.h"

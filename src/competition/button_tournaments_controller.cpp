@@ -1,7 +1,7 @@
 /** @file button_tournaments_controller.cpp The day timer, the championship dialog and the championship retry. */
 #include "competition/button_tournaments_controller.h"
 
-#include "app/global_data.h"
+#include "state/global_data.h"
 #include "career/quick_race_launcher.h"
 #include "competition/championship/championship_rules.h"
 #include "core/console.h"

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "app/global_data.h"
+#include "state/global_data.h"
 #include "competition/championship_path_to_glory_item.h"
 #include "competition/championship_path_to_glory_rules.h"
 #include "competition/league_utils.h"

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "app/global_data.h"
+#include "state/global_data.h"
 #include "competition/championship_path_to_glory_rules.h"
 #include "config/configurations.h"
 #include "config/configurations_utils.h"

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "app/global_data.h"
+#include "state/global_data.h"
 #include "profile/user_data.h"
 #include "profile/user_profile_extensions_resources.h"
 

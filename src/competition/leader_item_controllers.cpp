@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
-#include "app/global_data.h"
-#include "app/localization_manager.h"
+#include "state/global_data.h"
+#include "state/localization_manager.h"
 #include "competition/best_car_badge.h"
 #include "competition/season_prizes.h"
 #include "garage/screens/showcase_leaderboard_data.h"

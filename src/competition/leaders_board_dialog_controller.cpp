@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/global_data.h"
-#include "app/localization_manager.h"
+#include "state/global_data.h"
+#include "state/localization_manager.h"
 #include "competition/leader_item_controllers.h"
 #include "competition/leaders_board_layout.h"
 #include "config/configurations.h"

@@ -3,9 +3,9 @@
 #include <any>
 #include <memory>
 
-#include "app/global_data.h"
+#include "state/global_data.h"
 #include "profile/user_data.h"
-#include "app/localization_manager.h"
+#include "state/localization_manager.h"
 #include "competition/leader_item_controllers.h"
 #include "competition/leaders_board_dialog_controller.h"
 #include "competition/season_prizes.h"

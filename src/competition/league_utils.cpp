@@ -1,7 +1,7 @@
 /** @file league_utils.cpp League lookup. */
 #include "competition/league_utils.h"
 
-#include "app/global_data.h"
+#include "state/global_data.h"
 #include "config/configurations.h"
 #include "config/resource_constants.h"
 #include "profile/user_data.h"

@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "app/global_data.h"
+#include "state/global_data.h"
 #include "competition/leaders_board_dialog_controller.h"
 #include "core/event_manager.h"
 #include "engine/ui/data_binding.h"

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <map>
 
-#include "app/global_data.h"
+#include "state/global_data.h"
 #include "config/configuration_errors.h"
 #include "config/configurations.h"
 #include "config/configurations_extensions_cars.h"

@@ -4,9 +4,9 @@
 #include <memory>
 #include <optional>
 
-#include "app/global_data.h"
+#include "state/global_data.h"
 #include "profile/user_data.h"
-#include "app/localization_manager.h"
+#include "state/localization_manager.h"
 #include "competition/league_utils.h"
 #include "config/configurations.h"
 #include "core/console.h"

@@ -1,8 +1,8 @@
 /** @file series_tournament_button_item_context.cpp A tournament button's level lock, title and day timer. */
 #include "competition/series_tournament_button_item_context.h"
 
-#include "app/global_data.h"
-#include "app/localization_manager.h"
+#include "state/global_data.h"
+#include "state/localization_manager.h"
 #include "config/configurations_extensions_cars.h"
 #include "core/utils/time_utils.h"
 #include "profile/game_date_time.h"

@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "app/game_error_event.h"
-#include "app/localization_manager.h"
+#include "state/game_error_event.h"
+#include "state/localization_manager.h"
 #include "core/event_manager.h"
 
 namespace ConfigurationErrors {

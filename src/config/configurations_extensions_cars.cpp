@@ -5,7 +5,7 @@
 #include <regex>
 #include <string>
 
-#include "app/global_data.h"
+#include "state/global_data.h"
 #include "config/configurations_extensions_constants.h"
 #include "config/configurations_extensions_queries.h"
 #include "config/configurations_extensions_schedule.h"

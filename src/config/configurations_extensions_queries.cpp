@@ -1,7 +1,7 @@
 /** @file configurations_extensions_queries.cpp Lookups in the configuration in use. */
 #include "config/configurations_extensions_queries.h"
 
-#include "app/global_data.h"
+#include "state/global_data.h"
 #include "config/configuration_errors.h"
 #include "config/configurations_extensions_constants.h"
 #include "config/constant_config_type.h"

@@ -7,7 +7,7 @@
 #include <random>
 #include <regex>
 
-#include "app/global_data.h"
+#include "state/global_data.h"
 #include "config/configuration_errors.h"
 #include "config/configurations.h"
 #include "config/resource_string.h"

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "app/global_data.h"
+#include "state/global_data.h"
 #include "config/configurations.h"
 
 namespace CrateSlotsUtils {

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "app/global_data.h"
+#include "state/global_data.h"
 #include "config/configurations.h"
 #include "config/configurations_utils.h"
 #include "core/console.h"

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <string>
 
-#include "app/global_data.h"
-#include "app/localization_manager.h"
+#include "state/global_data.h"
+#include "state/localization_manager.h"
 #include "config/configurations.h"
 #include "core/resources_manager.h"
 #include "economy/resource_price_container.h"

@@ -3,8 +3,8 @@
 
 #include <utility>
 
-#include "app/global_data.h"
-#include "app/localization_manager.h"
+#include "state/global_data.h"
+#include "state/localization_manager.h"
 #include "config/configurations.h"
 
 ResourceContext::ResourceContext(std::string id, int amount) : id_(std::move(id)), amount_(amount) {

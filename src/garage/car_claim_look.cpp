@@ -6,7 +6,7 @@
 #include <charconv>
 #include <cmath>
 
-#include "app/global_data.h"
+#include "state/global_data.h"
 #include "config/configurations.h"
 #include "config/configurations_extensions_constants.h"
 #include "core/console.h"

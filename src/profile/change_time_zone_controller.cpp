@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <charconv>
 
-#include "app/global_data.h"
-#include "app/global_settings.h"
-#include "app/localization_manager.h"
+#include "state/global_data.h"
+#include "state/global_settings.h"
+#include "state/localization_manager.h"
 #include "core/console.h"
 #include "engine/game_object.h"
 #include "engine/ui/data_binding.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/global_data.h"
+#include "state/global_data.h"
 #include "competition/league_utils.h"
 #include "config/configurations.h"
 #include "config/configurations_extensions_cars.h"

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "app/global_data.h"
+#include "state/global_data.h"
 #include "config/configurations.h"
 #include "config/configurations_extensions_schedule.h"
 #include "core/console.h"

@@ -5,9 +5,9 @@
 #include <cstdio>
 
 #include "app/application_manager.h"
-#include "app/client_version.h"
-#include "app/game_error_event.h"
-#include "app/global_data.h"
+#include "state/client_version.h"
+#include "state/game_error_event.h"
+#include "state/global_data.h"
 #include "career/series_utils.h"
 #include "config/configurations.h"
 #include "config/configurations_extensions_cars.h"

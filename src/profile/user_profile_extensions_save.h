@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "app/localizable_text.h"
+#include "state/localizable_text.h"
 #include "core/do_in_background.h"
 #include "engine/routine.h"
 #include "profile/user_data.h"

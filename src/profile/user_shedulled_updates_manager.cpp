@@ -5,7 +5,7 @@
 #include <chrono>
 #include <cmath>
 
-#include "app/global_data.h"
+#include "state/global_data.h"
 #include "career/series_utils.h"
 #include "config/configurations.h"
 #include "config/configurations_extensions_cars.h"

@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "app/localization_manager.h"
+#include "state/localization_manager.h"
 #include "engine/random.h"
 
 namespace ConvertUtils {

@@ -6,8 +6,8 @@
 #include <cstdio>
 
 #include "app/application_manager.h"
-#include "app/game_settings.h"
-#include "app/global_data.h"
+#include "state/game_settings.h"
+#include "state/global_data.h"
 #include "car/drive/bot_car.h"
 #include "car/drive/bot_car_control.h"
 #include "car/drive/car_collider.h"

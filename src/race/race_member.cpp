@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "app/global_data.h"
+#include "state/global_data.h"
 #include "config/configurations.h"
 #include "core/extensions.h"
 #include "core/resources_manager.h"

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/global_data.h"
+#include "state/global_data.h"
 #include "config/configurations.h"
 #include "config/configurations_extensions_cars.h"
 #include "core/extensions.h"

@@ -9,7 +9,7 @@
 #include <set>
 #include <sstream>
 
-#include "app/global_data.h"
+#include "state/global_data.h"
 #include "config/configurations.h"
 #include "config/configurations_extensions_cars.h"
 #include "profile/json_mapping.h"

@@ -4,7 +4,7 @@
 #include <exception>
 #include <set>
 
-#include "app/global_data.h"
+#include "state/global_data.h"
 #include "config/configurations.h"
 #include "engine/engine.h"
 #include "race/race_data.h"

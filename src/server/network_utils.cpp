@@ -2,7 +2,7 @@
 #include "server/network_utils.h"
 
 #include "app/application_manager.h"
-#include "app/global_data.h"
+#include "state/global_data.h"
 #include "core/console.h"
 #include "core/event_manager.h"
 #include "engine/engine.h"

@@ -1,5 +1,5 @@
 /** @file network_utils_save.cpp The server's save slot: the profile as Base64 JSON under "save_data". */
-#include "app/global_data.h"
+#include "state/global_data.h"
 #include "core/console.h"
 #include "engine/time.h"
 #include "profile/base64.h"

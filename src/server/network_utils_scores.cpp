@@ -3,7 +3,7 @@
 #include <cmath>
 #include <functional>
 
-#include "app/global_data.h"
+#include "state/global_data.h"
 #include "competition/championship_daily_top_data.h"
 #include "competition/season_default_top_data.h"
 #include "config/car_records.h"

@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "app/global_data.h"
+#include "state/global_data.h"
 #include "competition/championship_daily_top_data.h"
 #include "competition/season_default_top_data.h"
 #include "config/resource_constants.h"

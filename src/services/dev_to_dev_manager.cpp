@@ -1,7 +1,7 @@
 /** @file dev_to_dev_manager.cpp Currency, tutorial and questionnaire reports. */
 #include "services/dev_to_dev_manager.h"
 
-#include "app/global_data.h"
+#include "state/global_data.h"
 #include "core/console.h"
 #include "profile/user_data.h"
 #include "tutorial/tutorial_stage.h"

@@ -4,8 +4,8 @@
 #include <memory>
 
 #include "app/application_manager.h"
-#include "app/game_settings.h"
-#include "app/global_data.h"
+#include "state/game_settings.h"
+#include "state/global_data.h"
 #include "core/console.h"
 #include "core/event_manager.h"
 #include "platform/social_sign_in.h"

@@ -1,7 +1,7 @@
 /** @file interstitial_ads_manager.cpp The interstitial counter and its rule. */
 #include "services/interstitial_ads_manager.h"
 
-#include "app/global_data.h"
+#include "state/global_data.h"
 #include "config/configurations_extensions_constants.h"
 #include "profile/profile_data.h"
 #include "profile/user_data.h"

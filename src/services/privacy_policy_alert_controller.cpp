@@ -1,7 +1,7 @@
 /** @file privacy_policy_alert_controller.cpp Opening once, reading the policy and accepting it. */
 #include "services/privacy_policy_alert_controller.h"
 
-#include "app/global_data.h"
+#include "state/global_data.h"
 #include "config/configurations_extensions_constants.h"
 #include "core/event_manager.h"
 #include "engine/engine.h"

@@ -1,7 +1,7 @@
 /** @file rate_us_hello_dialog_controller.cpp The day gate, the stamp of the offer and the two answers. */
 #include "services/rate_us_hello_dialog_controller.h"
 
-#include "app/global_data.h"
+#include "state/global_data.h"
 #include "core/event_manager.h"
 #include "core/time_span.h"
 #include "profile/user_data.h"

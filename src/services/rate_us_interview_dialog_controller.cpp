@@ -1,7 +1,7 @@
 /** @file rate_us_interview_dialog_controller.cpp The question rows and sending their answers. */
 #include "services/rate_us_interview_dialog_controller.h"
 
-#include "app/global_data.h"
+#include "state/global_data.h"
 #include "config/configurations.h"
 #include "core/event_manager.h"
 #include "core/resources_manager.h"

@@ -1,7 +1,7 @@
 /** @file rate_us_interview_item.cpp A question row's text and answer. */
 #include "services/rate_us_interview_item.h"
 
-#include "app/localization_manager.h"
+#include "state/localization_manager.h"
 
 void RateUsInterviewItem::Init(const InterviewConfig& config) {
     Config = config;

@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "app/global_data.h"
+#include "state/global_data.h"
 #include "core/console.h"
 #include "core/event_manager.h"
 #include "core/routine_utils.h"

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "app/localize_tmp_text.h"
+#include "state/localize_tmp_text.h"
 #include "engine/game_object.h"
 #include "engine/ui/data_binding.h"
 #include "engine/ui/ui_builder.h"

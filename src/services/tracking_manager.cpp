@@ -1,7 +1,7 @@
 /** @file tracking_manager.cpp Turning a car claim into its analytics event. */
 #include "services/tracking_manager.h"
 
-#include "app/global_data.h"
+#include "state/global_data.h"
 #include "core/console.h"
 #include "core/event_manager.h"
 #include "garage/claim_car_event.h"

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "app/global_data.h"
+#include "state/global_data.h"
 #include "core/event_manager.h"
 #include "profile/user_data.h"
 #include "services/dev_to_dev_manager.h"

@@ -1,8 +1,8 @@
 /** @file tutorial_ui.cpp The prompts' show, release and hide, and the tutorial-only scene objects. */
 #include "tutorial/tutorial_ui.h"
 
-#include "app/game_settings.h"
-#include "app/global_data.h"
+#include "state/game_settings.h"
+#include "state/global_data.h"
 #include "car/drive/car_input.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"

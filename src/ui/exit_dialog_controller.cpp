@@ -1,7 +1,7 @@
 /** @file exit_dialog_controller.cpp The dialog "ExitDialog": leave the game, saving first, or stay. */
 #include "ui/exit_dialog_controller.h"
 
-#include "app/global_data.h"
+#include "state/global_data.h"
 #include "core/console.h"
 #include "engine/engine.h"
 #include "profile/user_profile_extensions_save.h"

@@ -4,7 +4,7 @@
 #include <charconv>
 #include <cmath>
 
-#include "app/global_data.h"
+#include "state/global_data.h"
 #include "config/configurations.h"
 #include "engine/game_object.h"
 #include "engine/ui/data_binding.h"

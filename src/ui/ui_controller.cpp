@@ -3,10 +3,10 @@
 
 #include <algorithm>
 
-#include "app/game_error_event.h"
-#include "app/game_settings.h"
-#include "app/global_data.h"
-#include "app/localization_manager.h"
+#include "state/game_error_event.h"
+#include "state/game_settings.h"
+#include "state/global_data.h"
+#include "state/localization_manager.h"
 #include "core/cache_manager.h"
 #include "core/console.h"
 #include "core/event_manager.h"

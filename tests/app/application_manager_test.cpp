@@ -5,9 +5,9 @@
 #include <cstdio>
 
 #include "app/application_manager.h"
-#include "app/client_version.h"
+#include "state/client_version.h"
 #include "app/command_line.h"
-#include "app/global_data.h"
+#include "state/global_data.h"
 #include "app/startup_scene.h"
 #include "common/engine_fixture.h"
 #include "core/console.h"

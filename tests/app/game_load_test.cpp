@@ -10,8 +10,8 @@
 #include <thread>
 
 #include "app/application_manager.h"
-#include "app/global_data.h"
-#include "app/global_settings.h"
+#include "state/global_data.h"
+#include "state/global_settings.h"
 #include "app/startup_scene.h"
 #include "common/engine_fixture.h"
 #include "config/configurations.h"

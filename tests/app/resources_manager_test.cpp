@@ -3,7 +3,7 @@
 
 #include <fstream>
 
-#include "app/global_data.h"
+#include "state/global_data.h"
 #include "common/engine_fixture.h"
 #include "core/cache_manager.h"
 #include "core/console.h"

@@ -3,7 +3,7 @@
 
 #include <fstream>
 
-#include "app/game_settings.h"
+#include "state/game_settings.h"
 #include "app/startup_scene.h"
 #include "audio/audio_controller.h"
 #include "common/globals_fixture.h"

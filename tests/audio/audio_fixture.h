@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/game_settings.h"
+#include "state/game_settings.h"
 #include "audio/audio_controller.h"
 #include "common/globals_fixture.h"
 

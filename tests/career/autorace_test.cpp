@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "app/game_settings.h"
+#include "state/game_settings.h"
 #include "audio/audio_controller.h"
 #include "car/look/garage_car_wheels_controller.h"
 #include "car/look/places/menu_scene.h"

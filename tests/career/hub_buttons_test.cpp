@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "app/global_data.h"
-#include "app/localization_manager.h"
+#include "state/global_data.h"
+#include "state/localization_manager.h"
 #include "career/button_free_ride_controller.h"
 #include "career/button_race_settings_controller.h"
 #include "career/buttons_career_controller.h"

@@ -1,7 +1,7 @@
 /** @file map_hub_test.cpp The hub's set-up, retries, carousel, checks and the quick race launches from it. */
 #include <gtest/gtest.h>
 
-#include "app/game_settings.h"
+#include "state/game_settings.h"
 #include "audio/audio_controller.h"
 #include "cameras/menu_camera.h"
 #include "car/look/places/menu_scene.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <tuple>
 
-#include "app/localization_manager.h"
+#include "state/localization_manager.h"
 #include "career/autorace_fixture.h"
 #include "career/autorace_templates.h"
 #include "career/races_prize_card.h"

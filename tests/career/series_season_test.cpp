@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/global_data.h"
+#include "state/global_data.h"
 #include "career/series_utils.h"
 #include "common/engine_fixture.h"
 #include "config/configurations.h"

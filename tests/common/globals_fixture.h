@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "app/game_error_event.h"
-#include "app/global_data.h"
-#include "app/global_settings.h"
-#include "app/localization_manager.h"
+#include "state/game_error_event.h"
+#include "state/global_data.h"
+#include "state/global_settings.h"
+#include "state/localization_manager.h"
 #include "common/engine_fixture.h"
 #include "core/console.h"
 #include "core/do_in_background.h"

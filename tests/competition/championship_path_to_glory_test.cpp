@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "../ui/ui_fixture.h"
-#include "app/global_data.h"
+#include "state/global_data.h"
 #include "competition/button_tournaments_controller.h"
 #include "competition/championship_path_to_glory_button.h"
 #include "competition/championship_path_to_glory_controller.h"

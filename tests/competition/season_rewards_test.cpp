@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "../ui/ui_fixture.h"
-#include "app/global_data.h"
-#include "app/localization_manager.h"
+#include "state/global_data.h"
+#include "state/localization_manager.h"
 #include "competition/leaders_board_dialog_controller.h"
 #include "competition/new_season_dialog_controller.h"
 #include "competition/season_rewards_dialog_controller.h"

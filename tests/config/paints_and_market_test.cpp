@@ -1,7 +1,7 @@
 /** @file paints_and_market_test.cpp Paint colours and finishes, rarity colours, and market item texts. */
 #include <set>
 
-#include "app/game_error_event.h"
+#include "state/game_error_event.h"
 #include "config/configurations_extensions_paints.h"
 #include "config/configurations_utils.h"
 #include "config/rarity_utils.h"

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "../ui/ui_fixture.h"
-#include "app/global_data.h"
-#include "app/localization_manager.h"
+#include "state/global_data.h"
+#include "state/localization_manager.h"
 #include "config/configurations.h"
 #include "economy/resource_container.h"
 #include "economy/rewards_controller.h"

@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "app/global_data.h"
+#include "state/global_data.h"
 #include "cameras/orbit/claim_camera.h"
 #include "cameras/paths/camera_path_manager.h"
 #include "cameras/paths/camera_paths_scene.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/global_data.h"
+#include "state/global_data.h"
 #include "car/look/car_events.h"
 #include "car/look/places/test_drive_car_place_controller.h"
 #include "career/career_templates.h"

@@ -1,7 +1,7 @@
 /** @file game_date_time_test.cpp The game clock on the engine's clock, the day resets in the player's zone and the seasons. */
 #include <gtest/gtest.h>
 
-#include "app/global_data.h"
+#include "state/global_data.h"
 #include "common/engine_fixture.h"
 #include "config/configurations.h"
 #include "core/console.h"

@@ -8,7 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/global_data.h"
+#include "state/global_data.h"
 #include "config/configurations.h"
 #include "core/event_manager.h"
 #include "economy/profile_resources_changed_event.h"

@@ -8,7 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/game_settings.h"
+#include "state/game_settings.h"
 #include "car/drive/bot_car.h"
 #include "car/drive/bot_car_control.h"
 #include "car/drive/car_input.h"

@@ -1,7 +1,7 @@
 /** @file profile_rules_test.cpp Validation and wipes, the asynchronous save, quests, missions, bonus codes, race unlocks and the level-up check. */
 #include <gtest/gtest.h>
 
-#include "app/global_settings.h"
+#include "state/global_settings.h"
 #include "profile/security_utils.h"
 #include "profile/serialize_extensions.h"
 #include "profile/user_profile_extensions_progress.h"

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "app/localization_manager.h"
+#include "state/localization_manager.h"
 #include "competition/championship/championship_dialog_controller.h"
 #include "competition/championship/championship_item_controller.h"
 #include "competition/championship/championship_leaders_board_dialog_controller.h"

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "app/application_manager.h"
-#include "app/global_data.h"
+#include "state/global_data.h"
 #include "common/engine_fixture.h"
 #include "core/console.h"
 #include "engine/routine.h"

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "app/application_manager.h"
-#include "app/global_data.h"
+#include "state/global_data.h"
 #include "core/event_manager.h"
 #include "network_fixture.h"
 #include "platform/social_sign_in.h"

@@ -11,8 +11,8 @@
 #include <nlohmann/json.hpp>
 
 #include "app/application_manager.h"
-#include "app/global_data.h"
-#include "app/global_settings.h"
+#include "state/global_data.h"
+#include "state/global_settings.h"
 #include "app/startup_scene.h"
 #include "config/configurations.h"
 #include "core/do_in_background.h"

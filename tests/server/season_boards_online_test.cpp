@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "app/localization_manager.h"
+#include "state/localization_manager.h"
 #include "competition/leader_item_controllers.h"
 #include "competition/leaders_board_dialog_controller.h"
 #include "competition/season_default_top_data.h"

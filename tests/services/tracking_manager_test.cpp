@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "app/global_data.h"
+#include "state/global_data.h"
 #include "common/globals_fixture.h"
 #include "core/event_manager.h"
 #include "garage/car_claim_controller.h"

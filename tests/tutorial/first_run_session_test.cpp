@@ -6,7 +6,7 @@
 #include <sstream>
 #include <thread>
 
-#include "app/global_data.h"
+#include "state/global_data.h"
 #include "audio/audio_controller.h"
 #include "car/look/places/menu_scene.h"
 #include "common/globals_fixture.h"

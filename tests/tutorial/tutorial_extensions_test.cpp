@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/global_data.h"
+#include "state/global_data.h"
 #include "core/event_manager.h"
 #include "profile/user_data.h"
 #include "services/dev_to_dev_manager.h"

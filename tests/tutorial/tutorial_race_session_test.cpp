@@ -8,7 +8,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/global_data.h"
+#include "state/global_data.h"
 #include "audio/audio_controller.h"
 #include "car/look/places/menu_scene.h"
 #include "common/globals_fixture.h"

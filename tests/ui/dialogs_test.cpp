@@ -1,9 +1,9 @@
 /** @file dialogs_test.cpp Dialogs: opening, sounds, closing, waiting, errors and alerts. */
 #include <gtest/gtest.h>
 
-#include "app/game_error_event.h"
-#include "app/global_data.h"
-#include "app/localization_manager.h"
+#include "state/game_error_event.h"
+#include "state/global_data.h"
+#include "state/localization_manager.h"
 #include "config/configurations.h"
 #include "core/event_manager.h"
 #include "engine/ui/data_binding.h"

@@ -3,8 +3,8 @@
 
 #include <filesystem>
 
-#include "app/global_data.h"
-#include "app/global_settings.h"
+#include "state/global_data.h"
+#include "state/global_settings.h"
 #include "common/globals_fixture.h"
 #include "profile/user_data.h"
 #include "ui/dialog_name_constants.h"

@@ -3,8 +3,8 @@
 
 #include <map>
 
-#include "app/game_settings.h"
-#include "app/global_data.h"
+#include "state/game_settings.h"
+#include "state/global_data.h"
 #include "core/cache_manager.h"
 #include "core/event_manager.h"
 #include "platform/social_sign_in.h"

@@ -7,7 +7,7 @@
 #include <fstream>
 #include <stdexcept>
 
-#include "app/game_error_event.h"
+#include "state/game_error_event.h"
 #include "common/globals_fixture.h"
 #include "core/screenshot_utils.h"
 #include "engine/layer_mask.h"

@@ -7,7 +7,7 @@
 #include <sstream>
 #include <thread>
 
-#include "app/game_settings.h"
+#include "state/game_settings.h"
 #include "audio/audio_controller.h"
 #include "engine/file_utils.h"
 #include "common/globals_fixture.h"

@@ -1,7 +1,7 @@
 /** @file shell_dialogs_test.cpp The time-zone and synchronisation dialogs, the bars' toggles, the settings handlers' bad input and the debug-only input modes. */
 #include <gtest/gtest.h>
 
-#include "app/game_settings.h"
+#include "state/game_settings.h"
 #include "common/globals_fixture.h"
 #include "economy/market_controller.h"
 #include "profile/change_time_zone_controller.h"

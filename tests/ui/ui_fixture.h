@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/global_data.h"
+#include "state/global_data.h"
 #include "common/engine_fixture.h"
 #include "core/console.h"
 #include "engine/ui/ui_builder.h"

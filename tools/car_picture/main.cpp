@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "app/global_data.h"
-#include "app/global_settings.h"
+#include "state/global_data.h"
+#include "state/global_settings.h"
 #include "car/look/places/prerender_car_place_controller.h"
 #include "config/configurations.h"
 #include "config/configurations_extensions_cars.h"

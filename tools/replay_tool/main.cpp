@@ -12,7 +12,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/global_data.h"
+#include "state/global_data.h"
 #include "car/drive/race_action_data.h"
 #include "engine/engine.h"
 #include "engine/log.h"

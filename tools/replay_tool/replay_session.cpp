@@ -6,7 +6,7 @@
 #include <memory>
 #include <stdexcept>
 
-#include "app/global_data.h"
+#include "state/global_data.h"
 #include "car/drive/automatic_driver_module.h"
 #include "car/drive/bot_car.h"
 #include "car/drive/bot_car_control.h"

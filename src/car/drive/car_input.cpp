@@ -1,8 +1,8 @@
 /** @file car_input.cpp Choosing the module, following the lock, playing and recording actions. */
 #include "car/drive/car_input.h"
 
-#include "app/game_settings.h"
-#include "app/global_data.h"
+#include "state/game_settings.h"
+#include "state/global_data.h"
 #include "car/drive/joystick_input_module.h"
 #include "car/drive/keyboard_input_module.h"
 #include "car/drive/race_buttons_input_module.h"

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "app/game_settings_types.h"
+#include "state/game_settings_types.h"
 #include "car/drive/car_input_module.h"
 #include "car/drive/race_action_data.h"
 #include "engine/component.h"

@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/game_settings.h"
-#include "app/global_data.h"
+#include "state/game_settings.h"
+#include "state/global_data.h"
 #include "car/drive/tilt_input_module.h"
 #include "engine/game_object.h"
 #include "engine/input.h"

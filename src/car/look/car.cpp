@@ -5,8 +5,8 @@
 #include <cmath>
 #include <filesystem>
 
-#include "app/game_settings.h"
-#include "app/global_data.h"
+#include "state/game_settings.h"
+#include "state/global_data.h"
 #include "car/drive/nitro_active_event.h"
 #include "car/look/car_events.h"
 #include "car/look/car_materials.h"

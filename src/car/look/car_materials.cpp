@@ -1,7 +1,7 @@
 /** @file car_materials.cpp Paint colours and finishes of the car material family. */
 #include "car/look/car_materials.h"
 
-#include "app/global_data.h"
+#include "state/global_data.h"
 #include "config/configurations.h"
 #include "config/configurations_extensions_paints.h"
 #include "core/console.h"

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "app/game_settings_types.h"
+#include "state/game_settings_types.h"
 #include "car/look/car_visual_settings.h"
 #include "engine/component.h"
 #include "engine/quaternion.h"

@@ -1,8 +1,8 @@
 /** @file car_settings_observer.cpp The car's listener of "GAME_SETTINGS_CHANGED". */
 #include "car/look/car_settings_observer.h"
 
-#include "app/game_settings.h"
-#include "app/global_data.h"
+#include "state/game_settings.h"
+#include "state/global_data.h"
 #include "car/look/car.h"
 #include "core/event_manager.h"
 

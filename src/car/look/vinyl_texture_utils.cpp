@@ -6,8 +6,8 @@
 #include <map>
 #include <sstream>
 
-#include "app/global_data.h"
-#include "app/global_settings.h"
+#include "state/global_data.h"
+#include "state/global_settings.h"
 #include "config/configurations.h"
 #include "config/configurations_extensions_constants.h"
 #include "config/constant_config_type.h"

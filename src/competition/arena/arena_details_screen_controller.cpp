@@ -1,7 +1,7 @@
 /** @file arena_details_screen_controller.cpp The arena details' menu scene set-up and its ways on and back. */
 #include "competition/arena/arena_details_screen_controller.h"
 
-#include "app/global_data.h"
+#include "state/global_data.h"
 #include "audio/audio_controller.h"
 #include "cameras/menu_camera.h"
 #include "campaign/tour_car_list_screen_controller.h"

@@ -1,7 +1,7 @@
 /** @file arena_race_start.cpp The league buttons' quick race entry. */
 #include "competition/arena/arena_race_start.h"
 
-#include "app/global_data.h"
+#include "state/global_data.h"
 #include "core/event_manager.h"
 #include "profile/user_data.h"
 #include "core/convert_utils.h"

@@ -1,7 +1,7 @@
 /** @file arena_race_start_button_controller.cpp The league race's price, payment and launch. */
 #include "competition/arena/arena_race_start_button_controller.h"
 
-#include "app/global_data.h"
+#include "state/global_data.h"
 #include "career/quick_race_launcher.h"
 #include "competition/arena/arena_race_start.h"
 #include "config/resource_constants.h"

@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
-#include "app/global_data.h"
-#include "app/localization_manager.h"
+#include "state/global_data.h"
+#include "state/localization_manager.h"
 #include "competition/league_utils.h"
 #include "config/configurations.h"
 #include "config/resource_constants.h"

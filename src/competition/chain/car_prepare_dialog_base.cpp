@@ -3,8 +3,8 @@
 
 #include <vector>
 
-#include "app/global_data.h"
-#include "app/localization_manager.h"
+#include "state/global_data.h"
+#include "state/localization_manager.h"
 #include "audio/audio_controller.h"
 #include "config/car_records.h"
 #include "core/console.h"

@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <cctype>
 
-#include "app/global_data.h"
-#include "app/localization_manager.h"
+#include "state/global_data.h"
+#include "state/localization_manager.h"
 #include "competition/chain/entry_chain_rules.h"
 #include "config/configurations_extensions_queries.h"
 #include "config/rarity_utils.h"

@@ -1,7 +1,7 @@
 /** @file championship_car_prepare_dialog_controller.cpp Preparing a car for a championship event and starting its run. */
 #include "competition/chain/championship_car_prepare_dialog_controller.h"
 
-#include "app/global_data.h"
+#include "state/global_data.h"
 #include "career/quick_race_launcher.h"
 #include "competition/chain/championship_car_selection_dialog_controller.h"
 #include "competition/chain/entry_chain_rules.h"

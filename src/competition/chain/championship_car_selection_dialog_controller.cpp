@@ -1,7 +1,7 @@
 /** @file championship_car_selection_dialog_controller.cpp The championship's list of cars: filtering, the first selection, and the ways on. */
 #include "competition/chain/championship_car_selection_dialog_controller.h"
 
-#include "app/global_data.h"
+#include "state/global_data.h"
 #include "competition/chain/championship_car_item_controller.h"
 #include "competition/chain/championship_car_prepare_dialog_controller.h"
 #include "competition/chain/entry_chain_rules.h"

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "app/global_data.h"
+#include "state/global_data.h"
 #include "competition/chain/championship_car_item_controller.h"
 #include "competition/chain/entry_chain_rules.h"
 #include "engine/ui/rect_transform.h"

@@ -3,8 +3,8 @@
 
 #include <cmath>
 
-#include "app/global_data.h"
-#include "app/localization_manager.h"
+#include "state/global_data.h"
+#include "state/localization_manager.h"
 #include "car/drive/car_control.h"
 #include "car/look/car.h"
 #include "competition/chain/entry_chain_rules.h"

@@ -1,7 +1,7 @@
 /** @file championship_u_card_selection_dialog_controller.cpp The championship's card list: the event's cards of the slot, the installed one first. */
 #include "competition/chain/championship_u_card_selection_dialog_controller.h"
 
-#include "app/global_data.h"
+#include "state/global_data.h"
 #include "competition/chain/entry_chain_rules.h"
 #include "competition/chain/tournament_u_card_inventory_item.h"
 #include "garage/panels/car_cog_panel.h"

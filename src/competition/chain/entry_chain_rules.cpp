@@ -6,7 +6,7 @@
 #include <tuple>
 #include <unordered_set>
 
-#include "app/global_data.h"
+#include "state/global_data.h"
 #include "competition/championship/championship_rules.h"
 #include "config/configurations_extensions_cars.h"
 #include "config/rarity_utils.h"

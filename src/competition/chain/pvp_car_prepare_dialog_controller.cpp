@@ -1,7 +1,7 @@
 /** @file pvp_car_prepare_dialog_controller.cpp Preparing a car against a PvP rival, the stake and the start. */
 #include "competition/chain/pvp_car_prepare_dialog_controller.h"
 
-#include "app/global_data.h"
+#include "state/global_data.h"
 #include "career/quick_race_launcher.h"
 #include "competition/chain/entry_chain_rules.h"
 #include "competition/chain/pvp_car_prepare_slot_item_controller.h"

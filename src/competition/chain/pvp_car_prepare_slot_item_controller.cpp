@@ -1,7 +1,7 @@
 /** @file pvp_car_prepare_slot_item_controller.cpp The PvP preparation's card slot. */
 #include "competition/chain/pvp_car_prepare_slot_item_controller.h"
 
-#include "app/global_data.h"
+#include "state/global_data.h"
 #include "competition/chain/entry_chain_rules.h"
 #include "competition/chain/tournament_car_prepare_slot.h"
 #include "profile/user_data.h"

@@ -1,8 +1,8 @@
 /** @file tournament_car_prepare_slot.cpp The championship preparation's card slot. */
 #include "competition/chain/tournament_car_prepare_slot.h"
 
-#include "app/global_data.h"
-#include "app/localization_manager.h"
+#include "state/global_data.h"
+#include "state/localization_manager.h"
 #include "competition/chain/entry_chain_rules.h"
 #include "config/car_records.h"
 #include "garage/cards/card_part_container.h"

@@ -1,7 +1,7 @@
 /** @file u_card_selection_dialog_base.cpp One slot's card selection: the controls, the panels and the card dialog round trip. */
 #include "competition/chain/u_card_selection_dialog_base.h"
 
-#include "app/localization_manager.h"
+#include "state/localization_manager.h"
 #include "competition/chain/car_prepare_dialog_base.h"
 #include "competition/chain/tournament_u_card_inventory_item.h"
 #include "config/car_records.h"

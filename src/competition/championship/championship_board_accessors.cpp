@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <limits>
 
-#include "app/global_data.h"
-#include "app/localization_manager.h"
+#include "state/global_data.h"
+#include "state/localization_manager.h"
 #include "competition/championship/championship_rules.h"
 #include "competition/leader_item_controllers.h"
 #include "config/configurations_extensions_queries.h"

@@ -1,7 +1,7 @@
 /** @file championship_button_controller.cpp The hub widget's counter, marker and day timer. */
 #include "competition/championship/championship_button_controller.h"
 
-#include "app/global_data.h"
+#include "state/global_data.h"
 #include "competition/championship/championship_rules.h"
 #include "config/configurations_extensions_schedule.h"
 #include "core/event_manager.h"

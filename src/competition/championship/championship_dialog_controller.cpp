@@ -1,8 +1,8 @@
 /** @file championship_dialog_controller.cpp The championship dialog: its cards, points, day timer and season bar. */
 #include "competition/championship/championship_dialog_controller.h"
 
-#include "app/global_data.h"
-#include "app/localization_manager.h"
+#include "state/global_data.h"
+#include "state/localization_manager.h"
 #include "competition/championship/championship_item_controller.h"
 #include "competition/championship/championship_rules.h"
 #include "competition/leaders_board_dialog_controller.h"

@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/global_data.h"
-#include "app/localization_manager.h"
+#include "state/global_data.h"
+#include "state/localization_manager.h"
 #include "competition/championship/championship_item_controller.h"
 #include "competition/championship/championship_rating_item_controller.h"
 #include "competition/championship/championship_rules.h"

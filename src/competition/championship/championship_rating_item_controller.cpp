@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
-#include "app/global_data.h"
-#include "app/localization_manager.h"
+#include "state/global_data.h"
+#include "state/localization_manager.h"
 #include "competition/championship/championship_leaders_board_dialog_controller.h"
 #include "competition/championship/championship_rules.h"
 #include "competition/season_prizes.h"

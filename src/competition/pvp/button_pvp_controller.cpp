@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "app/global_data.h"
+#include "state/global_data.h"
 #include "config/resource_constants.h"
 #include "core/event_manager.h"
 #include "economy/profile_resources_changed_event.h"

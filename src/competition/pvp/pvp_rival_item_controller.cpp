@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <string>
 
-#include "app/global_data.h"
-#include "app/localization_manager.h"
+#include "state/global_data.h"
+#include "state/localization_manager.h"
 #include "competition/pvp/pvp_car_prepare_seam.h"
 #include "competition/pvp/pvp_rivals_dialog_controller.h"
 #include "competition/pvp_utils.h"

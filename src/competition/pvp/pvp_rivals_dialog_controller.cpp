@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/global_data.h"
+#include "state/global_data.h"
 #include "competition/pvp/pvp_rival_item_controller.h"
 #include "competition/pvp_utils.h"
 #include "config/configurations.h"

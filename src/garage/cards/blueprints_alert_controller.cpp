@@ -1,7 +1,7 @@
 /** @file blueprints_alert_controller.cpp The blueprint offer and its purchase. */
 #include "garage/cards/blueprints_alert_controller.h"
 
-#include "app/global_data.h"
+#include "state/global_data.h"
 #include "config/configurations.h"
 #include "config/configurations_utils.h"
 #include "core/console.h"

@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
-#include "app/global_data.h"
-#include "app/localization_manager.h"
+#include "state/global_data.h"
+#include "state/localization_manager.h"
 #include "config/configurations.h"
 #include "config/rarity_utils.h"
 #include "garage/cards/car_card_info_controller.h"

@@ -1,8 +1,8 @@
 /** @file card_blueprint_container.cpp Filling the blueprint card from the car states. */
 #include "garage/cards/card_blueprint_container.h"
 
-#include "app/global_data.h"
-#include "app/localization_manager.h"
+#include "state/global_data.h"
+#include "state/localization_manager.h"
 #include "config/car_records.h"
 #include "config/resource_records.h"
 #include "garage/cards/card_fields.h"

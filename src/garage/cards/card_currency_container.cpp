@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "app/global_data.h"
-#include "app/localization_manager.h"
+#include "state/global_data.h"
+#include "state/localization_manager.h"
 #include "config/resource_records.h"
 #include "garage/cards/card_fields.h"
 #include "profile/user_data.h"

@@ -1,8 +1,8 @@
 /** @file card_info_panel.cpp The panel's figures, its upgrade routine and its two flights. */
 #include "garage/cards/card_info_panel.h"
 
-#include "app/global_data.h"
-#include "app/localization_manager.h"
+#include "state/global_data.h"
+#include "state/localization_manager.h"
 #include "core/console.h"
 #include "core/event_manager.h"
 #include "economy/profile_resources_changed_event.h"

@@ -1,7 +1,7 @@
 /** @file card_part_inventory_container.cpp An inventory card against the active car's slot: installed, or the rating it would bring. */
 #include "garage/cards/card_part_inventory_container.h"
 
-#include "app/global_data.h"
+#include "state/global_data.h"
 #include "core/event_manager.h"
 #include "garage/cards/card_fields.h"
 #include "garage/cards/card_part_container.h"

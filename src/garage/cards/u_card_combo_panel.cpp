@@ -3,7 +3,7 @@
 
 #include <charconv>
 
-#include "app/global_data.h"
+#include "state/global_data.h"
 #include "config/configurations.h"
 #include "core/console.h"
 #include "engine/engine.h"

@@ -1,7 +1,7 @@
 /** @file cog_icon_panel_controller.cpp Filling the badge from the active car's rating and tech level. */
 #include "garage/panels/cog_icon_panel_controller.h"
 
-#include "app/global_data.h"
+#include "state/global_data.h"
 #include "config/configurations.h"
 #include "config/configurations_extensions_cars.h"
 #include "core/event_manager.h"

@@ -1,7 +1,7 @@
 /** @file panel_templates.cpp The trees of the information panels. */
 #include "garage/panels/panel_templates.h"
 
-#include "app/localization_manager.h"
+#include "state/localization_manager.h"
 
 #include <memory>
 

@@ -3,7 +3,7 @@
 
 #include <sstream>
 
-#include "app/localization_manager.h"
+#include "state/localization_manager.h"
 #include "core/utils/math_utils.h"
 
 std::string ParameterProgressItemContext::Text(double v) {

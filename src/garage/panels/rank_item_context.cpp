@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <set>
 
-#include "app/global_data.h"
+#include "state/global_data.h"
 #include "competition/league_utils.h"
 #include "core/console.h"
 #include "core/event_manager.h"

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <string>
 
-#include "app/global_data.h"
+#include "state/global_data.h"
 #include "config/car_records.h"
 #include "config/configurations.h"
 #include "config/configurations_extensions_cars.h"

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <string>
 
-#include "app/global_data.h"
+#include "state/global_data.h"
 #include "config/configurations_extensions_cars.h"
 #include "config/configurations_extensions_constants.h"
 #include "core/console.h"

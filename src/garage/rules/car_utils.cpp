@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "app/global_data.h"
+#include "state/global_data.h"
 #include "config/configurations.h"
 #include "config/configurations_extensions_cars.h"
 #include "garage/state/car_context_manager.h"

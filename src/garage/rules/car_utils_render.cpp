@@ -2,8 +2,8 @@
 #include <filesystem>
 #include <string>
 
-#include "app/global_data.h"
-#include "app/global_settings.h"
+#include "state/global_data.h"
+#include "state/global_settings.h"
 #include "car/look/places/prerender_car_place_controller.h"
 #include "car/look/texture_utils.h"
 #include "core/cache_manager.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/global_data.h"
+#include "state/global_data.h"
 #include "config/configurations.h"
 #include "config/configurations_extensions_constants.h"
 #include "core/console.h"

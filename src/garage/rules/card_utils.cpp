@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "app/global_data.h"
+#include "state/global_data.h"
 #include "config/configurations.h"
 #include "config/text_parse.h"
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "app/global_data.h"
+#include "state/global_data.h"
 #include "core/event_manager.h"
 #include "profile/user_data.h"
 

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <cstdint>
 
-#include "app/global_data.h"
-#include "app/localization_manager.h"
+#include "state/global_data.h"
+#include "state/localization_manager.h"
 #include "config/configurations.h"
 #include "config/configurations_extensions_constants.h"
 #include "core/extensions.h"

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/global_data.h"
+#include "state/global_data.h"
 #include "audio/audio_controller_idle_loops.h"
 #include "cameras/orbit/car_level_up_camera.h"
 #include "car/look/car_events.h"

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "app/global_data.h"
+#include "state/global_data.h"
 #include "career/quick_race_launcher.h"
 #include "config/configurations.h"
 #include "config/configurations_extensions_cars.h"

@@ -1,8 +1,8 @@
 /** @file car_stars_upgrade_info_dialog_controller.cpp The next star's price and gain, its purchase and the hand-over to the level-up screen. */
 #include "garage/screens/car_stars_upgrade_info_dialog_controller.h"
 
-#include "app/global_data.h"
-#include "app/localization_manager.h"
+#include "state/global_data.h"
+#include "state/localization_manager.h"
 #include "config/configurations.h"
 #include "config/configurations_extensions_cars.h"
 #include "config/configurations_utils.h"

@@ -1,8 +1,8 @@
 /** @file car_upgrade_cards_inventory.cpp The upgrade screen's card side: slots, the inventory, preview, install, slot levels. */
 #include <algorithm>
 
-#include "app/global_data.h"
-#include "app/localization_manager.h"
+#include "state/global_data.h"
+#include "state/localization_manager.h"
 #include "audio/audio_controller.h"
 #include "car/look/effects/blur_vig.h"
 #include "cameras/orbit/garage_view_camera.h"

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "app/global_data.h"
+#include "state/global_data.h"
 #include "career/map_arena_screen_controller.h"
 #include "config/configurations.h"
 #include "core/console.h"

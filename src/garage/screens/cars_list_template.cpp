@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "app/global_data.h"
+#include "state/global_data.h"
 #include "config/configurations.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/data_binding.h"

@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/global_data.h"
-#include "app/localization_manager.h"
+#include "state/global_data.h"
+#include "state/localization_manager.h"
 #include "audio/audio_controller.h"
 #include "audio/audio_controller_idle_loops.h"
 #include "cameras/orbit/garage_view_camera.h"

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "app/global_data.h"
+#include "state/global_data.h"
 #include "config/configurations_extensions_cars.h"
 #include "core/event_manager.h"
 #include "economy/resource_price_container.h"

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "app/global_data.h"
+#include "state/global_data.h"
 #include "engine/asset.h"
 #include "engine/ui/geometry.h"
 #include "engine/ui/view_model.h"

@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <memory>
 
-#include "app/global_data.h"
-#include "app/localization_manager.h"
+#include "state/global_data.h"
+#include "state/localization_manager.h"
 #include "cameras/orbit/showcase_camera.h"
 #include "car/look/places/car_place_showcase_controller.h"
 #include "car/look/places/menu_scene.h"

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "app/global_data.h"
+#include "state/global_data.h"
 #include "config/configurations.h"
 
 ShowcaseLeaderboardData::ShowcaseLeaderboardData(LeadersBoardDialogController* board, EnumLeadersTab tab,

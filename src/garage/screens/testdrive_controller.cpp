@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "app/global_data.h"
-#include "app/localization_manager.h"
+#include "state/global_data.h"
+#include "state/localization_manager.h"
 #include "audio/audio_controller.h"
 #include "audio/audio_controller_idle_loops.h"
 #include "car/look/car_events.h"

@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <cctype>
 
-#include "app/global_data.h"
+#include "state/global_data.h"
 #include "config/configurations.h"
 #include "config/configurations_extensions_queries.h"
 #include "core/resources_manager.h"

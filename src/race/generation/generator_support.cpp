@@ -1,7 +1,7 @@
 /** @file generator_support.cpp Faults, draws, lanes, avatars and title case of the configured races. */
 #include "race/generation/generator_support.h"
 
-#include "app/global_data.h"
+#include "state/global_data.h"
 #include "config/configuration_errors.h"
 #include "core/console.h"
 #include "core/extensions.h"

@@ -3,7 +3,7 @@
 #include <set>
 #include <string>
 
-#include "app/global_data.h"
+#include "state/global_data.h"
 #include "core/console.h"
 #include "core/event_manager.h"
 #include "profile/user_data.h"

@@ -4,9 +4,9 @@
 #include <utility>
 #include <variant>
 
-#include "app/game_error_event.h"
-#include "app/global_data.h"
-#include "app/localization_manager.h"
+#include "state/game_error_event.h"
+#include "state/global_data.h"
+#include "state/localization_manager.h"
 #include "config/configurations.h"
 #include "config/configurations_extensions_constants.h"
 #include "config/text_parse.h"

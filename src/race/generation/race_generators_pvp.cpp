@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <string>
 
-#include "app/global_data.h"
+#include "state/global_data.h"
 #include "competition/pvp_slot.h"
 #include "config/configurations.h"
 #include "config/resource_constants.h"

@@ -3,9 +3,9 @@
 #include <string>
 #include <utility>
 
-#include "app/game_error_event.h"
-#include "app/global_data.h"
-#include "app/localization_manager.h"
+#include "state/game_error_event.h"
+#include "state/global_data.h"
+#include "state/localization_manager.h"
 #include "config/configurations.h"
 #include "core/console.h"
 #include "core/convert_utils.h"

@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "app/global_data.h"
+#include "state/global_data.h"
 #include "config/configurations.h"
 #include "config/configurations_extensions_cars.h"
 #include "config/configurations_extensions_queries.h"

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <string>
 
-#include "app/global_data.h"
+#include "state/global_data.h"
 #include "competition/league_utils.h"
 #include "competition/pvp_slot.h"
 #include "config/configuration_errors.h"

@@ -2,7 +2,7 @@
 #include "race/kinds/free_ride_race_controller.h"
 
 #include "app/application_manager.h"
-#include "app/global_data.h"
+#include "state/global_data.h"
 #include "audio/car_audio_free_ride_controller.h"
 #include "cameras/follow/free_race_camera_advanced.h"
 #include "car/drive/free_ride_car.h"

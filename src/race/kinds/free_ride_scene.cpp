@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "app/global_data.h"
+#include "state/global_data.h"
 #include "cameras/follow/free_race_camera_advanced.h"
 #include "config/configurations.h"
 #include "engine/bezier_spline.h"

@@ -1,7 +1,7 @@
 /** @file freeride_traffic_controller.cpp Making and moving the free ride's traffic. */
 #include "race/kinds/freeride_traffic_controller.h"
 
-#include "app/global_data.h"
+#include "state/global_data.h"
 #include "config/configurations.h"
 #include "core/console.h"
 #include "core/extensions.h"

@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
-#include "app/global_data.h"
-#include "app/localization_manager.h"
+#include "state/global_data.h"
+#include "state/localization_manager.h"
 #include "config/configurations.h"
 #include "core/extensions.h"
 #include "engine/engine.h"

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/localization_manager.h"
+#include "state/localization_manager.h"
 #include "car/drive/nitro_car_modifier.h"
 #include "car/drive/player_car_control.h"
 #include "car/look/car.h"

@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "app/localization_manager.h"
+#include "state/localization_manager.h"
 #include "car/drive/nitro_car_modifier.h"
 #include "car/drive/player_car.h"
 #include "car/drive/player_car_control.h"

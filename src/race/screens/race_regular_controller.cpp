@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "app/localization_manager.h"
+#include "state/localization_manager.h"
 #include "car/drive/bot_car.h"
 #include "car/drive/bot_car_control.h"
 #include "car/drive/nitro_active_event.h"

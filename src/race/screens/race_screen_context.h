@@ -1,7 +1,7 @@
 /** @file race_screen_context.h What the race screen shows besides its HUD panel. */
 #pragma once
 
-#include "app/global_data.h"
+#include "state/global_data.h"
 #include "engine/ui/view_model.h"
 
 class RaceScreenContext : public engine::ui::ViewModel {

@@ -5,8 +5,8 @@
 #include <cmath>
 
 #include "app/application_manager.h"
-#include "app/global_data.h"
-#include "app/localization_manager.h"
+#include "state/global_data.h"
+#include "state/localization_manager.h"
 #include "car/drive/bot_car.h"
 #include "car/drive/bot_car_control.h"
 #include "car/drive/nitro_car_modifier.h"

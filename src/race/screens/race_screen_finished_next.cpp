@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/global_data.h"
+#include "state/global_data.h"
 #include "audio/audio_controller.h"
 #include "car/drive/bot_car.h"
 #include "car/drive/bot_car_control.h"

@@ -31,7 +31,7 @@
 #include "race/screens/tachometer_controller.h"
 #include "ui/widgets/active_setters.h"
 #include "ui/widgets/canvas_group_alpha_setter.h"
-#include "app/localization_manager.h"
+#include "state/localization_manager.h"
 #include "ui/dialog_close_controller.h"
 #include "ui/shell_builder.h"
 #include "ui/shell_templates.h"

@@ -6,8 +6,8 @@
 #include <optional>
 #include <set>
 
-#include "app/global_data.h"
-#include "app/localization_manager.h"
+#include "state/global_data.h"
+#include "state/localization_manager.h"
 #include "career/series_utils.h"
 #include "competition/league_utils.h"
 #include "config/configurations.h"

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <map>
 
-#include "app/global_data.h"
+#include "state/global_data.h"
 #include "config/configurations.h"
 #include "core/extensions.h"
 #include "core/resources_manager.h"

@@ -4,7 +4,7 @@
 #include <array>
 #include <string_view>
 
-#include "app/global_data.h"
+#include "state/global_data.h"
 #include "competition/leaders_board_dialog_controller.h"
 #include "config/configurations.h"
 #include "config/configurations_extensions_queries.h"

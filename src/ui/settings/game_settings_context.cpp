@@ -1,7 +1,7 @@
 /** @file game_settings_context.cpp The settings view model's start and its language pair. */
 #include "ui/settings/game_settings_context.h"
 
-#include "app/global_data.h"
+#include "state/global_data.h"
 
 GameSettingsContext::GameSettingsContext() {
     IsDebug = GlobalData::IsDebug;

@@ -3,9 +3,9 @@
 
 #include <cmath>
 
-#include "app/game_settings.h"
-#include "app/global_data.h"
-#include "app/localization_manager.h"
+#include "state/game_settings.h"
+#include "state/global_data.h"
+#include "state/localization_manager.h"
 #include "car/look/post_processing_changed_event.h"
 #include "core/console.h"
 #include "core/event_manager.h"

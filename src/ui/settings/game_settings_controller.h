@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/game_settings_types.h"
+#include "state/game_settings_types.h"
 #include "core/event.h"
 #include "engine/component.h"
 #include "engine/handle.h"

@@ -5,8 +5,8 @@
 
 #include <vector>
 
-#include "app/game_settings.h"
-#include "app/global_data.h"
+#include "state/game_settings.h"
+#include "state/global_data.h"
 #include "car/drive/keyboard_input_module.h"
 #include "car/drive/race_action_record_event.h"
 #include "car/drive/set_active_input_event.h"

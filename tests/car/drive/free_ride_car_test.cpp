@@ -6,7 +6,7 @@
 
 #include <cmath>
 
-#include "app/game_settings.h"
+#include "state/game_settings.h"
 #include "car/drive/free_ride_car_control.h"
 #include "car/drive/tilt_input_module.h"
 #include "car/look/car_look_fixture.h"

@@ -4,8 +4,8 @@
 #include <functional>
 #include <sstream>
 
-#include "app/game_settings.h"
-#include "app/global_data.h"
+#include "state/game_settings.h"
+#include "state/global_data.h"
 #include "car/drive/car_input.h"
 #include "car/drive/lane_steering.h"
 #include "car/drive/pedal_button.h"

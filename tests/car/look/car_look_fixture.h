@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/global_data.h"
+#include "state/global_data.h"
 #include "car/look/vinyl_texture_utils.h"
 #include "common/globals_fixture.h"
 #include "config/configurations.h"

@@ -4,7 +4,7 @@
 #include <functional>
 #include <map>
 
-#include "app/game_settings.h"
+#include "state/game_settings.h"
 #include "car/drive/nitro_active_event.h"
 #include "car/look/car.h"
 #include "car/look/car_events.h"

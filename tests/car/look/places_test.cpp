@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <fstream>
 
-#include "app/game_settings.h"
+#include "state/game_settings.h"
 #include "car/look/car_painter.h"
 #include "car/look/car_parts.h"
 #include "car/look/effects/blur_vig.h"

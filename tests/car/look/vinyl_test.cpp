@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/global_settings.h"
+#include "state/global_settings.h"
 #include "car/look/car.h"
 #include "car/look/places/car_place_controller.h"
 #include "car/look/vinyl_compositor.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/global_data.h"
+#include "state/global_data.h"
 #include "common/globals_fixture.h"
 #include "competition/chain/chain_templates.h"
 #include "core/event_manager.h"

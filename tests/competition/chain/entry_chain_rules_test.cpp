@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/global_data.h"
+#include "state/global_data.h"
 #include "common/globals_fixture.h"
 #include "competition/chain/entry_chain_rules.h"
 #include "config/configurations.h"

@@ -5,7 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "app/global_data.h"
+#include "state/global_data.h"
 #include "audio/audio_fixture.h"
 #include "config/configurations.h"
 #include "engine/engine.h"

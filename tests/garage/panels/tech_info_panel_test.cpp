@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "app/global_data.h"
-#include "app/global_settings.h"
+#include "state/global_data.h"
+#include "state/global_settings.h"
 #include "core/resources_manager.h"
 #include "profile/base64.h"
 #include "profile/security_utils.h"

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "app/global_data.h"
+#include "state/global_data.h"
 #include "common/globals_fixture.h"
 #include "config/configurations.h"
 #include "config/configurations_extensions_cars.h"

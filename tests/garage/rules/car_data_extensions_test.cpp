@@ -3,7 +3,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/global_data.h"
+#include "state/global_data.h"
 #include "config/configurations.h"
 #include "core/hash_md5.h"
 #include "garage/rules/car_data_extensions.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/global_data.h"
+#include "state/global_data.h"
 #include "car/car_parameter_type.h"
 #include "common/console_capture.h"
 #include "common/globals_fixture.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/global_data.h"
+#include "state/global_data.h"
 #include "common/engine_fixture.h"
 #include "config/configurations.h"
 #include "garage/state/car_context_manager.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/global_data.h"
+#include "state/global_data.h"
 #include "career/career_templates.h"
 #include "common/globals_fixture.h"
 #include "config/configurations.h"

@@ -3,7 +3,7 @@
 
 #include <set>
 
-#include "app/localization_manager.h"
+#include "state/localization_manager.h"
 #include "generation_fixture.h"
 
 using namespace generation_test;

@@ -4,7 +4,7 @@
 #include <functional>
 #include <set>
 
-#include "app/localization_manager.h"
+#include "state/localization_manager.h"
 #include "generation_fixture.h"
 #include "race/race_record.h"
 

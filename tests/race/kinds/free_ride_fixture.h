@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "app/global_data.h"
+#include "state/global_data.h"
 #include "common/globals_fixture.h"
 #include "config/configurations.h"
 #include "config/configurations_extensions_cars.h"

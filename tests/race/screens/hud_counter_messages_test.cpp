@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/localization_manager.h"
+#include "state/localization_manager.h"
 #include "car/drive/player_car_control.h"
 #include "common/engine_fixture.h"
 #include "core/event_manager.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "../../common/engine_fixture.h"
-#include "app/global_data.h"
+#include "state/global_data.h"
 #include "config/configurations.h"
 #include "profile/profile_data.h"
 #include "profile/user_data.h"

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "../../ui/ui_fixture.h"
-#include "app/global_data.h"
-#include "app/localization_manager.h"
+#include "state/global_data.h"
+#include "state/localization_manager.h"
 #include "core/routine_utils.h"
 #include "profile/game_date_time.h"
 #include "profile/user_profile_extensions_resources.h"

@@ -6,7 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/global_data.h"
+#include "state/global_data.h"
 #include "common/engine_fixture.h"
 #include "config/configurations.h"
 #include "config/race_records.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/global_data.h"
+#include "state/global_data.h"
 #include "car/drive/bot_car_control.h"
 #include "car/drive/car_collider.h"
 #include "car/drive/free_ride_car_control.h"

@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "app/global_data.h"
+#include "state/global_data.h"
 #include "car/drive/car_collision.h"
 #include "common/engine_fixture.h"
 #include "config/configurations.h"

@@ -1,7 +1,7 @@
 /** @file trajectory_controller_test.cpp Lines loaded per race, lanes on demand, and times mapped from the centre line. */
 #include <gtest/gtest.h>
 
-#include "app/global_data.h"
+#include "state/global_data.h"
 #include "common/engine_fixture.h"
 #include "core/console.h"
 #include "race/race_data.h"

@@ -1,7 +1,7 @@
 /** @file clouds_settings_observer.cpp The clouds switch. */
 #include "car/look/effects/clouds_settings_observer.h"
 
-#include "app/game_settings.h"
+#include "state/game_settings.h"
 
 void CloudsSettingsObserver::Apply(const GameSettings& settings) {
     for (auto& cloud : clouds)

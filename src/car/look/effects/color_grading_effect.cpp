@@ -1,8 +1,8 @@
 /** @file color_grading_effect.cpp The colour grading switch. */
 #include "car/look/effects/color_grading_effect.h"
 
-#include "app/game_settings.h"
-#include "app/global_data.h"
+#include "state/game_settings.h"
+#include "state/global_data.h"
 #include "car/look/post_processing_changed_event.h"
 #include "core/event_manager.h"
 

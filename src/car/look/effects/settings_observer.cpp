@@ -1,7 +1,7 @@
 /** @file settings_observer.cpp Listening to "GAME_SETTINGS_CHANGED". */
 #include "car/look/effects/settings_observer.h"
 
-#include "app/game_settings.h"
+#include "state/game_settings.h"
 #include "car/look/car_settings_observer.h"
 #include "core/event_manager.h"
 

@@ -3,7 +3,7 @@
 
 #include <filesystem>
 
-#include "app/global_data.h"
+#include "state/global_data.h"
 #include "car/look/places/car_place_utils.h"
 #include "car/look/vinyl_texture_utils.h"
 #include "config/configurations.h"

@@ -1,7 +1,7 @@
 /** @file test_drive_car_place_controller.cpp The test-drive place. */
 #include "car/look/places/test_drive_car_place_controller.h"
 
-#include "app/global_data.h"
+#include "state/global_data.h"
 #include "car/look/places/car_place_utils.h"
 #include "config/configurations.h"
 #include "config/configurations_extensions_cars.h"

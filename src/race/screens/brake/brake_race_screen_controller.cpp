@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "app/application_manager.h"
-#include "app/global_data.h"
-#include "app/localization_manager.h"
+#include "state/global_data.h"
+#include "state/localization_manager.h"
 #include "audio/audio_controller.h"
 #include "car/drive/brake_race_car.h"
 #include "car/drive/brake_race_car_control.h"

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "app/localization_manager.h"
+#include "state/localization_manager.h"
 #include "car/drive/pedal_button.h"
 #include "career/map_scene_manager.h"
 #include "engine/engine.h"

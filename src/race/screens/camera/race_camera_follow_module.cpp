@@ -3,8 +3,8 @@
 
 #include <cmath>
 
-#include "app/game_settings.h"
-#include "app/global_data.h"
+#include "state/game_settings.h"
+#include "state/global_data.h"
 #include "car/drive/car_control.h"
 #include "car/drive/car_input.h"
 #include "car/drive/nitro_active_event.h"

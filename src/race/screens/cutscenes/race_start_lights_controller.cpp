@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
-#include "app/game_settings.h"
-#include "app/global_data.h"
+#include "state/game_settings.h"
+#include "state/global_data.h"
 #include "core/resources_manager.h"
 #include "engine/audio/audio_source.h"
 #include "engine/game_object.h"

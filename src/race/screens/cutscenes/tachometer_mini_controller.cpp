@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <string>
 
-#include "app/global_data.h"
+#include "state/global_data.h"
 #include "engine/game_object.h"
 #include "engine/random.h"
 #include "engine/rotation.h"

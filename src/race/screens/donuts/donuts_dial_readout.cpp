@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/localization_manager.h"
+#include "state/localization_manager.h"
 #include "engine/game_object.h"
 #include "engine/rotation.h"
 #include "engine/ui/graphic.h"

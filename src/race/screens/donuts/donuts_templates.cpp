@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "app/localization_manager.h"
+#include "state/localization_manager.h"
 #include "engine/game_object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/data_binding.h"

@@ -5,8 +5,8 @@
 #include <limits>
 
 #include "app/application_manager.h"
-#include "app/global_data.h"
-#include "app/localization_manager.h"
+#include "state/global_data.h"
+#include "state/localization_manager.h"
 #include "audio/audio_controller.h"
 #include "audio/audio_controller_behaviour_free_ride.h"
 #include "cameras/follow/free_race_camera_advanced.h"

@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <string>
 
-#include "app/global_data.h"
-#include "app/localization_manager.h"
+#include "state/global_data.h"
+#include "state/localization_manager.h"
 #include "config/configurations_extensions_constants.h"
 #include "core/utils/time_utils.h"
 #include "engine/game_object.h"

@@ -3,7 +3,7 @@
 
 #include <any>
 
-#include "app/global_data.h"
+#include "state/global_data.h"
 #include "car/drive/player_car.h"
 #include "car/drive/player_car_control.h"
 #include "config/configurations_extensions_cars.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/global_data.h"
+#include "state/global_data.h"
 #include "engine/ui/geometry.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/ui_event.h"

@@ -6,8 +6,8 @@
 #include <cstdio>
 #include <string>
 
-#include "app/global_data.h"
-#include "app/localization_manager.h"
+#include "state/global_data.h"
+#include "state/localization_manager.h"
 #include "car/drive/car_control.h"
 #include "car/drive/player_car_control.h"
 #include "car/look/car.h"

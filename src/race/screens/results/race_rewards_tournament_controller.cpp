@@ -1,7 +1,7 @@
 /** @file race_rewards_tournament_controller.cpp Listing a tournament race's prizes and the stage's gain. */
 #include "race/screens/results/race_rewards_tournament_controller.h"
 
-#include "app/global_data.h"
+#include "state/global_data.h"
 #include "config/configurations.h"
 #include "core/console.h"
 #include "core/resources_manager.h"

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "app/game_settings.h"
-#include "app/global_data.h"
+#include "state/game_settings.h"
+#include "state/global_data.h"
 #include "audio/audio_controller.h"
 #include "car/drive/car_control.h"
 #include "car/drive/player_car.h"

@@ -8,7 +8,7 @@
 
 #include "../../../ui/ui_fixture.h"
 #include "app/application_manager.h"
-#include "app/localization_manager.h"
+#include "state/localization_manager.h"
 #include "car/drive/free_ride_car_control.h"
 #include "car/drive/pedal_button.h"
 #include "config/configurations.h"

@@ -3,7 +3,7 @@
 
 #include <array>
 
-#include "app/game_settings_types.h"
+#include "state/game_settings_types.h"
 #include "engine/quality_settings.h"
 
 struct GameGraphicsSettings {

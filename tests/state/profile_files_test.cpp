@@ -10,7 +10,7 @@
 #include <random>
 #include <thread>
 
-#include "app/game_settings.h"
+#include "state/game_settings.h"
 #include "common/globals_fixture.h"
 #include "config/configurations.h"
 #include "core/do_in_background.h"

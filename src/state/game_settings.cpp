@@ -1,5 +1,5 @@
 /** @file game_settings.cpp Applying the settings to the engine, and their file form. */
-#include "app/game_settings.h"
+#include "state/game_settings.h"
 
 #include <algorithm>
 #include <charconv>
@@ -8,7 +8,7 @@
 #include <limits>
 #include <stdexcept>
 
-#include "app/localization_manager.h"
+#include "state/localization_manager.h"
 #include "audio/audio_controller.h"
 #include "core/console.h"
 #include "core/event_manager.h"

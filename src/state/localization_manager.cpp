@@ -1,9 +1,9 @@
 /** @file localization_manager.cpp Text lookup through the cache, the configuration and the fallback texts. */
-#include "app/localization_manager.h"
+#include "state/localization_manager.h"
 
 #include <algorithm>
 
-#include "app/global_data.h"
+#include "state/global_data.h"
 #include "config/configurations.h"
 #include "core/composite_format.h"
 #include "core/console.h"

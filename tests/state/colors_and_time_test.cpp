@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/global_settings.h"
+#include "state/global_settings.h"
 #include "common/globals_fixture.h"
 #include "config/configurations.h"
 #include "config/stage_colors.h"

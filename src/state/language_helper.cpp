@@ -1,5 +1,5 @@
 /** @file language_helper.cpp The code table, by system language value. */
-#include "app/language_helper.h"
+#include "state/language_helper.h"
 
 #include <array>
 

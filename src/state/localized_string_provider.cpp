@@ -1,7 +1,7 @@
 /** @file localized_string_provider.cpp The phrase's text and its refresh on a change of language. */
-#include "app/localized_string_provider.h"
+#include "state/localized_string_provider.h"
 
-#include "app/localization_manager.h"
+#include "state/localization_manager.h"
 #include "core/event_manager.h"
 #include "engine/game_object.h"
 #include "engine/ui/text_formatters.h"

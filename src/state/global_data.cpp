@@ -1,12 +1,12 @@
 /** @file global_data.cpp The user settings file and the clearing of the data folder. */
-#include "app/global_data.h"
+#include "state/global_data.h"
 
 #include <filesystem>
 
-#include "app/game_error_event.h"
-#include "app/game_settings.h"
-#include "app/global_settings.h"
-#include "app/localization_manager.h"
+#include "state/game_error_event.h"
+#include "state/game_settings.h"
+#include "state/global_settings.h"
+#include "state/localization_manager.h"
 #include "core/console.h"
 #include "core/event_manager.h"
 #include "engine/engine.h"

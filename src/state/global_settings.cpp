@@ -1,5 +1,5 @@
 /** @file global_settings.cpp Local file paths and the check of the data folder. */
-#include "app/global_settings.h"
+#include "state/global_settings.h"
 
 #include <unistd.h>
 
@@ -8,8 +8,8 @@
 #include <filesystem>
 #include <system_error>
 
-#include "app/game_error_event.h"
-#include "app/localization_manager.h"
+#include "state/game_error_event.h"
+#include "state/localization_manager.h"
 #include "core/console.h"
 #include "core/event_manager.h"
 #include "engine/engine.h"

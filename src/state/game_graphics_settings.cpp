@@ -1,5 +1,5 @@
 /** @file game_graphics_settings.cpp The presets of the quality levels. */
-#include "app/game_graphics_settings.h"
+#include "state/game_graphics_settings.h"
 
 namespace {
 

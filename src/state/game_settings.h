@@ -5,8 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/game_graphics_settings.h"
-#include "app/game_settings_types.h"
+#include "state/game_graphics_settings.h"
+#include "state/game_settings_types.h"
 #include "core/event.h"
 #include "engine/quality_settings.h"
 #include "engine/system_language.h"

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "app/localizable_text.h"
+#include "state/localizable_text.h"
 #include "core/console.h"
 #include "engine/routine.h"
 

@@ -1,7 +1,7 @@
 /** @file localize_tmp_text.cpp Refreshing the label on enable and on a change of language. */
-#include "app/localize_tmp_text.h"
+#include "state/localize_tmp_text.h"
 
-#include "app/localization_manager.h"
+#include "state/localization_manager.h"
 #include "core/event_manager.h"
 #include "engine/game_object.h"
 #include "engine/ui/graphic.h"

@@ -1,5 +1,5 @@
 /** @file client_version.cpp Version parsing. */
-#include "app/client_version.h"
+#include "state/client_version.h"
 
 #include <charconv>
 #include <string>

@@ -1,6 +1,6 @@
 /** @file localizable_text.cpp Localising a deferred text. */
-#include "app/localizable_text.h"
+#include "state/localizable_text.h"
 
-#include "app/localization_manager.h"
+#include "state/localization_manager.h"
 
 std::string LocalizableText::Localize() const { return LocalizationManager::Get(key, args); }

@@ -1,7 +1,7 @@
 /** @file game_error_event.cpp The screen line, the call stack and the log entry of a failure. */
-#include "app/game_error_event.h"
+#include "state/game_error_event.h"
 
-#include "app/localization_manager.h"
+#include "state/localization_manager.h"
 #include "core/console.h"
 #include "core/event_manager.h"
 #include "core/stack_trace.h"

@@ -1,5 +1,5 @@
 /** @file global_data_profile.cpp The profile files with their backup, and the built-in configuration. */
-#include "app/global_data.h"
+#include "state/global_data.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <mutex>
 
-#include "app/global_settings.h"
+#include "state/global_settings.h"
 #include "config/configurations.h"
 #include "core/console.h"
 #include "core/do_in_background.h"
