@@ -4,8 +4,8 @@
 #include <string>
 
 #include "state/global_data.h"
-#include "competition/pvp_slot.h"
 #include "config/configurations.h"
+#include "profile/pvp_slot.h"
 #include "profile/serialize_extensions.h"
 #include "profile/user_data.h"
 #include "race/generation/race_generators.h"

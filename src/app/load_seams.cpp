@@ -1,10 +1,10 @@
 /** @file load_seams.cpp The game load's calls into its neighbours, and stand-ins for those not built yet. */
 #include "app/load_seams.h"
 
-#include "competition/league_utils.h"
 #include "config/league_records.h"
 #include "core/console.h"
 #include "garage/state/car_context_manager.h"
+#include "profile/league_utils.h"
 #include "profile/user_data.h"
 #include "profile/user_profile_extensions_progress.h"
 #include "profile/user_profile_extensions_save.h"

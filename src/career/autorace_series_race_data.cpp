@@ -5,11 +5,11 @@
 
 #include "state/global_data.h"
 #include "career/series_utils.h"
-#include "competition/league_utils.h"
 #include "config/configurations.h"
 #include "config/configurations_utils.h"
 #include "core/console.h"
 #include "core/convert_utils.h"
+#include "profile/league_utils.h"
 #include "profile/user_data.h"
 #include "profile/user_profile_extensions_resources.h"
 

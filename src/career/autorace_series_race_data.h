@@ -9,8 +9,8 @@
 #include "config/career_records.h"
 #include "profile/car_data.h"
 #include "profile/profile_data.h"
+#include "profile/race_origin.h"
 #include "profile/resource_item.h"
-#include "race/race_origin.h"
 #include "ui/screen_type.h"
 
 struct AutoraceSeriesRaceData {

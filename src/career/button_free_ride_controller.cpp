@@ -6,9 +6,9 @@
 #include "state/global_data.h"
 #include "career/quick_race_launcher.h"
 #include "core/event_manager.h"
-#include "economy/profile_resources_changed_event.h"
 #include "engine/game_object.h"
 #include "engine/ui/ui_builder.h"
+#include "profile/profile_resources_changed_event.h"
 #include "profile/user_data.h"
 #include "profile/user_profile_extensions_resources.h"
 

@@ -6,12 +6,12 @@
 
 #include "state/global_data.h"
 #include "state/localization_manager.h"
-#include "competition/league_utils.h"
 #include "config/configurations.h"
 #include "core/event_manager.h"
 #include "core/resources_manager.h"
 #include "engine/time.h"
 #include "engine/ui/ui_builder.h"
+#include "profile/league_utils.h"
 #include "profile/user_data.h"
 #include "profile/user_profile_extensions_resources.h"
 #include "race/generation/race_generators.h"

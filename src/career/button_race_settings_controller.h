@@ -7,8 +7,8 @@
 #include "engine/handle.h"
 #include "engine/routine.h"
 #include "engine/ui/graphic.h"
+#include "profile/race_origin.h"
 #include "race/complexity_type.h"
-#include "race/race_origin.h"
 
 class ButtonRaceSettingsController : public engine::Component {
 public:

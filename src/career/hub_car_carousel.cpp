@@ -4,12 +4,12 @@
 #include <algorithm>
 
 #include "state/global_data.h"
-#include "competition/league_utils.h"
 #include "config/configurations_extensions_cars.h"
 #include "core/event_manager.h"
 #include "garage/state/car_context_manager.h"
 #include "profile/data_model_utils_seasons.h"
 #include "profile/game_date_time.h"
+#include "profile/league_utils.h"
 #include "profile/user_data.h"
 #include "ui/dialog_name_constants.h"
 

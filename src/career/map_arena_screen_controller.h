@@ -15,8 +15,8 @@
 #include "engine/routine.h"
 #include "garage/state/car_context_global.h"
 #include "profile/car_data.h"
+#include "profile/race_origin.h"
 #include "race/complexity_type.h"
-#include "race/race_origin.h"
 #include "ui/dialog_controller.h"
 #include "ui/screen_controller.h"
 

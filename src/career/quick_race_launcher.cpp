@@ -17,11 +17,11 @@
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "garage/rules/car_data_extensions_params.h"
+#include "profile/tutorial_stage.h"
 #include "profile/user_data.h"
 #include "profile/user_profile_extensions_resources.h"
 #include "race/generation/race_generators.h"
 #include "race/kinds/brake_races_data.h"
-#include "tutorial/tutorial_stage.h"
 #include "ui/splash_screen_controller.h"
 #include "ui/ui_controller.h"
 

@@ -9,7 +9,7 @@
 #include "config/event_records.h"
 #include "economy/resource_context.h"
 #include "engine/ui/view_model.h"
-#include "race/race_origin.h"
+#include "profile/race_origin.h"
 
 class RaceChallengeButtonItemContext : public engine::ui::ViewModel {
 public:

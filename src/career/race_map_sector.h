@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "race/race_origin.h"
+#include "profile/race_origin.h"
 
 /// One sector of the resource "Career/RaceMapSectors".
 struct RaceMapSector {

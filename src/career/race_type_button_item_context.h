@@ -7,7 +7,7 @@
 
 #include "economy/resource_context.h"
 #include "engine/ui/view_model.h"
-#include "race/race_origin.h"
+#include "profile/race_origin.h"
 
 class RaceTypeButtonItemContext : public engine::ui::ViewModel {
 public:

@@ -8,7 +8,7 @@
 #include "config/resource_records.h"
 #include "engine/component.h"
 #include "engine/handle.h"
-#include "race/race_origin.h"
+#include "profile/race_origin.h"
 
 namespace engine::ui {
 class Image;

@@ -7,7 +7,7 @@
 #include "career/select_challenge_dialog_context.h"
 #include "engine/handle.h"
 #include "engine/routine.h"
-#include "race/race_origin.h"
+#include "profile/race_origin.h"
 #include "ui/dialog_controller.h"
 
 namespace engine {

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "career/select_race_map_token_data.h"
 #include "core/event.h"
 #include "engine/handle.h"
 #include "engine/routine.h"
+#include "profile/select_race_map_token_data.h"
 #include "ui/dialog_controller.h"
 
 namespace engine::ui {

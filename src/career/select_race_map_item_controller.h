@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "career/race_map_sector.h"
-#include "career/select_race_map_token_data.h"
 #include "engine/component.h"
 #include "engine/handle.h"
+#include "profile/select_race_map_token_data.h"
 
 namespace engine::ui {
 class Text;

@@ -5,10 +5,10 @@
 #include <optional>
 #include <string>
 
-#include "career/select_race_map_token_data.h"
 #include "engine/component.h"
 #include "engine/handle.h"
 #include "engine/routine.h"
+#include "profile/select_race_map_token_data.h"
 #include "race/complexity_type.h"
 
 namespace engine::ui {

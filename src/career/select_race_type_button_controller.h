@@ -7,7 +7,7 @@
 #include "engine/component.h"
 #include "engine/routine.h"
 #include "engine/ui/view_model.h"
-#include "race/race_origin.h"
+#include "profile/race_origin.h"
 
 namespace Events {
 class Event;

@@ -5,8 +5,8 @@
 
 #include "career/select_race_dialog_context.h"
 #include "engine/handle.h"
+#include "profile/race_origin.h"
 #include "race/complexity_type.h"
-#include "race/race_origin.h"
 #include "ui/dialog_controller.h"
 
 namespace engine {

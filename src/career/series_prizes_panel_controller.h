@@ -7,7 +7,7 @@
 #include "engine/component.h"
 #include "engine/handle.h"
 #include "engine/routine.h"
-#include "race/race_origin.h"
+#include "profile/race_origin.h"
 
 class ProgressBarSimple;
 class RacesPrizeCard;

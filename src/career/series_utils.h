@@ -10,9 +10,9 @@
 #include "core/date_time.h"
 #include "engine/routine.h"
 #include "profile/car_data.h"
+#include "profile/race_origin.h"
 #include "profile/race_progress_data.h"
 #include "race/race_member.h"
-#include "race/race_origin.h"
 
 namespace DataModel {
 struct SeriesProgressData;

@@ -5,7 +5,6 @@
 
 #include "state/global_data.h"
 #include "state/localization_manager.h"
-#include "competition/league_utils.h"
 #include "config/configurations.h"
 #include "config/configurations_extensions_cars.h"
 #include "config/configurations_extensions_queries.h"
@@ -19,6 +18,7 @@
 #include "engine/ui/ui_builder.h"
 #include "engine/ui/ui_templates.h"
 #include "garage/rules/car_data_extensions_params.h"
+#include "profile/league_utils.h"
 #include "profile/user_data.h"
 #include "profile/user_profile_extensions_resources.h"
 #include "race/convert_utils_race.h"

@@ -9,7 +9,7 @@
 #include "config/configurations_utils.h"
 #include "core/event_manager.h"
 #include "economy/crates_utils.h"
-#include "economy/profile_resources_changed_event.h"
+#include "profile/profile_resources_changed_event.h"
 #include "profile/user_data.h"
 #include "services/game_social_account_utils.h"
 #include "ui/dialog_controller.h"

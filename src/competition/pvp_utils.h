@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "competition/pvp_slot.h"
 #include "profile/car_data.h"
+#include "profile/pvp_slot.h"
 #include "profile/resource_item.h"
 
 struct PvpAvgCar {

@@ -5,9 +5,9 @@
 #include <optional>
 
 #include "state/global_data.h"
+#include "profile/league_utils.h"
 #include "profile/user_data.h"
 #include "state/localization_manager.h"
-#include "competition/league_utils.h"
 #include "config/configurations.h"
 #include "core/console.h"
 #include "core/event_manager.h"

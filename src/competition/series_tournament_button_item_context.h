@@ -7,8 +7,8 @@
 
 #include "config/event_records.h"
 #include "engine/ui/view_model.h"
+#include "profile/race_origin.h"
 #include "profile/race_progress_data.h"
-#include "race/race_origin.h"
 
 class SeriesTournamentButtonItemContext : public engine::ui::ViewModel {
 public:

@@ -15,11 +15,11 @@
 #include "core/resources_manager.h"
 #include "engine/log.h"
 #include "garage/rules/car_data_extensions.h"
-#include "garage/rules/tuning_utils.h"
+#include "profile/external_part_data_extensions.h"
 #include "profile/game_date_time.h"
 #include "profile/serialize_extensions.h"
+#include "profile/tuning_utils.h"
 #include "profile/user_profile_extensions_resources.h"
-#include "styling/external_part_data_extensions.h"
 
 using DataModel::CarData;
 using DataModel::ExternalPartType;

@@ -3,12 +3,12 @@
 
 #include <memory>
 
-#include "competition/league_utils.h"
 #include "core/event_manager.h"
 #include "engine/game_object.h"
 #include "engine/ui/data_binding.h"
 #include "engine/ui/ui_builder.h"
 #include "engine/ui/ui_templates.h"
+#include "profile/league_utils.h"
 #include "ui/dialog_controller.h"
 #include "ui/dialog_name_constants.h"
 #include "ui/shell_builder.h"

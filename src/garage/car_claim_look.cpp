@@ -11,8 +11,8 @@
 #include "config/configurations_extensions_constants.h"
 #include "core/console.h"
 #include "core/resources_manager.h"
+#include "profile/external_part_data_extensions.h"
 #include "profile/serialize_extensions.h"
-#include "styling/external_part_data_extensions.h"
 
 namespace CarClaimLook {
 

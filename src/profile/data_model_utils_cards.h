@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "car/car_parameter_type.h"
 #include "config/configurations.h"
 #include "core/date_time.h"
 #include "profile/car_card_data.h"
+#include "profile/car_parameter_type.h"
 #include "profile/economy_data.h"
 #include "profile/resource_item.h"
 

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "state/global_data.h"
-#include "competition/league_utils.h"
 #include "config/configurations.h"
 #include "config/configurations_extensions_cars.h"
 #include "config/configurations_extensions_constants.h"
@@ -21,6 +20,7 @@
 #include "economy/boosters_utils.h"
 #include "profile/data_model_utils_cards.h"
 #include "profile/game_date_time.h"
+#include "profile/league_utils.h"
 #include "profile/user_data.h"
 #include "profile/user_profile_extensions_progress.h"
 #include "profile/user_profile_extensions_resources.h"

@@ -9,9 +9,9 @@
 #include "config/configurations_extensions_cars.h"
 #include "config/resource_constants.h"
 #include "config/text_parse.h"
+#include "core/convert_utils.h"
 #include "profile/user_data.h"
 #include "profile/user_profile_extensions_progress.h"
-#include "race/convert_utils_race.h"
 
 namespace DataModelUtils {
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "profile/car_data.h"
-#include "race/race_origin.h"
+#include "profile/race_origin.h"
 
 namespace DataModelUtils {
 

@@ -8,8 +8,6 @@
 #include <string_view>
 #include <vector>
 
-#include "career/select_race_map_token_data.h"
-#include "competition/pvp_slot.h"
 #include "core/date_time.h"
 #include "core/time_span.h"
 #include "profile/car_card_data.h"
@@ -18,9 +16,11 @@
 #include "profile/json_mapping.h"
 #include "profile/market_data.h"
 #include "profile/personal_analytics.h"
+#include "profile/pvp_slot.h"
 #include "profile/race_progress_data.h"
+#include "profile/select_race_map_token_data.h"
 #include "profile/social_accounts_data.h"
-#include "tutorial/tutorial_stage.h"
+#include "profile/tutorial_stage.h"
 
 namespace DataModel {
 

@@ -3,8 +3,8 @@
 
 #include <cstdint>
 
-#include "car/look/mesh_serializer.h"
 #include "core/console.h"
+#include "profile/mesh_serializer.h"
 
 namespace SerializeExtensions {
 namespace {

@@ -10,7 +10,9 @@
 #include "profile/car_data.h"
 #include "profile/json_mapping.h"
 #include "profile/profile_data.h"
-#include "race/race_data.h"
+
+/// Defined by the race; the profile holds the last one at run time and never saves it.
+struct RaceData;
 
 enum class WheelsColorType { WHITE_WHITE = 0, BLACK_BLACK = 1, WHITE_BLACK = 2, BLACK_WHITE = 3 };
 

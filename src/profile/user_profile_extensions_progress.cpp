@@ -11,12 +11,12 @@
 #include "config/resource_constants.h"
 #include "config/text_parse.h"
 #include "core/console.h"
+#include "core/convert_utils.h"
 #include "core/event_manager.h"
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "profile/game_date_time.h"
 #include "profile/user_profile_extensions_resources.h"
-#include "race/convert_utils_race.h"
 #include "ui/dialog_controller.h"
 #include "ui/ui_controller.h"
 

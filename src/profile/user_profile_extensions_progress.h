@@ -9,8 +9,8 @@
 
 #include "core/date_time.h"
 #include "profile/profile_data.h"
+#include "profile/race_origin.h"
 #include "profile/user_data.h"
-#include "race/race_origin.h"
 
 class DialogController;
 

@@ -10,8 +10,8 @@
 #include "config/configurations_extensions_schedule.h"
 #include "core/console.h"
 #include "core/event_manager.h"
-#include "economy/profile_resources_changed_event.h"
 #include "profile/game_date_time.h"
+#include "profile/profile_resources_changed_event.h"
 
 namespace UserProfileExtensions {
 

@@ -3,10 +3,10 @@
 
 #include <string>
 
-#include "car/car_parameter_type.h"
 #include "core/convert_utils.h"
+#include "profile/car_parameter_type.h"
+#include "profile/race_origin.h"
 #include "race/race_goal.h"
-#include "race/race_origin.h"
 #include "race/track_data.h"
 
 namespace ConvertUtils {

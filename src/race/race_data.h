@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "profile/json_mapping.h"
+#include "profile/race_origin.h"
 #include "race/complexity_type.h"
 #include "race/nitro_lane.h"
 #include "race/race_bonus_prize.h"
 #include "race/race_goal.h"
 #include "race/race_member.h"
-#include "race/race_origin.h"
 #include "race/race_start_type.h"
 #include "race/race_type.h"
 #include "race/track_data.h"

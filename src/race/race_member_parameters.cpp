@@ -3,11 +3,11 @@
 
 #include <algorithm>
 
-#include "car/car_parameter_type.h"
 #include "config/configurations_extensions_cars.h"
 #include "config/configurations_extensions_queries.h"
 #include "engine/random.h"
 #include "garage/rules/car_data_extensions_params.h"
+#include "profile/car_parameter_type.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 
 #include "state/global_data.h"
 #include "core/console.h"
+#include "profile/tutorial_stage.h"
 #include "profile/user_data.h"
-#include "tutorial/tutorial_stage.h"
 
 namespace DevToDevManager {
 

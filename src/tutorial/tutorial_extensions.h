@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "profile/tutorial_stage.h"
 #include "services/log_app_basic_event.h"
-#include "tutorial/tutorial_stage.h"
 
 /// Rules on the loaded profile's tutorial fields; main thread only. None of them but
 /// `SkipTutorial` stores the stage: callers store what `GetNext` gives and dispatch "SAVE_GAME".

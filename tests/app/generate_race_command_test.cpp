@@ -7,10 +7,10 @@
 #include "app/generate_race_command.h"
 #include "common/globals_fixture.h"
 #include "config/configurations.h"
+#include "profile/tutorial_stage.h"
 #include "profile/user_data.h"
 #include "profile/user_profile_extensions_save.h"
 #include "race/race_record.h"
-#include "tutorial/tutorial_stage.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "config/configurations_extensions_schedule.h"
 #include "garage/state/car_context_manager.h"
 #include "profile/game_date_time.h"
-#include "tutorial/tutorial_stage.h"
+#include "profile/tutorial_stage.h"
 #include "ui/ui_controller.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "engine/ui/ui_builder.h"
 #include "engine/ui/ui_templates.h"
 #include "garage/state/car_context_manager.h"
-#include "tutorial/tutorial_stage.h"
+#include "profile/tutorial_stage.h"
 #include "ui/dialog_controller.h"
 #include "ui/splash_screen_controller.h"
 #include "ui/stand_in_controllers.h"

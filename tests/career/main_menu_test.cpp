@@ -10,8 +10,8 @@
 #include "engine/ui/ui_templates.h"
 #include "garage/state/car_context_manager.h"
 #include "profile/car_look_data.h"
+#include "profile/tutorial_stage.h"
 #include "profile/user_profile_extensions_resources.h"
-#include "tutorial/tutorial_stage.h"
 #include "ui/splash_screen_controller.h"
 #include "ui/ui_controller.h"
 

@@ -1,7 +1,7 @@
 /** @file select_race_map_token_data_test.cpp The racing-map token in the save: its keys, and the animation flag left out. */
 #include <gtest/gtest.h>
 
-#include "career/select_race_map_token_data.h"
+#include "profile/select_race_map_token_data.h"
 #include "profile/serialize_extensions.h"
 
 namespace {

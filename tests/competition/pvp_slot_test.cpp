@@ -1,7 +1,7 @@
 /** @file pvp_slot_test.cpp The PvP rival in the save: its keys, its car and its stake. */
 #include <gtest/gtest.h>
 
-#include "competition/pvp_slot.h"
+#include "profile/pvp_slot.h"
 #include "profile/serialize_extensions.h"
 
 namespace {

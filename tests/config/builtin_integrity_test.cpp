@@ -18,12 +18,12 @@
 #include "config_test_support.h"
 #include "garage/rules/car_data_extensions.h"
 #include "profile/game_date_time.h"
+#include "profile/race_origin.h"
 #include "profile/user_data.h"
 #include "profile/user_profile_extensions_progress.h"
 #include "profile/user_profile_extensions_resources.h"
 #include "profile/user_profile_extensions_save.h"
 #include "profile/user_shedulled_updates_manager.h"
-#include "race/race_origin.h"
 
 namespace {
 

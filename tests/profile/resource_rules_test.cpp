@@ -11,7 +11,7 @@
 #include "state/global_data.h"
 #include "config/configurations.h"
 #include "core/event_manager.h"
-#include "economy/profile_resources_changed_event.h"
+#include "profile/profile_resources_changed_event.h"
 #include "profile/user_profile_extensions_resources.h"
 
 using namespace UserProfileExtensions;

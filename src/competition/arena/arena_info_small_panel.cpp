@@ -4,7 +4,7 @@
 #include "competition/arena/league_progress.h"
 #include "config/resource_constants.h"
 #include "core/event_manager.h"
-#include "economy/profile_resources_changed_event.h"
+#include "profile/profile_resources_changed_event.h"
 #include "ui/dialog_controller.h"
 #include "ui/dialog_name_constants.h"
 #include "ui/ui_controller.h"

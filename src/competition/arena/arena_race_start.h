@@ -2,8 +2,8 @@
 #pragma once
 
 #include "career/quick_race_launcher.h"
+#include "profile/race_origin.h"
 #include "race/complexity_type.h"
-#include "race/race_origin.h"
 
 namespace ArenaRaceStart {
 

@@ -3,8 +3,8 @@
 
 #include "engine/component.h"
 #include "engine/handle.h"
+#include "profile/race_origin.h"
 #include "race/complexity_type.h"
-#include "race/race_origin.h"
 
 class ResourcePriceContainer;
 class GarageScreenController;

@@ -5,7 +5,7 @@
 #include "competition/arena/league_progress.h"
 #include "config/resource_constants.h"
 #include "core/event_manager.h"
-#include "economy/profile_resources_changed_event.h"
+#include "profile/profile_resources_changed_event.h"
 #include "race/screens/settings_race_dialog_controller.h"
 #include "ui/ui_controller.h"
 

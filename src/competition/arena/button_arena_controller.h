@@ -5,8 +5,8 @@
 #include "engine/component.h"
 #include "engine/handle.h"
 #include "engine/ui/graphic.h"
+#include "profile/race_origin.h"
 #include "race/complexity_type.h"
-#include "race/race_origin.h"
 
 /// While enabled it is what the race settings dialog's start calls. It runs no retry: the hub's
 /// initialization owns `RetryCurrentRace`, so one request makes one launch.

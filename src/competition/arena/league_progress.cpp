@@ -5,10 +5,10 @@
 
 #include "state/global_data.h"
 #include "state/localization_manager.h"
-#include "competition/league_utils.h"
 #include "config/configurations.h"
 #include "config/resource_constants.h"
 #include "core/console.h"
+#include "profile/league_utils.h"
 #include "profile/user_data.h"
 #include "profile/user_profile_extensions_resources.h"
 

@@ -5,10 +5,10 @@
 
 #include "state/global_data.h"
 #include "state/localization_manager.h"
-#include "competition/league_utils.h"
 #include "config/configurations.h"
 #include "core/event_manager.h"
 #include "economy/crate_slots_utils.h"
+#include "profile/league_utils.h"
 #include "profile/user_data.h"
 
 void NewArenaAlertController::Start() {

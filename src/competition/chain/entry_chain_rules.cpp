@@ -13,7 +13,7 @@
 #include "core/convert_utils.h"
 #include "garage/rules/car_data_extensions_params.h"
 #include "profile/data_model_utils_cards.h"
-#include "race/race_origin.h"
+#include "profile/race_origin.h"
 
 namespace EntryChainRules {
 

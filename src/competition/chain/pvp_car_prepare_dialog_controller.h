@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "competition/chain/car_prepare_dialog_base.h"
-#include "competition/pvp_slot.h"
+#include "profile/pvp_slot.h"
 
 class PvpCarPrepareSlotItemController;
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "competition/chain/u_card_selection_dialog_base.h"
-#include "competition/pvp_slot.h"
+#include "profile/pvp_slot.h"
 
 class PvpUCardSelectionDialogController : public UCardSelectionDialogBase {
 public:

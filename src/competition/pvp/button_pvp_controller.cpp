@@ -6,7 +6,7 @@
 #include "state/global_data.h"
 #include "config/resource_constants.h"
 #include "core/event_manager.h"
-#include "economy/profile_resources_changed_event.h"
+#include "profile/profile_resources_changed_event.h"
 #include "profile/user_data.h"
 #include "profile/user_profile_extensions_resources.h"
 #include "ui/dialog_controller.h"

@@ -3,8 +3,8 @@
 
 #include <memory>
 
-#include "competition/pvp_slot.h"
 #include "profile/car_data.h"
+#include "profile/pvp_slot.h"
 
 class DialogController;
 

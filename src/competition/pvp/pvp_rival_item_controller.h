@@ -3,13 +3,13 @@
 
 #include <optional>
 
-#include "competition/pvp_slot.h"
 #include "core/event.h"
 #include "engine/component.h"
 #include "engine/game_object.h"
 #include "engine/handle.h"
 #include "engine/routine.h"
 #include "engine/ui/graphic.h"
+#include "profile/pvp_slot.h"
 
 class PvpRivalsDialogController;
 

@@ -14,9 +14,9 @@
 #include "core/utils/time_utils.h"
 #include "engine/engine.h"
 #include "profile/game_date_time.h"
+#include "profile/race_origin.h"
 #include "profile/user_data.h"
 #include "profile/user_profile_extensions_resources.h"
-#include "race/race_origin.h"
 #include "ui/splash_screen_controller.h"
 
 namespace {

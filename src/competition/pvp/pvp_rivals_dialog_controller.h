@@ -3,12 +3,12 @@
 
 #include <string>
 
-#include "competition/pvp_slot.h"
 #include "core/event.h"
 #include "engine/game_object.h"
 #include "engine/handle.h"
 #include "engine/routine.h"
 #include "engine/ui/graphic.h"
+#include "profile/pvp_slot.h"
 #include "ui/dialog_controller.h"
 
 /// The rivals live in the profile for `lifeTimeRivals` seconds from their generation. Nothing is

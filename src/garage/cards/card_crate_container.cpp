@@ -5,9 +5,9 @@
 
 #include "state/global_data.h"
 #include "state/localization_manager.h"
-#include "competition/league_utils.h"
 #include "config/configurations.h"
 #include "garage/cards/card_fields.h"
+#include "profile/league_utils.h"
 
 using namespace CardFields;
 

@@ -5,7 +5,6 @@
 #include "state/localization_manager.h"
 #include "core/console.h"
 #include "core/event_manager.h"
-#include "economy/profile_resources_changed_event.h"
 #include "economy/resource_particle_animation_controller.h"
 #include "engine/engine.h"
 #include "engine/ui/data_binding.h"
@@ -15,6 +14,7 @@
 #include "garage/rules/card_slot_utils.h"
 #include "garage/rules/card_utils.h"
 #include "profile/data_model_utils_cards.h"
+#include "profile/profile_resources_changed_event.h"
 #include "profile/user_data.h"
 #include "ui/dialog_utils.h"
 

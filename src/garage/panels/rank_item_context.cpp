@@ -5,14 +5,14 @@
 #include <set>
 
 #include "state/global_data.h"
-#include "competition/league_utils.h"
 #include "core/console.h"
 #include "core/event_manager.h"
 #include "economy/crates_utils.h"
 #include "garage/state/car_context_manager.h"
+#include "profile/league_utils.h"
+#include "profile/tutorial_stage.h"
 #include "profile/user_data.h"
 #include "services/dev_to_dev_manager.h"
-#include "tutorial/tutorial_stage.h"
 
 RankItemContext::RankItemContext(std::vector<CarRacingRewardsConfig> rows, std::size_t position, const std::string& model,
                                  int experience, CarConfig car)

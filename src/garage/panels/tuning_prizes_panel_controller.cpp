@@ -12,8 +12,8 @@
 #include "core/extensions.h"
 #include "core/resources_manager.h"
 #include "engine/ui/data_binding.h"
-#include "garage/rules/tuning_utils.h"
 #include "garage/state/car_context_manager.h"
+#include "profile/tuning_utils.h"
 #include "profile/user_data.h"
 
 namespace {

@@ -7,13 +7,13 @@
 #include <string>
 
 #include "state/global_data.h"
-#include "car/car_parameter_type.h"
 #include "config/car_records.h"
 #include "config/configurations.h"
 #include "config/configurations_extensions_cars.h"
 #include "config/resource_constants.h"
 #include "core/hash_md5.h"
 #include "garage/rules/car_data_extensions_params.h"
+#include "profile/car_parameter_type.h"
 #include "profile/serialize_extensions.h"
 #include "profile/user_data.h"
 #include "profile/user_profile_extensions_progress.h"

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "car/car_parameter_type.h"
 #include "config/car_records.h"
 #include "profile/car_card_data.h"
 #include "profile/car_data.h"
+#include "profile/car_parameter_type.h"
 
 class RaceMember;
 

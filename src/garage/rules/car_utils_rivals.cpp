@@ -11,8 +11,8 @@
 #include "core/event_manager.h"
 #include "engine/random.h"
 #include "garage/rules/car_utils.h"
+#include "profile/external_part_data_extensions.h"
 #include "profile/user_data.h"
-#include "styling/external_part_data_extensions.h"
 
 namespace CarUtils {
 

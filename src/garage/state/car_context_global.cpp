@@ -12,7 +12,7 @@
 #include "core/event_manager.h"
 #include "garage/rules/car_data_extensions.h"
 #include "garage/rules/car_data_extensions_skills.h"
-#include "garage/rules/tuning_utils.h"
+#include "profile/tuning_utils.h"
 #include "profile/user_data.h"
 #include "profile/user_profile_extensions_resources.h"
 

@@ -4,13 +4,13 @@
 #include <algorithm>
 
 #include "state/global_data.h"
-#include "competition/league_utils.h"
 #include "config/configurations.h"
 #include "config/league_records.h"
 #include "core/console.h"
 #include "core/event_manager.h"
-#include "economy/profile_resources_changed_event.h"
 #include "garage/rules/car_data_extensions.h"
+#include "profile/league_utils.h"
+#include "profile/profile_resources_changed_event.h"
 
 namespace {
 

@@ -14,6 +14,7 @@
 #include "config/event_records.h"
 #include "config/race_records.h"
 #include "profile/car_data.h"
+#include "profile/race_origin.h"
 #include "profile/race_progress_data.h"
 #include "race/complexity_type.h"
 #include "race/kinds/donuts_data.h"
@@ -21,7 +22,6 @@
 #include "race/race_data.h"
 #include "race/race_goal.h"
 #include "race/race_member.h"
-#include "race/race_origin.h"
 #include "race/track_data.h"
 
 struct PvpSlot;

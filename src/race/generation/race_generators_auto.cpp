@@ -6,9 +6,9 @@
 #include "state/global_data.h"
 #include "core/console.h"
 #include "core/event_manager.h"
+#include "profile/tutorial_stage.h"
 #include "profile/user_data.h"
 #include "race/generation/race_generators.h"
-#include "tutorial/tutorial_stage.h"
 
 namespace RaceGenerators {
 

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "state/global_data.h"
-#include "competition/pvp_slot.h"
 #include "config/configurations.h"
 #include "config/resource_constants.h"
 #include "config/text_parse.h"
@@ -11,6 +10,7 @@
 #include "core/convert_utils.h"
 #include "core/extensions.h"
 #include "garage/rules/card_utils.h"
+#include "profile/pvp_slot.h"
 #include "profile/user_profile_extensions_resources.h"
 #include "race/generation/generator_support.h"
 #include "race/generation/race_generators.h"

@@ -6,8 +6,6 @@
 #include <string>
 
 #include "state/global_data.h"
-#include "competition/league_utils.h"
-#include "competition/pvp_slot.h"
 #include "config/configuration_errors.h"
 #include "config/configurations.h"
 #include "config/configurations_extensions_constants.h"
@@ -20,6 +18,8 @@
 #include "core/event_manager.h"
 #include "economy/boosters_utils.h"
 #include "profile/game_date_time.h"
+#include "profile/league_utils.h"
+#include "profile/pvp_slot.h"
 #include "profile/user_data.h"
 #include "race/generation/race_generators.h"
 

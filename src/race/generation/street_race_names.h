@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "race/race_origin.h"
+#include "profile/race_origin.h"
 
 /// What the asset makers must supply for every track of a kind: the replays under
 /// "Replays/{scene}/{road}/{name}", the sets in the track's traffic and obstacle files, and the

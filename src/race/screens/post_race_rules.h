@@ -8,9 +8,9 @@
 #include "config/career_records.h"
 #include "profile/car_data.h"
 #include "profile/profile_data.h"
+#include "profile/race_origin.h"
 #include "profile/resource_item.h"
 #include "profile/user_data.h"
-#include "race/race_origin.h"
 
 namespace PostRaceRules {
 

@@ -8,8 +8,8 @@
 #include "config/league_records.h"
 #include "core/event.h"
 #include "engine/handle.h"
+#include "profile/race_origin.h"
 #include "race/complexity_type.h"
-#include "race/race_origin.h"
 #include "ui/dialog_controller.h"
 
 class ProgressBarSimple;

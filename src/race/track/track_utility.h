@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "config/race_records.h"
-#include "race/race_origin.h"
+#include "profile/race_origin.h"
 
 /// The rotation state lives in the profile; every change of it is followed by "SAVE_GAME".
 namespace TrackUtility {

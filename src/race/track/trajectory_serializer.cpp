@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "car/look/mesh_serializer.h"
+#include "profile/mesh_serializer.h"
 
 namespace Trajectories::TrajectorySerializer {
 

@@ -21,8 +21,8 @@
 #include "garage/state/car_context_manager.h"
 #include "profile/base64.h"
 #include "profile/security_utils.h"
+#include "profile/tutorial_stage.h"
 #include "profile/user_data.h"
-#include "tutorial/tutorial_stage.h"
 #include "ui/splash_screen_controller.h"
 #include "ui/ui_controller.h"
 

@@ -7,7 +7,7 @@
 #include "config/configurations.h"
 #include "core/hash_md5.h"
 #include "garage/rules/car_data_extensions.h"
-#include "garage/rules/tuning_utils.h"
+#include "profile/tuning_utils.h"
 
 using namespace CarDataExtensions;
 using DataModel::CarData;

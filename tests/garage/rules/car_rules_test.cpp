@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "state/global_data.h"
-#include "car/car_parameter_type.h"
 #include "common/console_capture.h"
 #include "common/globals_fixture.h"
 #include "config/configurations.h"
@@ -22,6 +21,7 @@
 #include "garage/rules/car_fuel_utils.h"
 #include "garage/rules/car_utils.h"
 #include "garage/rules/promo_car_utils.h"
+#include "profile/car_parameter_type.h"
 #include "profile/game_date_time.h"
 #include "profile/user_data.h"
 

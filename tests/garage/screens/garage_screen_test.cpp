@@ -12,7 +12,6 @@
 #include "config/configurations.h"
 #include "config/configurations_extensions_cars.h"
 #include "core/event_manager.h"
-#include "economy/profile_resources_changed_event.h"
 #include "economy/resource_price_container.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_templates.h"
@@ -23,6 +22,7 @@
 #include "garage/screens/restore_health_controller.h"
 #include "garage/state/car_context_manager.h"
 #include "profile/game_date_time.h"
+#include "profile/profile_resources_changed_event.h"
 #include "profile/user_data.h"
 #include "ui/ui_controller.h"
 

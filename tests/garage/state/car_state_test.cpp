@@ -10,10 +10,10 @@
 #include "common/globals_fixture.h"
 #include "config/configurations.h"
 #include "core/event_manager.h"
-#include "economy/profile_resources_changed_event.h"
 #include "garage/rules/car_data_extensions.h"
 #include "garage/state/car_context.h"
 #include "garage/state/car_context_manager.h"
+#include "profile/profile_resources_changed_event.h"
 #include "profile/user_data.h"
 
 namespace {

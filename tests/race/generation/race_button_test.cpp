@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "generation_fixture.h"
-#include "tutorial/tutorial_stage.h"
+#include "profile/tutorial_stage.h"
 
 using namespace generation_test;
 using namespace RaceGenerators;

@@ -5,12 +5,12 @@
 #include <string>
 
 #include "state/global_data.h"
-#include "competition/league_utils.h"
 #include "config/configurations.h"
 #include "config/configurations_extensions_queries.h"
 #include "config/league_records.h"
 #include "core/console.h"
 #include "core/event_manager.h"
+#include "profile/league_utils.h"
 #include "profile/user_data.h"
 #include "profile/user_profile_extensions_resources.h"
 #include "race/screens/donuts/crate_opening_and_rewards_seam.h"

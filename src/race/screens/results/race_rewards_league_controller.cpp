@@ -6,7 +6,6 @@
 
 #include "state/global_data.h"
 #include "state/localization_manager.h"
-#include "competition/league_utils.h"
 #include "config/configurations.h"
 #include "config/configurations_extensions_constants.h"
 #include "core/console.h"
@@ -15,6 +14,7 @@
 #include "economy/resource_prize_container.h"
 #include "engine/game_object.h"
 #include "engine/ui/data_binding.h"
+#include "profile/league_utils.h"
 #include "profile/profile_data.h"
 #include "profile/user_data.h"
 #include "profile/user_profile_extensions_resources.h"

@@ -1,5 +1,5 @@
 /** @file external_part_data_extensions.cpp Extra parameters of a body part in their text form. */
-#include "styling/external_part_data_extensions.h"
+#include "profile/external_part_data_extensions.h"
 
 #include <charconv>
 #include <string>

@@ -1,5 +1,5 @@
 /** @file pvp_slot.cpp Field list of the PvP rival. */
-#include "competition/pvp_slot.h"
+#include "profile/pvp_slot.h"
 
 template <class V>
 static void Fields(V& v, PvpSlot& r) {

@@ -1,5 +1,5 @@
 /** @file tutorial_stage.cpp Names of the tutorial stages. */
-#include "tutorial/tutorial_stage.h"
+#include "profile/tutorial_stage.h"
 
 std::string ToString(TutorialStage stage) {
     switch (stage) {

@@ -1,5 +1,5 @@
 /** @file select_race_map_token_data.cpp Field list of the racing-map token. */
-#include "career/select_race_map_token_data.h"
+#include "profile/select_race_map_token_data.h"
 
 template <class V>
 static void Fields(V& v, SelectRaceMapTokenData& r) {

@@ -1,5 +1,5 @@
 /** @file tuning_utils.cpp The per-model tuning records of the profile. */
-#include "garage/rules/tuning_utils.h"
+#include "profile/tuning_utils.h"
 
 #include <string>
 

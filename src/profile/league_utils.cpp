@@ -1,5 +1,5 @@
 /** @file league_utils.cpp League lookup. */
-#include "competition/league_utils.h"
+#include "profile/league_utils.h"
 
 #include "state/global_data.h"
 #include "config/configurations.h"

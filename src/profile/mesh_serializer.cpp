@@ -1,5 +1,5 @@
 /** @file mesh_serializer.cpp Quantising element arrays to 16-bit steps and bytes. */
-#include "car/look/mesh_serializer.h"
+#include "profile/mesh_serializer.h"
 
 #include <cmath>
 
