@@ -7,6 +7,7 @@
 
 #include "app/application_manager.h"
 #include "state/global_data.h"
+#include "profile/car_data_extensions_look.h"
 #include "profile/game_date_time.h"
 #include "config/configurations.h"
 #include "config/configurations_extensions_cars.h"

@@ -14,7 +14,7 @@
 #include "core/console.h"
 #include "core/resources_manager.h"
 #include "engine/log.h"
-#include "garage/rules/car_data_extensions.h"
+#include "profile/car_data_extensions_look.h"
 #include "profile/external_part_data_extensions.h"
 #include "profile/game_date_time.h"
 #include "profile/serialize_extensions.h"
@@ -98,13 +98,6 @@ const UserData& LoadedProfile() {
     return GlobalData::UserProfile ? *GlobalData::UserProfile : none;
 }
 
-std::vector<int> Ratings(const UserData& profile, bool activeOnly) {
-    std::vector<int> ratings;
-    for (const auto& car : profile.Cars)
-        if (car && (!activeOnly || car->IsActive)) ratings.push_back(CarDataExtensions::GetCog(car.get(), false, true));
-    return ratings;
-}
-
 }  // namespace
 
 const CarConfig* GetStockConfiguration(const CarData& car) {
@@ -117,10 +110,6 @@ const CarConfig* GetStockConfiguration(const CarData& car) {
 const CarClassConfig* GetClassConfiguration(const CarData& car) {
     const auto* stock = GetStockConfiguration(car);
     return stock ? GetClassConfiguration(*stock) : nullptr;
-}
-
-const CarTechLevelsConfig* GetTechLevelConfig(CarData& car, std::optional<int> rating) {
-    return GetTechLevelConfig(rating ? *rating : CarDataExtensions::GetCog(&car, false, true));
 }
 
 const CarTuningRewardsConfig* GetTuningLevelConfig(const UserData& profile, const CarData& car) {
@@ -317,23 +306,11 @@ const CarLevelConfig* GetLevelNext(UserData& profile, const CarData& car) {
     return max && next && max->index < next->index ? max : next;
 }
 
-int GetComplexity(const TimeTasksConfig& task, const UserData& profile) {
-    return GetComplexity(task, Ratings(profile, true), Ratings(profile, false));
-}
-
-int GetReward(const TimeTasksConfig& task, const UserData& profile) {
-    int sum = 0;
-    for (int r : Ratings(profile, true)) sum += r;
-    return GetReward(task, profile.Cars.empty() ? 20 : sum);
-}
-
 std::vector<std::string> GetSlots(const TimeSlotsTasksConfig& task, const UserData& profile) {
     const auto active = std::count_if(profile.Cars.begin(), profile.Cars.end(), [](const auto& c) { return c && c->IsActive; });
     return GetSlots(task, static_cast<int>(active));
 }
 
-int GetComplexity(const TimeTasksConfig& task) { return GetComplexity(task, LoadedProfile()); }
-int GetReward(const TimeTasksConfig& task) { return GetReward(task, LoadedProfile()); }
 std::vector<std::string> GetSlots(const TimeSlotsTasksConfig& task) { return GetSlots(task, LoadedProfile()); }
 
 }  // namespace ConfigurationsExtensions

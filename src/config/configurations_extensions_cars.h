@@ -15,8 +15,6 @@ namespace ConfigurationsExtensions {
 /// Lookups give null when nothing matches.
 const CarConfig* GetStockConfiguration(const DataModel::CarData& car);
 const CarClassConfig* GetClassConfiguration(const DataModel::CarData& car);
-/// The tech level of the car's rating (its cached rating unless one is given).
-const CarTechLevelsConfig* GetTechLevelConfig(DataModel::CarData& car, std::optional<int> rating = std::nullopt);
 /// The tuning step of the tuning points the player has earned with the car's model (of the
 /// loaded profile when none is given).
 const CarTuningRewardsConfig* GetTuningLevelConfig(const UserData& profile, const DataModel::CarData& car);
@@ -59,13 +57,9 @@ const CarLevelConfig* GetLevelMax(UserData& profile, const DataModel::CarData& c
 /// The next car level, held back to `GetLevelMax`.
 const CarLevelConfig* GetLevelNext(UserData& profile, const DataModel::CarData& car);
 
-/// Time tasks over the profile's cars and their cached ratings (the loaded profile's when none is
-/// given; no profile counts as one without cars).
-int GetComplexity(const TimeTasksConfig& task, const UserData& profile);
-int GetReward(const TimeTasksConfig& task, const UserData& profile);
+/// Time slots by the profile's active cars (the loaded profile's when none is given; no profile
+/// counts as one without cars).
 std::vector<std::string> GetSlots(const TimeSlotsTasksConfig& task, const UserData& profile);
-int GetComplexity(const TimeTasksConfig& task);
-int GetReward(const TimeTasksConfig& task);
 std::vector<std::string> GetSlots(const TimeSlotsTasksConfig& task);
 
 }  // namespace ConfigurationsExtensions

@@ -29,6 +29,7 @@
 #include "garage/claim_car_event.h"
 #include "cameras/paths/camera_path_manager.h"
 #include "cameras/paths/camera_paths_scene.h"
+#include "profile/car_data_extensions_look.h"
 #include "profile/user_data.h"
 #include "profile/user_profile_extensions_progress.h"
 #include "profile/user_profile_extensions_resources.h"

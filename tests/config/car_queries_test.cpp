@@ -6,6 +6,7 @@
 #include "config_test_support.h"
 #include "engine/asset.h"
 #include "garage/rules/car_data_extensions.h"
+#include "garage/rules/configurations_extensions_ratings.h"
 #include "profile/serialize_extensions.h"
 
 using namespace ConfigurationsExtensions;

@@ -22,6 +22,7 @@
 #include "garage/cards/card_fields.h"
 #include "garage/panels/ranks_info_dialog_controller.h"
 #include "garage/rules/car_data_extensions.h"
+#include "garage/rules/configurations_extensions_ratings.h"
 #include "profile/game_date_time.h"
 #include "profile/profile_resources_changed_event.h"
 #include "profile/user_data.h"

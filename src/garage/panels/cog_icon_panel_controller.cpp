@@ -10,6 +10,7 @@
 #include "engine/game_object.h"
 #include "engine/ui/data_binding.h"
 #include "garage/rules/car_data_extensions.h"
+#include "garage/rules/configurations_extensions_ratings.h"
 #include "profile/user_data.h"
 #include "profile/user_profile_extensions_resources.h"
 

@@ -11,10 +11,8 @@
 #include "config/configurations.h"
 #include "config/configurations_extensions_cars.h"
 #include "config/resource_constants.h"
-#include "core/hash_md5.h"
 #include "garage/rules/car_data_extensions_params.h"
 #include "profile/car_parameter_type.h"
-#include "profile/serialize_extensions.h"
 #include "profile/user_data.h"
 #include "profile/user_profile_extensions_progress.h"
 #include "profile/user_profile_extensions_resources.h"
@@ -30,11 +28,6 @@ int ComputeCog(const DataModel::CarData& car) {
                         param(CarParameterType::NITRO_POWER));
 }
 
-bool IsPlateCharacter(char c) {
-    static constexpr std::string_view kConsonants = "BCDFGHJKLMNPQRSTWXZbcdfghjklmnpqrstwxz";
-    return (c >= '0' && c <= '9') || kConsonants.find(c) != std::string_view::npos;
-}
-
 const CarUpgradeCardsConfig* CardRow(std::string_view id) {
     if (!GlobalData::Configurations) return nullptr;
     for (const auto& row : GlobalData::Configurations->CarUpgradeCards)
@@ -43,17 +36,6 @@ const CarUpgradeCardsConfig* CardRow(std::string_view id) {
 }
 
 }  // namespace
-
-bool IsKnownPartType(DataModel::ExternalPartType type) {
-    using T = DataModel::ExternalPartType;
-    switch (type) {
-        case T::undefined: case T::pillar: case T::bumperF: case T::bumperR: case T::lightF: case T::lightR:
-        case T::interior: case T::mirrors: case T::glass: case T::exhaust: case T::board: case T::disk:
-        case T::tyre: case T::brakeF: case T::brakeR: case T::frame: case T::all:
-            return true;
-    }
-    return false;
-}
 
 int GetCog(DataModel::CarData* car, bool updateCache, bool clanBonus) {
     if (!car) return 0;
@@ -80,29 +62,6 @@ int GetStyle(DataModel::CarData& car, bool updateCache) {
     const int style = static_cast<int>(std::nearbyint(vinyls)) + (stock ? stock->baseStyle : 0);
     car.AddCacheValue(kStyleCacheKey, style);
     return style;
-}
-
-void CopyVisuals(DataModel::CarData& target, const DataModel::CarData& source) {
-    target.Model = source.Model;
-    target.ExternalParts = source.ExternalParts;
-    target.Vinyls = source.Vinyls;
-    target.Materials = source.Materials;
-    target.StanceId = source.StanceId;
-    std::erase_if(target.ExternalParts, [](const DataModel::ExternalPartData& p) { return !IsKnownPartType(p.PartType); });
-}
-
-std::string GetVisualsMD5Hash(const DataModel::CarData& car) {
-    using SerializeExtensions::Serialize;
-    return HashMD5::Md5Sum(Serialize(car.ExternalParts) + Serialize(car.Vinyls) + Serialize(car.Materials) +
-                           Serialize(car.StanceId) + Serialize(car.Nickname));
-}
-
-void FixNickname(DataModel::CarData& car) {
-    std::string plate;
-    if (car.Nickname)
-        for (char c : *car.Nickname)
-            if (IsPlateCharacter(c) && plate.size() < 9) plate.push_back(c);
-    car.Nickname = plate;
 }
 
 void AddExperience(DataModel::CarData& car, int amount) {

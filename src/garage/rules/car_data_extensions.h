@@ -1,4 +1,4 @@
-/** @file car_data_extensions.h Rules on one car record: its cached rating and style, experience, level and card checks, retries, look copy and plate text. */
+/** @file car_data_extensions.h Rules on one car record: its cached rating and style, experience, level and card checks, retries. */
 #pragma once
 
 #include <string>
@@ -21,19 +21,6 @@ int GetCog(DataModel::CarData* car, bool updateCache, bool clanBonus);
 void ClearCogCache(DataModel::CarData& car);
 /// The vinyls' style points (rounded) plus the model's base style, cached under "style".
 int GetStyle(DataModel::CarData& car, bool updateCache);
-
-/// The target takes the source's model, body parts, vinyls, materials and stance (as copies of
-/// its own), then drops every body part whose type is not a known part type.
-void CopyVisuals(DataModel::CarData& target, const DataModel::CarData& source);
-/// A digest of the look and the plate text (MD5 of their JSON texts joined in order): two looks
-/// are the same exactly when their digests are.
-std::string GetVisualsMD5Hash(const DataModel::CarData& car);
-/// Whether a part type is one of the defined values (a save may hold any number).
-bool IsKnownPartType(DataModel::ExternalPartType type);
-
-/// Keeps the Latin consonants B C D F G H J K L M N P Q R S T W X Z (either case) and digits of
-/// the nickname, in order, at most 9 of them; no nickname becomes the empty text.
-void FixNickname(DataModel::CarData& car);
 
 /// Adds to the car's finish count, which never goes below 0; a gain advances the "collect"
 /// "carXP" quests. The rating is cached first, so its later reads see the car before the race.

@@ -7,6 +7,7 @@
 #include "core/console.h"
 #include "garage/rules/car_data_extensions.h"
 #include "garage/rules/car_data_extensions_skills.h"
+#include "profile/car_data_extensions_look.h"
 #include "profile/guid.h"
 
 namespace CarDataExtensions {

@@ -10,6 +10,7 @@
 #include "core/resources_manager.h"
 #include "garage/rules/car_data_extensions.h"
 #include "garage/rules/car_utils.h"
+#include "garage/rules/configurations_extensions_ratings.h"
 #include "garage/state/car_context_manager.h"
 #include "profile/car_data.h"
 #include "profile/user_data.h"

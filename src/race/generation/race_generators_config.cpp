@@ -20,6 +20,7 @@
 #include "engine/random.h"
 #include "garage/rules/car_data_extensions.h"
 #include "garage/rules/car_data_extensions_params.h"
+#include "profile/car_data_extensions_look.h"
 #include "race/generation/generator_support.h"
 #include "race/generation/race_generators.h"
 #include "race/track/track_utility.h"

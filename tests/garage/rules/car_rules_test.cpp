@@ -21,6 +21,7 @@
 #include "garage/rules/car_fuel_utils.h"
 #include "garage/rules/car_utils.h"
 #include "garage/rules/promo_car_utils.h"
+#include "profile/car_data_extensions_look.h"
 #include "profile/car_parameter_type.h"
 #include "profile/game_date_time.h"
 #include "profile/user_data.h"

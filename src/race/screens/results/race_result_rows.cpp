@@ -26,6 +26,7 @@
 #include "engine/ui/canvas.h"
 #include "garage/rules/car_data_extensions.h"
 #include "garage/rules/car_data_extensions_params.h"
+#include "garage/rules/configurations_extensions_ratings.h"
 #include "profile/profile_data.h"
 #include "profile/user_data.h"
 #include "profile/user_profile_extensions_progress.h"
