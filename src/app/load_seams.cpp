@@ -1,6 +1,7 @@
 /** @file load_seams.cpp The game load's calls into its neighbours, and stand-ins for those not built yet. */
 #include "app/load_seams.h"
 
+#include "career/user_shedulled_updates_manager.h"
 #include "config/league_records.h"
 #include "core/console.h"
 #include "garage/state/car_context_manager.h"
@@ -8,7 +9,6 @@
 #include "profile/user_data.h"
 #include "profile/user_profile_extensions_progress.h"
 #include "profile/user_profile_extensions_save.h"
-#include "profile/user_shedulled_updates_manager.h"
 
 namespace LoadSeams {
 

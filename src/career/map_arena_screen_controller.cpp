@@ -57,6 +57,7 @@
 #include "race/generation/race_generators.h"
 #include "server/network_utils.h"
 #include "services/dev_to_dev_manager.h"
+#include "services/user_profile_extensions_dialogs.h"
 #include "ui/dialog_name_constants.h"
 #include "ui/splash_screen_controller.h"
 #include "ui/ui_controller.h"

@@ -14,6 +14,7 @@
 #include "profile/game_date_time.h"
 #include "profile/user_data.h"
 #include "profile/user_profile_extensions_progress.h"
+#include "services/user_profile_extensions_dialogs.h"
 #include "ui/dialog_name_constants.h"
 
 namespace {

@@ -1,4 +1,4 @@
-/** @file user_profile_extensions_progress.h The player's long-running goals: achievements, crate quests, sponsored missions, bonus codes, level-ups, race unlocks, tournaments and crate slots. */
+/** @file user_profile_extensions_progress.h The player's long-running goals: achievements, crate quests, sponsored missions, bonus code dates, race unlocks, tournaments and crate slots. */
 #pragma once
 
 #include <memory>
@@ -11,8 +11,6 @@
 #include "profile/profile_data.h"
 #include "profile/race_origin.h"
 #include "profile/user_data.h"
-
-class DialogController;
 
 /// Every persistent change is followed by "SAVE_GAME".
 namespace UserProfileExtensions {
@@ -35,16 +33,9 @@ DataModel::MissionSponsoredData* GetMissionSponsoredData(DataModel::ProfileData&
 void UpdateMissionSponsoredDeltaProgress(DataModel::ProfileData& profile, RaceOrigin origin, bool raceWon,
                                          std::string_view action, float delta);
 
-/// Applies a bonus code once: grants its prize, remembers it, opens "Rewards". False for a text
-/// that is not a number, an unknown, used or expired code.
-bool CheckCode(UserData& profile, std::string_view code);
 /// "d-m-yyyy" at the day's start (UTC); the maximum date for an empty text. The configuration's
 /// date form "yyyy-MM-ddTHH:mm:ssZ" is read too. None for anything else.
 std::optional<DateTime> ParseCodeDate(std::string_view text);
-
-/// The "RaceLevelUpUser" dialog when the experience gained since the last check passed a level,
-/// else null. The gain is consumed either way.
-DialogController* CheckOnNewLevel(bool silent);
 
 int GetRaceUnlockLevel(UserData& profile, RaceOrigin origin);
 int GetRaceUnlockRating(UserData& profile, RaceOrigin origin);
@@ -58,8 +49,5 @@ std::shared_ptr<DataModel::TournamentData> GetCurrentTournamentData(DataModel::P
 
 bool CheckCanStartOpeningCrateSlot(const DataModel::ProfileData& profile);
 DataModel::CrateSlotData* GetCrateSlotInOpeningProcess(DataModel::ProfileData& profile);
-
-/// Opens a dialog by name over the current screen; null when there is no UI.
-DialogController* ShowDialog(const std::string& name);
 
 }  // namespace UserProfileExtensions

@@ -1,4 +1,4 @@
-/** @file user_profile_extensions_save.h Saving the profile, its server identity, and its validation against the configuration. */
+/** @file user_profile_extensions_save.h Saving the profile, its server identity, and the version of the running game. */
 #pragma once
 
 #include <functional>
@@ -44,12 +44,5 @@ void CheckCarsPassiveReward(UserData& profile);
 
 /// The version of the running game: the application manager's, else the device's.
 int RunningClientVersion();
-/// Repairs the profile against the configuration, and wipes it when it is older than
-/// "wipeGameClientVersion"; a wipe keeps the server identity and the social accounts.
-void Validate(UserData& profile);
-void Validate(UserData& profile, int clientVersion);
-
-/// Gives the player the first car of the configuration, active.
-void AddFirstCar(UserData& profile);
 
 }  // namespace UserProfileExtensions

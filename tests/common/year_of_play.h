@@ -6,17 +6,18 @@
 #include <vector>
 
 #include "state/global_data.h"
+#include "career/user_profile_extensions_validate.h"
+#include "career/user_shedulled_updates_manager.h"
 #include "config/configurations.h"
 #include "config/configurations_extensions_constants.h"
+#include "economy/data_model_utils_market.h"
 #include "engine/engine.h"
 #include "engine/random.h"
-#include "profile/data_model_utils_market.h"
 #include "profile/data_model_utils_race_quests.h"
 #include "profile/user_data.h"
 #include "profile/user_profile_extensions_progress.h"
 #include "profile/user_profile_extensions_resources.h"
 #include "profile/user_profile_extensions_save.h"
-#include "profile/user_shedulled_updates_manager.h"
 
 namespace testing_support {
 

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "career/race_map_sector.h"
+#include "career/user_shedulled_updates_manager.h"
 #include "common/engine_fixture.h"
 #include "config/configurations_extensions_cars.h"
 #include "config/configurations_extensions_constants.h"
@@ -23,7 +24,6 @@
 #include "profile/user_profile_extensions_progress.h"
 #include "profile/user_profile_extensions_resources.h"
 #include "profile/user_profile_extensions_save.h"
-#include "profile/user_shedulled_updates_manager.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "config/configurations_extensions_cars.h"
-#include "profile/data_model_utils_market.h"
+#include "economy/data_model_utils_market.h"
 #include "profile/user_profile_extensions_resources.h"
 #include "rules_fixture.h"
 

@@ -2,11 +2,13 @@
 #include <gtest/gtest.h>
 
 #include "state/global_settings.h"
+#include "career/user_profile_extensions_validate.h"
 #include "profile/security_utils.h"
 #include "profile/serialize_extensions.h"
 #include "profile/user_profile_extensions_progress.h"
 #include "profile/user_profile_extensions_resources.h"
 #include "profile/user_profile_extensions_save.h"
+#include "services/user_profile_extensions_dialogs.h"
 #include "rules_fixture.h"
 
 using namespace rules_test;

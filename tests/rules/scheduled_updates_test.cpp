@@ -1,8 +1,8 @@
 /** @file scheduled_updates_test.cpp Regeneration, restore, league cups, the new day across resets and zones, clock jumps and the resource change handler. */
 #include <gtest/gtest.h>
 
+#include "career/user_shedulled_updates_manager.h"
 #include "profile/user_profile_extensions_resources.h"
-#include "profile/user_shedulled_updates_manager.h"
 #include "rules_fixture.h"
 #include "services/dev_to_dev_manager.h"
 #include "services/log_app_basic_event.h"

@@ -1,5 +1,5 @@
 /** @file user_shedulled_updates_manager.cpp Regeneration, daily renewals, season and event checks, and the resource change handler. */
-#include "profile/user_shedulled_updates_manager.h"
+#include "career/user_shedulled_updates_manager.h"
 
 #include <algorithm>
 #include <chrono>
@@ -7,6 +7,7 @@
 
 #include "state/global_data.h"
 #include "career/series_utils.h"
+#include "career/user_profile_extensions_validate.h"
 #include "config/configurations.h"
 #include "config/configurations_extensions_cars.h"
 #include "config/configurations_extensions_constants.h"
@@ -16,8 +17,8 @@
 #include "config/text_parse.h"
 #include "core/console.h"
 #include "core/event_manager.h"
+#include "economy/data_model_utils_market.h"
 #include "profile/data_model_utils_cards.h"
-#include "profile/data_model_utils_market.h"
 #include "profile/data_model_utils_seasons.h"
 #include "profile/game_date_time.h"
 #include "profile/profile_resources_changed_event.h"

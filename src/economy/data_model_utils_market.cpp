@@ -1,5 +1,5 @@
 /** @file data_model_utils_market.cpp League market generation and purchase. */
-#include "profile/data_model_utils_market.h"
+#include "economy/data_model_utils_market.h"
 
 #include <algorithm>
 #include <array>
@@ -22,8 +22,8 @@
 #include "profile/game_date_time.h"
 #include "profile/league_utils.h"
 #include "profile/user_data.h"
-#include "profile/user_profile_extensions_progress.h"
 #include "profile/user_profile_extensions_resources.h"
+#include "services/user_profile_extensions_dialogs.h"
 #include "ui/dialog_utils.h"
 
 namespace DataModelUtils {
