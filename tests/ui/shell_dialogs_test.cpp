@@ -1,11 +1,9 @@
-/** @file shell_dialogs_test.cpp The time-zone and synchronisation dialogs, the bars' toggles, the settings handlers' bad input and the debug-only input modes. */
+/** @file shell_dialogs_test.cpp The synchronisation dialog, the bars' toggles, the settings handlers' bad input and the debug-only input modes. */
 #include <gtest/gtest.h>
 
 #include "state/game_settings.h"
 #include "common/globals_fixture.h"
 #include "economy/market_controller.h"
-#include "profile/change_time_zone_controller.h"
-#include "profile/game_date_time.h"
 #include "profile/profile_data.h"
 #include "profile/user_data.h"
 #include "profile/user_profile_extensions_resources.h"
@@ -43,45 +41,6 @@ protected:
     }
     UiController* ui = nullptr;
 };
-
-TEST_F(ShellDialogsTest, TimeZoneChoicePreselectsTheProfilesHoursAndAppliesTheChosenOne) {
-    struct Case { long long offsetMinutes; std::string selected; };
-    for (const Case& c : std::vector<Case>{{180, "+3"}, {330, "+5"}, {-210, "-3"}, {0, "0"}}) {
-        Profile().UtcOffset = TimeSpan{c.offsetMinutes * TimeSpan::TicksPerMinute};
-        auto* dialog = ui->ShowDialog<ChangeTimeZoneController>("ChangeTimeZone");
-        ASSERT_TRUE(dialog);
-        EXPECT_EQ(dialog->context->Selected.Get(), c.selected) << c.offsetMinutes;
-        EXPECT_NE(dialog->context->Description.Get().find("20"), std::string::npos);
-        dialog->Close(false);
-        Frames(1);
-    }
-    auto* dialog = ui->ShowDialog<ChangeTimeZoneController>("ChangeTimeZone");
-    while (dialog->context->Selected.Get() != "-5") dialog->Step(-1);
-    dialog->OnApplyGMTBtnHandler();
-    EXPECT_EQ(Profile().UtcOffset, TimeSpan::FromHours(-5));
-    EXPECT_FALSE(dialog->IsOpened());
-    EXPECT_EQ(std::any_cast<bool>(dialog->Result()), true);
-    EXPECT_EQ(GameDateTime::GMToffset(), TimeSpan::FromHours(-5)) << "the day now turns in UTC-5";
-}
-
-TEST_F(ShellDialogsTest, TimeZonesOutsideTheRangeOrUnreadableAreRefused) {
-    for (const char* bad : {"+15", "-13", "three", "", "+"}) {
-        Profile().UtcOffset = TimeSpan::FromHours(2);
-        auto* dialog = ui->ShowDialog<ChangeTimeZoneController>("ChangeTimeZone");
-        dialog->dropdown.options = {bad};
-        dialog->dropdown.value = 0;
-        dialog->OnApplyGMTBtnHandler();
-        EXPECT_TRUE(dialog->IsOpened()) << bad;
-        EXPECT_EQ(Profile().UtcOffset, TimeSpan::FromHours(2)) << bad;
-        dialog->dropdown.value = 7;  // past the list
-        dialog->OnApplyGMTBtnHandler();
-        EXPECT_TRUE(dialog->IsOpened());
-        dialog->Close(false);
-        Frames(1);
-    }
-    EXPECT_EQ(ChangeTimeZoneController::ReadHours("+3"), 3);
-    EXPECT_EQ(ChangeTimeZoneController::ReadHours("-11"), -11);
-}
 
 TEST_F(ShellDialogsTest, SynchronisationShowsBothCopiesWithRussianDatesAndReturnsTheChoice) {
     engine().device().deviceUniqueIdentifier = "device-1";

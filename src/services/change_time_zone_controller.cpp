@@ -1,5 +1,5 @@
 /** @file change_time_zone_controller.cpp Preselecting, applying and describing the player's time zone. */
-#include "profile/change_time_zone_controller.h"
+#include "services/change_time_zone_controller.h"
 
 #include <algorithm>
 #include <charconv>
