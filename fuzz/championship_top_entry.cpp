@@ -5,11 +5,11 @@
 
 #include "competition/championship/championship_board_layout.h"
 #include "competition/championship/championship_rules.h"
-#include "competition/championship_daily_top_data.h"
 #include "competition/leader_item_controllers.h"
 #include "driver/top_entry_input.h"
 #include "garage/screens/showcase_leaderboard_data.h"
 #include "profile/serialize_extensions.h"
+#include "server/championship_daily_top_data.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const bool installed = (fuzz_support::InstallOneCarModel(), true);

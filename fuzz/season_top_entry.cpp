@@ -5,10 +5,10 @@
 
 #include "competition/leader_item_controllers.h"
 #include "competition/leaders_board_layout.h"
-#include "competition/season_default_top_data.h"
 #include "driver/top_entry_input.h"
 #include "garage/screens/showcase_leaderboard_data.h"
 #include "profile/serialize_extensions.h"
+#include "server/season_default_top_data.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const bool installed = (fuzz_support::InstallOneCarModel(), true);

@@ -6,6 +6,7 @@
 #include "audio/audio_controller.h"
 #include "car/look/places/prerender_car_place_controller.h"
 #include "career/user_shedulled_updates_manager.h"
+#include "competition/arena/garage_arena_template.h"
 #include "garage/car_claim_template.h"
 #include "garage/screens/car_upgrade_cards_template.h"
 #include "garage/screens/garage_templates.h"
@@ -30,6 +31,7 @@ void Register(engine::Engine& engine) {
     // The first run's screens and dialogs, in place of the framework's stand-ins.
     CarClaimTemplate::Register();
     GarageTemplates::Register();
+    GarageArenaTemplate::Register();
     CarUpgradeCardsTemplate::Register();
     ShowcaseLeaderboardController::RegisterTemplate();
     ShowcaseController::RegisterTemplate();

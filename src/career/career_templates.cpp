@@ -23,7 +23,6 @@
 #include "career/main_menu_screen.h"
 #include "career/map_arena_screen_context.h"
 #include "career/map_arena_screen_controller.h"
-#include "career/map_scene_manager.h"
 #include "career/quick_race_launcher.h"
 #include "career/select_challenge_dialog_controller.h"
 #include "career/select_race_dialog_controller.h"
@@ -49,6 +48,7 @@
 #include "garage/screens/testdrive_controller.h"
 #include "race/kinds/donuts_scene.h"
 #include "race/screens/brake/brake_templates.h"
+#include "tutorial/map_scene_manager.h"
 #include "ui/shell_builder.h"
 
 namespace CareerTemplates {

@@ -13,6 +13,7 @@
 #include "engine/ui/finger_tap_gesture.h"
 #include "engine/ui/graphic.h"
 #include "engine/routine.h"
+#include "garage/screens/selected_car_map.h"
 #include "garage/state/car_context_global.h"
 #include "profile/car_data.h"
 #include "profile/race_origin.h"
@@ -20,7 +21,7 @@
 #include "ui/dialog_controller.h"
 #include "ui/screen_controller.h"
 
-class MapArenaScreenController : public ScreenController {
+class MapArenaScreenController : public ScreenController, public ISelectedCarMap {
 public:
     static constexpr const char* kTemplatePath = "Ui/Screens/Map";
     static constexpr int kCrateSlots = 4;
@@ -92,7 +93,7 @@ public:
     // --- carousel ---------------------------------------------------------------------------
     void OnPrevCar();
     void OnNextCar();
-    void OnShowSelectedCar(const std::string& model, bool hideSplash);
+    void OnShowSelectedCar(const std::string& model, bool hideSplash) override;
     void CheckAndSortCars();
     void CreateCarList();
     void DisplayPlayerCar();

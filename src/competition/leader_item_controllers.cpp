@@ -5,8 +5,8 @@
 
 #include "state/global_data.h"
 #include "state/localization_manager.h"
-#include "competition/best_car_badge.h"
 #include "competition/season_prizes.h"
+#include "garage/screens/best_car_badge.h"
 #include "garage/screens/showcase_leaderboard_data.h"
 #include "config/configurations.h"
 #include "core/console.h"

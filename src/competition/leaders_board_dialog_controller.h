@@ -9,17 +9,17 @@
 #include <string>
 #include <vector>
 
-#include "competition/season_default_top_data.h"
 #include "core/event.h"
 #include "engine/game_object.h"
 #include "engine/handle.h"
 #include "engine/routine.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/graphic.h"
-#include "garage/rules/car_data_best_short_info.h"
 #include "profile/social_accounts_data.h"
 #include "profile/user_profile_light.h"
+#include "server/car_data_best_short_info.h"
 #include "server/network_responses.h"
+#include "server/season_default_top_data.h"
 #include "ui/dialog_controller.h"
 
 class InfiniteScrollerController;

@@ -4,8 +4,6 @@
 #include <functional>
 
 #include "state/global_data.h"
-#include "competition/championship_daily_top_data.h"
-#include "competition/season_default_top_data.h"
 #include "config/car_records.h"
 #include "config/configurations_extensions_cars.h"
 #include "config/resource_constants.h"
@@ -17,9 +15,11 @@
 #include "profile/game_date_time.h"
 #include "profile/serialize_extensions.h"
 #include "profile/user_profile_extensions_resources.h"
+#include "server/championship_daily_top_data.h"
 #include "server/network_constants.h"
 #include "server/network_utils.h"
 #include "server/network_utils_detail.h"
+#include "server/season_default_top_data.h"
 
 namespace NetworkUtils {
 

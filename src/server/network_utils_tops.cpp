@@ -3,8 +3,6 @@
 #include <limits>
 
 #include "state/global_data.h"
-#include "competition/championship_daily_top_data.h"
-#include "competition/season_default_top_data.h"
 #include "config/resource_constants.h"
 #include "core/console.h"
 #include "engine/time.h"
@@ -13,9 +11,11 @@
 #include "profile/game_date_time.h"
 #include "profile/serialize_extensions.h"
 #include "profile/user_profile_extensions_resources.h"
+#include "server/championship_daily_top_data.h"
 #include "server/network_constants.h"
 #include "server/network_utils.h"
 #include "server/network_utils_detail.h"
+#include "server/season_default_top_data.h"
 #include "ui/dialog_name_constants.h"
 
 namespace NetworkUtils {

@@ -4,8 +4,8 @@
 #include "state/global_data.h"
 #include "core/console.h"
 #include "core/event_manager.h"
-#include "garage/claim_car_event.h"
 #include "profile/user_data.h"
+#include "services/claim_car_event.h"
 #include "services/log_app_basic_event.h"
 
 void TrackingManager::OnEnable() {

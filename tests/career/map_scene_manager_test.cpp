@@ -5,11 +5,12 @@
 #include <vector>
 
 #include "cameras/orbit/camera_change_setting_event.h"
-#include "career/map_scene_manager.h"
+#include "career/career_car_collider.h"
 #include "common/engine_fixture.h"
 #include "core/event_manager.h"
 #include "engine/engine.h"
 #include "engine/physics/box_collider.h"
+#include "tutorial/map_scene_manager.h"
 
 namespace {
 

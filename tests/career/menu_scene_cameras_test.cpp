@@ -12,10 +12,10 @@
 #include "car/look/places/car_place_controller.h"
 #include "car/look/places/menu_scene.h"
 #include "career/career_templates.h"
-#include "career/map_scene_manager.h"
 #include "common/engine_fixture.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
+#include "tutorial/map_scene_manager.h"
 
 namespace {
 

@@ -10,7 +10,6 @@
 #include "competition/championship/championship_rating_item_controller.h"
 #include "competition/championship/championship_templates.h"
 #include "competition/championship/new_championship_dialog_controller.h"
-#include "competition/championship_daily_top_data.h"
 #include "competition/season_rewards_dialog_controller.h"
 #include "config/configurations.h"
 #include "core/event_manager.h"
@@ -22,6 +21,7 @@
 #include "profile/game_date_time.h"
 #include "profile/serialize_extensions.h"
 #include "profile/user_profile_extensions_resources.h"
+#include "server/championship_daily_top_data.h"
 #include "ui/dialog_name_constants.h"
 #include "ui/lists/infinite_scroller_controller.h"
 

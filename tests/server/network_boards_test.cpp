@@ -5,15 +5,15 @@
 
 #include "career/career_fixture.h"
 #include "career/series_utils.h"
-#include "competition/championship_daily_top_data.h"
-#include "competition/season_default_top_data.h"
 #include "game_store.h"
 #include "garage/rules/car_data_extensions.h"
 #include "garage/state/car_context_manager.h"
 #include "network_fixture.h"
 #include "profile/serialize_extensions.h"
 #include "profile/user_profile_extensions_resources.h"
+#include "server/championship_daily_top_data.h"
 #include "server/network_utils.h"
+#include "server/season_default_top_data.h"
 
 using nlohmann::json;
 using namespace testing_support;

@@ -1,8 +1,6 @@
 /** @file network_scores_test.cpp The server time and the score uploads, against the project's game server and a scripted one. */
 #include <gtest/gtest.h>
 
-#include "competition/championship_daily_top_data.h"
-#include "competition/season_default_top_data.h"
 #include "network_fixture.h"
 #include "profile/data_model_utils_cards.h"
 #include "profile/data_model_utils_seasons.h"
@@ -10,7 +8,9 @@
 #include "profile/serialize_extensions.h"
 #include "profile/user_profile_extensions_resources.h"
 #include "engine/main_thread_queue.h"
+#include "server/championship_daily_top_data.h"
 #include "server/network_utils.h"
+#include "server/season_default_top_data.h"
 
 using nlohmann::json;
 using namespace testing_support;

@@ -5,9 +5,9 @@
 #include <optional>
 #include <string>
 
-#include "competition/championship_daily_top_data.h"
 #include "config/configurations.h"
 #include "garage/screens/showcase_leaderboard_data.h"
+#include "server/championship_daily_top_data.h"
 #include "server/network_responses.h"
 
 /// Sits beside the championship leader board, which fills `data`; the showcase reads it too.

@@ -11,7 +11,6 @@
 #include "car/look/places/car_place_controller.h"
 #include "car/look/places/car_place_level_up_controller.h"
 #include "car/look/places/menu_scene.h"
-#include "career/map_scene_manager.h"
 #include "config/configurations.h"
 #include "config/configurations_extensions_cars.h"
 #include "config/rarity_utils.h"
@@ -23,6 +22,7 @@
 #include "garage/cards/u_card_combo_panel.h"
 #include "garage/rules/car_data_extensions.h"
 #include "profile/user_data.h"
+#include "tutorial/map_scene_manager.h"
 #include "ui/splash_screen_controller.h"
 #include "ui/ui_controller.h"
 

@@ -4,7 +4,6 @@
 #include <algorithm>
 
 #include "state/global_data.h"
-#include "career/map_arena_screen_controller.h"
 #include "config/configurations.h"
 #include "core/console.h"
 #include "core/event_manager.h"
@@ -13,6 +12,7 @@
 #include "garage/rules/car_utils.h"
 #include "garage/screens/car_item_elements.h"
 #include "garage/screens/cars_list_controller.h"
+#include "garage/screens/selected_car_map.h"
 #include "garage/state/car_context_manager.h"
 #include "profile/tutorial_stage.h"
 #include "profile/user_data.h"
@@ -346,7 +346,7 @@ engine::Routine CarsList::ShowMap(std::string model) {
     if (SplashScreenController* splash = SplashScreenController::InstanceIfAny())
         co_yield splash->ShowByType(SplashScreenType::DEFAULT);
     if (UiController* ui = UiController::InstanceIfAny())
-        if (auto* map = dynamic_cast<MapArenaScreenController*>(ui->ShowScreen(ScreenType::Map, std::any(model), false)))
+        if (auto* map = dynamic_cast<ISelectedCarMap*>(ui->ShowScreen(ScreenType::Map, std::any(model), false)))
             map->OnShowSelectedCar(model, true);
     navigating_ = false;
 }

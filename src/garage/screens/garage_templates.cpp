@@ -19,7 +19,6 @@
 #include "garage/panels/panel_templates.h"
 #include "garage/screens/cards_inventory_dialog_controller.h"
 #include "garage/screens/cars_list_template.h"
-#include "garage/screens/garage_arena_template.h"
 #include "garage/screens/garage_screen_controller.h"
 #include "garage/screens/restore_fuel_controller.h"
 #include "garage/screens/restore_health_controller.h"
@@ -208,7 +207,6 @@ void Register() {
     });
     ui::RegisterTemplate("Ui/Dialogs/RestoreFuel", FuelDialog);
     ui::RegisterTemplate("Ui/Dialogs/RestoreHealth", HealthDialog);
-    GarageArenaTemplate::Register();
 }
 
 }  // namespace GarageTemplates

@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "competition/championship_daily_top_data.h"
 #include "competition/leaders_board_dialog_controller.h"
-#include "competition/season_default_top_data.h"
 #include "engine/component.h"
 #include "engine/handle.h"
-#include "garage/rules/car_data_best_short_info.h"
 #include "profile/user_profile_light.h"
+#include "server/car_data_best_short_info.h"
+#include "server/championship_daily_top_data.h"
+#include "server/season_default_top_data.h"
 
 /// What the showcase reads of the daily championship's board; that board derives from it.
 class ShowcaseChampionshipBoard : public engine::Component {

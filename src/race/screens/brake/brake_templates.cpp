@@ -6,7 +6,6 @@
 
 #include "state/localization_manager.h"
 #include "car/drive/pedal_button.h"
-#include "career/map_scene_manager.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/ui/canvas.h"
@@ -23,6 +22,7 @@
 #include "race/screens/cutscenes/cutscene_templates.h"
 #include "race/screens/cutscenes/race_start_lights_controller.h"
 #include "race/screens/tachometer_controller.h"
+#include "tutorial/map_scene_manager.h"
 #include "ui/shell_builder.h"
 
 namespace BrakeTemplates {

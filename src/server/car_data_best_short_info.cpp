@@ -1,5 +1,5 @@
 /** @file car_data_best_short_info.cpp A car's short description and its field list. */
-#include "garage/rules/car_data_best_short_info.h"
+#include "server/car_data_best_short_info.h"
 
 CarDataBestShortInfo::CarDataBestShortInfo(const DataModel::CarData& car, int rating,
                                            std::optional<std::string> carClass)

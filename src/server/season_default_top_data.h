@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "core/date_time.h"
-#include "garage/rules/car_data_best_short_info.h"
 #include "profile/car_card_data.h"
 #include "profile/car_data.h"
 #include "profile/json_mapping.h"
 #include "profile/social_accounts_data.h"
+#include "server/car_data_best_short_info.h"
 
 /// Sent as the entry's "light_data"; the same members as a daily championship entry's.
 struct SeasonDefaultTopLightData {

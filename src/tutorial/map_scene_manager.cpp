@@ -1,13 +1,10 @@
-/** @file map_scene_manager.cpp Switching the menu scene's objects, and its camera triggers. */
-#include "career/map_scene_manager.h"
+/** @file map_scene_manager.cpp Switching the menu scene's objects. */
+#include "tutorial/map_scene_manager.h"
 
 #include <algorithm>
 
-#include "cameras/orbit/camera_change_setting_event.h"
-#include "core/event_manager.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
-#include "engine/physics/box_collider.h"
 
 void MapSceneManager::Awake() {
     Singleton::Awake();
@@ -27,11 +24,4 @@ void MapSceneManager::PrepareScene(MapSceneManagerItemType screenType) {
     }
     for (auto* object : hide) object->SetActive(false);
     for (auto* object : show) object->SetActive(true);
-}
-
-void CareerCarCollider::OnTriggerEnter(engine::BoxCollider& other) {
-    auto* trigger = other.gameObject().GetComponent<CareerCameraTrigger>();
-    if (!trigger) return;
-    CameraChangeSettingEvent change(trigger->cameraSetting);
-    EventManager::DispatchEvent(change);
 }

@@ -1,5 +1,5 @@
 /** @file garage_arena_template.cpp The league garage: the garage's tree plus "Race" for one fuel, shown only for an owned car. */
-#include "garage/screens/garage_arena_template.h"
+#include "competition/arena/garage_arena_template.h"
 
 #include "competition/arena/arena_race_start_button_controller.h"
 #include "economy/resource_price_container.h"

@@ -1,5 +1,5 @@
 /** @file best_car_badge.cpp A leader-board car's class row and rarity colour. */
-#include "competition/best_car_badge.h"
+#include "garage/screens/best_car_badge.h"
 
 #include "state/global_data.h"
 #include "config/configurations.h"

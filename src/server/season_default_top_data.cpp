@@ -1,5 +1,5 @@
 /** @file season_default_top_data.cpp Field lists of the season board entry texts. */
-#include "competition/season_default_top_data.h"
+#include "server/season_default_top_data.h"
 
 template <class V>
 static void Fields(V& v, SeasonDefaultTopLightData& r) {

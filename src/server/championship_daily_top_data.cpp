@@ -1,5 +1,5 @@
 /** @file championship_daily_top_data.cpp Field lists of the daily championship entry texts. */
-#include "competition/championship_daily_top_data.h"
+#include "server/championship_daily_top_data.h"
 
 template <class V>
 static void Fields(V& v, ChampionshipDailyTopLightData& r) {

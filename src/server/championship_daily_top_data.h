@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "garage/rules/car_data_best_short_info.h"
 #include "profile/car_card_data.h"
 #include "profile/car_data.h"
 #include "profile/json_mapping.h"
 #include "profile/social_accounts_data.h"
+#include "server/car_data_best_short_info.h"
 
 /// Sent as the entry's "light_data".
 struct ChampionshipDailyTopLightData {

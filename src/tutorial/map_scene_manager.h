@@ -2,14 +2,11 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 #include <vector>
 
-#include "core/event.h"
 #include "core/singleton.h"
 #include "engine/component.h"
 #include "engine/handle.h"
-#include "engine/physics/contact_listener.h"
 
 enum class MapSceneManagerItemType : std::int32_t {
     MAP = 0,
@@ -55,23 +52,4 @@ public:
 
 protected:
     void Awake() override;
-};
-
-/// On a trigger volume of the menu scene: the camera setting the menu car asks for there.
-class CareerCameraTrigger : public engine::Component {
-public:
-    std::string cameraSetting = "default";
-};
-
-/// Added to the menu car: asks for the camera setting of each trigger volume it enters.
-class CareerCarCollider : public engine::Component, public engine::ContactListener {
-public:
-    void OnTriggerEnter(engine::BoxCollider& other) override;
-};
-
-class MapPanelTabEvent : public Events::Event {
-public:
-    static constexpr const char* ID = "MapPanelTabEvent";
-    explicit MapPanelTabEvent(int tab) : Event(ID), Tab(tab) {}
-    int Tab;
 };

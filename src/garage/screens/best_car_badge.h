@@ -3,7 +3,7 @@
 
 #include "config/car_records.h"
 #include "engine/ui/graphic.h"
-#include "garage/rules/car_data_best_short_info.h"
+#include "server/car_data_best_short_info.h"
 
 /// What a row and the showcase draw of an entry's car: its class row (none when unknown) and the
 /// rarity colour of its model's blueprint (white when unknown).
