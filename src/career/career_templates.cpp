@@ -24,7 +24,6 @@
 #include "career/map_arena_screen_context.h"
 #include "career/map_arena_screen_controller.h"
 #include "career/map_scene_manager.h"
-#include "career/quick_race_launcher.h"
 #include "career/select_challenge_dialog_controller.h"
 #include "career/select_race_dialog_controller.h"
 #include "career/select_race_only_dialog_controller.h"
@@ -48,6 +47,7 @@
 #include "garage/screens/car_selection_donuts_controller.h"
 #include "garage/screens/testdrive_controller.h"
 #include "race/kinds/donuts_scene.h"
+#include "race/quick_race_launcher.h"
 #include "race/screens/brake/brake_templates.h"
 #include "ui/shell_builder.h"
 

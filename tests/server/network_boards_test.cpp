@@ -4,7 +4,6 @@
 #include <algorithm>
 
 #include "career/career_fixture.h"
-#include "career/series_utils.h"
 #include "competition/championship_daily_top_data.h"
 #include "competition/season_default_top_data.h"
 #include "game_store.h"
@@ -13,6 +12,7 @@
 #include "network_fixture.h"
 #include "profile/serialize_extensions.h"
 #include "profile/user_profile_extensions_resources.h"
+#include "race/generation/series_utils_race.h"
 #include "server/network_utils.h"
 
 using nlohmann::json;

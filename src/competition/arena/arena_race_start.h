@@ -1,8 +1,8 @@
 /** @file arena_race_start.h The quick race start that both league buttons share, and their rows of launch copies. */
 #pragma once
 
-#include "career/quick_race_launcher.h"
 #include "race/complexity_type.h"
+#include "race/quick_race_launcher.h"
 #include "race/race_origin.h"
 
 namespace ArenaRaceStart {
