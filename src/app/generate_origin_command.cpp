@@ -11,7 +11,6 @@
 #include "state/game_error_event.h"
 #include "state/global_data.h"
 #include "state/global_settings.h"
-#include "career/series_utils.h"
 #include "competition/pvp_utils.h"
 #include "config/configurations.h"
 #include "config/configurations_extensions_cars.h"
@@ -24,6 +23,7 @@
 #include "profile/user_profile_extensions_save.h"
 #include "race/generation/race_generators.h"
 #include "race/generation/race_reward_generators.h"
+#include "race/generation/series_utils_race.h"
 #include "race/race_record.h"
 
 namespace GenerateOriginCommand {

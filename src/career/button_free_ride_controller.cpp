@@ -4,13 +4,13 @@
 #include <string>
 
 #include "state/global_data.h"
-#include "career/quick_race_launcher.h"
 #include "core/event_manager.h"
 #include "engine/game_object.h"
 #include "engine/ui/ui_builder.h"
 #include "profile/profile_resources_changed_event.h"
 #include "profile/user_data.h"
 #include "profile/user_profile_extensions_resources.h"
+#include "race/quick_race_launcher.h"
 
 namespace {
 constexpr const char* kTicket = "free_ride_ticket";

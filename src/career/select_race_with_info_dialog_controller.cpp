@@ -4,7 +4,6 @@
 #include <string>
 
 #include "career/mission_buttons.h"
-#include "career/quick_race_launcher.h"
 #include "career/select_race_dialog_controller.h"
 #include "career/series_utils.h"
 #include "career/sponsored_missions.h"
@@ -20,6 +19,7 @@
 #include "profile/league_utils.h"
 #include "profile/user_data.h"
 #include "profile/user_profile_extensions_resources.h"
+#include "race/quick_race_launcher.h"
 #include "ui/dialog_close_controller.h"
 #include "ui/dialog_name_constants.h"
 #include "ui/shell_builder.h"

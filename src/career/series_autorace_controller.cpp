@@ -24,6 +24,7 @@
 #include "profile/data_model_utils_race_quests.h"
 #include "profile/user_data.h"
 #include "profile/user_profile_extensions_resources.h"
+#include "race/generation/series_utils_race.h"
 #include "race/race_data.h"
 #include "race/race_goal.h"
 #include "race/screens/results/race_loose_controller.h"

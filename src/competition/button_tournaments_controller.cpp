@@ -2,7 +2,6 @@
 #include "competition/button_tournaments_controller.h"
 
 #include "state/global_data.h"
-#include "career/quick_race_launcher.h"
 #include "competition/championship/championship_rules.h"
 #include "core/console.h"
 #include "core/routine_utils.h"
@@ -10,6 +9,7 @@
 #include "engine/ui/ui_builder.h"
 #include "profile/game_date_time.h"
 #include "profile/user_data.h"
+#include "race/quick_race_launcher.h"
 #include "ui/dialog_controller.h"
 #include "ui/dialog_name_constants.h"
 #include "ui/ui_controller.h"

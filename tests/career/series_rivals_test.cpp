@@ -8,6 +8,7 @@
 #include "career/series_utils.h"
 #include "garage/rules/car_data_extensions.h"
 #include "garage/rules/car_data_extensions_params.h"
+#include "race/generation/series_utils_race.h"
 
 namespace {
 

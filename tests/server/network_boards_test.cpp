@@ -4,7 +4,6 @@
 #include <algorithm>
 
 #include "career/career_fixture.h"
-#include "career/series_utils.h"
 #include "game_store.h"
 #include "garage/rules/car_data_extensions.h"
 #include "garage/state/car_context_manager.h"
@@ -12,6 +11,7 @@
 #include "profile/serialize_extensions.h"
 #include "profile/user_profile_extensions_resources.h"
 #include "server/championship_daily_top_data.h"
+#include "race/generation/series_utils_race.h"
 #include "server/network_utils.h"
 #include "server/season_default_top_data.h"
 

@@ -1,9 +1,9 @@
 /** @file arena_race_start.h The quick race start that both league buttons share, and their rows of launch copies. */
 #pragma once
 
-#include "career/quick_race_launcher.h"
 #include "profile/race_origin.h"
 #include "race/complexity_type.h"
+#include "race/quick_race_launcher.h"
 
 namespace ArenaRaceStart {
 

@@ -2,7 +2,6 @@
 #include "competition/chain/championship_car_prepare_dialog_controller.h"
 
 #include "state/global_data.h"
-#include "career/quick_race_launcher.h"
 #include "competition/chain/championship_car_selection_dialog_controller.h"
 #include "competition/chain/entry_chain_rules.h"
 #include "competition/chain/tournament_car_prepare_slot.h"
@@ -15,6 +14,7 @@
 #include "profile/game_date_time.h"
 #include "profile/user_data.h"
 #include "race/generation/race_generators.h"
+#include "race/quick_race_launcher.h"
 #include "services/log_app_basic_event.h"
 #include "ui/dialog_name_constants.h"
 #include "ui/screen_type.h"

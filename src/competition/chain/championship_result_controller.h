@@ -9,6 +9,7 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/tween.h"
 #include "race/race_data.h"
+#include "race/screens/results/championship_result_dialog.h"
 #include "ui/dialog_controller.h"
 
 class Car;
@@ -16,7 +17,7 @@ class RaceMember;
 
 /// "appear" and "hide" are fades of the dialog's canvas group that end in `AppearedHandler` and
 /// `HiddenHandler`; it closes only through "hide".
-class ChampionshipResultController : public DialogController {
+class ChampionshipResultController : public DialogController, public IChampionshipResultDialog {
 public:
     static constexpr const char* kTemplatePath = "Ui/Dialogs/ChampionshipResult";
     static constexpr float kAnimationSeconds = 0.25f;
@@ -39,7 +40,7 @@ public:
     int separableBlurShader = 0;
     int chromAberrationShader = 0;
 
-    void Initialize(bool won, const RaceData& race, const std::vector<Car*>& cars);
+    void Initialize(bool won, const RaceData& race, const std::vector<Car*>& cars) override;
     void AppearedHandler();
     void HiddenHandler();
     void OnNextBtnHandler();

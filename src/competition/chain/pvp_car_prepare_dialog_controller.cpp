@@ -2,7 +2,6 @@
 #include "competition/chain/pvp_car_prepare_dialog_controller.h"
 
 #include "state/global_data.h"
-#include "career/quick_race_launcher.h"
 #include "competition/chain/entry_chain_rules.h"
 #include "competition/chain/pvp_car_prepare_slot_item_controller.h"
 #include "competition/chain/pvp_u_card_selection_dialog_controller.h"
@@ -16,6 +15,7 @@
 #include "profile/user_profile_extensions_resources.h"
 #include "profile/user_profile_extensions_save.h"
 #include "race/generation/race_generators.h"
+#include "race/quick_race_launcher.h"
 #include "server/network_utils.h"
 #include "services/game_social_account_utils.h"
 #include "services/log_app_basic_event.h"

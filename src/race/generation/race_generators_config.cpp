@@ -7,7 +7,6 @@
 #include "state/game_error_event.h"
 #include "state/global_data.h"
 #include "state/localization_manager.h"
-#include "career/series_utils.h"
 #include "config/configurations.h"
 #include "config/configurations_extensions_cars.h"
 #include "config/configurations_extensions_constants.h"
@@ -23,6 +22,7 @@
 #include "profile/car_data_extensions_look.h"
 #include "race/generation/generator_support.h"
 #include "race/generation/race_generators.h"
+#include "race/generation/series_utils_race.h"
 #include "race/track/track_utility.h"
 
 namespace RaceGenerators {

@@ -12,14 +12,12 @@
 #include "car/drive/player_car.h"
 #include "car/drive/player_car_control.h"
 #include "car/look/car.h"
-#include "competition/chain/championship_result_controller.h"
 #include "config/configurations.h"
 #include "config/configurations_utils.h"
 #include "core/console.h"
 #include "core/convert_utils.h"
 #include "core/event_manager.h"
 #include "core/service_locator.h"
-#include "career/series_utils.h"
 #include "garage/state/car_context_manager.h"
 #include "profile/data_model_utils_cards.h"
 #include "profile/data_model_utils_race_quests.h"
@@ -30,10 +28,12 @@
 #include "profile/user_profile_extensions_progress.h"
 #include "race/generation/race_generators.h"
 #include "race/generation/race_reward_generators.h"
+#include "race/generation/series_utils_race.h"
 #include "race/i_race_result_source.h"
 #include "race/race_controller.h"
 #include "race/screens/post_race_rules.h"
 #include "race/screens/race_screen_controller.h"
+#include "race/screens/results/championship_result_dialog.h"
 #include "race/screens/results/race_loose_controller.h"
 #include "race/screens/results/race_rewards_league_controller.h"
 #include "race/screens/results/race_rewards_tournament_controller.h"
@@ -297,9 +297,9 @@ engine::Routine RaceScreenController::FinishedNext() {
     if (origin == RaceOrigin::Championship) {
         if (result && player && player->finishElapsedTime > 0 && p.ChampionshipLastID)
             NetworkUtils::UpdateTopPlayerChampTime(*p.ChampionshipLastID, player->finishElapsedTime, playerCarData);
-        if (auto* dialog = Open<ChampionshipResultController>(DialogNameConstants::CHAMPIONSHIP_RESULT)) {
-            dialog->Initialize(result, *race, cars);
-            co_yield dialog->Wait();
+        if (auto* championship = Open<IChampionshipResultDialog>(DialogNameConstants::CHAMPIONSHIP_RESULT)) {
+            championship->Initialize(result, *race, cars);
+            if (auto* dialog = dynamic_cast<DialogController*>(championship)) co_yield dialog->Wait();
         }
     } else if (result) {
         if (auto* dialog = Open<RaceWinController>(DialogNameConstants::RACE_WIN)) {

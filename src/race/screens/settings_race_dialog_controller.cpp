@@ -8,7 +8,6 @@
 
 #include "state/global_data.h"
 #include "state/localization_manager.h"
-#include "career/series_utils.h"
 #include "config/configurations.h"
 #include "config/configurations_extensions_constants.h"
 #include "config/resource_constants.h"
@@ -18,6 +17,7 @@
 #include "engine/game_object.h"
 #include "engine/ui/graphic.h"
 #include "profile/league_utils.h"
+#include "profile/series_utils_records.h"
 #include "profile/user_data.h"
 #include "ui/dialog_name_constants.h"
 #include "ui/ui_controller.h"

@@ -11,7 +11,9 @@
 #include "engine/camera.h"
 #include "engine/ui/canvas.h"
 #include "race/race_member.h"
+#include "race/screens/results/championship_result_dialog.h"
 #include "car/look/effects/blur_vig.h"
+#include "ui/dialog_controller.h"
 #include "ui/dialog_name_constants.h"
 
 namespace {
@@ -140,3 +142,15 @@ TEST_F(ChampionshipResultTest, RetryIsSetBeforeTheHideAndEachButtonActsOnceAndTh
 }
 
 }  // namespace
+
+TEST_F(ChampionshipResultTest, TheDialogOfItsNameAnswersWhatThePostRaceSequenceAsksAndStoresTheRunItIsHanded) {
+    user->UserProfileData->ChampionshipSave["101"].time = 20;
+    control->finishElapsedTime = 12.5f;
+    // The race knows the dialog only by its name and by this question; a dialog that does not
+    // answer it would be skipped silently.
+    auto* results = Open<IChampionshipResultDialog>(DialogNameConstants::CHAMPIONSHIP_RESULT);
+    ASSERT_NE(results, nullptr);
+    EXPECT_NE(dynamic_cast<DialogController*>(results), nullptr) << "the race waits for it as a dialog";
+    results->Initialize(true, race, {car.get()});
+    EXPECT_EQ(Stored(), 12.5f);
+}

@@ -5,12 +5,12 @@
 #include <string>
 
 #include "state/global_data.h"
-#include "career/series_utils.h"
 #include "config/configuration_errors.h"
 #include "config/configurations.h"
 #include "core/console.h"
 #include "engine/random.h"
 #include "garage/rules/car_data_extensions_params.h"
+#include "race/generation/series_utils_race.h"
 #include "race/race_member.h"
 
 namespace SeriesUtils {

@@ -1,5 +1,5 @@
 /** @file quick_race_launcher.cpp The launch routine, the retries and the pre-start picture. */
-#include "career/quick_race_launcher.h"
+#include "race/quick_race_launcher.h"
 
 #include <algorithm>
 #include <string>
@@ -8,7 +8,6 @@
 #include "state/global_data.h"
 #include "audio/audio_controller.h"
 #include "car/look/places/prerender_race_car_place_controller.h"
-#include "career/series_utils.h"
 #include "config/configurations.h"
 #include "core/console.h"
 #include "core/convert_utils.h"
@@ -21,6 +20,7 @@
 #include "profile/user_data.h"
 #include "profile/user_profile_extensions_resources.h"
 #include "race/generation/race_generators.h"
+#include "race/generation/series_utils_race.h"
 #include "race/kinds/brake_races_data.h"
 #include "ui/splash_screen_controller.h"
 #include "ui/ui_controller.h"

@@ -1,5 +1,5 @@
-/** @file series_utils.cpp Series record upkeep. */
-#include "career/series_utils.h"
+/** @file series_utils_records.cpp Series record upkeep. */
+#include "profile/series_utils_records.h"
 
 #include <algorithm>
 #include <array>

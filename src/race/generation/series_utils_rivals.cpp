@@ -1,5 +1,5 @@
 /** @file series_utils_rivals.cpp Choosing the rivals of a series race, offline and matchmade. */
-#include "career/series_utils.h"
+#include "race/generation/series_utils_race.h"
 
 #include <algorithm>
 #include <array>
@@ -8,7 +8,6 @@
 #include "app/application_manager.h"
 #include "state/global_data.h"
 #include "profile/car_data_extensions_look.h"
-#include "profile/game_date_time.h"
 #include "config/configurations.h"
 #include "config/configurations_extensions_cars.h"
 #include "config/configurations_extensions_constants.h"
@@ -224,22 +223,6 @@ engine::Routine GenerateSeriesRivalsOfflineOnline(RaceOrigin origin, std::shared
                         ConfigurationsExtensions::GetConstantInt("rivalsCogMaxPercent"));
     TopUp(*rivals, origin);
     *result = std::move(*rivals);
-}
-
-void Validate(DataModel::SeriesProgressData& series) {
-    series.Chapter = std::max(series.Chapter, 1);
-    if (series.ResetWins) {
-        series.Wins = 0;
-        series.ResetWins = false;
-    }
-}
-
-DateTime GetCurrentSeasonStartTime() {
-    // 0001-01-01, tick 0, was a Monday.
-    auto isMonday = [](DateTime t) { return (t.Ticks / TimeSpan::TicksPerDay) % 7 == 0; };
-    DateTime start = GameDateTime::GetLastDayResetTime();
-    while (!isMonday(start)) start = start - TimeSpan{TimeSpan::TicksPerDay};
-    return start;
 }
 
 }  // namespace SeriesUtils
