@@ -11,7 +11,7 @@
 #include "engine/handle.h"
 #include "engine/log.h"
 #include "platform/promo.h"
-#include "services/social_network_type.h"
+#include "platform/social_network_type.h"
 
 namespace Events {
 class Event;
