@@ -5,7 +5,7 @@
 #include <array>
 #include <string>
 
-#include "app/application_manager.h"
+#include "state/application_manager.h"
 #include "state/global_data.h"
 #include "profile/game_date_time.h"
 #include "competition/league_utils.h"
