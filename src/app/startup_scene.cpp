@@ -1,7 +1,7 @@
 /** @file startup_scene.cpp Builder of the start-up scene. */
 #include "app/startup_scene.h"
 
-#include "app/application_manager.h"
+#include "app/application_shell.h"
 #include "state/localization_manager.h"
 #include "audio/audio_controller.h"
 #include "car/look/places/prerender_car_place_controller.h"
@@ -44,7 +44,7 @@ void Register(engine::Engine& engine) {
         auto& manager = e.CreateObject("ApplicationManager");
         e.DontDestroyOnLoad(manager);
         // Online only when a game server is configured; with none the game runs offline.
-        manager.AddComponent<ApplicationManager>().isOnline = ServerAddress::Get().has_value();
+        manager.AddComponent<ApplicationShell>().isOnline = ServerAddress::Get().has_value();
         // Wakes before the settings are applied at start: waking resets the language.
         auto& localization = manager.AddComponent<LocalizationManager>();
         localization.SystemMessages = e.resources().Load<engine::TextAsset>(LocalizationManager::SYSTEM_MESSAGES_PATH);

@@ -52,6 +52,10 @@ void AudioController::LogLine(const std::string& line) {
 
 void AudioController::Awake() {
     Singleton::Awake();
+    // Asks for whichever controller lives, so it is never cleared.
+    GameSettings::ApplySound = [] {
+        if (auto* audio = AudioController::Instance()) audio->RefreshMuteState();
+    };
     if (!audioListener) {
         auto* listener = gameObject().GetComponent<engine::AudioListener>();
         if (!listener) listener = &gameObject().AddComponent<engine::AudioListener>();

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "core/event.h"
-#include "services/ads_event.h"
+#include "platform/ads_event.h"
 #include "ui/dialog_controller.h"
 
 /// Closes with true when the advertisement was watched to its end, false on any other outcome

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/component.h"
-#include "services/ads_event.h"
+#include "platform/ads_event.h"
 
 
 /// There is no advertisement network on this machine: every "Ads" request is answered on the next

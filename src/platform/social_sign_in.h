@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "services/social_network_type.h"
+#include "platform/social_network_type.h"
 
 namespace platform {
 

@@ -3,7 +3,7 @@
 
 #include <cstdio>
 
-#include "app/application_manager.h"
+#include "state/application_manager.h"
 #include "state/client_version.h"
 #include "state/game_error_event.h"
 #include "state/global_data.h"

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "app/application_manager.h"
+#include "state/application_manager.h"
 #include "state/game_settings.h"
 #include "state/global_data.h"
 #include "car/drive/bot_car.h"

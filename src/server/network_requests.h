@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/social_network_type.h"
 #include "server/network_event.h"
-#include "services/social_network_type.h"
 
 /// "AuthRequest": signs the connection in as a player; an empty uid asks the server for a new one.
 struct RequestAuth : Request {

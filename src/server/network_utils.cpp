@@ -1,7 +1,7 @@
 /** @file network_utils.cpp Versions, configuration and authentication, and the shared answer checks. */
 #include "server/network_utils.h"
 
-#include "app/application_manager.h"
+#include "state/application_manager.h"
 #include "state/global_data.h"
 #include "core/console.h"
 #include "core/event_manager.h"

@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "app/application_manager.h"
+#include "state/application_manager.h"
 #include "state/game_settings.h"
 #include "state/global_data.h"
 #include "core/console.h"

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "engine/asset.h"
+#include "platform/social_network_type.h"
 #include "profile/social_accounts_data.h"
-#include "services/social_network_type.h"
 
 namespace GameSocialAccountUtils {
 

@@ -5,14 +5,11 @@
 #include "core/console.h"
 #include "core/event_manager.h"
 #include "core/stack_trace.h"
-#include "ui/screen_controller.h"
-#include "ui/ui_controller.h"
 
 GameErrorEvent::GameErrorEvent(std::string text_, std::string techInfo_) : Event(ID) {
     std::string screenLine;
-    if (UiController::IsInstantiated()) {
-        if (ScreenController* top = UiController::Instance()->GetCurrentScreen())
-            screenLine = LocalizationManager::Get("error_info_screen", {ToString(top->Type)});
+    if (const auto screen = UiScreen ? UiScreen() : std::nullopt) {
+        if (!screen->empty()) screenLine = LocalizationManager::Get("error_info_screen", {*screen});
         if (techInfo_.empty()) techInfo_ = CurrentStackTrace();
     }
     text = std::move(text_);

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -12,6 +14,11 @@
 class GameErrorEvent : public Events::Event {
 public:
     static constexpr const char* ID = "GameErrorEvent";
+
+    /// Set by the UI framework, which lives above this: none while no UI lives, else the type of
+    /// the screen on top (empty without one). With a UI, an event without a technical text takes
+    /// the call stack.
+    static inline std::function<std::optional<std::string>()> UiScreen;
 
     GameErrorEvent(std::string text, std::string techInfo = {});
 

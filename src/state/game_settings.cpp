@@ -9,7 +9,6 @@
 #include <stdexcept>
 
 #include "state/localization_manager.h"
-#include "audio/audio_controller.h"
 #include "core/console.h"
 #include "core/event_manager.h"
 #include "engine/engine.h"
@@ -63,7 +62,7 @@ void GameSettings::ApplyGeneral() {
     if (Language == engine::SystemLanguage::Unknown) Language = engine.device().systemLanguage;
     LocalizationManager::Initialize(Language);
     engine.quality().targetFrameRate = TargetFrameRate;
-    if (auto* audio = AudioController::Instance()) audio->RefreshMuteState();
+    if (ApplySound) ApplySound();
     EventManager::DispatchEvent(changedEvent_);
 }
 

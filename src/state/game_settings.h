@@ -1,6 +1,7 @@
 /** @file game_settings.h The player's preferences on this device, how they are applied, and their file form. */
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include <nlohmann/json.hpp>
@@ -55,6 +56,8 @@ public:
 
     /// Language, localisation, frame rate and sound, then "GAME_SETTINGS_CHANGED".
     void ApplyGeneral();
+    /// The sound's part of `ApplyGeneral`, set by the audio, which lives above the settings.
+    static inline std::function<void()> ApplySound;
     /// The engine's quality level and its preset, then `ApplyGeneral`.
     void ApplyQuality();
     /// The quality level a display of this native width starts with.

@@ -1,7 +1,7 @@
 /** @file tutorial_utils.cpp The action table of the tutorial triggers. */
 #include "tutorial/tutorial_utils.h"
 
-#include "app/application_manager.h"
+#include "state/application_manager.h"
 #include "car/drive/set_active_input_event.h"
 #include "core/event_manager.h"
 #include "core/resources_manager.h"

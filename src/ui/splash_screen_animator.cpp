@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "app/application_manager.h"
+#include "state/application_manager.h"
 #include "engine/game_object.h"
 #include "engine/time.h"
 

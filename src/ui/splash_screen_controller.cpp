@@ -1,7 +1,7 @@
 /** @file splash_screen_controller.cpp Showing, replacing and hiding the loading overlays. */
 #include "ui/splash_screen_controller.h"
 
-#include "app/application_manager.h"
+#include "state/application_manager.h"
 #include "core/resources_manager.h"
 #include "engine/engine.h"
 #include "garage/state/car_context_manager.h"

@@ -2,6 +2,7 @@
 #include "ui/ui_controller.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "state/game_error_event.h"
 #include "state/game_settings.h"
@@ -39,6 +40,13 @@ LogAppBasicEvent::Table PlayerArguments() {
             {"IsIAPOffers", data.IsIAPOffers ? (*data.IsIAPOffers ? "True" : "False") : "NULL"}};
 }
 
+// The error event's screen line. Asked of whichever UI lives, so the hook is never cleared.
+std::optional<std::string> ScreenForErrors() {
+    if (!UiController::IsInstantiated()) return std::nullopt;
+    ScreenController* top = UiController::Instance()->GetCurrentScreen();
+    return top ? ToString(top->Type) : std::string();
+}
+
 Events::EventHandler GameErrorHandler(UiController* controller) {
     return Events::EventHandler::Bind(controller, &UiController::OnGameErrorForBus);
 }
@@ -53,6 +61,7 @@ engine::GameObject& MakeParent(engine::GameObject& root, const char* name) {
 
 void UiController::Awake() {
     Singleton::Awake();
+    GameErrorEvent::UiScreen = ScreenForErrors;
     engine::GameObject& self = gameObject();
     if (!self.GetComponent<engine::ui::Canvas>()) self.AddComponent<engine::ui::Canvas>();
     if (!self.GetComponent<engine::ui::GraphicRaycaster>())

@@ -4,7 +4,7 @@
 #include <clocale>
 #include <cstdio>
 
-#include "app/application_manager.h"
+#include "app/application_shell.h"
 #include "state/client_version.h"
 #include "app/command_line.h"
 #include "state/global_data.h"
@@ -53,7 +53,7 @@ protected:
         beforeEngineEnds = [] { DoInBackground::WaitForAll(10); };  // a restart under a save in flight
         GlobalData::IsDebugLog = false;
         Console::Clear();
-        ApplicationManager::promoIDs.clear();
+        ApplicationShell::promoIDs.clear();
         EventManager::AddEventListener(LoadingProgressEvent::ID, Events::EventHandler::Bind(this, &StartupTest::OnProgress));
     }
     ~StartupTest() override {
@@ -64,10 +64,10 @@ protected:
     }
     void OnProgress(Events::Event& e) { progress.push_back(static_cast<float>(static_cast<LoadingProgressEvent&>(e).persentDone)); }
 
-    ApplicationManager& Start(bool showDebugMenu = true) {
+    ApplicationShell& Start(bool showDebugMenu = true) {
         StartupScene::Register(engine());
         engine().LoadScene(StartupScene::kName);
-        auto* manager = engine().FindObjectOfType<ApplicationManager>();
+        auto* manager = engine().FindObjectOfType<ApplicationShell>();
         manager->showDebugMenu = showDebugMenu;  // a scene setting, read when the sequence runs
         return *manager;
     }
@@ -78,7 +78,7 @@ protected:
     }
 
     std::vector<float> progress;
-    const std::string permission = ApplicationManager::kStoragePermission;
+    const std::string permission = ApplicationShell::kStoragePermission;
 };
 
 TEST_F(StartupTest, RunsTheWholeSequenceAndCallsLoadGameOnce) {
@@ -126,7 +126,7 @@ TEST_F(StartupTest, OldAndroidRefusedShowsRationaleUntilClosed) {
     Frames(10);
     auto* window = engine().FindObjectOfType<PermissionsRationaleDialog>();
     ASSERT_NE(window, nullptr);
-    EXPECT_EQ(window->text(), ApplicationManager::kStoragePermissionRationale);
+    EXPECT_EQ(window->text(), ApplicationShell::kStoragePermissionRationale);
     EXPECT_TRUE(progress.empty());  // start-up waits on the window
     window->PressOk();
     Frames(2);
@@ -153,13 +153,13 @@ TEST_F(StartupTest, NewerAndroidOnlyRequestsWhenMissing) {
 TEST_F(StartupTest, PromotionAnswerPicksTierByText) {
     auto& manager = Start();
     Frames(3);
-    ApplicationManager::promoIDs.clear();
+    ApplicationShell::promoIDs.clear();
     manager.PromoCB({{"2", "sale 50%", ""}, {"1", "", ""}, {"7", "30 off", ""}, {"x", "70", ""}, {"5", "70", ""},
                      {"3", "no tier", ""}, {"1", "30", ""}});
-    EXPECT_EQ(ApplicationManager::promoIDs,
+    EXPECT_EQ(ApplicationShell::promoIDs,
               (std::vector<std::string>{"bankitem_gold_3_d2", "", "bankitem_gold_6_d3", "bankitem_gold_2_d1"}));
     manager.PromoCB({});
-    EXPECT_EQ(ApplicationManager::promoIDs.size(), 4u);
+    EXPECT_EQ(ApplicationShell::promoIDs.size(), 4u);
 }
 
 TEST_F(StartupTest, NumbersUseAPointWhateverTheLocale) {

@@ -9,7 +9,7 @@
 #include <iostream>
 #include <thread>
 
-#include "app/application_manager.h"
+#include "app/application_shell.h"
 #include "state/global_data.h"
 #include "state/global_settings.h"
 #include "app/startup_scene.h"
@@ -63,10 +63,10 @@ protected:
     }
     void OnProgress(Events::Event& e) { progress.push_back(static_cast<LoadingProgressEvent&>(e).persentDone); }
 
-    ApplicationManager& Start() {
+    ApplicationShell& Start() {
         StartupScene::Register(engine());
         engine().LoadScene(StartupScene::kName);
-        return *engine().FindObjectOfType<ApplicationManager>();
+        return *engine().FindObjectOfType<ApplicationShell>();
     }
     /// Frames until a load ended on a screen of the type; false after 10 s of real time (the
     /// profile is read and written on workers).

@@ -1,7 +1,7 @@
 /** @file hub_markers_test.cpp The hub's markers, the selected car's upgrade information and the day's challenge and tournament counts. */
 #include <gtest/gtest.h>
 
-#include "app/application_manager.h"
+#include "state/application_manager.h"
 #include "car/look/places/menu_scene.h"
 #include "career/career_fixture.h"
 #include "career/career_templates.h"

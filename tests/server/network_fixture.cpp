@@ -168,7 +168,7 @@ constexpr const char* kConfiguration = R"({
 }  // namespace
 
 OnlineNetworkTest::OnlineNetworkTest() {
-    application = &engine().CreateObject("ApplicationManager").AddComponent<ApplicationManager>();
+    application = &engine().CreateObject("ApplicationManager").AddComponent<ApplicationShell>();
     application->SetEnabled(false);  // its start sequence is not under test
     application->isOnline = true;
     ui = &engine().CreateObject("UiController").AddComponent<UiController>();

@@ -12,7 +12,7 @@
 #include <thread>
 #include <vector>
 
-#include "app/application_manager.h"
+#include "app/application_shell.h"
 #include "state/global_data.h"
 #include "common/engine_fixture.h"
 #include "core/console.h"

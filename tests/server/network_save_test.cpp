@@ -1,7 +1,7 @@
 /** @file network_save_test.cpp The server's save slot: written by one client, read by another, refused when unreadable. */
 #include <gtest/gtest.h>
 
-#include "app/application_manager.h"
+#include "app/application_shell.h"
 #include "state/global_data.h"
 #include "core/event_manager.h"
 #include "network_fixture.h"
@@ -18,7 +18,7 @@ class NetworkSaveTest : public NetworkTest {
 protected:
     NetworkSaveTest() : server((data.path() / "state.sqlite").string()) {
         UseServer(server.Url());
-        auto& application = engine().CreateObject("ApplicationManager").AddComponent<ApplicationManager>();
+        auto& application = engine().CreateObject("ApplicationManager").AddComponent<ApplicationShell>();
         application.SetEnabled(false);  // its start sequence is not under test
         application.isOnline = true;
         GameSocialAccountUtils::SetSocialPlatform(SocialNetworkType::GOOGLE_PLAY);

@@ -10,7 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/application_manager.h"
+#include "app/application_shell.h"
 #include "state/global_data.h"
 #include "state/global_settings.h"
 #include "app/startup_scene.h"

@@ -1,7 +1,7 @@
 /** @file splash_screen_test.cpp Loading overlays: replacing, hiding, fades and the loading bar. */
 #include <gtest/gtest.h>
 
-#include "app/application_manager.h"
+#include "app/application_shell.h"
 #include "core/event_manager.h"
 #include "engine/time.h"
 #include "ui/loading_progress_bar_controller.h"
@@ -51,7 +51,7 @@ TEST_F(SplashTest, ForcedShowFadesInAboveTheOldOverlayWhichGoesAfterwards) {
 
 TEST_F(SplashTest, DeferredSaveRunsOnAnimatedShowsOnlyBeforeTheOldOverlayGoes) {
     auto& managerObject = engine().CreateObject("ApplicationManager");
-    auto& manager = managerObject.AddComponent<ApplicationManager>();
+    auto& manager = managerObject.AddComponent<ApplicationShell>();
     manager.SetEnabled(false);  // its start-up routine is not under test
     manager.isSaveProfile = true;
     int saves = 0;

@@ -5,7 +5,7 @@
 #include <array>
 #include <string>
 
-#include "app/application_manager.h"
+#include "state/application_manager.h"
 #include "state/global_data.h"
 #include "profile/car_data_extensions_look.h"
 #include "config/configurations.h"

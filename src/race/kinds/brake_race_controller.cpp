@@ -5,7 +5,7 @@
 #include "car/drive/brake_race_car_control.h"
 #include "car/drive/car_params.h"
 #include "car/look/car_visual_settings.h"
-#include "app/application_manager.h"
+#include "state/application_manager.h"
 #include "core/console.h"
 #include "core/event_manager.h"
 #include "core/extensions.h"

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/application_manager.h"
+#include "state/application_manager.h"
 #include "audio/donuts_car_audio_controller.h"
 #include "cameras/follow/donuts_camera.h"
 #include "car/drive/donuts_car.h"

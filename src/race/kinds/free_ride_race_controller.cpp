@@ -1,7 +1,7 @@
 /** @file free_ride_race_controller.cpp The free ride's car on its spawn points. */
 #include "race/kinds/free_ride_race_controller.h"
 
-#include "app/application_manager.h"
+#include "state/application_manager.h"
 #include "state/global_data.h"
 #include "audio/car_audio_free_ride_controller.h"
 #include "cameras/follow/free_race_camera_advanced.h"

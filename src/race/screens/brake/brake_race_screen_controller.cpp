@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "app/application_manager.h"
+#include "state/application_manager.h"
 #include "state/global_data.h"
 #include "state/localization_manager.h"
 #include "audio/audio_controller.h"

@@ -1,7 +1,7 @@
 /** @file cutscene_race_start_lights.cpp The three start-lights variants: regular, drag and brake race. */
 #include "race/screens/cutscenes/cutscene_race_start_lights.h"
 
-#include "app/application_manager.h"
+#include "state/application_manager.h"
 #include "audio/audio_controller_behaviour_race.h"
 #include "car/drive/brake_race.h"
 #include "car/drive/brake_race_car_control.h"

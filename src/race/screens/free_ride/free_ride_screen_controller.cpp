@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "app/application_manager.h"
+#include "state/application_manager.h"
 #include "state/global_data.h"
 #include "state/localization_manager.h"
 #include "audio/audio_controller.h"

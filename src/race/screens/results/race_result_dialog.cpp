@@ -5,8 +5,8 @@
 #include "engine/game_object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/data_binding.h"
+#include "platform/ads_event.h"
 #include "race/screens/results/race_result_rows.h"
-#include "services/ads_event.h"
 #include "services/interstitial_ads_manager.h"
 #include "services/log_app_basic_event.h"
 

@@ -7,7 +7,7 @@
 #include <limits>
 
 #include "../../../ui/ui_fixture.h"
-#include "app/application_manager.h"
+#include "state/application_manager.h"
 #include "state/localization_manager.h"
 #include "car/drive/free_ride_car_control.h"
 #include "car/drive/pedal_button.h"

@@ -1,11 +1,11 @@
-/** @file application_manager_load_steps.cpp What the loads and the restore share: the retry, the dialogs, new profiles, the save folder and the timer checks. */
-#include "app/application_manager_load_steps.h"
+/** @file application_shell_load_steps.cpp What the loads and the restore share: the retry, the dialogs, new profiles, the save folder and the timer checks. */
+#include "app/application_shell_load_steps.h"
 
 #include <chrono>
 #include <ctime>
 #include <filesystem>
 
-#include "app/application_manager.h"
+#include "app/application_shell.h"
 #include "state/game_settings.h"
 #include "state/global_data.h"
 #include "state/global_settings.h"
@@ -140,7 +140,7 @@ void DispatchInitEvent(UserData& profile) {
 
 using namespace LoadSteps;
 
-engine::Routine ApplicationManager::ShowErrorAndWait(const char* dialogName) {
+engine::Routine ApplicationShell::ShowErrorAndWait(const char* dialogName) {
     DialogController* dialog = nullptr;
     if (UiController::IsInstantiated()) {
         auto* ui = UiController::Instance();
@@ -154,7 +154,7 @@ engine::Routine ApplicationManager::ShowErrorAndWait(const char* dialogName) {
     }
 }
 
-engine::Routine ApplicationManager::RetryOnline(std::function<engine::Routine(Attempt&)> attempt, Attempt& outcome) {
+engine::Routine ApplicationShell::RetryOnline(std::function<engine::Routine(Attempt&)> attempt, Attempt& outcome) {
     // A network manager made in this frame reports its connection only from its first update.
     if (!NetworkUtils::IsConnected()) co_yield nullptr;
     for (;;) {
@@ -170,7 +170,7 @@ engine::Routine ApplicationManager::RetryOnline(std::function<engine::Routine(At
     }
 }
 
-void ApplicationManager::ClearSaveFolderKeepingProfile() {
+void ApplicationShell::ClearSaveFolderKeepingProfile() {
     // The profiles go aside first, so no clearing ever loses the only copy of a player's game.
     const std::string stamp = DateStamp();
     for (const std::string& path : {GlobalSettings::PATH_SAVE_PROFILE, GlobalSettings::PATH_SAVE_PROFILE_BACKUP}) {
@@ -189,7 +189,7 @@ void ApplicationManager::ClearSaveFolderKeepingProfile() {
                          GlobalSettings::PATH_CONFIG_LOADED);
 }
 
-std::shared_ptr<UserData> ApplicationManager::CreateNewProfile() {
+std::shared_ptr<UserData> ApplicationShell::CreateNewProfile() {
     ClearSaveFolderKeepingProfile();
     auto profile = std::make_shared<UserData>();
     profile->UserProfileData->LastGameClientVersion = clientVersion;
@@ -200,27 +200,27 @@ std::shared_ptr<UserData> ApplicationManager::CreateNewProfile() {
     return profile;
 }
 
-void ApplicationManager::ClaimFirstCar() {
+void ApplicationShell::ClaimFirstCar() {
     if (!UiController::IsInstantiated() || !GlobalData::Configurations) return;
     const CarConfig* first = ConfigurationsExtensions::GetFirstCarConfig(GlobalData::Configurations->Cars);
     const std::string data = (first ? first->id : std::string()) + ":free";
     UiController::Instance()->ShowScreen(ScreenType::CarClaim, std::any(data), false);
 }
 
-void ApplicationManager::CheckToRestoreFuel() {
+void ApplicationShell::CheckToRestoreFuel() {
     auto profile = GlobalData::UserProfile;
     if (!profile) return;
     const float seconds = CarFuelUtils::CheckRestoreFuel(profile->Cars);
     Invoke([this] { CheckToRestoreFuel(); }, seconds);
 }
 
-void ApplicationManager::ChechToUpdatePromoCar() {
+void ApplicationShell::ChechToUpdatePromoCar() {
     if (!GlobalData::UserProfile) return;
     const float seconds = PromoCarUtils::ChechUpdatePromoCar();
     Invoke([this] { ChechToUpdatePromoCar(); }, seconds);
 }
 
-void ApplicationManager::UpdateRestoreTimers() {
+void ApplicationShell::UpdateRestoreTimers() {
     CheckToRestoreFuel();
     ChechToUpdatePromoCar();
 }

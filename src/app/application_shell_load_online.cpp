@@ -1,6 +1,6 @@
-/** @file application_manager_load_online.cpp The online game load: parameters, configuration, authentication and the choice of save. */
-#include "app/application_manager.h"
-#include "app/application_manager_load_steps.h"
+/** @file application_shell_load_online.cpp The online game load: parameters, configuration, authentication and the choice of save. */
+#include "app/application_shell.h"
+#include "app/application_shell_load_steps.h"
 #include "state/global_data.h"
 #include "state/global_settings.h"
 #include "app/load_seams.h"
@@ -74,13 +74,13 @@ void ReadStoredConfig(const std::string& key, StoredConfig& out) {
 }  // namespace
 
 /// What one run of the online load keeps between its tries.
-struct ApplicationManager::OnlineLoad {
+struct ApplicationShell::OnlineLoad {
     std::string api;
     std::shared_ptr<UserData> profile;
     std::string serverUid;
 };
 
-engine::Routine ApplicationManager::LoadGameRoutineOnline() {
+engine::Routine ApplicationShell::LoadGameRoutineOnline() {
     Console::Log("(ApplicationManager) LoadGameRoutineOnline", ConsoleChannelType::Default);
     StopUiRoutines();
     EventManager::DispatchEvent("APP_INITIALIZE_STARTED");
@@ -145,7 +145,7 @@ engine::Routine ApplicationManager::LoadGameRoutineOnline() {
     loading_ = false;
 }
 
-engine::Routine ApplicationManager::LoadAttemptOnline(OnlineLoad& run, Attempt& outcome) {
+engine::Routine ApplicationShell::LoadAttemptOnline(OnlineLoad& run, Attempt& outcome) {
     auto requirements = NetworkUtils::LoadGameRequirements();
     co_yield requirements->Wait();
     const auto& game = requirements->Result();

@@ -1,5 +1,5 @@
-/** @file application_manager.cpp Start-up, saving, pause, focus and quit, and the recovery from unhandled errors. */
-#include "app/application_manager.h"
+/** @file application_shell.cpp Start-up, saving, pause, focus and quit, and the recovery from unhandled errors. */
+#include "app/application_shell.h"
 
 #include <charconv>
 #include <clocale>
@@ -56,19 +56,19 @@ std::string FormatSeconds(double seconds) {
     return ec == std::errc() ? std::string(buffer, end) : "0";
 }
 
-Events::EventHandler SaveGameHandler(ApplicationManager* manager) {
-    return Events::EventHandler::Bind(manager, &ApplicationManager::OnSaveGameEvent);
+Events::EventHandler SaveGameHandler(ApplicationShell* manager) {
+    return Events::EventHandler::Bind(manager, &ApplicationShell::OnSaveGameEvent);
 }
 
-engine::Routine ScheduledSaveOf(engine::Handle<ApplicationManager> self) {
+engine::Routine ScheduledSaveOf(engine::Handle<ApplicationShell> self) {
     if (self) co_yield self->SaveAndSyncronizeShedulled();
 }
 
 }  // namespace
 
-void ApplicationManager::Start() { engine::Component::StartRoutine(StartSequence()); }
+void ApplicationShell::Start() { engine::Component::StartRoutine(StartSequence()); }
 
-engine::Routine ApplicationManager::StartSequence() {
+engine::Routine ApplicationShell::StartSequence() {
     auto& engine = engine::Engine::Current();
 
     TarvoNotificationManager::CancelAll();
@@ -91,13 +91,13 @@ engine::Routine ApplicationManager::StartSequence() {
     logHook_ = engine::Log::AddThreadedCallback(
         [this](const std::string& text, const std::string& stack, engine::LogType type) { CaptureLogThread(text, stack, type); });
     EventManager::AddEventListener("SAVE_GAME", SaveGameHandler(this));
-    SplashScreenController::ScheduledSave = [self = GetHandle<ApplicationManager>()] { return ScheduledSaveOf(self); };
+    SplashScreenController::ScheduledSave = [self = GetHandle<ApplicationShell>()] { return ScheduledSaveOf(self); };
     timeScaleBeforePause = engine::Time::TimeScale();
     fixedDeltaTimeDefault = engine::Time::FixedDeltaTime();
     GlobalData::ShowDebugMenu = showDebugMenu;
     GlobalData::IsDebugLog = showDebugMenu;
 
-    auto self = GetHandle<ApplicationManager>();
+    auto self = GetHandle<ApplicationShell>();
     GameSocialAccountUtils::AuthenticateOnLoad(
         [self](bool) {
             if (self) self->LoadGame();
@@ -109,7 +109,7 @@ engine::Routine ApplicationManager::StartSequence() {
     GetPromo();
 }
 
-engine::Routine ApplicationManager::StoragePermissionRoutine() {
+engine::Routine ApplicationShell::StoragePermissionRoutine() {
     auto& engine = engine::Engine::Current();
     auto& permissions = engine.permissions();
     const int asked = engine.preferences().GetInt(kStorageWriteAsked, 0);
@@ -135,25 +135,17 @@ engine::Routine ApplicationManager::StoragePermissionRoutine() {
     if (windowHandle) engine.Destroy(*windowHandle);
 }
 
-void ApplicationManager::OnDestroy() {
+void ApplicationShell::OnDestroy() {
     if (logHook_) engine::Log::RemoveThreadedCallback(logHook_);
     logHook_ = 0;
     CancelInvoke();
     EventManager::RemoveEventListener("SAVE_GAME", SaveGameHandler(this));
     if (SplashScreenController::ScheduledSave) SplashScreenController::ScheduledSave = nullptr;
-    Singleton::OnDestroy();
+    ApplicationManager::OnDestroy();
 }
 
-void ApplicationManager::Update() {
-    // The cooldown lives here, not in a routine, so that the reloads that stop every routine of
-    // the manager do not stop it.
-    if (freeSilversRunning_) {
-        freeSilversTimer -= engine::Time::UnscaledDeltaTime();
-        if (freeSilversTimer <= 0) {
-            freeSilversTimer = 0;
-            freeSilversRunning_ = false;
-        }
-    }
+void ApplicationShell::Update() {
+    ApplicationManager::Update();
     if (delayedCalls_.empty()) return;
     const float now = engine::Time::TimeSinceStart();
     std::vector<std::function<void()>> due;
@@ -165,16 +157,11 @@ void ApplicationManager::Update() {
     for (auto& call : due) call();
 }
 
-void ApplicationManager::Invoke(std::function<void()> call, float gameSeconds) {
+void ApplicationShell::Invoke(std::function<void()> call, float gameSeconds) {
     delayedCalls_.push_back({engine::Time::TimeSinceStart() + gameSeconds, std::move(call)});
 }
 
-void ApplicationManager::StartAdsFreeSilversTimer(float seconds) {
-    freeSilversTimer = seconds;
-    freeSilversRunning_ = seconds > 0;
-}
-
-void ApplicationManager::LoadGame() {
+void ApplicationShell::LoadGame() {
     Console::Log("(ApplicationManager) LoadGame");
     StopAllRoutines();
     // Left running, they would tick on the old profile while the new one loads.
@@ -183,13 +170,13 @@ void ApplicationManager::LoadGame() {
     StartRoutine(isOnline ? LoadGameRoutineOnline() : LoadGameRoutineOffline());
 }
 
-void ApplicationManager::QuitApplication() { engine::Engine::Current().Quit(); }
+void ApplicationShell::QuitApplication() { engine::Engine::Current().Quit(); }
 
 // --- saving -------------------------------------------------------------------------------------
 
-void ApplicationManager::OnSaveGameEvent(Events::Event&) { isSaveProfile = true; }
+void ApplicationShell::OnSaveGameEvent(Events::Event&) { isSaveProfile = true; }
 
-engine::Routine ApplicationManager::SaveAndSyncronizeShedulled() {
+engine::Routine ApplicationShell::SaveAndSyncronizeShedulled() {
     if (!isSaveProfile) co_return;
     isSaveProfile = false;
     if (++savedCount < saveSignalCount) co_return;
@@ -197,13 +184,13 @@ engine::Routine ApplicationManager::SaveAndSyncronizeShedulled() {
     savedCount = 0;
 }
 
-engine::Routine ApplicationManager::SaveAndSyncronize() {
+engine::Routine ApplicationShell::SaveAndSyncronize() {
     // Cleared before the write: a "SAVE_GAME" during it stays pending for the next save.
     isSaveProfile = false;
     co_yield LoadSeams::SaveProfileRoutine(GlobalData::UserProfile);
 }
 
-void ApplicationManager::SaveOnLeave(const char* when) {
+void ApplicationShell::SaveOnLeave(const char* when) {
     const bool wasPending = isSaveProfile;
     isSaveProfile = false;
     if (auto error = LoadSeams::SaveProfile(GlobalData::UserProfile)) {
@@ -214,26 +201,9 @@ void ApplicationManager::SaveOnLeave(const char* when) {
     }
 }
 
-// --- time scale ---------------------------------------------------------------------------------
-
-void ApplicationManager::Pause() {
-    if (engine::Time::TimeScale() == 0) return;
-    timeScaleBeforePause = engine::Time::TimeScale();
-    engine::Time::SetTimeScale(0);
-}
-
-void ApplicationManager::Unpause() { engine::Time::SetTimeScale(timeScaleBeforePause); }
-
-bool ApplicationManager::IsPaused() { return engine::Time::TimeScale() == 0; }
-
-void ApplicationManager::ResetTimeDefaults() {
-    engine::Time::SetFixedDeltaTime(fixedDeltaTimeDefault);
-    engine::Time::SetTimeScale(1);
-}
-
 // --- pause, focus, quit -------------------------------------------------------------------------
 
-void ApplicationManager::OnApplicationPause(bool paused) {
+void ApplicationShell::OnApplicationPause(bool paused) {
     Console::Log(std::string("(ApplicationManager) App Pause Status: <b>") + (paused ? "True" : "False") + "</b>",
                  ConsoleChannelType::Default);
     if (!paused) {
@@ -257,14 +227,14 @@ void ApplicationManager::OnApplicationPause(bool paused) {
     pauseStatus = paused;
 }
 
-void ApplicationManager::OnApplicationFocus(bool focused) {
+void ApplicationShell::OnApplicationFocus(bool focused) {
     Console::Log(std::string("(ApplicationManager) App Focus: <b>") + (focused ? "True" : "False") + "</b>",
                  ConsoleChannelType::Default);
     if (focused && freeSilversTimer > 0) StartAdsFreeSilversTimer(freeSilversTimer);
     if (!focused) RaceScreenController::PauseOnFocusLoss();
 }
 
-void ApplicationManager::OnApplicationQuit() {
+void ApplicationShell::OnApplicationQuit() {
     if (!isInitialized) return;
     TarvoNotificationManager::SendAll();
     if (GlobalData::UserProfile) {
@@ -276,15 +246,15 @@ void ApplicationManager::OnApplicationQuit() {
 
 // --- unhandled errors ---------------------------------------------------------------------------
 
-void ApplicationManager::CaptureLogThread(const std::string& text, const std::string& stack, engine::LogType type) {
+void ApplicationShell::CaptureLogThread(const std::string& text, const std::string& stack, engine::LogType type) {
     if (type != engine::LogType::Exception) return;
-    auto self = GetHandle<ApplicationManager>();
+    auto self = GetHandle<ApplicationShell>();
     engine::MainThreadQueue::Post([self, text, stack] {
         if (self) self->HandleUnhandledError(text, stack);
     });
 }
 
-void ApplicationManager::HandleUnhandledError(const std::string& text, const std::string& stack) {
+void ApplicationShell::HandleUnhandledError(const std::string& text, const std::string& stack) {
     const bool hasUi = UiController::IsInstantiated();
     if (hasUi && errorDialog && errorDialog->IsOpened()) return;
     Console::UnhandledError("Unhandled EXCEPTION:" + text + "\n" + stack, ConsoleChannelType::Default);
@@ -305,26 +275,26 @@ void ApplicationManager::HandleUnhandledError(const std::string& text, const std
         LoadGame();
         return;
     }
-    auto self = GetHandle<ApplicationManager>();
+    auto self = GetHandle<ApplicationShell>();
     StartRoutine(RoutineUtils::Then(dialog->Wait(), [self] {
         if (self) self->LoadGame();
     }));
 }
 
-void ApplicationManager::GetPromo() {
+void ApplicationShell::GetPromo() {
     Wendra::Promo::Data data;
     data.gameID = BuildSettings::kPromoGameId;
     data.port = BuildSettings::kPromoPortId;
     data.provider = BuildSettings::kPromoProviderId;
     data.gameVer = engine::Engine::Current().device().applicationVersion;
-    auto self = GetHandle<ApplicationManager>();
+    auto self = GetHandle<ApplicationShell>();
     data.userCB = [self](const std::vector<Wendra::Promo::Item>& items) {
         if (self) self->PromoCB(items);
     };
     Wendra::Promo::Get(std::move(data));
 }
 
-void ApplicationManager::PromoCB(const std::vector<Wendra::Promo::Item>& items) {
+void ApplicationShell::PromoCB(const std::vector<Wendra::Promo::Item>& items) {
     for (const auto& item : items) {
         engine::Log::Info("id = " + item.id + " text = " + item.text);
         if (item.text.empty()) {

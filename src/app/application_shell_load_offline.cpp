@@ -1,6 +1,6 @@
-/** @file application_manager_load_offline.cpp The offline game load: the built-in configuration and the local profile only. */
-#include "app/application_manager.h"
-#include "app/application_manager_load_steps.h"
+/** @file application_shell_load_offline.cpp The offline game load: the built-in configuration and the local profile only. */
+#include "app/application_shell.h"
+#include "app/application_shell_load_steps.h"
 #include "state/global_data.h"
 #include "app/load_seams.h"
 #include "state/localization_manager.h"
@@ -18,7 +18,7 @@
 
 using namespace LoadSteps;
 
-engine::Routine ApplicationManager::LoadGameRoutineOffline() {
+engine::Routine ApplicationShell::LoadGameRoutineOffline() {
     auto* splash = SplashScreenController::InstanceIfAny();
     if (splash && !splash->IsActive()) co_yield splash->ShowByType(SplashScreenType::GAME_LOAD, true);
     LoadSeams::ClearCarContexts();

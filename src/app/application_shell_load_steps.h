@@ -1,4 +1,4 @@
-/** @file application_manager_load_steps.h Steps that the offline load, the online load and the restore share; the application manager's own. */
+/** @file application_shell_load_steps.h Steps that the offline load, the online load and the restore share; the application manager's own. */
 #pragma once
 
 #include <memory>

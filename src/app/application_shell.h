@@ -1,4 +1,4 @@
-/** @file application_manager.h Owner of the game's life: start-up, load, pause, resume and quit. */
+/** @file application_shell.h Owner of the game's life: start-up, load, restore, saving, focus and quit. */
 #pragma once
 
 #include <array>
@@ -7,11 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "core/singleton.h"
 #include "engine/handle.h"
 #include "engine/log.h"
 #include "platform/promo.h"
-#include "services/social_network_type.h"
+#include "state/application_manager.h"
 
 namespace Events {
 class Event;
@@ -19,23 +18,9 @@ class Event;
 class DialogController;
 struct UserData;
 
-class ApplicationManager : public Singleton<ApplicationManager> {
+/// The application manager of the start-up scene.
+class ApplicationShell : public ApplicationManager {
 public:
-    // Scene settings.
-    int saveSignalCount = 5;
-    bool isOnline = true;
-    bool isOnlineMatchmaking = true;
-    bool showDebugMenu = true;
-    SocialNetworkType socialPlatform = SocialNetworkType::GOOGLE_PLAY;
-    SignInInteractivity signInInteractivity = SignInInteractivity::CanPromptOnce;
-
-    // Run-time state.
-    int clientVersion = 0;
-    int savedCount = 0;
-    bool isSaveProfile = false;
-    bool isInitialized = false;
-    bool pauseStatus = false;
-    int configVersion = 0;
     engine::Handle<DialogController> errorDialog;
 
     static inline const std::array<std::string, 5> purchaseIDs{"bankitem_gold_2", "bankitem_gold_3", "bankitem_gold_4",
@@ -51,37 +36,23 @@ public:
                                                                    "bankitem_gold_6_d3"};
     /// Products the promotion service promotes; only ever appended to.
     static inline std::vector<std::string> promoIDs;
-    static inline float timeScaleBeforePause = 1;
-    static inline float fixedDeltaTimeDefault = 0.3f;
-    static inline float freeSilversTimer = 0;
 
     /// The text of the permission rationale window.
     static constexpr const char* kStoragePermissionRationale = "We need permission to write data to save your progress.";
     static constexpr const char* kStoragePermission = "android.permission.WRITE_EXTERNAL_STORAGE";
 
-    /// Stops a running load, restore or recovery and loads the game again.
-    void LoadGame();
+    void LoadGame() override;
     void GetPromo();
     void PromoCB(const std::vector<Wendra::Promo::Item>& items);
 
-    /// The restore after the background; `forced` runs it even while paused. Not forced, it does
-    /// nothing while paused or while a load runs: the load checks the server itself.
-    void Restore(bool forced);
+    void Restore(bool forced) override;
     /// True from `LoadGame` until that load has ended on a screen.
     bool IsLoading() const { return loading_; }
     void OnSaveGameEvent(Events::Event& e);
-    bool IsNeedSave() const { return isSaveProfile; }
     /// The deferred save that rides on overlay shows.
     engine::Routine SaveAndSyncronizeShedulled();
     /// Saves at once.
     engine::Routine SaveAndSyncronize();
-
-    static void Pause();
-    static void Unpause();
-    static bool IsPaused();
-    static void ResetTimeDefaults();
-
-    void StartAdsFreeSilversTimer(float seconds);
 
     /// Any thread: hands exceptions to the main loop.
     void CaptureLogThread(const std::string& text, const std::string& stack, engine::LogType type);
@@ -137,7 +108,6 @@ private:
         std::function<void()> call;
     };
     std::vector<DelayedCall> delayedCalls_;
-    bool freeSilversRunning_ = false;
     bool loading_ = false;
     engine::Log::CallbackId logHook_ = 0;
 };

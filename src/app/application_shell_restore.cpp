@@ -1,6 +1,6 @@
-/** @file application_manager_restore.cpp The restore after the background: the server's parameters and account checked again. */
-#include "app/application_manager.h"
-#include "app/application_manager_load_steps.h"
+/** @file application_shell_restore.cpp The restore after the background: the server's parameters and account checked again. */
+#include "app/application_shell.h"
+#include "app/application_shell_load_steps.h"
 #include "state/global_data.h"
 #include "app/load_seams.h"
 #include "config/configurations_extensions_constants.h"
@@ -21,7 +21,7 @@
 
 using namespace LoadSteps;
 
-void ApplicationManager::Restore(bool forced) {
+void ApplicationShell::Restore(bool forced) {
     // A sign-in that ends during a load would otherwise stop the load.
     if (!forced && (pauseStatus || loading_)) return;
     if (!isOnline) {
@@ -42,7 +42,7 @@ void ApplicationManager::Restore(bool forced) {
     StartRoutine(RestoreRoutineOnline());
 }
 
-engine::Routine ApplicationManager::RestoreRoutineOnline() {
+engine::Routine ApplicationShell::RestoreRoutineOnline() {
     engine::Handle<ScreenController> screen;
     if (UiController::IsInstantiated())
         if (auto* current = UiController::Instance()->GetCurrentScreen()) {
@@ -69,7 +69,7 @@ engine::Routine ApplicationManager::RestoreRoutineOnline() {
     if (screen) screen->gameObject().SetActive(true);
 }
 
-engine::Routine ApplicationManager::RestoreAttemptOnline(Attempt& outcome) {
+engine::Routine ApplicationShell::RestoreAttemptOnline(Attempt& outcome) {
     const std::string api = ApiVersion();
     auto requirements = NetworkUtils::LoadGameRequirements();
     co_yield requirements->Wait();
