@@ -2,6 +2,7 @@
 #include "app/startup_scene.h"
 
 #include "app/application_shell.h"
+#include "app/game_templates.h"
 #include "state/localization_manager.h"
 #include "audio/audio_controller.h"
 #include "car/look/places/prerender_car_place_controller.h"
@@ -28,6 +29,7 @@
 namespace StartupScene {
 
 void Register(engine::Engine& engine) {
+    GameTemplates::Install();
     // The first run's screens and dialogs, in place of the framework's stand-ins.
     CarClaimTemplate::Register();
     GarageTemplates::Register();

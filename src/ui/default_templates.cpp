@@ -4,7 +4,6 @@
 #include <memory>
 #include <string>
 
-#include "economy/rewards_controller.h"
 #include "engine/game_object.h"
 #include "engine/ui/data_binding.h"
 #include "engine/ui/ui_builder.h"
@@ -18,8 +17,6 @@
 #include "ui/lucky_chips_alert_controller.h"
 #include "ui/message_dialog_controller.h"
 #include "ui/screen_type.h"
-#include "race/screens/race_screen_templates.h"
-#include "race/screens/results/results_templates.h"
 #include "ui/shell_templates.h"
 #include "ui/splash_screen_controller.h"
 #include "ui/splash_screen_data_controllers.h"
@@ -251,9 +248,7 @@ void Register() {
     RegisterOverlays();
     RegisterDialogs();
     ShellTemplates::Register();
-    RaceScreenTemplates::Register();
-    ResultsTemplates::Register();
-    RewardsController::RegisterTemplates();
+    if (RegisterGameTemplates) RegisterGameTemplates();
     RegisterStandIns();
 }
 

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "competition/championship_points_alert_controller.h"
 #include "ui/currency_alert_controllers.h"
 #include "ui/dialog_name_constants.h"
 #include "ui/lucky_chips_alert_controller.h"
@@ -57,10 +56,11 @@ DialogController* ShowAlertDialogByCurrency(const std::string& resourceId, int p
         return alert;
     }
     if (resourceId == "tournament_points") {
-        auto* alert =
-            ui->ShowDialog<ChampionshipPointsAlertController>(names::ALERT_CHAMPIONSHIP_POINTS);
-        if (alert) alert->SetAmount(price);
-        return alert;
+        DialogController* dialog = ui->ShowDialog(names::ALERT_CHAMPIONSHIP_POINTS);
+        auto* alert = dynamic_cast<IAmountAlert*>(dialog);
+        if (!alert) return nullptr;
+        alert->SetAmount(price);
+        return dialog;
     }
     if (resourceId == "lucky_chip") {
         auto* alert = ui->ShowDialog<LuckyChipsAlertController>(names::ALERT_LUCKY_CHIPS);

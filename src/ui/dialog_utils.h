@@ -8,6 +8,13 @@ class DialogController;
 
 namespace DialogUtils {
 
+/// An alert of a subsystem that shows the amount it was opened for; the alerts open it by name.
+class IAmountAlert {
+public:
+    virtual ~IAmountAlert() = default;
+    virtual void SetAmount(int value) = 0;
+};
+
 /// The player's amount of a resource; the profile rules install it. Without it the player owns
 /// nothing.
 inline std::function<int(const std::string& resourceId)> OwnedAmount;

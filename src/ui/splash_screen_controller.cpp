@@ -4,7 +4,6 @@
 #include "state/application_manager.h"
 #include "core/resources_manager.h"
 #include "engine/engine.h"
-#include "garage/state/car_context_manager.h"
 #include "ui/splash_screen_data_controllers.h"
 
 SplashScreenTemplate TemplateOf(SplashScreenType type) {
@@ -87,7 +86,7 @@ engine::Routine SplashScreenController::ShowByType(SplashScreenType type, bool f
     if (!self) co_return;
     if (previous.Get() != shown.Get()) DestroyOverlay(previous);
     // Behind a shown overlay a stale car list costs the player nothing to refresh.
-    if (CarContextManager::IsInstantiated()) CarContextManager::Instance()->UpdatePropertiesAllCars();
+    if (BehindOverlay) BehindOverlay();
 }
 
 void SplashScreenController::ShowByTypeImmidiate(SplashScreenType type, bool forced,

@@ -26,6 +26,9 @@ public:
     /// The deferred profile save that an animated show runs when a save is pending; the
     /// application manager installs it.
     static inline std::function<engine::Routine()> ScheduledSave;
+    /// Work an animated show does once the overlay covers the screen; the garage's car list
+    /// installs its refresh.
+    static inline std::function<void()> BehindOverlay;
 
     /// Animated. Dropped when an overlay shows and `forced` is false, or when the same type shows.
     engine::Routine ShowByType(SplashScreenType type, bool forced = false, std::any data = {});

@@ -1,6 +1,7 @@
 /** @file map_hub_test.cpp The hub's set-up, retries, carousel, checks and the quick race launches from it. */
 #include <gtest/gtest.h>
 
+#include "career/bars/top_panel_controller.h"
 #include "state/game_settings.h"
 #include "audio/audio_controller.h"
 #include "cameras/menu_camera.h"
@@ -25,7 +26,6 @@
 #include "race/quick_race_launcher.h"
 #include "services/dev_to_dev_manager.h"
 #include "services/log_app_basic_event.h"
-#include "ui/bars/top_panel_controller.h"
 #include "ui/dialog_controller.h"
 #include "ui/screen_controller.h"
 #include "ui/ui_controller.h"

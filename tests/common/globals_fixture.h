@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/game_templates.h"
 #include "state/game_error_event.h"
 #include "state/global_data.h"
 #include "state/global_settings.h"
@@ -50,6 +51,8 @@ protected:
             engine().resources().Load<engine::TextAsset>(LocalizationManager::SYSTEM_MESSAGES_PATH);
         engine().EndBuild();
         GlobalSettings::Initialize();
+        // As the shell does at start: the game's templates come with every UI controller.
+        GameTemplates::Install();
         beforeEngineEnds = [] { DoInBackground::WaitForAll(10); };
     }
     ~GlobalsTest() override {

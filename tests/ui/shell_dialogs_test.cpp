@@ -1,6 +1,8 @@
 /** @file shell_dialogs_test.cpp The synchronisation dialog, the bars' toggles, the settings handlers' bad input and the debug-only input modes. */
 #include <gtest/gtest.h>
 
+#include "career/bars/navigation_panel_controller.h"
+#include "career/bars/top_panel_controller.h"
 #include "state/game_settings.h"
 #include "common/globals_fixture.h"
 #include "economy/market_controller.h"
@@ -8,8 +10,6 @@
 #include "profile/user_data.h"
 #include "profile/user_profile_extensions_resources.h"
 #include "server/syncronization_dialog_controller.h"
-#include "ui/bars/navigation_panel_controller.h"
-#include "ui/bars/top_panel_controller.h"
 #include "ui/settings/game_settings_controller.h"
 #include "ui/splash_screen_controller.h"
 #include "ui/ui_controller.h"

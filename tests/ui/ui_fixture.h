@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/game_templates.h"
 #include "state/global_data.h"
 #include "common/engine_fixture.h"
 #include "core/console.h"
@@ -42,6 +43,8 @@ protected:
         GlobalData::IsDebugLog = true;
         Console::Clear();
         UiSound::SetPlayer([this](const std::string& clip) { sounds.push_back(clip); });
+        // As the shell does at start: the game's templates come with the UI controller.
+        GameTemplates::Install();
         auto& object = engine().CreateObject("UiController");
         ui = &object.AddComponent<UiController>();
         runner = &engine().CreateObject("Runner").AddComponent<Runner>();

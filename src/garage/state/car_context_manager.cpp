@@ -11,6 +11,7 @@
 #include "garage/rules/car_data_extensions.h"
 #include "profile/league_utils.h"
 #include "profile/profile_resources_changed_event.h"
+#include "ui/splash_screen_controller.h"
 
 namespace {
 
@@ -193,6 +194,13 @@ void CarContextManager::OnProfileResourcesChanged(Events::Event& e) {
 }
 
 void CarContextManager::OnCarTechUpdated(Events::Event&) { isNeedUpdate = true; }
+
+void CarContextManager::Awake() {
+    Singleton::Awake();
+    SplashScreenController::BehindOverlay = [] {
+        if (IsInstantiated()) Instance()->UpdatePropertiesAllCars();
+    };
+}
 
 void CarContextManager::OnEnable() {
     isComplete = true;

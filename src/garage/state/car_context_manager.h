@@ -44,6 +44,7 @@ public:
     void OnCarTechUpdated(Events::Event& e);
 
 protected:
+    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
 

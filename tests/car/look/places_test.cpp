@@ -25,7 +25,6 @@
 #include "car/look/places/prerender_race_car_place_controller.h"
 #include "car/look/places/series_races_car_place_controller.h"
 #include "car/look/places/test_drive_car_place_controller.h"
-#include "car/look/post_processing_changed_event.h"
 #include "car_look_fixture.h"
 #include "core/cache_manager.h"
 #include "core/event_manager.h"
@@ -38,6 +37,7 @@
 #include "profile/profile_data.h"
 #include "profile/user_data.h"
 #include "race/generation/street_race_names.h"
+#include "ui/settings/post_processing_changed_event.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 
 #include "state/game_settings.h"
 #include "state/global_data.h"
-#include "car/look/post_processing_changed_event.h"
 #include "core/event_manager.h"
+#include "ui/settings/post_processing_changed_event.h"
 
 void ColorGradingEffect::Awake() {
     SettingsObserver::Awake();

@@ -1,11 +1,12 @@
 /** @file navigation_panel_controller.cpp The navigation bar's toggles, markers and timer. */
-#include "ui/bars/navigation_panel_controller.h"
+#include "career/bars/navigation_panel_controller.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "state/global_data.h"
 #include "state/localization_manager.h"
+#include "career/bars/level_progress.h"
 #include "career/series_utils.h"
 #include "config/configurations.h"
 #include "config/configurations_extensions_cars.h"
@@ -22,7 +23,6 @@
 #include "profile/profile_resources_changed_event.h"
 #include "profile/user_data.h"
 #include "profile/user_profile_extensions_resources.h"
-#include "ui/bars/level_progress.h"
 #include "ui/splash_screen_controller.h"
 #include "ui/ui_controller.h"
 

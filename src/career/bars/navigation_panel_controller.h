@@ -12,7 +12,7 @@
 #include "engine/component.h"
 #include "engine/handle.h"
 #include "engine/ui/rect_transform.h"
-#include "ui/bars/navigation_panel_context.h"
+#include "career/bars/navigation_panel_context.h"
 
 class DialogController;
 struct PlayerLevelConfig;

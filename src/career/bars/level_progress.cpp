@@ -1,5 +1,5 @@
 /** @file level_progress.cpp Level progress from the experience and the level records. */
-#include "ui/bars/level_progress.h"
+#include "career/bars/level_progress.h"
 
 #include <algorithm>
 

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "career/bars/navigation_panel_controller.h"
+#include "career/bars/top_panel_controller.h"
 #include "career/series_utils.h"
 #include "common/globals_fixture.h"
 #include "competition/leaders_board_dialog_controller.h"
@@ -18,8 +20,6 @@
 #include "garage/screens/cars_list_controller.h"
 #include "profile/game_date_time.h"
 #include "profile/user_data.h"
-#include "ui/bars/navigation_panel_controller.h"
-#include "ui/bars/top_panel_controller.h"
 #include "ui/splash_screen_controller.h"
 #include "ui/stand_in_controllers.h"
 #include "ui/ui_controller.h"

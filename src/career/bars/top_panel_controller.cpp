@@ -1,9 +1,10 @@
 /** @file top_panel_controller.cpp The resource bar's refresh and handlers, and the button bar's. */
-#include "ui/bars/top_panel_controller.h"
+#include "career/bars/top_panel_controller.h"
 
 #include <array>
 #include <string_view>
 
+#include "career/bars/level_progress.h"
 #include "state/global_data.h"
 #include "competition/leaders_board_dialog_controller.h"
 #include "config/configurations.h"
@@ -19,7 +20,6 @@
 #include "profile/user_profile_extensions_resources.h"
 #include "services/game_social_account_utils.h"
 #include "services/user_profile_controller.h"
-#include "ui/bars/level_progress.h"
 #include "ui/splash_screen_controller.h"
 #include "ui/ui_controller.h"
 
