@@ -8,12 +8,12 @@
 
 #include <nlohmann/json.hpp>
 
-#include "state/global_data.h"
 #include "config/configurations.h"
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "profile/base64.h"
 #include "profile/security_utils.h"
+#include "state/global_data.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 
-#include "state/global_data.h"
 #include "config/configurations.h"
 #include "garage/car_claim_look.h"
+#include "state/global_data.h"
 
 namespace {
 

@@ -3,13 +3,13 @@
 #include <cstdint>
 #include <string>
 
-#include "state/global_data.h"
 #include "config/configurations.h"
 #include "profile/pvp_slot.h"
 #include "profile/serialize_extensions.h"
 #include "profile/user_data.h"
 #include "race/generation/race_generators.h"
 #include "race/race_record.h"
+#include "state/global_data.h"
 
 namespace {
 

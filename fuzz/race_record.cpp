@@ -3,10 +3,10 @@
 #include <cstdint>
 #include <string>
 
-#include "state/global_data.h"
 #include "config/configurations.h"
 #include "race/race_record.h"
 #include "race/race_setup_check.h"
+#include "state/global_data.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <utility>
 
-#include "state/global_data.h"
 #include "config/configurations.h"
+#include "state/global_data.h"
 
 namespace fuzz_support {
 

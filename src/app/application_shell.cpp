@@ -6,11 +6,7 @@
 #include <locale>
 
 #include "app/build_settings.h"
-#include "state/client_version.h"
-#include "state/global_data.h"
-#include "state/global_settings.h"
 #include "app/load_seams.h"
-#include "state/localization_manager.h"
 #include "core/console.h"
 #include "core/event_manager.h"
 #include "core/routine_utils.h"
@@ -24,6 +20,10 @@
 #include "services/log_app_basic_event.h"
 #include "services/permissions_rationale_dialog.h"
 #include "services/tarvo_notification_manager.h"
+#include "state/client_version.h"
+#include "state/global_data.h"
+#include "state/global_settings.h"
+#include "state/localization_manager.h"
 #include "ui/error_dialog_controller.h"
 #include "ui/loading_progress_event.h"
 #include "ui/splash_screen_controller.h"

@@ -1,9 +1,7 @@
 /** @file application_shell_load_offline.cpp The offline game load: the built-in configuration and the local profile only. */
 #include "app/application_shell.h"
 #include "app/application_shell_load_steps.h"
-#include "state/global_data.h"
 #include "app/load_seams.h"
-#include "state/localization_manager.h"
 #include "config/configurations.h"
 #include "core/event_manager.h"
 #include "engine/engine.h"
@@ -11,6 +9,8 @@
 #include "race/track/track_scenes.h"
 #include "services/log_app_basic_event.h"
 #include "services/log_app_error_event.h"
+#include "state/global_data.h"
+#include "state/localization_manager.h"
 #include "ui/dialog_controller.h"
 #include "ui/error_dialog_controller.h"
 #include "ui/splash_screen_controller.h"

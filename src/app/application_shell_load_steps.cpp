@@ -6,9 +6,6 @@
 #include <filesystem>
 
 #include "app/application_shell.h"
-#include "state/game_settings.h"
-#include "state/global_data.h"
-#include "state/global_settings.h"
 #include "app/load_seams.h"
 #include "config/configurations.h"
 #include "config/configurations_extensions_queries.h"
@@ -26,6 +23,9 @@
 #include "server/network_utils.h"
 #include "services/game_social_account_utils.h"
 #include "services/log_app_basic_event.h"
+#include "state/game_settings.h"
+#include "state/global_data.h"
+#include "state/global_settings.h"
 #include "ui/dialog_controller.h"
 #include "ui/dialog_name_constants.h"
 #include "ui/loading_progress_event.h"

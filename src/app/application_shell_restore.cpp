@@ -1,7 +1,6 @@
 /** @file application_shell_restore.cpp The restore after the background: the server's parameters and account checked again. */
 #include "app/application_shell.h"
 #include "app/application_shell_load_steps.h"
-#include "state/global_data.h"
 #include "app/load_seams.h"
 #include "config/configurations_extensions_constants.h"
 #include "core/cache_manager.h"
@@ -13,6 +12,7 @@
 #include "server/network_utils.h"
 #include "services/game_social_account_utils.h"
 #include "services/tarvo_notification_manager.h"
+#include "state/global_data.h"
 #include "ui/dialog_controller.h"
 #include "ui/dialog_name_constants.h"
 #include "ui/loading_progress_bar_controller.h"

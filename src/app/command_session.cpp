@@ -1,14 +1,14 @@
 /** @file command_session.cpp The one-shot commands' listener and new profile. */
 #include "app/command_session.h"
 
-#include "state/game_error_event.h"
-#include "state/global_data.h"
 #include "config/configurations.h"
 #include "core/event_manager.h"
 #include "profile/user_data.h"
 #include "profile/user_profile_extensions_progress.h"
 #include "profile/user_profile_extensions_resources.h"
 #include "profile/user_profile_extensions_save.h"
+#include "state/game_error_event.h"
+#include "state/global_data.h"
 
 CommandSession::CommandSession() {
     EventManager::AddEventListener(GameErrorEvent::ID, Events::EventHandler::Bind(this, &CommandSession::OnError));

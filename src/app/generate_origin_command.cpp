@@ -8,9 +8,6 @@
 #include <vector>
 
 #include "app/command_session.h"
-#include "state/game_error_event.h"
-#include "state/global_data.h"
-#include "state/global_settings.h"
 #include "competition/pvp_utils.h"
 #include "config/configurations.h"
 #include "config/configurations_extensions_cars.h"
@@ -25,6 +22,9 @@
 #include "race/generation/race_reward_generators.h"
 #include "race/generation/series_utils_race.h"
 #include "race/race_record.h"
+#include "state/game_error_event.h"
+#include "state/global_data.h"
+#include "state/global_settings.h"
 
 namespace GenerateOriginCommand {
 

@@ -7,10 +7,7 @@
 #include <vector>
 
 #include "app/command_session.h"
-#include "state/game_error_event.h"
 #include "app/generate_origin_command.h"
-#include "state/global_data.h"
-#include "state/global_settings.h"
 #include "config/configurations.h"
 #include "config/configurations_extensions_cars.h"
 #include "core/convert_utils.h"
@@ -23,6 +20,9 @@
 #include "profile/user_profile_extensions_save.h"
 #include "race/generation/race_generators.h"
 #include "race/race_record.h"
+#include "state/game_error_event.h"
+#include "state/global_data.h"
+#include "state/global_settings.h"
 
 namespace GenerateRaceCommand {
 

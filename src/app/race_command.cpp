@@ -9,8 +9,6 @@
 #include <nlohmann/json.hpp>
 
 #include "app/command_session.h"
-#include "state/global_data.h"
-#include "state/global_settings.h"
 #include "car/drive/bot_car.h"
 #include "car/drive/bot_car_control.h"
 #include "car/drive/car_input.h"
@@ -36,6 +34,8 @@
 #include "race/track/track_decor_controller.h"
 #include "race/track/track_scenes.h"
 #include "race/track/trajectory.h"
+#include "state/global_data.h"
+#include "state/global_settings.h"
 #include "ui/terminal/rich_text_renderer.h"
 
 namespace RaceCommand {

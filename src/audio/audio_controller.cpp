@@ -5,14 +5,14 @@
 #include <cstdio>
 #include <iostream>
 
-#include "state/game_settings.h"
-#include "state/global_data.h"
 #include "audio/car_audio_controller.h"
 #include "audio/interface_sounds.h"
 #include "car/drive/car_sound.h"
 #include "core/console.h"
 #include "core/resources_manager.h"
 #include "engine/time.h"
+#include "state/game_settings.h"
+#include "state/global_data.h"
 #include "ui/ui_sound.h"
 
 namespace {

@@ -1,10 +1,10 @@
 /** @file audio_controller_idle_loops.cpp Making, playing and pausing the menu scene's engine idles. */
 #include "audio/audio_controller_idle_loops.h"
 
-#include "state/game_settings.h"
-#include "state/global_data.h"
 #include "car/look/places/claim_place_controller.h"
 #include "core/resources_manager.h"
+#include "state/game_settings.h"
+#include "state/global_data.h"
 
 namespace {
 bool MutedSounds() { return GlobalData::GameSettings && GlobalData::GameSettings->MuteSounds; }

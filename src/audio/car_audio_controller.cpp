@@ -4,8 +4,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "state/game_settings.h"
-#include "state/global_data.h"
 #include "audio/car_engine_loops.h"
 #include "car/drive/brake_race_car_control.h"
 #include "car/drive/car_control.h"
@@ -20,6 +18,8 @@
 #include "race/race_controller.h"
 #include "race/race_phase_changed_event.h"
 #include "race/screens/camera/race_camera.h"
+#include "state/game_settings.h"
+#include "state/global_data.h"
 
 namespace {
 

@@ -4,8 +4,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "state/game_settings.h"
-#include "state/global_data.h"
 #include "audio/car_engine_loops.h"
 #include "cameras/follow/free_race_camera_advanced.h"
 #include "car/drive/free_ride_car_control.h"
@@ -16,6 +14,8 @@
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/time.h"
+#include "state/game_settings.h"
+#include "state/global_data.h"
 
 namespace {
 

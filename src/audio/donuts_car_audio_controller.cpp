@@ -3,8 +3,6 @@
 
 #include <algorithm>
 
-#include "state/game_settings.h"
-#include "state/global_data.h"
 #include "audio/audio_controller.h"
 #include "cameras/follow/donuts_camera.h"
 #include "car/drive/donuts_car_control.h"
@@ -14,6 +12,8 @@
 #include "engine/game_object.h"
 #include "engine/time.h"
 #include "race/race_phase_changed_event.h"
+#include "state/game_settings.h"
+#include "state/global_data.h"
 
 namespace {
 

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 
-#include "state/global_data.h"
 #include "config/configurations.h"
 #include "core/console.h"
 #include "engine/engine.h"
@@ -13,6 +12,7 @@
 #include "garage/rules/car_data_extensions.h"
 #include "garage/screens/garage_screen_controller.h"
 #include "garage/state/car_context_manager.h"
+#include "state/global_data.h"
 #include "ui/dialog_controller.h"
 #include "ui/ui_controller.h"
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/handle.h"
 #include "engine/game_object.h"
+#include "engine/handle.h"
 #include "garage/state/car_context_global.h"
 #include "ui/screen_controller.h"
 

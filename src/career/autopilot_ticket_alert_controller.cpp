@@ -5,7 +5,6 @@
 #include <cmath>
 #include <memory>
 
-#include "state/global_data.h"
 #include "config/configurations.h"
 #include "config/configurations_extensions_constants.h"
 #include "config/configurations_extensions_queries.h"
@@ -18,6 +17,7 @@
 #include "engine/ui/data_binding.h"
 #include "profile/user_data.h"
 #include "profile/user_profile_extensions_resources.h"
+#include "state/global_data.h"
 #include "ui/currency_alert_controllers.h"
 #include "ui/dialog_name_constants.h"
 #include "ui/ui_controller.h"

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 
-#include "state/global_data.h"
 #include "career/series_utils.h"
 #include "config/configurations.h"
 #include "config/configurations_utils.h"
@@ -12,6 +11,7 @@
 #include "profile/league_utils.h"
 #include "profile/user_data.h"
 #include "profile/user_profile_extensions_resources.h"
+#include "state/global_data.h"
 
 namespace AutoraceSeries {
 

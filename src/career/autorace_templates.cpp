@@ -4,7 +4,6 @@
 #include <memory>
 #include <string>
 
-#include "state/global_data.h"
 #include "career/autopilot_ticket_alert_controller.h"
 #include "career/autorace_cutscene_controller.h"
 #include "career/races_prize_card.h"
@@ -24,6 +23,7 @@
 #include "engine/world_pose.h"
 #include "profile/user_data.h"
 #include "profile/user_profile_extensions_resources.h"
+#include "state/global_data.h"
 #include "ui/dialog_close_controller.h"
 #include "ui/dialog_name_constants.h"
 #include "ui/shell_builder.h"

@@ -3,7 +3,6 @@
 
 #include <string>
 
-#include "state/global_data.h"
 #include "core/event_manager.h"
 #include "engine/game_object.h"
 #include "engine/ui/ui_builder.h"
@@ -11,6 +10,7 @@
 #include "profile/user_data.h"
 #include "profile/user_profile_extensions_resources.h"
 #include "race/quick_race_launcher.h"
+#include "state/global_data.h"
 
 namespace {
 constexpr const char* kTicket = "free_ride_ticket";

@@ -4,8 +4,6 @@
 #include <algorithm>
 #include <string>
 
-#include "state/global_data.h"
-#include "state/localization_manager.h"
 #include "config/configurations.h"
 #include "core/event_manager.h"
 #include "core/resources_manager.h"
@@ -15,6 +13,8 @@
 #include "profile/user_data.h"
 #include "profile/user_profile_extensions_resources.h"
 #include "race/generation/race_generators.h"
+#include "state/global_data.h"
+#include "state/localization_manager.h"
 #include "ui/dialog_controller.h"
 #include "ui/dialog_name_constants.h"
 #include "ui/ui_controller.h"

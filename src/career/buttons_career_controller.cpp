@@ -4,11 +4,11 @@
 #include <cmath>
 #include <string>
 
-#include "state/global_data.h"
 #include "config/configurations.h"
 #include "engine/game_object.h"
 #include "engine/ui/ui_builder.h"
 #include "profile/user_data.h"
+#include "state/global_data.h"
 #include "ui/splash_screen_controller.h"
 #include "ui/ui_controller.h"
 

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <string>
 
-#include "state/global_data.h"
 #include "config/configurations.h"
 #include "config/configurations_extensions_cars.h"
 #include "config/configurations_extensions_constants.h"
@@ -18,6 +17,7 @@
 #include "garage/rules/car_data_extensions_params.h"
 #include "profile/game_date_time.h"
 #include "profile/user_data.h"
+#include "state/global_data.h"
 
 namespace DayMarkers {
 

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 
-#include "state/global_data.h"
 #include "config/configurations_extensions_cars.h"
 #include "core/event_manager.h"
 #include "garage/state/car_context_manager.h"
@@ -11,6 +10,7 @@
 #include "profile/game_date_time.h"
 #include "profile/league_utils.h"
 #include "profile/user_data.h"
+#include "state/global_data.h"
 #include "ui/dialog_name_constants.h"
 
 void HubCarCarousel::CheckAndSortCars() {

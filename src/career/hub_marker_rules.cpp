@@ -4,12 +4,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "state/application_manager.h"
-#include "state/global_data.h"
 #include "config/configurations.h"
 #include "profile/game_date_time.h"
 #include "profile/user_data.h"
 #include "profile/user_profile_extensions_resources.h"
+#include "state/application_manager.h"
+#include "state/global_data.h"
 
 namespace {
 

@@ -4,8 +4,6 @@
 #include <algorithm>
 #include <memory>
 
-#include "state/global_data.h"
-#include "state/localization_manager.h"
 #include "audio/audio_controller.h"
 #include "cameras/menu_camera.h"
 #include "car/look/garage_car.h"
@@ -29,6 +27,8 @@
 #include "profile/user_data.h"
 #include "profile/user_profile_extensions_resources.h"
 #include "server/network_utils.h"
+#include "state/global_data.h"
+#include "state/localization_manager.h"
 #include "tutorial/map_scene_manager.h"
 #include "ui/dialog_name_constants.h"
 #include "ui/splash_screen_controller.h"

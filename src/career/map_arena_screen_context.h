@@ -3,9 +3,9 @@
 
 #include <string>
 
-#include "state/global_data.h"
 #include "engine/ui/geometry.h"
 #include "engine/ui/view_model.h"
+#include "state/global_data.h"
 
 /// Written only by the hub controller. Sprites are held as their resource paths ("Sprites/..."),
 /// which is what a drawn control would load.

@@ -4,8 +4,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "state/global_data.h"
-#include "state/localization_manager.h"
 #include "career/day_markers.h"
 #include "career/hub_marker_rules.h"
 #include "config/configurations.h"
@@ -23,6 +21,8 @@
 #include "profile/game_date_time.h"
 #include "profile/user_data.h"
 #include "profile/user_profile_extensions_resources.h"
+#include "state/global_data.h"
+#include "state/localization_manager.h"
 
 namespace {
 

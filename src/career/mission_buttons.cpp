@@ -1,9 +1,9 @@
 /** @file mission_buttons.cpp Mission data brought up to date and shown on the buttons. */
 #include "career/mission_buttons.h"
 
-#include "state/global_data.h"
 #include "career/sponsored_missions.h"
 #include "profile/user_data.h"
+#include "state/global_data.h"
 
 namespace MissionButtons {
 

@@ -3,8 +3,6 @@
 
 #include <algorithm>
 
-#include "state/global_data.h"
-#include "state/localization_manager.h"
 #include "config/configurations_extensions_queries.h"
 #include "config/text_parse.h"
 #include "core/console.h"
@@ -13,6 +11,8 @@
 #include "profile/user_profile_extensions_progress.h"
 #include "race/kinds/brake_races_data.h"
 #include "race/kinds/donuts_data.h"
+#include "state/global_data.h"
+#include "state/localization_manager.h"
 
 RaceChallengeButtonItemContext::RaceChallengeButtonItemContext(const ChallengeConfig& record, int days)
     : deltaDays(days), config(record) {

@@ -4,8 +4,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "state/global_data.h"
-#include "state/localization_manager.h"
 #include "career/sponsored_missions.h"
 #include "config/configurations.h"
 #include "core/convert_utils.h"
@@ -15,6 +13,8 @@
 #include "profile/user_data.h"
 #include "profile/user_profile_extensions_progress.h"
 #include "services/user_profile_extensions_dialogs.h"
+#include "state/global_data.h"
+#include "state/localization_manager.h"
 #include "ui/dialog_name_constants.h"
 
 namespace {

@@ -3,7 +3,6 @@
 
 #include <string>
 
-#include "state/localization_manager.h"
 #include "career/autorace_series_race_data.h"
 #include "career/racing_tour_rules.h"
 #include "config/configurations_extensions_queries.h"
@@ -12,6 +11,7 @@
 #include "core/resources_manager.h"
 #include "engine/game_object.h"
 #include "engine/ui/graphic.h"
+#include "state/localization_manager.h"
 
 namespace {
 

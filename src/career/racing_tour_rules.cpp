@@ -4,8 +4,6 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "state/global_data.h"
-#include "state/localization_manager.h"
 #include "career/series_utils.h"
 #include "config/configurations.h"
 #include "config/configurations_extensions_queries.h"
@@ -15,6 +13,8 @@
 #include "core/date_time.h"
 #include "profile/game_date_time.h"
 #include "profile/user_data.h"
+#include "state/global_data.h"
+#include "state/localization_manager.h"
 
 namespace RacingTour {
 

@@ -4,9 +4,9 @@
 #include <memory>
 #include <vector>
 
-#include "state/global_data.h"
 #include "career/race_challenge_button_item_context.h"
 #include "engine/ui/view_model.h"
+#include "state/global_data.h"
 
 class SelectChallengeDialogContext : public engine::ui::ViewModel {
 public:

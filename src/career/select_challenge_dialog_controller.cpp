@@ -3,7 +3,6 @@
 
 #include <string>
 
-#include "state/localization_manager.h"
 #include "career/day_markers.h"
 #include "career/donuts_challenge_data.h"
 #include "config/configurations_extensions_schedule.h"
@@ -20,6 +19,7 @@
 #include "profile/user_data.h"
 #include "profile/user_profile_extensions_resources.h"
 #include "race/quick_race_launcher.h"
+#include "state/localization_manager.h"
 #include "ui/dialog_close_controller.h"
 #include "ui/dialog_name_constants.h"
 #include "ui/shell_builder.h"

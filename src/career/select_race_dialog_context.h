@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "state/global_data.h"
 #include "career/race_challenge_button_item_context.h"
 #include "career/race_type_button_item_context.h"
 #include "competition/series_tournament_button_item_context.h"
 #include "engine/ui/view_model.h"
+#include "state/global_data.h"
 
 enum class EnumSelectRaceTab { Races = 0, Challenge = 1, Tournament = 2 };
 

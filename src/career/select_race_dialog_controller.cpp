@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <string>
 
-#include "state/localization_manager.h"
 #include "career/day_markers.h"
 #include "career/donuts_challenge_data.h"
 #include "career/mission_buttons.h"
@@ -16,9 +15,9 @@
 #include "config/resource_constants.h"
 #include "core/console.h"
 #include "core/event_manager.h"
-#include "economy/boosters_utils.h"
 #include "core/resources_manager.h"
 #include "core/utils/time_utils.h"
+#include "economy/boosters_utils.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/ui/data_binding.h"
@@ -30,6 +29,7 @@
 #include "profile/user_profile_extensions_resources.h"
 #include "race/quick_race_launcher.h"
 #include "services/game_social_account_utils.h"
+#include "state/localization_manager.h"
 #include "ui/dialog_close_controller.h"
 #include "ui/dialog_name_constants.h"
 #include "ui/shell_builder.h"

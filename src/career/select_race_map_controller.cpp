@@ -3,8 +3,6 @@
 
 #include <algorithm>
 
-#include "state/global_data.h"
-#include "state/localization_manager.h"
 #include "career/select_race_map_item_controller.h"
 #include "career/select_race_map_token.h"
 #include "config/configurations.h"
@@ -23,6 +21,8 @@
 #include "profile/user_profile_extensions_resources.h"
 #include "race/generation/race_generators.h"
 #include "race/quick_race_launcher.h"
+#include "state/global_data.h"
+#include "state/localization_manager.h"
 #include "ui/dialog_name_constants.h"
 #include "ui/ui_controller.h"
 

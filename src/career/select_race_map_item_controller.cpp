@@ -3,8 +3,6 @@
 
 #include <algorithm>
 
-#include "state/global_data.h"
-#include "state/localization_manager.h"
 #include "career/select_race_map_controller.h"
 #include "career/select_race_map_token.h"
 #include "config/configurations.h"
@@ -18,6 +16,8 @@
 #include "engine/random.h"
 #include "engine/ui/graphic.h"
 #include "profile/user_data.h"
+#include "state/global_data.h"
+#include "state/localization_manager.h"
 
 namespace {
 

@@ -1,5 +1,4 @@
 /** @file select_race_map_templates.cpp The racing map dialog's tree: header, zoomable map of sectors, side panel; and the token view. */
-#include "state/global_data.h"
 #include "career/race_map_sector.h"
 #include "career/select_race_map_controller.h"
 #include "career/select_race_map_item_controller.h"
@@ -10,6 +9,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_builder.h"
 #include "engine/ui/ui_templates.h"
+#include "state/global_data.h"
 #include "ui/dialog_name_constants.h"
 #include "ui/lists/pinch_zoom_scroll_view.h"
 #include "ui/shell_builder.h"

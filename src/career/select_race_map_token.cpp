@@ -3,8 +3,6 @@
 
 #include <algorithm>
 
-#include "state/global_data.h"
-#include "state/localization_manager.h"
 #include "career/select_race_map_controller.h"
 #include "config/configurations.h"
 #include "core/resources_manager.h"
@@ -13,6 +11,8 @@
 #include "engine/time.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
+#include "state/global_data.h"
+#include "state/localization_manager.h"
 #include "ui/lists/pinch_zoom_scroll_view.h"
 #include "ui/splash_screen_controller.h"
 

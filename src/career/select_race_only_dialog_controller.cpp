@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <string>
 
-#include "state/localization_manager.h"
 #include "career/mission_buttons.h"
 #include "career/select_race_dialog_controller.h"
 #include "career/series_utils.h"
@@ -18,6 +17,7 @@
 #include "engine/ui/ui_templates.h"
 #include "profile/league_utils.h"
 #include "profile/user_data.h"
+#include "state/localization_manager.h"
 #include "ui/dialog_close_controller.h"
 #include "ui/dialog_name_constants.h"
 #include "ui/shell_builder.h"

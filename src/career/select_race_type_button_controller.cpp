@@ -3,12 +3,10 @@
 
 #include <algorithm>
 
-#include "state/global_data.h"
-#include "state/localization_manager.h"
 #include "career/sponsored_missions.h"
 #include "config/configurations.h"
-#include "config/configurations_extensions_constants.h"
 #include "config/configurations_extensions_cars.h"
+#include "config/configurations_extensions_constants.h"
 #include "core/convert_utils.h"
 #include "core/event_manager.h"
 #include "economy/resource_context.h"
@@ -19,6 +17,8 @@
 #include "profile/user_data.h"
 #include "profile/user_profile_extensions_progress.h"
 #include "services/user_profile_extensions_dialogs.h"
+#include "state/global_data.h"
+#include "state/localization_manager.h"
 #include "ui/dialog_name_constants.h"
 #include "ui/shell_builder.h"
 

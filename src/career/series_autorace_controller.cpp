@@ -4,8 +4,6 @@
 #include <algorithm>
 #include <string>
 
-#include "state/global_data.h"
-#include "state/localization_manager.h"
 #include "audio/audio_controller.h"
 #include "cameras/orbit/series_mode_cameras.h"
 #include "car/look/places/series_races_car_place_controller.h"
@@ -28,6 +26,8 @@
 #include "race/race_data.h"
 #include "race/race_goal.h"
 #include "race/screens/results/race_loose_controller.h"
+#include "state/global_data.h"
+#include "state/localization_manager.h"
 #include "tutorial/map_scene_manager.h"
 #include "ui/dialog_name_constants.h"
 #include "ui/splash_screen_controller.h"

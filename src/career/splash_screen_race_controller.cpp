@@ -3,8 +3,6 @@
 
 #include <algorithm>
 
-#include "state/global_data.h"
-#include "state/localization_manager.h"
 #include "config/career_records.h"
 #include "core/cache_manager.h"
 #include "engine/game_object.h"
@@ -12,6 +10,8 @@
 #include "engine/ui/data_binding.h"
 #include "garage/rules/car_data_extensions_params.h"
 #include "profile/user_data.h"
+#include "state/global_data.h"
+#include "state/localization_manager.h"
 
 void SplashScreenRaceController::Initialize(const RaceData& race) {
     if (auto* holder = gameObject().GetComponent<engine::ui::DataContext>())

@@ -3,8 +3,6 @@
 
 #include <algorithm>
 
-#include "state/global_data.h"
-#include "state/localization_manager.h"
 #include "config/configurations.h"
 #include "config/configurations_extensions_cars.h"
 #include "config/configurations_extensions_queries.h"
@@ -22,6 +20,8 @@
 #include "profile/user_data.h"
 #include "profile/user_profile_extensions_resources.h"
 #include "race/convert_utils_race.h"
+#include "state/global_data.h"
+#include "state/localization_manager.h"
 #include "ui/shell_builder.h"
 #include "ui/splash_screen_animator.h"
 #include "ui/splash_screen_controller.h"

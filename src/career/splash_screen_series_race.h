@@ -8,8 +8,8 @@
 
 #include "engine/asset.h"
 #include "engine/handle.h"
-#include "engine/ui/graphic.h"
 #include "engine/ui/geometry.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/view_model.h"
 #include "race/race_data.h"
 #include "race/race_member.h"

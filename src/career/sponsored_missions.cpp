@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <vector>
 
-#include "state/global_data.h"
 #include "config/configurations.h"
 #include "config/text_parse.h"
 #include "core/event_manager.h"
@@ -13,6 +12,7 @@
 #include "profile/game_date_time.h"
 #include "profile/user_data.h"
 #include "profile/user_profile_extensions_resources.h"
+#include "state/global_data.h"
 
 namespace SponsoredMissions {
 

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 
-#include "state/global_data.h"
 #include "career/racing_tour_rules.h"
 #include "career/series_utils.h"
 #include "core/console.h"
@@ -19,6 +18,7 @@
 #include "engine/ui/rect_transform.h"
 #include "profile/user_data.h"
 #include "profile/user_profile_extensions_resources.h"
+#include "state/global_data.h"
 #include "ui/dialog_name_constants.h"
 #include "ui/ui_controller.h"
 

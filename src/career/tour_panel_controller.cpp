@@ -5,7 +5,6 @@
 #include <cmath>
 #include <numbers>
 
-#include "state/localization_manager.h"
 #include "career/racing_tour_rules.h"
 #include "career/series_utils.h"
 #include "config/configurations_utils.h"
@@ -16,6 +15,7 @@
 #include "engine/ui/data_binding.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/tween.h"
+#include "state/localization_manager.h"
 
 namespace {
 

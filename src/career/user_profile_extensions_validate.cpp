@@ -3,7 +3,6 @@
 
 #include <algorithm>
 
-#include "state/global_data.h"
 #include "career/series_utils.h"
 #include "config/configurations.h"
 #include "config/configurations_extensions_cars.h"
@@ -20,6 +19,7 @@
 #include "profile/user_profile_extensions_progress.h"
 #include "profile/user_profile_extensions_resources.h"
 #include "profile/user_profile_extensions_save.h"
+#include "state/global_data.h"
 
 namespace UserProfileExtensions {
 

@@ -5,7 +5,6 @@
 #include <chrono>
 #include <cmath>
 
-#include "state/global_data.h"
 #include "career/series_utils.h"
 #include "career/user_profile_extensions_validate.h"
 #include "config/configurations.h"
@@ -28,6 +27,7 @@
 #include "profile/user_profile_extensions_save.h"
 #include "services/dev_to_dev_manager.h"
 #include "services/log_app_basic_event.h"
+#include "state/global_data.h"
 
 namespace {
 

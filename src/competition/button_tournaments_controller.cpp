@@ -1,7 +1,6 @@
 /** @file button_tournaments_controller.cpp The day timer, the championship dialog and the championship retry. */
 #include "competition/button_tournaments_controller.h"
 
-#include "state/global_data.h"
 #include "competition/championship/championship_rules.h"
 #include "core/console.h"
 #include "core/routine_utils.h"
@@ -10,6 +9,7 @@
 #include "profile/game_date_time.h"
 #include "profile/user_data.h"
 #include "race/quick_race_launcher.h"
+#include "state/global_data.h"
 #include "ui/dialog_controller.h"
 #include "ui/dialog_name_constants.h"
 #include "ui/ui_controller.h"

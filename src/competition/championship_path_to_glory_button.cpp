@@ -3,7 +3,6 @@
 
 #include <string>
 
-#include "state/global_data.h"
 #include "competition/championship_path_to_glory_rules.h"
 #include "config/configurations.h"
 #include "config/configurations_utils.h"
@@ -13,6 +12,7 @@
 #include "profile/league_utils.h"
 #include "profile/profile_resources_changed_event.h"
 #include "profile/user_data.h"
+#include "state/global_data.h"
 #include "ui/dialog_controller.h"
 #include "ui/dialog_name_constants.h"
 #include "ui/ui_controller.h"

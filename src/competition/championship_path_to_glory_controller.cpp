@@ -3,7 +3,6 @@
 
 #include <vector>
 
-#include "state/global_data.h"
 #include "competition/championship_path_to_glory_item.h"
 #include "competition/championship_path_to_glory_rules.h"
 #include "config/configurations.h"
@@ -14,6 +13,7 @@
 #include "engine/ui/rect_transform.h"
 #include "profile/league_utils.h"
 #include "profile/profile_resources_changed_event.h"
+#include "state/global_data.h"
 #include "ui/dialog_utils.h"
 #include "ui/screen_controller.h"
 #include "ui/splash_screen_controller.h"

@@ -3,9 +3,9 @@
 
 #include <algorithm>
 
-#include "state/global_data.h"
 #include "profile/user_data.h"
 #include "profile/user_profile_extensions_resources.h"
+#include "state/global_data.h"
 
 namespace ChampionshipPathToGloryRules {
 

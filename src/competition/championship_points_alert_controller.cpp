@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "state/global_data.h"
 #include "config/configurations.h"
 #include "config/configurations_extensions_constants.h"
 #include "core/console.h"
@@ -14,6 +13,7 @@
 #include "economy/rewards_controller.h"
 #include "profile/user_data.h"
 #include "profile/user_profile_extensions_resources.h"
+#include "state/global_data.h"
 #include "ui/currency_alert_controllers.h"
 #include "ui/dialog_controller.h"
 #include "ui/dialog_name_constants.h"

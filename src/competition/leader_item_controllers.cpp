@@ -3,11 +3,7 @@
 
 #include <algorithm>
 
-#include "state/global_data.h"
-#include "state/localization_manager.h"
 #include "competition/season_prizes.h"
-#include "garage/screens/best_car_badge.h"
-#include "garage/screens/showcase_leaderboard_data.h"
 #include "config/configurations.h"
 #include "core/console.h"
 #include "core/resources_manager.h"
@@ -16,9 +12,13 @@
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/ui/graphic.h"
+#include "garage/screens/best_car_badge.h"
+#include "garage/screens/showcase_leaderboard_data.h"
 #include "profile/data_model_utils_cards.h"
 #include "server/network_utils.h"
 #include "services/game_social_account_utils.h"
+#include "state/global_data.h"
+#include "state/localization_manager.h"
 #include "ui/screen_type.h"
 #include "ui/splash_screen_controller.h"
 #include "ui/ui_controller.h"

@@ -4,8 +4,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "state/global_data.h"
-#include "state/localization_manager.h"
 #include "competition/leader_item_controllers.h"
 #include "competition/leaders_board_layout.h"
 #include "config/configurations.h"
@@ -25,6 +23,8 @@
 #include "profile/user_profile_extensions_resources.h"
 #include "server/network_utils.h"
 #include "services/game_social_account_utils.h"
+#include "state/global_data.h"
+#include "state/localization_manager.h"
 #include "ui/lists/infinite_scroller_controller.h"
 #include "ui/screen_controller.h"
 #include "ui/screen_type.h"

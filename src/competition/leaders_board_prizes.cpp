@@ -3,9 +3,6 @@
 #include <any>
 #include <memory>
 
-#include "state/global_data.h"
-#include "profile/user_data.h"
-#include "state/localization_manager.h"
 #include "competition/leader_item_controllers.h"
 #include "competition/leaders_board_dialog_controller.h"
 #include "competition/season_prizes.h"
@@ -14,7 +11,10 @@
 #include "core/event_manager.h"
 #include "profile/data_model_utils_seasons.h"
 #include "profile/game_date_time.h"
+#include "profile/user_data.h"
 #include "server/network_utils.h"
+#include "state/global_data.h"
+#include "state/localization_manager.h"
 #include "ui/dialog_name_constants.h"
 #include "ui/splash_screen_controller.h"
 #include "ui/ui_controller.h"

@@ -3,7 +3,6 @@
 
 #include <memory>
 
-#include "state/global_data.h"
 #include "competition/leaders_board_dialog_controller.h"
 #include "core/event_manager.h"
 #include "engine/ui/data_binding.h"
@@ -13,6 +12,7 @@
 #include "profile/game_date_time.h"
 #include "profile/user_data.h"
 #include "services/game_social_account_utils.h"
+#include "state/global_data.h"
 #include "ui/dialog_name_constants.h"
 #include "ui/shell_builder.h"
 #include "ui/ui_controller.h"

@@ -5,7 +5,6 @@
 #include <cmath>
 #include <map>
 
-#include "state/global_data.h"
 #include "config/configuration_errors.h"
 #include "config/configurations.h"
 #include "config/configurations_extensions_cars.h"
@@ -17,12 +16,13 @@
 #include "core/extensions.h"
 #include "engine/random.h"
 #include "garage/rules/car_data_extensions_params.h"
-#include "garage/rules/card_utils.h"
 #include "garage/rules/car_utils.h"
+#include "garage/rules/card_utils.h"
 #include "profile/data_model_utils_cards.h"
 #include "profile/user_data.h"
 #include "profile/user_profile_extensions_resources.h"
 #include "race/nickname_generator.h"
+#include "state/global_data.h"
 
 namespace PvpUtils {
 

@@ -1,10 +1,10 @@
 /** @file season_prizes.cpp Prize tiers by place. */
 #include "competition/season_prizes.h"
 
-#include "state/global_data.h"
 #include "config/configurations.h"
 #include "config/configurations_utils.h"
 #include "core/console.h"
+#include "state/global_data.h"
 
 namespace SeasonPrizes {
 

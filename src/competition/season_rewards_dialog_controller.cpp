@@ -4,10 +4,6 @@
 #include <memory>
 #include <optional>
 
-#include "state/global_data.h"
-#include "profile/league_utils.h"
-#include "profile/user_data.h"
-#include "state/localization_manager.h"
 #include "config/configurations.h"
 #include "core/console.h"
 #include "core/event_manager.h"
@@ -18,9 +14,13 @@
 #include "engine/ui/data_binding.h"
 #include "engine/ui/ui_builder.h"
 #include "engine/ui/ui_templates.h"
+#include "profile/league_utils.h"
+#include "profile/user_data.h"
 #include "profile/user_profile_extensions_resources.h"
 #include "server/network_utils.h"
 #include "services/log_app_basic_event.h"
+#include "state/global_data.h"
+#include "state/localization_manager.h"
 #include "ui/shell_builder.h"
 
 namespace {

@@ -1,13 +1,13 @@
 /** @file series_tournament_button_item_context.cpp A tournament button's level lock, title and day timer. */
 #include "competition/series_tournament_button_item_context.h"
 
-#include "state/global_data.h"
-#include "state/localization_manager.h"
 #include "config/configurations_extensions_cars.h"
 #include "core/utils/time_utils.h"
 #include "profile/game_date_time.h"
 #include "profile/user_data.h"
 #include "profile/user_profile_extensions_progress.h"
+#include "state/global_data.h"
+#include "state/localization_manager.h"
 
 SeriesTournamentButtonItemContext::SeriesTournamentButtonItemContext(RaceOrigin origin, const TournamentConfig& config,
                                                                      int days)

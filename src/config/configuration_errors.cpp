@@ -3,9 +3,9 @@
 
 #include <string>
 
+#include "core/event_manager.h"
 #include "state/game_error_event.h"
 #include "state/localization_manager.h"
-#include "core/event_manager.h"
 
 namespace ConfigurationErrors {
 

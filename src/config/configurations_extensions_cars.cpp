@@ -5,7 +5,6 @@
 #include <regex>
 #include <string>
 
-#include "state/global_data.h"
 #include "config/configurations_extensions_constants.h"
 #include "config/configurations_extensions_queries.h"
 #include "config/configurations_extensions_schedule.h"
@@ -20,6 +19,7 @@
 #include "profile/serialize_extensions.h"
 #include "profile/tuning_utils.h"
 #include "profile/user_profile_extensions_resources.h"
+#include "state/global_data.h"
 
 using DataModel::CarData;
 using DataModel::ExternalPartType;

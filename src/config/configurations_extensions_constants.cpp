@@ -1,10 +1,10 @@
 /** @file configurations_extensions_constants.cpp Typed reads of the named constants. */
 #include "config/configurations_extensions_constants.h"
 
-#include "state/global_data.h"
 #include "config/configurations.h"
 #include "config/text_parse.h"
 #include "core/console.h"
+#include "state/global_data.h"
 
 namespace ConfigurationsExtensions {
 

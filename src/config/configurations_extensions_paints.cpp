@@ -3,10 +3,10 @@
 
 #include <string>
 
-#include "state/global_data.h"
 #include "config/configuration_errors.h"
 #include "config/configurations.h"
 #include "core/console.h"
+#include "state/global_data.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 /** @file configurations_extensions_queries.cpp Lookups in the configuration in use. */
 #include "config/configurations_extensions_queries.h"
 
-#include "state/global_data.h"
 #include "config/configuration_errors.h"
 #include "config/configurations_extensions_constants.h"
 #include "config/constant_config_type.h"
 #include "config/text_parse.h"
 #include "core/console.h"
+#include "state/global_data.h"
 
 using DataModel::Constants::ConstantConfigType;
 using DataModel::Constants::ResourceItem;

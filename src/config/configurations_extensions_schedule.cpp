@@ -4,13 +4,13 @@
 #include <algorithm>
 #include <cmath>
 
-#include "state/global_data.h"
 #include "config/configurations_extensions_constants.h"
 #include "config/configurations_extensions_queries.h"
 #include "config/constant_config_type.h"
 #include "core/console.h"
 #include "engine/random.h"
 #include "profile/game_date_time.h"
+#include "state/global_data.h"
 
 using namespace std::chrono;
 

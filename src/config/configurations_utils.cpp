@@ -7,12 +7,12 @@
 #include <random>
 #include <regex>
 
-#include "state/global_data.h"
 #include "config/configuration_errors.h"
 #include "config/configurations.h"
 #include "config/resource_string.h"
 #include "config/text_parse.h"
 #include "core/console.h"
+#include "state/global_data.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <string_view>
 #include <vector>
 
+#include "config/styling_records.h"
 #include "profile/market_data.h"
 #include "profile/resource_item.h"
-#include "config/styling_records.h"
 
 struct ResourceConfig;
 

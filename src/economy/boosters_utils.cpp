@@ -3,11 +3,11 @@
 
 #include <algorithm>
 
-#include "state/global_data.h"
 #include "config/configurations.h"
 #include "core/event_manager.h"
 #include "profile/game_date_time.h"
 #include "profile/user_data.h"
+#include "state/global_data.h"
 
 namespace BoostersUtils {
 

@@ -3,8 +3,8 @@
 
 #include <cstdint>
 
-#include "state/global_data.h"
 #include "config/configurations.h"
+#include "state/global_data.h"
 
 namespace CrateSlotsUtils {
 namespace {

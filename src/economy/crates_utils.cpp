@@ -3,13 +3,13 @@
 
 #include <vector>
 
-#include "state/global_data.h"
 #include "config/configurations.h"
 #include "config/configurations_utils.h"
 #include "core/console.h"
 #include "economy/rewards_controller.h"
 #include "profile/user_data.h"
 #include "profile/user_profile_extensions_resources.h"
+#include "state/global_data.h"
 #include "ui/dialog_name_constants.h"
 #include "ui/ui_controller.h"
 

@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "state/global_data.h"
 #include "config/configurations.h"
 #include "config/configurations_extensions_cars.h"
 #include "config/configurations_extensions_constants.h"
@@ -24,6 +23,7 @@
 #include "profile/user_data.h"
 #include "profile/user_profile_extensions_resources.h"
 #include "services/user_profile_extensions_dialogs.h"
+#include "state/global_data.h"
 #include "ui/dialog_utils.h"
 
 namespace DataModelUtils {

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "state/global_data.h"
 #include "config/configurations.h"
 #include "config/resource_constants.h"
 #include "core/console.h"
@@ -12,6 +11,7 @@
 #include "garage/rules/car_data_extensions.h"
 #include "profile/user_data.h"
 #include "profile/user_profile_extensions_resources.h"
+#include "state/global_data.h"
 
 namespace {
 

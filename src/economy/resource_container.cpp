@@ -4,13 +4,13 @@
 #include <cmath>
 #include <string>
 
-#include "state/global_data.h"
-#include "state/localization_manager.h"
 #include "config/configurations.h"
 #include "core/resources_manager.h"
 #include "economy/resource_price_container.h"
 #include "economy/resource_prize_container.h"
 #include "engine/ui/graphic.h"
+#include "state/global_data.h"
+#include "state/localization_manager.h"
 
 namespace {
 

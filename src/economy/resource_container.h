@@ -1,8 +1,8 @@
 /** @file resource_container.h A view of one resource amount: picture, title and amount. */
 #pragma once
 
-#include "engine/handle.h"
 #include "engine/component.h"
+#include "engine/handle.h"
 #include "profile/resource_item.h"
 
 namespace engine::ui {

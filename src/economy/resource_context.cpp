@@ -3,9 +3,9 @@
 
 #include <utility>
 
+#include "config/configurations.h"
 #include "state/global_data.h"
 #include "state/localization_manager.h"
-#include "config/configurations.h"
 
 ResourceContext::ResourceContext(std::string id, int amount) : id_(std::move(id)), amount_(amount) {
     const ResourceConfig* record = nullptr;

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/handle.h"
 #include "engine/game_object.h"
+#include "engine/handle.h"
 #include "profile/resource_item.h"
 #include "ui/dialog_controller.h"
 

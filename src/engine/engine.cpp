@@ -8,8 +8,8 @@
 #include <limits>
 #include <thread>
 
-#include "engine/input.h"
 #include "engine/guarded_call.h"
+#include "engine/input.h"
 #include "engine/log.h"
 #include "engine/main_thread_queue.h"
 #include "engine/physics/rigidbody.h"

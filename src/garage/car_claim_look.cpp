@@ -6,13 +6,13 @@
 #include <charconv>
 #include <cmath>
 
-#include "state/global_data.h"
 #include "config/configurations.h"
 #include "config/configurations_extensions_constants.h"
 #include "core/console.h"
 #include "core/resources_manager.h"
 #include "profile/external_part_data_extensions.h"
 #include "profile/serialize_extensions.h"
+#include "state/global_data.h"
 
 namespace CarClaimLook {
 

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "state/global_data.h"
 #include "config/configurations_extensions_cars.h"
 #include "config/configurations_extensions_constants.h"
 #include "config/configurations_utils.h"
@@ -12,6 +11,7 @@
 #include "profile/game_date_time.h"
 #include "profile/user_data.h"
 #include "profile/user_profile_extensions_resources.h"
+#include "state/global_data.h"
 
 namespace DataModelUtils {
 

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "state/global_data.h"
 #include "config/configurations.h"
 #include "config/configurations_extensions_cars.h"
 #include "config/resource_constants.h"
@@ -12,6 +11,7 @@
 #include "core/convert_utils.h"
 #include "profile/user_data.h"
 #include "profile/user_profile_extensions_progress.h"
+#include "state/global_data.h"
 
 namespace DataModelUtils {
 

@@ -4,12 +4,12 @@
 #include <cmath>
 #include <cstdio>
 
-#include "state/global_data.h"
 #include "config/configurations_extensions_constants.h"
 #include "core/console.h"
 #include "engine/engine.h"
 #include "profile/data_model_utils_seasons.h"
 #include "profile/user_data.h"
+#include "state/global_data.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 /** @file league_utils.cpp League lookup. */
 #include "profile/league_utils.h"
 
-#include "state/global_data.h"
 #include "config/configurations.h"
 #include "config/resource_constants.h"
 #include "profile/user_data.h"
+#include "state/global_data.h"
 
 namespace LeagueUtils {
 

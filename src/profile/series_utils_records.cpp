@@ -4,10 +4,10 @@
 #include <algorithm>
 #include <array>
 
-#include "state/global_data.h"
 #include "core/event_manager.h"
 #include "profile/game_date_time.h"
 #include "profile/user_data.h"
+#include "state/global_data.h"
 
 namespace SeriesUtils {
 

@@ -3,9 +3,9 @@
 
 #include <string>
 
-#include "state/global_data.h"
 #include "core/event_manager.h"
 #include "profile/user_data.h"
+#include "state/global_data.h"
 
 namespace TuningUtils {
 

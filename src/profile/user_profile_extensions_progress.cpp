@@ -3,7 +3,6 @@
 
 #include <algorithm>
 
-#include "state/global_data.h"
 #include "config/configurations.h"
 #include "config/configurations_extensions_constants.h"
 #include "config/resource_constants.h"
@@ -13,6 +12,7 @@
 #include "core/event_manager.h"
 #include "profile/game_date_time.h"
 #include "profile/user_profile_extensions_resources.h"
+#include "state/global_data.h"
 
 namespace UserProfileExtensions {
 

@@ -5,13 +5,13 @@
 #include <cstdint>
 #include <string>
 
-#include "state/global_data.h"
 #include "config/configurations.h"
 #include "config/configurations_extensions_schedule.h"
 #include "core/console.h"
 #include "core/event_manager.h"
 #include "profile/game_date_time.h"
 #include "profile/profile_resources_changed_event.h"
+#include "state/global_data.h"
 
 namespace UserProfileExtensions {
 

@@ -3,15 +3,15 @@
 
 #include <cstdio>
 
-#include "state/application_manager.h"
-#include "state/client_version.h"
-#include "state/game_error_event.h"
-#include "state/global_data.h"
 #include "core/console.h"
 #include "core/event_manager.h"
 #include "engine/engine.h"
 #include "profile/game_date_time.h"
 #include "profile/serialize_extensions.h"
+#include "state/application_manager.h"
+#include "state/client_version.h"
+#include "state/game_error_event.h"
+#include "state/global_data.h"
 
 namespace UserProfileExtensions {
 

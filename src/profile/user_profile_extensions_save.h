@@ -6,10 +6,10 @@
 #include <optional>
 #include <string>
 
-#include "state/localizable_text.h"
 #include "core/do_in_background.h"
 #include "engine/routine.h"
 #include "profile/user_data.h"
+#include "state/localizable_text.h"
 
 namespace UserProfileExtensions {
 

@@ -3,8 +3,8 @@
 
 #include <cmath>
 
-#include "state/localization_manager.h"
 #include "engine/random.h"
+#include "state/localization_manager.h"
 
 namespace ConvertUtils {
 

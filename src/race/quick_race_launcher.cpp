@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "state/global_data.h"
 #include "audio/audio_controller.h"
 #include "car/look/places/prerender_race_car_place_controller.h"
 #include "config/configurations.h"
@@ -22,6 +21,7 @@
 #include "race/generation/race_generators.h"
 #include "race/generation/series_utils_race.h"
 #include "race/kinds/brake_races_data.h"
+#include "state/global_data.h"
 #include "ui/splash_screen_controller.h"
 #include "ui/ui_controller.h"
 

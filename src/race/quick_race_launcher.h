@@ -9,8 +9,8 @@
 #include "engine/routine.h"
 #include "profile/race_origin.h"
 #include "race/complexity_type.h"
-#include "race/race_data.h"
 #include "race/kinds/donuts_data.h"
+#include "race/race_data.h"
 #include "services/log_app_basic_event.h"
 #include "ui/splash_screen_type.h"
 

@@ -5,9 +5,6 @@
 #include <cmath>
 #include <cstdio>
 
-#include "state/application_manager.h"
-#include "state/game_settings.h"
-#include "state/global_data.h"
 #include "car/drive/bot_car.h"
 #include "car/drive/bot_car_control.h"
 #include "car/drive/car_collider.h"
@@ -44,6 +41,9 @@
 #include "race/track/traffic_controller.h"
 #include "race/track/trajectory_controller.h"
 #include "race/track/triggers_controller.h"
+#include "state/application_manager.h"
+#include "state/game_settings.h"
+#include "state/global_data.h"
 #include "tutorial/tutorial_utils.h"
 
 using Trajectories::Trajectory;

@@ -3,12 +3,12 @@
 
 #include <algorithm>
 
-#include "state/global_data.h"
 #include "config/configurations.h"
 #include "core/extensions.h"
 #include "core/resources_manager.h"
 #include "profile/user_data.h"
 #include "services/game_social_account_utils.h"
+#include "state/global_data.h"
 
 namespace {
 

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "state/global_data.h"
 #include "config/configurations.h"
 #include "config/configurations_extensions_cars.h"
 #include "core/extensions.h"
@@ -12,6 +11,7 @@
 #include "profile/user_data.h"
 #include "profile/user_profile_extensions_resources.h"
 #include "race/nickname_generator.h"
+#include "state/global_data.h"
 
 namespace {
 

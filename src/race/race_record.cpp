@@ -9,10 +9,10 @@
 #include <set>
 #include <sstream>
 
-#include "state/global_data.h"
 #include "config/configurations.h"
 #include "config/configurations_extensions_cars.h"
 #include "profile/json_mapping.h"
+#include "state/global_data.h"
 
 namespace RaceRecord {
 

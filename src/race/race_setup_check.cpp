@@ -4,12 +4,12 @@
 #include <exception>
 #include <set>
 
-#include "state/global_data.h"
 #include "config/configurations.h"
 #include "engine/engine.h"
 #include "race/race_data.h"
 #include "race/track/trajectory.h"
 #include "race/track/trajectory_controller.h"
+#include "state/global_data.h"
 
 namespace RaceSetupCheck {
 

@@ -1,8 +1,6 @@
 /** @file network_utils.cpp Versions, configuration and authentication, and the shared answer checks. */
 #include "server/network_utils.h"
 
-#include "state/application_manager.h"
-#include "state/global_data.h"
 #include "core/console.h"
 #include "core/event_manager.h"
 #include "engine/engine.h"
@@ -13,6 +11,8 @@
 #include "server/network_manager.h"
 #include "server/network_utils_detail.h"
 #include "services/game_social_account_utils.h"
+#include "state/application_manager.h"
+#include "state/global_data.h"
 
 namespace NetworkUtils {
 

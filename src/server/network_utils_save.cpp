@@ -1,5 +1,4 @@
 /** @file network_utils_save.cpp The server's save slot: the profile as Base64 JSON under "save_data". */
-#include "state/global_data.h"
 #include "core/console.h"
 #include "engine/time.h"
 #include "profile/base64.h"
@@ -7,6 +6,7 @@
 #include "server/network_constants.h"
 #include "server/network_utils.h"
 #include "server/network_utils_detail.h"
+#include "state/global_data.h"
 
 namespace NetworkUtils {
 

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <functional>
 
-#include "state/global_data.h"
 #include "config/car_records.h"
 #include "config/configurations_extensions_cars.h"
 #include "config/resource_constants.h"
@@ -20,6 +19,7 @@
 #include "server/network_utils.h"
 #include "server/network_utils_detail.h"
 #include "server/season_default_top_data.h"
+#include "state/global_data.h"
 
 namespace NetworkUtils {
 

@@ -2,7 +2,6 @@
 #include <algorithm>
 #include <limits>
 
-#include "state/global_data.h"
 #include "config/resource_constants.h"
 #include "core/console.h"
 #include "engine/time.h"
@@ -16,6 +15,7 @@
 #include "server/network_utils.h"
 #include "server/network_utils_detail.h"
 #include "server/season_default_top_data.h"
+#include "state/global_data.h"
 #include "ui/dialog_name_constants.h"
 
 namespace NetworkUtils {

@@ -4,15 +4,15 @@
 #include <algorithm>
 #include <charconv>
 
-#include "state/global_data.h"
-#include "state/global_settings.h"
-#include "state/localization_manager.h"
 #include "core/console.h"
 #include "engine/game_object.h"
 #include "engine/ui/data_binding.h"
 #include "profile/game_date_time.h"
 #include "profile/profile_data.h"
 #include "profile/user_data.h"
+#include "state/global_data.h"
+#include "state/global_settings.h"
+#include "state/localization_manager.h"
 
 std::optional<int> ChangeTimeZoneController::ReadHours(const std::string& text) {
     std::string_view digits = text;

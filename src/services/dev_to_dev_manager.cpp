@@ -1,10 +1,10 @@
 /** @file dev_to_dev_manager.cpp Currency, tutorial and questionnaire reports. */
 #include "services/dev_to_dev_manager.h"
 
-#include "state/global_data.h"
 #include "core/console.h"
 #include "profile/tutorial_stage.h"
 #include "profile/user_data.h"
+#include "state/global_data.h"
 
 namespace DevToDevManager {
 

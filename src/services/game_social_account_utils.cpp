@@ -3,12 +3,12 @@
 
 #include <memory>
 
-#include "state/application_manager.h"
-#include "state/game_settings.h"
-#include "state/global_data.h"
 #include "core/console.h"
 #include "core/event_manager.h"
 #include "platform/social_sign_in.h"
+#include "state/application_manager.h"
+#include "state/game_settings.h"
+#include "state/global_data.h"
 
 namespace GameSocialAccountUtils {
 namespace {

@@ -1,10 +1,10 @@
 /** @file interstitial_ads_manager.cpp The interstitial counter and its rule. */
 #include "services/interstitial_ads_manager.h"
 
-#include "state/global_data.h"
 #include "config/configurations_extensions_constants.h"
 #include "profile/profile_data.h"
 #include "profile/user_data.h"
+#include "state/global_data.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 /** @file privacy_policy_alert_controller.cpp Opening once, reading the policy and accepting it. */
 #include "services/privacy_policy_alert_controller.h"
 
-#include "state/global_data.h"
 #include "config/configurations_extensions_constants.h"
 #include "core/event_manager.h"
 #include "engine/engine.h"
 #include "platform/system_browser.h"
 #include "profile/user_data.h"
+#include "state/global_data.h"
 #include "ui/dialog_name_constants.h"
 #include "ui/ui_controller.h"
 

@@ -1,10 +1,10 @@
 /** @file rate_us_hello_dialog_controller.cpp The day gate, the stamp of the offer and the two answers. */
 #include "services/rate_us_hello_dialog_controller.h"
 
-#include "state/global_data.h"
 #include "core/event_manager.h"
 #include "core/time_span.h"
 #include "profile/user_data.h"
+#include "state/global_data.h"
 #include "ui/dialog_name_constants.h"
 #include "ui/ui_controller.h"
 

@@ -1,13 +1,13 @@
 /** @file rate_us_interview_dialog_controller.cpp The question rows and sending their answers. */
 #include "services/rate_us_interview_dialog_controller.h"
 
-#include "state/global_data.h"
 #include "config/configurations.h"
 #include "core/event_manager.h"
 #include "core/resources_manager.h"
 #include "core/scene_object_extensions.h"
 #include "profile/user_data.h"
 #include "services/dev_to_dev_manager.h"
+#include "state/global_data.h"
 #include "ui/dialog_name_constants.h"
 #include "ui/ui_controller.h"
 

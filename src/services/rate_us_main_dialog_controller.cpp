@@ -3,12 +3,12 @@
 
 #include <memory>
 
-#include "state/global_data.h"
 #include "core/console.h"
 #include "core/event_manager.h"
 #include "core/routine_utils.h"
 #include "platform/store_review.h"
 #include "profile/user_data.h"
+#include "state/global_data.h"
 #include "ui/dialog_name_constants.h"
 #include "ui/ui_controller.h"
 

@@ -4,7 +4,6 @@
 #include <memory>
 #include <string>
 
-#include "state/localize_tmp_text.h"
 #include "engine/game_object.h"
 #include "engine/ui/data_binding.h"
 #include "engine/ui/ui_builder.h"
@@ -16,6 +15,7 @@
 #include "services/rate_us_like_tnx_dialog_controller.h"
 #include "services/rate_us_main_dialog_controller.h"
 #include "services/rate_us_tnx_texts.h"
+#include "state/localize_tmp_text.h"
 #include "ui/dialog_name_constants.h"
 #include "ui/shell_builder.h"
 

@@ -1,11 +1,11 @@
 /** @file rate_us_tnx_texts.cpp Filling a thanks dialog's texts. */
 #include "services/rate_us_tnx_texts.h"
 
-#include "state/global_data.h"
-#include "state/localization_manager.h"
 #include "engine/game_object.h"
 #include "engine/ui/data_binding.h"
 #include "profile/user_data.h"
+#include "state/global_data.h"
+#include "state/localization_manager.h"
 
 namespace RateUsTnxTexts {
 

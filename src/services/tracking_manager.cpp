@@ -1,12 +1,12 @@
 /** @file tracking_manager.cpp Turning a car claim into its analytics event. */
 #include "services/tracking_manager.h"
 
-#include "state/global_data.h"
 #include "core/console.h"
 #include "core/event_manager.h"
 #include "profile/user_data.h"
 #include "services/claim_car_event.h"
 #include "services/log_app_basic_event.h"
+#include "state/global_data.h"
 
 void TrackingManager::OnEnable() {
     EventManager::AddEventListener(ClaimCarEvent::ID, Events::EventHandler::Bind(this, &TrackingManager::OnClaimCarEventHandler));

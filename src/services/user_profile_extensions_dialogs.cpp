@@ -3,7 +3,6 @@
 
 #include <algorithm>
 
-#include "state/global_data.h"
 #include "config/configurations.h"
 #include "config/configurations_extensions_queries.h"
 #include "config/configurations_utils.h"
@@ -16,6 +15,7 @@
 #include "profile/game_date_time.h"
 #include "profile/user_profile_extensions_progress.h"
 #include "profile/user_profile_extensions_resources.h"
+#include "state/global_data.h"
 #include "ui/dialog_controller.h"
 #include "ui/ui_controller.h"
 

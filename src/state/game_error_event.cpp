@@ -1,10 +1,10 @@
 /** @file game_error_event.cpp The screen line, the call stack and the log entry of a failure. */
 #include "state/game_error_event.h"
 
-#include "state/localization_manager.h"
 #include "core/console.h"
 #include "core/event_manager.h"
 #include "core/stack_trace.h"
+#include "state/localization_manager.h"
 
 GameErrorEvent::GameErrorEvent(std::string text_, std::string techInfo_) : Event(ID) {
     std::string screenLine;

@@ -3,8 +3,8 @@
 
 #include <array>
 
-#include "state/game_settings_types.h"
 #include "engine/quality_settings.h"
+#include "state/game_settings_types.h"
 
 struct GameGraphicsSettings {
     CarLightSettingsMode CarLightMode = CarLightSettingsMode::Off;

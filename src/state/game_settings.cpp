@@ -8,10 +8,10 @@
 #include <limits>
 #include <stdexcept>
 
-#include "state/localization_manager.h"
 #include "core/console.h"
 #include "core/event_manager.h"
 #include "engine/engine.h"
+#include "state/localization_manager.h"
 
 const char* ToString(GameGraphicsQuality quality) {
     switch (quality) {

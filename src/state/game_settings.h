@@ -6,11 +6,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include "state/game_graphics_settings.h"
-#include "state/game_settings_types.h"
 #include "core/event.h"
 #include "engine/quality_settings.h"
 #include "engine/system_language.h"
+#include "state/game_graphics_settings.h"
+#include "state/game_settings_types.h"
 
 /// Fields in the order of the settings file's keys. Components that depend on a field re-read it
 /// on "GAME_SETTINGS_CHANGED"; nothing is pushed to them one by one.

@@ -3,14 +3,14 @@
 
 #include <filesystem>
 
-#include "state/game_error_event.h"
-#include "state/game_settings.h"
-#include "state/global_settings.h"
-#include "state/localization_manager.h"
 #include "core/console.h"
 #include "core/event_manager.h"
 #include "engine/engine.h"
 #include "engine/file_utils.h"
+#include "state/game_error_event.h"
+#include "state/game_settings.h"
+#include "state/global_settings.h"
+#include "state/localization_manager.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <optional>
 #include <string>
 
-#include "state/localizable_text.h"
 #include "core/console.h"
 #include "engine/routine.h"
+#include "state/localizable_text.h"
 
 class Configurations;
 class GameSettings;

@@ -8,7 +8,6 @@
 #include <filesystem>
 #include <mutex>
 
-#include "state/global_settings.h"
 #include "config/configurations.h"
 #include "core/console.h"
 #include "core/do_in_background.h"
@@ -17,6 +16,7 @@
 #include "profile/security_utils.h"
 #include "profile/serialize_extensions.h"
 #include "profile/user_data.h"
+#include "state/global_settings.h"
 
 namespace {
 

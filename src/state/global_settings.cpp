@@ -8,12 +8,12 @@
 #include <filesystem>
 #include <system_error>
 
-#include "state/game_error_event.h"
-#include "state/localization_manager.h"
 #include "core/console.h"
 #include "core/event_manager.h"
 #include "engine/engine.h"
 #include "engine/log.h"
+#include "state/game_error_event.h"
+#include "state/localization_manager.h"
 
 namespace {
 

@@ -3,11 +3,11 @@
 
 #include <algorithm>
 
-#include "state/global_data.h"
 #include "config/configurations.h"
 #include "core/composite_format.h"
 #include "core/console.h"
 #include "core/event_manager.h"
+#include "state/global_data.h"
 
 namespace {
 

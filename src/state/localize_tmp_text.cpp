@@ -1,10 +1,10 @@
 /** @file localize_tmp_text.cpp Refreshing the label on enable and on a change of language. */
 #include "state/localize_tmp_text.h"
 
-#include "state/localization_manager.h"
 #include "core/event_manager.h"
 #include "engine/game_object.h"
 #include "engine/ui/graphic.h"
+#include "state/localization_manager.h"
 
 void LocalizeTMPText::Awake() {
     if (!gameObject().GetComponent<engine::ui::Text>()) gameObject().AddComponent<engine::ui::Text>();

@@ -1,10 +1,10 @@
 /** @file localized_string_provider.cpp The phrase's text and its refresh on a change of language. */
 #include "state/localized_string_provider.h"
 
-#include "state/localization_manager.h"
 #include "core/event_manager.h"
 #include "engine/game_object.h"
 #include "engine/ui/text_formatters.h"
+#include "state/localization_manager.h"
 
 std::string LocalizedStringProvider::Value() const {
     return PhraseName.empty() ? std::string() : LocalizationManager::Get(PhraseName);

@@ -3,10 +3,10 @@
 
 #include <algorithm>
 
-#include "state/global_data.h"
 #include "core/event_manager.h"
 #include "profile/user_data.h"
 #include "services/dev_to_dev_manager.h"
+#include "state/global_data.h"
 
 namespace TutorialExtensions {
 

@@ -3,8 +3,6 @@
 
 #include <algorithm>
 
-#include "state/global_data.h"
-#include "state/localization_manager.h"
 #include "audio/audio_controller.h"
 #include "cameras/orbit/garage_edit_camera.h"
 #include "car/look/places/car_place_controller.h"
@@ -25,6 +23,8 @@
 #include "race/generation/race_generators.h"
 #include "services/log_app_basic_event.h"
 #include "services/privacy_policy_alert_controller.h"
+#include "state/global_data.h"
+#include "state/localization_manager.h"
 #include "styling/color_item.h"
 #include "tutorial/map_scene_manager.h"
 #include "tutorial/tutorial_extensions.h"

@@ -1,13 +1,13 @@
 /** @file tutorial_ui.cpp The prompts' show, release and hide, and the tutorial-only scene objects. */
 #include "tutorial/tutorial_ui.h"
 
-#include "state/game_settings.h"
-#include "state/global_data.h"
 #include "car/drive/car_input.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/input.h"
 #include "engine/keyboard.h"
+#include "state/game_settings.h"
+#include "state/global_data.h"
 #include "tutorial/tutorial_utils.h"
 
 namespace {

@@ -1,10 +1,10 @@
 /** @file tutorial_ui.h The in-race prompts that freeze the tutorial race until the player gives their input. */
 #pragma once
 
+#include "engine/component.h"
 #include "engine/handle.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/tween.h"
-#include "engine/component.h"
 
 class CarInput;
 

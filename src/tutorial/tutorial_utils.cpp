@@ -1,11 +1,11 @@
 /** @file tutorial_utils.cpp The action table of the tutorial triggers. */
 #include "tutorial/tutorial_utils.h"
 
-#include "state/application_manager.h"
 #include "car/drive/set_active_input_event.h"
 #include "core/event_manager.h"
 #include "core/resources_manager.h"
 #include "engine/time.h"
+#include "state/application_manager.h"
 #include "ui/ui_controller.h"
 
 namespace TutorialUtils {

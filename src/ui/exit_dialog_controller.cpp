@@ -1,10 +1,10 @@
 /** @file exit_dialog_controller.cpp The dialog "ExitDialog": leave the game, saving first, or stay. */
 #include "ui/exit_dialog_controller.h"
 
-#include "state/global_data.h"
 #include "core/console.h"
 #include "engine/engine.h"
 #include "profile/user_profile_extensions_save.h"
+#include "state/global_data.h"
 
 void ExitDialogController::OnExitBtnHandler() {
     if (GlobalData::UserProfile) {

@@ -4,10 +4,10 @@
 #include <charconv>
 #include <cmath>
 
-#include "state/global_data.h"
 #include "config/configurations.h"
 #include "engine/game_object.h"
 #include "engine/ui/data_binding.h"
+#include "state/global_data.h"
 
 double LuckyChipsAlertController::ChipPrice() {
     std::string price;

@@ -1,9 +1,9 @@
 /** @file shell_builder.cpp Localised labels and bound controls for the shell's templates. */
 #include "ui/shell_builder.h"
 
-#include "state/localize_tmp_text.h"
 #include "engine/game_object.h"
 #include "engine/ui/data_binding.h"
+#include "state/localize_tmp_text.h"
 #include "ui/widgets/active_setters.h"
 #include "ui/widgets/toggle_is_on_setter.h"
 

@@ -3,9 +3,9 @@
 
 #include <algorithm>
 
-#include "state/application_manager.h"
 #include "engine/game_object.h"
 #include "engine/time.h"
+#include "state/application_manager.h"
 
 void SplashScreenAnimator::SetAlpha(const engine::Handle<engine::ui::CanvasGroup>& group,
                                     float alpha) {

@@ -1,9 +1,9 @@
 /** @file splash_screen_controller.cpp Showing, replacing and hiding the loading overlays. */
 #include "ui/splash_screen_controller.h"
 
-#include "state/application_manager.h"
 #include "core/resources_manager.h"
 #include "engine/engine.h"
+#include "state/application_manager.h"
 #include "ui/splash_screen_data_controllers.h"
 
 SplashScreenTemplate TemplateOf(SplashScreenType type) {

@@ -4,10 +4,6 @@
 #include <algorithm>
 #include <optional>
 
-#include "state/game_error_event.h"
-#include "state/game_settings.h"
-#include "state/global_data.h"
-#include "state/localization_manager.h"
 #include "core/cache_manager.h"
 #include "core/console.h"
 #include "core/event_manager.h"
@@ -19,6 +15,10 @@
 #include "profile/user_data.h"
 #include "services/game_social_account_utils.h"
 #include "services/log_app_basic_event.h"
+#include "state/game_error_event.h"
+#include "state/game_settings.h"
+#include "state/global_data.h"
+#include "state/localization_manager.h"
 #include "ui/default_templates.h"
 #include "ui/dialog_controller.h"
 #include "ui/error_dialog_controller.h"

@@ -5,15 +5,15 @@
 #include <cstdio>
 
 #include "app/application_shell.h"
-#include "state/client_version.h"
 #include "app/command_line.h"
-#include "state/global_data.h"
 #include "app/startup_scene.h"
 #include "common/engine_fixture.h"
 #include "core/console.h"
 #include "core/do_in_background.h"
 #include "core/event_manager.h"
 #include "services/permissions_rationale_dialog.h"
+#include "state/client_version.h"
+#include "state/global_data.h"
 #include "ui/loading_progress_event.h"
 
 namespace {

@@ -10,8 +10,6 @@
 #include <thread>
 
 #include "app/application_shell.h"
-#include "state/global_data.h"
-#include "state/global_settings.h"
 #include "app/startup_scene.h"
 #include "career/user_shedulled_updates_manager.h"
 #include "common/engine_fixture.h"
@@ -30,6 +28,8 @@
 #include "server/server_address.h"
 #include "services/log_app_basic_event.h"
 #include "services/log_app_error_event.h"
+#include "state/global_data.h"
+#include "state/global_settings.h"
 #include "ui/dialog_controller.h"
 #include "ui/error_dialog_controller.h"
 #include "ui/loading_progress_event.h"

@@ -3,11 +3,11 @@
 
 #include <fstream>
 
-#include "state/global_data.h"
 #include "common/engine_fixture.h"
 #include "core/cache_manager.h"
 #include "core/console.h"
 #include "core/resources_manager.h"
+#include "state/global_data.h"
 
 namespace {
 

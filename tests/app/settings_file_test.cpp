@@ -3,11 +3,11 @@
 
 #include <fstream>
 
-#include "state/game_settings.h"
 #include "app/startup_scene.h"
 #include "audio/audio_controller.h"
 #include "common/globals_fixture.h"
 #include "engine/file_utils.h"
+#include "state/game_settings.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "state/game_settings.h"
 #include "audio/audio_controller.h"
 #include "common/globals_fixture.h"
+#include "state/game_settings.h"
 
 namespace testing_support {
 

@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "state/global_data.h"
 #include "common/globals_fixture.h"
 #include "config/configurations.h"
 #include "core/event_manager.h"
 #include "engine/random.h"
 #include "profile/user_data.h"
+#include "state/global_data.h"
 
 namespace career_test {
 

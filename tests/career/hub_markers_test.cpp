@@ -1,7 +1,6 @@
 /** @file hub_markers_test.cpp The hub's markers, the selected car's upgrade information and the day's challenge and tournament counts. */
 #include <gtest/gtest.h>
 
-#include "state/application_manager.h"
 #include "car/look/places/menu_scene.h"
 #include "career/career_fixture.h"
 #include "career/career_templates.h"
@@ -12,6 +11,7 @@
 #include "garage/state/car_context_manager.h"
 #include "profile/game_date_time.h"
 #include "profile/tutorial_stage.h"
+#include "state/application_manager.h"
 #include "ui/ui_controller.h"
 
 namespace {

@@ -1,17 +1,16 @@
 /** @file map_hub_test.cpp The hub's set-up, retries, carousel, checks and the quick race launches from it. */
 #include <gtest/gtest.h>
 
-#include "career/bars/top_panel_controller.h"
-#include "state/game_settings.h"
 #include "audio/audio_controller.h"
 #include "cameras/menu_camera.h"
 #include "car/look/places/menu_scene.h"
 #include "car/look/places/prerender_race_car_place_controller.h"
+#include "career/bars/top_panel_controller.h"
 #include "career/career_fixture.h"
 #include "career/career_templates.h"
 #include "career/map_arena_screen_controller.h"
-#include "economy/crate_crown_slot_controller.h"
 #include "competition/season_rewards_dialog_controller.h"
+#include "economy/crate_crown_slot_controller.h"
 #include "economy/recipient_reserved_prizes_controller.h"
 #include "economy/rewards_controller.h"
 #include "engine/input.h"
@@ -26,6 +25,7 @@
 #include "race/quick_race_launcher.h"
 #include "services/dev_to_dev_manager.h"
 #include "services/log_app_basic_event.h"
+#include "state/game_settings.h"
 #include "ui/dialog_controller.h"
 #include "ui/screen_controller.h"
 #include "ui/ui_controller.h"

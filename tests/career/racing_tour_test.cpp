@@ -4,7 +4,6 @@
 #include <cmath>
 #include <tuple>
 
-#include "state/localization_manager.h"
 #include "career/autorace_fixture.h"
 #include "career/autorace_templates.h"
 #include "career/races_prize_card.h"
@@ -15,6 +14,7 @@
 #include "economy/rewards_controller.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
+#include "state/localization_manager.h"
 #include "ui/dialog_name_constants.h"
 #include "ui/widgets/progress_bar.h"
 

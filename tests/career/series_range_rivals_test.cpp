@@ -13,9 +13,9 @@
 #include "garage/rules/car_data_extensions.h"
 #include "garage/rules/car_data_extensions_params.h"
 #include "profile/car_data_extensions_look.h"
+#include "profile/profile_data.h"
 #include "race/generation/series_utils_race.h"
 #include "race/race_fixture.h"
-#include "profile/profile_data.h"
 #include "race/race_member.h"
 
 namespace {

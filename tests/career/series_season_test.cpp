@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "state/global_data.h"
 #include "career/series_utils.h"
 #include "common/engine_fixture.h"
 #include "config/configurations.h"
 #include "profile/game_date_time.h"
 #include "profile/user_data.h"
+#include "state/global_data.h"
 
 static void PrintTo(const DateTime& t, std::ostream* os) { *os << t.ToJsonText(); }
 

@@ -5,14 +5,14 @@
 #include <vector>
 
 #include "app/game_templates.h"
-#include "state/game_error_event.h"
-#include "state/global_data.h"
-#include "state/global_settings.h"
-#include "state/localization_manager.h"
 #include "common/engine_fixture.h"
 #include "core/console.h"
 #include "core/do_in_background.h"
 #include "core/event_manager.h"
+#include "state/game_error_event.h"
+#include "state/global_data.h"
+#include "state/global_settings.h"
+#include "state/localization_manager.h"
 
 namespace testing_support {
 

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "state/global_data.h"
 #include "career/user_profile_extensions_validate.h"
 #include "career/user_shedulled_updates_manager.h"
 #include "config/configurations.h"
@@ -18,6 +17,7 @@
 #include "profile/user_profile_extensions_progress.h"
 #include "profile/user_profile_extensions_resources.h"
 #include "profile/user_profile_extensions_save.h"
+#include "state/global_data.h"
 
 namespace testing_support {
 

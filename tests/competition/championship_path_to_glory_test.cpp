@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "../ui/ui_fixture.h"
-#include "state/global_data.h"
 #include "competition/button_tournaments_controller.h"
 #include "competition/championship_path_to_glory_button.h"
 #include "competition/championship_path_to_glory_controller.h"
@@ -27,6 +26,7 @@
 #include "race/race_data.h"
 #include "services/game_social_account_utils.h"
 #include "services/log_app_basic_event.h"
+#include "state/global_data.h"
 #include "ui/currency_alert_controllers.h"
 #include "ui/dialog_name_constants.h"
 #include "ui/dialog_utils.h"

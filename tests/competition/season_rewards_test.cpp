@@ -6,8 +6,6 @@
 #include <vector>
 
 #include "../ui/ui_fixture.h"
-#include "state/global_data.h"
-#include "state/localization_manager.h"
 #include "competition/leaders_board_dialog_controller.h"
 #include "competition/new_season_dialog_controller.h"
 #include "competition/season_rewards_dialog_controller.h"
@@ -22,6 +20,8 @@
 #include "profile/user_data.h"
 #include "profile/user_profile_extensions_resources.h"
 #include "services/log_app_basic_event.h"
+#include "state/global_data.h"
+#include "state/localization_manager.h"
 #include "ui/dialog_name_constants.h"
 
 namespace {

@@ -7,9 +7,9 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "state/global_data.h"
 #include "config/configurations.h"
 #include "core/console.h"
+#include "state/global_data.h"
 
 /// Each test starts with an empty log and no configuration, and gets its log entries back.
 class ConfigTest : public ::testing::Test {

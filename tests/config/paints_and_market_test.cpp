@@ -1,12 +1,12 @@
 /** @file paints_and_market_test.cpp Paint colours and finishes, rarity colours, and market item texts. */
 #include <set>
 
-#include "state/game_error_event.h"
 #include "config/configurations_extensions_paints.h"
 #include "config/configurations_utils.h"
 #include "config/rarity_utils.h"
 #include "config_test_support.h"
 #include "core/event_manager.h"
+#include "state/game_error_event.h"
 
 using engine::Color32;
 using nlohmann::json;

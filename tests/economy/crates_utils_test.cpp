@@ -4,13 +4,13 @@
 #include <memory>
 #include <string>
 
-#include "state/global_data.h"
 #include "common/globals_fixture.h"
 #include "config/configurations.h"
 #include "economy/crates_utils.h"
 #include "economy/rewards_controller.h"
 #include "engine/game_object.h"
 #include "profile/user_data.h"
+#include "state/global_data.h"
 #include "ui/splash_screen_controller.h"
 #include "ui/ui_controller.h"
 

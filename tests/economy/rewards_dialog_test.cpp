@@ -7,14 +7,14 @@
 #include <vector>
 
 #include "../ui/ui_fixture.h"
-#include "state/global_data.h"
-#include "state/localization_manager.h"
 #include "config/configurations.h"
 #include "economy/resource_container.h"
 #include "economy/rewards_controller.h"
 #include "engine/game_object.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/graphic.h"
+#include "state/global_data.h"
+#include "state/localization_manager.h"
 #include "ui/dialog_name_constants.h"
 #include "ui/terminal/ui_tree_view.h"
 

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "state/global_data.h"
 #include "audio/audio_controller.h"
 #include "car/look/places/menu_scene.h"
 #include "career/career_templates.h"
@@ -21,6 +20,7 @@
 #include "services/claim_car_event.h"
 #include "services/privacy_policy_alert_controller.h"
 #include "services/rate_us_templates.h"
+#include "state/global_data.h"
 #include "tutorial/map_scene_manager.h"
 #include "ui/splash_screen_controller.h"
 #include "ui/ui_controller.h"

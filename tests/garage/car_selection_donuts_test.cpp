@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "state/global_data.h"
 #include "common/globals_fixture.h"
 #include "config/configurations.h"
 #include "core/event_manager.h"
@@ -19,6 +18,7 @@
 #include "garage/screens/target_ui_car_bonus_controller.h"
 #include "profile/car_data.h"
 #include "profile/user_data.h"
+#include "state/global_data.h"
 #include "ui/splash_screen_controller.h"
 #include "ui/terminal/ui_tree_view.h"
 #include "ui/ui_controller.h"

@@ -3,7 +3,6 @@
 
 #include <memory>
 
-#include "state/global_data.h"
 #include "cameras/orbit/claim_camera.h"
 #include "cameras/paths/camera_path_manager.h"
 #include "cameras/paths/camera_paths_scene.h"
@@ -19,6 +18,7 @@
 #include "garage/car_claim_template.h"
 #include "profile/user_data.h"
 #include "services/rate_us_templates.h"
+#include "state/global_data.h"
 #include "ui/ui_controller.h"
 
 namespace {

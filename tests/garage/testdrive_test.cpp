@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "state/global_data.h"
 #include "car/look/car_events.h"
 #include "car/look/places/test_drive_car_place_controller.h"
 #include "career/career_templates.h"
@@ -20,6 +19,7 @@
 #include "profile/game_date_time.h"
 #include "profile/user_data.h"
 #include "profile/user_profile_extensions_resources.h"
+#include "state/global_data.h"
 #include "ui/terminal/ui_tree_view.h"
 #include "ui/ui_controller.h"
 

@@ -1,7 +1,6 @@
 /** @file game_date_time_test.cpp The game clock on the engine's clock, the day resets in the player's zone and the seasons. */
 #include <gtest/gtest.h>
 
-#include "state/global_data.h"
 #include "common/engine_fixture.h"
 #include "config/configurations.h"
 #include "core/console.h"
@@ -9,6 +8,7 @@
 #include "profile/data_model_utils_seasons.h"
 #include "profile/game_date_time.h"
 #include "profile/user_data.h"
+#include "state/global_data.h"
 
 // Failures show readable instants.
 static void PrintTo(const DateTime& t, std::ostream* os) { *os << t.ToJsonText(); }

@@ -8,11 +8,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include "state/global_data.h"
 #include "config/configurations.h"
 #include "core/event_manager.h"
 #include "profile/profile_resources_changed_event.h"
 #include "profile/user_profile_extensions_resources.h"
+#include "state/global_data.h"
 
 using namespace UserProfileExtensions;
 using namespace std::chrono;

@@ -8,7 +8,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "state/game_settings.h"
 #include "car/drive/bot_car.h"
 #include "car/drive/bot_car_control.h"
 #include "car/drive/car_input.h"
@@ -32,6 +31,7 @@
 #include "race/track/trajectory.h"
 #include "race/track/trajectory_controller.h"
 #include "race/track/triggers_controller.h"
+#include "state/game_settings.h"
 
 namespace {
 

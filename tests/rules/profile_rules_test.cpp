@@ -1,15 +1,15 @@
 /** @file profile_rules_test.cpp Validation and wipes, the asynchronous save, quests, missions, bonus codes, race unlocks and the level-up check. */
 #include <gtest/gtest.h>
 
-#include "state/global_settings.h"
 #include "career/user_profile_extensions_validate.h"
 #include "profile/security_utils.h"
 #include "profile/serialize_extensions.h"
 #include "profile/user_profile_extensions_progress.h"
 #include "profile/user_profile_extensions_resources.h"
 #include "profile/user_profile_extensions_save.h"
-#include "services/user_profile_extensions_dialogs.h"
 #include "rules_fixture.h"
+#include "services/user_profile_extensions_dialogs.h"
+#include "state/global_settings.h"
 
 using namespace rules_test;
 using namespace UserProfileExtensions;

@@ -9,7 +9,6 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "state/global_data.h"
 #include "common/engine_fixture.h"
 #include "config/configurations.h"
 #include "core/console.h"
@@ -18,6 +17,7 @@
 #include "profile/game_date_time.h"
 #include "profile/user_data.h"
 #include "profile/user_profile_extensions_save.h"
+#include "state/global_data.h"
 
 namespace rules_test {
 

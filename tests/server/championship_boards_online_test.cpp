@@ -3,7 +3,6 @@
 
 #include <algorithm>
 
-#include "state/localization_manager.h"
 #include "competition/championship/championship_dialog_controller.h"
 #include "competition/championship/championship_item_controller.h"
 #include "competition/championship/championship_leaders_board_dialog_controller.h"
@@ -22,6 +21,7 @@
 #include "profile/serialize_extensions.h"
 #include "profile/user_profile_extensions_resources.h"
 #include "server/championship_daily_top_data.h"
+#include "state/localization_manager.h"
 #include "ui/dialog_name_constants.h"
 #include "ui/lists/infinite_scroller_controller.h"
 

@@ -10,8 +10,8 @@
 #include "network_fixture.h"
 #include "profile/serialize_extensions.h"
 #include "profile/user_profile_extensions_resources.h"
-#include "server/championship_daily_top_data.h"
 #include "race/generation/series_utils_race.h"
+#include "server/championship_daily_top_data.h"
 #include "server/network_utils.h"
 #include "server/season_default_top_data.h"
 

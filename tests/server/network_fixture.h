@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "app/application_shell.h"
-#include "state/global_data.h"
 #include "common/engine_fixture.h"
 #include "core/console.h"
 #include "engine/routine.h"
@@ -23,6 +22,7 @@
 #include "profile/user_data.h"
 #include "server/network_manager.h"
 #include "services/log_app_basic_event.h"
+#include "state/global_data.h"
 #include "ui/ui_controller.h"
 
 namespace testing_support {

@@ -1,10 +1,10 @@
 /** @file network_manager_test.cpp The request queue over a real socket: order, identifiers, authentication, time-outs. */
 #include <gtest/gtest.h>
 
-#include "state/global_data.h"
 #include "network_fixture.h"
 #include "profile/user_data.h"
 #include "server/network_responses.h"
+#include "state/global_data.h"
 
 using nlohmann::json;
 using namespace testing_support;

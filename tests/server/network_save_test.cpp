@@ -2,12 +2,12 @@
 #include <gtest/gtest.h>
 
 #include "app/application_shell.h"
-#include "state/global_data.h"
 #include "core/event_manager.h"
 #include "network_fixture.h"
 #include "platform/social_sign_in.h"
 #include "server/network_utils.h"
 #include "services/game_social_account_utils.h"
+#include "state/global_data.h"
 
 using nlohmann::json;
 using namespace testing_support;

@@ -1,13 +1,13 @@
 /** @file network_scores_test.cpp The server time and the score uploads, against the project's game server and a scripted one. */
 #include <gtest/gtest.h>
 
+#include "engine/main_thread_queue.h"
 #include "network_fixture.h"
 #include "profile/data_model_utils_cards.h"
 #include "profile/data_model_utils_seasons.h"
 #include "profile/game_date_time.h"
 #include "profile/serialize_extensions.h"
 #include "profile/user_profile_extensions_resources.h"
-#include "engine/main_thread_queue.h"
 #include "server/championship_daily_top_data.h"
 #include "server/network_utils.h"
 #include "server/season_default_top_data.h"

@@ -11,8 +11,6 @@
 #include <nlohmann/json.hpp>
 
 #include "app/application_shell.h"
-#include "state/global_data.h"
-#include "state/global_settings.h"
 #include "app/startup_scene.h"
 #include "config/configurations.h"
 #include "core/do_in_background.h"
@@ -30,6 +28,8 @@
 #include "server/server_address.h"
 #include "services/game_social_account_utils.h"
 #include "services/log_app_init_event.h"
+#include "state/global_data.h"
+#include "state/global_settings.h"
 #include "ui/dialog_controller.h"
 #include "ui/dialog_name_constants.h"
 #include "ui/loading_progress_event.h"

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 
-#include "state/localization_manager.h"
 #include "competition/leader_item_controllers.h"
 #include "competition/leaders_board_dialog_controller.h"
 #include "competition/season_rewards_dialog_controller.h"
@@ -17,6 +16,7 @@
 #include "profile/serialize_extensions.h"
 #include "profile/user_profile_extensions_resources.h"
 #include "server/season_default_top_data.h"
+#include "state/localization_manager.h"
 #include "ui/dialog_name_constants.h"
 #include "ui/lists/infinite_scroller_controller.h"
 

@@ -1,12 +1,12 @@
 /** @file game_social_account_utils_test.cpp Which account the player is known by, and sign-ins on the other services. */
 #include <gtest/gtest.h>
 
-#include "state/game_settings.h"
-#include "state/global_data.h"
 #include "common/globals_fixture.h"
 #include "core/event_manager.h"
 #include "platform/social_sign_in.h"
 #include "services/game_social_account_utils.h"
+#include "state/game_settings.h"
+#include "state/global_data.h"
 
 namespace {
 

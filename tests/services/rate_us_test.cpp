@@ -3,20 +3,20 @@
 
 #include <string>
 
-#include "state/global_data.h"
 #include "common/globals_fixture.h"
 #include "core/time_span.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_templates.h"
 #include "platform/store_review.h"
 #include "platform/system_browser.h"
 #include "profile/user_data.h"
-#include "engine/ui/rect_transform.h"
-#include "engine/ui/ui_templates.h"
 #include "services/dev_to_dev_manager.h"
 #include "services/privacy_policy_alert_controller.h"
 #include "services/rate_us_hello_dialog_controller.h"
 #include "services/rate_us_interview_dialog_controller.h"
 #include "services/rate_us_main_dialog_controller.h"
 #include "services/rate_us_templates.h"
+#include "state/global_data.h"
 #include "ui/dialog_name_constants.h"
 #include "ui/ui_controller.h"
 

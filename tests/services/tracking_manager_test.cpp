@@ -3,13 +3,13 @@
 
 #include <vector>
 
-#include "state/global_data.h"
 #include "common/globals_fixture.h"
 #include "core/event_manager.h"
 #include "garage/car_claim_controller.h"
 #include "profile/user_data.h"
 #include "services/log_app_basic_event.h"
 #include "services/tracking_manager.h"
+#include "state/global_data.h"
 
 namespace {
 

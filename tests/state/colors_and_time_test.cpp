@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "state/global_settings.h"
 #include "common/globals_fixture.h"
 #include "config/configurations.h"
 #include "config/stage_colors.h"
@@ -14,6 +13,7 @@
 #include "core/utils/colors.h"
 #include "core/utils/math_utils.h"
 #include "core/utils/time_utils.h"
+#include "state/global_settings.h"
 
 namespace {
 

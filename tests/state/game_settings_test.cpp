@@ -1,9 +1,9 @@
 /** @file game_settings_test.cpp The settings' file form, the quality presets and what applying pushes where. */
 #include <gtest/gtest.h>
 
-#include "state/game_settings.h"
 #include "audio/audio_controller.h"
 #include "common/globals_fixture.h"
+#include "state/game_settings.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 /** @file localization_manager_test.cpp Text lookup, the fallback texts, languages and placeholders. */
 #include <gtest/gtest.h>
 
-#include "state/language_helper.h"
 #include "common/globals_fixture.h"
 #include "config/configurations.h"
 #include "core/composite_format.h"
+#include "state/language_helper.h"
 
 namespace {
 

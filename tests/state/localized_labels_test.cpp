@@ -1,12 +1,12 @@
 /** @file localized_labels_test.cpp The localised label and the localised bindable source, across a change of language. */
 #include <gtest/gtest.h>
 
-#include "state/localize_tmp_text.h"
-#include "state/localized_string_provider.h"
 #include "common/globals_fixture.h"
 #include "config/configurations.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/text_formatters.h"
+#include "state/localize_tmp_text.h"
+#include "state/localized_string_provider.h"
 
 namespace {
 

@@ -10,7 +10,6 @@
 #include <random>
 #include <thread>
 
-#include "state/game_settings.h"
 #include "common/globals_fixture.h"
 #include "config/configurations.h"
 #include "core/do_in_background.h"
@@ -20,6 +19,7 @@
 #include "profile/sample_profile.h"
 #include "profile/security_utils.h"
 #include "profile/serialize_extensions.h"
+#include "state/game_settings.h"
 
 namespace {
 

@@ -6,7 +6,6 @@
 #include <sstream>
 #include <thread>
 
-#include "state/global_data.h"
 #include "audio/audio_controller.h"
 #include "car/look/places/menu_scene.h"
 #include "common/globals_fixture.h"
@@ -22,6 +21,7 @@
 #include "services/log_app_basic_event.h"
 #include "services/privacy_policy_alert_controller.h"
 #include "services/rate_us_templates.h"
+#include "state/global_data.h"
 #include "styling/color_item.h"
 #include "tutorial/tutorial_first_claim_car_screen_controller.h"
 #include "tutorial/tutorial_templates.h"

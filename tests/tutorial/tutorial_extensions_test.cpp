@@ -5,11 +5,11 @@
 #include <utility>
 #include <vector>
 
-#include "state/global_data.h"
 #include "core/event_manager.h"
 #include "profile/user_data.h"
 #include "services/dev_to_dev_manager.h"
 #include "services/log_app_basic_event.h"
+#include "state/global_data.h"
 #include "tutorial/tutorial_extensions.h"
 
 namespace {

@@ -8,7 +8,6 @@
 #include <fstream>
 #include <sstream>
 
-#include "state/global_data.h"
 #include "audio/audio_controller.h"
 #include "car/look/places/menu_scene.h"
 #include "common/globals_fixture.h"
@@ -22,6 +21,7 @@
 #include "profile/user_data.h"
 #include "services/interstitial_ads_manager.h"
 #include "services/rate_us_templates.h"
+#include "state/global_data.h"
 #include "tutorial/tutorial_templates.h"
 #include "tutorial/tutorial_ui.h"
 #include "ui/terminal/terminal_front_end.h"

@@ -1,13 +1,13 @@
 /** @file dialogs_test.cpp Dialogs: opening, sounds, closing, waiting, errors and alerts. */
 #include <gtest/gtest.h>
 
-#include "state/game_error_event.h"
-#include "state/global_data.h"
-#include "state/localization_manager.h"
 #include "config/configurations.h"
 #include "core/event_manager.h"
 #include "engine/ui/data_binding.h"
 #include "profile/resource_item.h"
+#include "state/game_error_event.h"
+#include "state/global_data.h"
+#include "state/localization_manager.h"
 #include "ui/currency_alert_controllers.h"
 #include "ui/dialog_close_controller.h"
 #include "ui/dialog_controller.h"

@@ -3,10 +3,10 @@
 
 #include <filesystem>
 
-#include "state/global_data.h"
-#include "state/global_settings.h"
 #include "common/globals_fixture.h"
 #include "profile/user_data.h"
+#include "state/global_data.h"
+#include "state/global_settings.h"
 #include "ui/dialog_name_constants.h"
 #include "ui/exit_dialog_controller.h"
 #include "ui/splash_screen_controller.h"

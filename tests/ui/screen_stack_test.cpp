@@ -3,13 +3,13 @@
 
 #include <map>
 
-#include "state/game_settings.h"
-#include "state/global_data.h"
 #include "core/cache_manager.h"
 #include "core/event_manager.h"
 #include "platform/social_sign_in.h"
 #include "profile/user_data.h"
 #include "services/log_app_basic_event.h"
+#include "state/game_settings.h"
+#include "state/global_data.h"
 #include "ui/splash_screen_controller.h"
 #include "ui/stand_in_controllers.h"
 #include "ui_fixture.h"

@@ -7,11 +7,11 @@
 #include <fstream>
 #include <stdexcept>
 
-#include "state/game_error_event.h"
 #include "common/globals_fixture.h"
 #include "core/screenshot_utils.h"
 #include "engine/layer_mask.h"
 #include "engine/ui/ui_builder.h"
+#include "state/game_error_event.h"
 #include "ui/splash_screen_controller.h"
 #include "ui/terminal/ui_tree_picture.h"
 #include "ui_fixture.h"

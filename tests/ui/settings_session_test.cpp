@@ -7,12 +7,12 @@
 #include <sstream>
 #include <thread>
 
-#include "state/game_settings.h"
 #include "audio/audio_controller.h"
-#include "engine/file_utils.h"
 #include "common/globals_fixture.h"
+#include "engine/file_utils.h"
 #include "profile/user_data.h"
 #include "services/user_profile_controller.h"
+#include "state/game_settings.h"
 #include "ui/splash_screen_controller.h"
 #include "ui/terminal/terminal_front_end.h"
 #include "ui/ui_controller.h"

@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "app/game_templates.h"
-#include "state/global_data.h"
 #include "common/engine_fixture.h"
 #include "core/console.h"
 #include "engine/ui/ui_builder.h"
 #include "engine/ui/ui_templates.h"
+#include "state/global_data.h"
 #include "ui/screen_controller.h"
 #include "ui/ui_controller.h"
 #include "ui/ui_sound.h"

@@ -6,14 +6,14 @@
 #include <string>
 #include <string_view>
 
-#include "state/global_data.h"
-#include "state/global_settings.h"
 #include "car/look/places/prerender_car_place_controller.h"
 #include "config/configurations.h"
 #include "config/configurations_extensions_cars.h"
 #include "engine/engine.h"
 #include "engine/image_conversion.h"
 #include "profile/user_data.h"
+#include "state/global_data.h"
+#include "state/global_settings.h"
 
 namespace {
 

@@ -12,11 +12,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include "state/global_data.h"
 #include "car/drive/race_action_data.h"
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "replay_session.h"
+#include "state/global_data.h"
 
 namespace {
 

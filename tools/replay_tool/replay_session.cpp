@@ -6,7 +6,6 @@
 #include <memory>
 #include <stdexcept>
 
-#include "state/global_data.h"
 #include "car/drive/automatic_driver_module.h"
 #include "car/drive/bot_car.h"
 #include "car/drive/bot_car_control.h"
@@ -21,6 +20,7 @@
 #include "engine/time.h"
 #include "race/race_data.h"
 #include "race/track/trajectory_controller.h"
+#include "state/global_data.h"
 
 namespace replay_tool {
 

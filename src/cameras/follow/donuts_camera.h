@@ -3,8 +3,8 @@
 
 #include "car/drive/donuts_minigame.h"
 #include "core/singleton.h"
-#include "engine/camera.h"
 #include "engine/audio/audio_source.h"
+#include "engine/camera.h"
 #include "engine/handle.h"
 #include "engine/routine.h"
 #include "engine/vector3.h"

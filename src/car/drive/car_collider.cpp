@@ -4,13 +4,13 @@
 #include "car/drive/car_control.h"
 #include "car/drive/player_car_damage_event.h"
 #include "car/look/car.h"
-#include "config/configurations_extensions_cars.h"
-#include "engine/physics/rigidbody.h"
 #include "config/car_records.h"
+#include "config/configurations_extensions_cars.h"
 #include "core/event_dispatcher.h"
 #include "core/event_manager.h"
 #include "engine/game_object.h"
 #include "engine/physics/box_collider.h"
+#include "engine/physics/rigidbody.h"
 
 void AddBodyCollider(Car& car, CarControl& control, bool isPlayer) {
     if (car.carDefaultSettings.disableCollisionCollider || car.carDefaultSettings.visualMode != CarVisualMode::DEFAULT) return;

@@ -1,12 +1,10 @@
 /** @file car_input.cpp Choosing the module, following the lock, playing and recording actions. */
 #include "car/drive/car_input.h"
 
-#include "state/game_settings.h"
-#include "state/global_data.h"
 #include "car/drive/joystick_input_module.h"
 #include "car/drive/keyboard_input_module.h"
-#include "car/drive/race_buttons_input_module.h"
 #include "car/drive/race_action_record_event.h"
+#include "car/drive/race_buttons_input_module.h"
 #include "car/drive/set_active_input_event.h"
 #include "car/drive/tilt_input_module.h"
 #include "car/drive/touch_input_module.h"
@@ -14,6 +12,8 @@
 #include "engine/asset.h"
 #include "engine/engine.h"
 #include "engine/log.h"
+#include "state/game_settings.h"
+#include "state/global_data.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 #include <memory>
 #include <string>
 
-#include "state/game_settings_types.h"
 #include "car/drive/car_input_module.h"
 #include "car/drive/race_action_data.h"
 #include "engine/component.h"
+#include "state/game_settings_types.h"
 
 class SetActiveInputEvent;
 namespace Events {

@@ -4,13 +4,13 @@
 #include <algorithm>
 #include <cmath>
 
-#include "state/game_settings.h"
-#include "state/global_data.h"
 #include "car/drive/tilt_input_module.h"
 #include "engine/game_object.h"
 #include "engine/input.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/time.h"
+#include "state/game_settings.h"
+#include "state/global_data.h"
 
 namespace {
 constexpr float kRadians = 3.14159265358979f / 180.0f;

@@ -5,8 +5,6 @@
 #include <cmath>
 #include <filesystem>
 
-#include "state/game_settings.h"
-#include "state/global_data.h"
 #include "car/drive/nitro_active_event.h"
 #include "car/look/car_events.h"
 #include "car/look/car_materials.h"
@@ -23,6 +21,8 @@
 #include "engine/mesh_renderer.h"
 #include "engine/particle_system.h"
 #include "engine/random.h"
+#include "state/game_settings.h"
+#include "state/global_data.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 /** @file car_materials.cpp Paint colours and finishes of the car material family. */
 #include "car/look/car_materials.h"
 
-#include "state/global_data.h"
 #include "config/configurations.h"
 #include "config/configurations_extensions_paints.h"
 #include "core/console.h"
 #include "core/shader_constants.h"
+#include "state/global_data.h"
 
 namespace CarMaterials {
 namespace {

@@ -3,11 +3,11 @@
 
 #include <string>
 
-#include "state/game_settings_types.h"
 #include "car/look/car_visual_settings.h"
 #include "engine/component.h"
 #include "engine/quaternion.h"
 #include "profile/car_look_data.h"
+#include "state/game_settings_types.h"
 
 /// A body element: the body itself or one external part.
 class CarElement : public engine::Component {

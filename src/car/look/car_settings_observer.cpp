@@ -1,10 +1,10 @@
 /** @file car_settings_observer.cpp The car's listener of "GAME_SETTINGS_CHANGED". */
 #include "car/look/car_settings_observer.h"
 
-#include "state/game_settings.h"
-#include "state/global_data.h"
 #include "car/look/car.h"
 #include "core/event_manager.h"
+#include "state/game_settings.h"
+#include "state/global_data.h"
 
 const GameSettings& CurrentGameSettings() {
     static const GameSettings defaults;

@@ -6,8 +6,6 @@
 #include <map>
 #include <sstream>
 
-#include "state/global_data.h"
-#include "state/global_settings.h"
 #include "config/configurations.h"
 #include "config/configurations_extensions_constants.h"
 #include "config/constant_config_type.h"
@@ -15,6 +13,8 @@
 #include "core/hash_md5.h"
 #include "core/resources_manager.h"
 #include "engine/image_conversion.h"
+#include "state/global_data.h"
+#include "state/global_settings.h"
 
 namespace VinylTextureUtils {
 namespace {

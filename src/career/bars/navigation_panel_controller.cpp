@@ -4,8 +4,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "state/global_data.h"
-#include "state/localization_manager.h"
 #include "career/bars/level_progress.h"
 #include "career/series_utils.h"
 #include "config/configurations.h"
@@ -16,13 +14,15 @@
 #include "engine/engine.h"
 #include "engine/ui/data_binding.h"
 #include "engine/ui/tween.h"
-#include "garage/state/car_context_manager.h"
 #include "garage/rules/car_utils.h"
+#include "garage/state/car_context_manager.h"
 #include "profile/data_model_utils_cards.h"
 #include "profile/game_date_time.h"
 #include "profile/profile_resources_changed_event.h"
 #include "profile/user_data.h"
 #include "profile/user_profile_extensions_resources.h"
+#include "state/global_data.h"
+#include "state/localization_manager.h"
 #include "ui/splash_screen_controller.h"
 #include "ui/ui_controller.h"
 

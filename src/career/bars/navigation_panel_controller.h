@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "career/bars/navigation_panel_context.h"
 #include "config/car_records.h"
 #include "core/date_time.h"
 #include "core/event.h"
@@ -12,7 +13,6 @@
 #include "engine/component.h"
 #include "engine/handle.h"
 #include "engine/ui/rect_transform.h"
-#include "career/bars/navigation_panel_context.h"
 
 class DialogController;
 struct PlayerLevelConfig;

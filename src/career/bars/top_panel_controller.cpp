@@ -5,7 +5,6 @@
 #include <string_view>
 
 #include "career/bars/level_progress.h"
-#include "state/global_data.h"
 #include "competition/leaders_board_dialog_controller.h"
 #include "config/configurations.h"
 #include "config/configurations_extensions_queries.h"
@@ -20,6 +19,7 @@
 #include "profile/user_profile_extensions_resources.h"
 #include "services/game_social_account_utils.h"
 #include "services/user_profile_controller.h"
+#include "state/global_data.h"
 #include "ui/splash_screen_controller.h"
 #include "ui/ui_controller.h"
 

@@ -1,7 +1,6 @@
 /** @file arena_details_screen_controller.cpp The arena details' menu scene set-up and its ways on and back. */
 #include "competition/arena/arena_details_screen_controller.h"
 
-#include "state/global_data.h"
 #include "audio/audio_controller.h"
 #include "cameras/menu_camera.h"
 #include "campaign/tour_car_list_screen_controller.h"
@@ -13,6 +12,7 @@
 #include "profile/user_data.h"
 #include "profile/user_profile_extensions_resources.h"
 #include "server/network_utils.h"
+#include "state/global_data.h"
 #include "tutorial/map_scene_manager.h"
 #include "ui/dialog_controller.h"
 #include "ui/splash_screen_controller.h"

@@ -1,11 +1,11 @@
 /** @file arena_race_start.cpp The league buttons' quick race entry. */
 #include "competition/arena/arena_race_start.h"
 
-#include "state/global_data.h"
+#include "core/convert_utils.h"
 #include "core/event_manager.h"
 #include "profile/user_data.h"
-#include "core/convert_utils.h"
 #include "race/generation/race_generators.h"
+#include "state/global_data.h"
 
 namespace ArenaRaceStart {
 

@@ -1,7 +1,6 @@
 /** @file arena_race_start_button_controller.cpp The league race's price, payment and launch. */
 #include "competition/arena/arena_race_start_button_controller.h"
 
-#include "state/global_data.h"
 #include "competition/arena/arena_race_start.h"
 #include "config/resource_constants.h"
 #include "core/console.h"
@@ -11,6 +10,7 @@
 #include "profile/user_data.h"
 #include "profile/user_profile_extensions_resources.h"
 #include "race/quick_race_launcher.h"
+#include "state/global_data.h"
 #include "ui/dialog_utils.h"
 #include "ui/ui_controller.h"
 

@@ -3,14 +3,14 @@
 
 #include <algorithm>
 
-#include "state/global_data.h"
-#include "state/localization_manager.h"
 #include "config/configurations.h"
 #include "config/resource_constants.h"
 #include "core/console.h"
 #include "profile/league_utils.h"
 #include "profile/user_data.h"
 #include "profile/user_profile_extensions_resources.h"
+#include "state/global_data.h"
+#include "state/localization_manager.h"
 
 LeagueProgress LeagueProgress::Of(int points) {
     const auto& config = GlobalData::Configurations;

@@ -3,13 +3,13 @@
 
 #include <string>
 
-#include "state/global_data.h"
-#include "state/localization_manager.h"
 #include "config/configurations.h"
 #include "core/event_manager.h"
 #include "economy/crate_slots_utils.h"
 #include "profile/league_utils.h"
 #include "profile/user_data.h"
+#include "state/global_data.h"
+#include "state/localization_manager.h"
 
 void NewArenaAlertController::Start() {
     config = LeagueUtils::GetCurrentLeague();

@@ -3,8 +3,6 @@
 
 #include <vector>
 
-#include "state/global_data.h"
-#include "state/localization_manager.h"
 #include "audio/audio_controller.h"
 #include "config/car_records.h"
 #include "core/console.h"
@@ -14,6 +12,8 @@
 #include "garage/rules/car_data_extensions_params.h"
 #include "garage/rules/car_utils.h"
 #include "profile/data_model_utils_cards.h"
+#include "state/global_data.h"
+#include "state/localization_manager.h"
 #include "ui/screen_type.h"
 #include "ui/splash_screen_controller.h"
 #include "ui/ui_controller.h"

@@ -4,8 +4,6 @@
 #include <algorithm>
 #include <cctype>
 
-#include "state/global_data.h"
-#include "state/localization_manager.h"
 #include "competition/chain/entry_chain_rules.h"
 #include "config/configurations_extensions_queries.h"
 #include "config/rarity_utils.h"
@@ -13,6 +11,8 @@
 #include "core/utils/color_utils.h"
 #include "garage/rules/car_utils.h"
 #include "profile/user_data.h"
+#include "state/global_data.h"
+#include "state/localization_manager.h"
 
 namespace {
 

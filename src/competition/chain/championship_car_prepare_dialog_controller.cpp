@@ -1,11 +1,10 @@
 /** @file championship_car_prepare_dialog_controller.cpp Preparing a car for a championship event and starting its run. */
 #include "competition/chain/championship_car_prepare_dialog_controller.h"
 
-#include "state/global_data.h"
 #include "competition/chain/championship_car_selection_dialog_controller.h"
+#include "competition/chain/championship_u_card_selection_dialog_controller.h"
 #include "competition/chain/entry_chain_rules.h"
 #include "competition/chain/tournament_car_prepare_slot.h"
-#include "competition/chain/championship_u_card_selection_dialog_controller.h"
 #include "competition/championship/championship_leaders_board_dialog_controller.h"
 #include "core/console.h"
 #include "core/event_manager.h"
@@ -16,6 +15,7 @@
 #include "race/generation/race_generators.h"
 #include "race/quick_race_launcher.h"
 #include "services/log_app_basic_event.h"
+#include "state/global_data.h"
 #include "ui/dialog_name_constants.h"
 #include "ui/screen_type.h"
 #include "ui/ui_controller.h"

@@ -1,7 +1,6 @@
 /** @file championship_car_selection_dialog_controller.cpp The championship's list of cars: filtering, the first selection, and the ways on. */
 #include "competition/chain/championship_car_selection_dialog_controller.h"
 
-#include "state/global_data.h"
 #include "competition/chain/championship_car_item_controller.h"
 #include "competition/chain/championship_car_prepare_dialog_controller.h"
 #include "competition/chain/entry_chain_rules.h"
@@ -13,6 +12,7 @@
 #include "core/routine_utils.h"
 #include "engine/engine.h"
 #include "profile/user_data.h"
+#include "state/global_data.h"
 #include "ui/dialog_name_constants.h"
 #include "ui/screen_type.h"
 #include "ui/splash_screen_controller.h"

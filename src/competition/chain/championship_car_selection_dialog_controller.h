@@ -8,10 +8,10 @@
 #include "config/event_records.h"
 #include "core/event.h"
 #include "engine/game_object.h"
-#include "profile/car_data.h"
 #include "engine/handle.h"
 #include "engine/routine.h"
 #include "engine/ui/controls.h"
+#include "profile/car_data.h"
 #include "ui/dialog_controller.h"
 
 class ChampionshipCarItemController;

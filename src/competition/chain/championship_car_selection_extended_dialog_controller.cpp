@@ -3,12 +3,12 @@
 
 #include <algorithm>
 
-#include "state/global_data.h"
 #include "competition/chain/championship_car_item_controller.h"
 #include "competition/chain/entry_chain_rules.h"
 #include "engine/ui/rect_transform.h"
 #include "garage/panels/tech_info_panel.h"
 #include "profile/user_data.h"
+#include "state/global_data.h"
 
 namespace {
 

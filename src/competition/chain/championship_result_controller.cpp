@@ -3,8 +3,6 @@
 
 #include <cmath>
 
-#include "state/global_data.h"
-#include "state/localization_manager.h"
 #include "car/drive/car_control.h"
 #include "car/look/car.h"
 #include "competition/chain/entry_chain_rules.h"
@@ -15,6 +13,8 @@
 #include "profile/user_data.h"
 #include "race/race_member.h"
 #include "race/screens/results/race_result_rows.h"
+#include "state/global_data.h"
+#include "state/localization_manager.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 /** @file championship_u_card_selection_dialog_controller.cpp The championship's card list: the event's cards of the slot, the installed one first. */
 #include "competition/chain/championship_u_card_selection_dialog_controller.h"
 
-#include "state/global_data.h"
 #include "competition/chain/entry_chain_rules.h"
 #include "competition/chain/tournament_u_card_inventory_item.h"
 #include "garage/panels/car_cog_panel.h"
 #include "profile/user_data.h"
+#include "state/global_data.h"
 
 void ChampionshipUCardSelectionDialogController::Initialize(const ChampionshipConfig& event, int index,
                                                             std::shared_ptr<DataModel::CarData> carData, CardSelected selected) {

@@ -6,7 +6,6 @@
 #include <tuple>
 #include <unordered_set>
 
-#include "state/global_data.h"
 #include "competition/championship/championship_rules.h"
 #include "config/configurations_extensions_cars.h"
 #include "config/rarity_utils.h"
@@ -14,6 +13,7 @@
 #include "garage/rules/car_data_extensions_params.h"
 #include "profile/data_model_utils_cards.h"
 #include "profile/race_origin.h"
+#include "state/global_data.h"
 
 namespace EntryChainRules {
 

@@ -1,7 +1,6 @@
 /** @file pvp_car_prepare_dialog_controller.cpp Preparing a car against a PvP rival, the stake and the start. */
 #include "competition/chain/pvp_car_prepare_dialog_controller.h"
 
-#include "state/global_data.h"
 #include "competition/chain/entry_chain_rules.h"
 #include "competition/chain/pvp_car_prepare_slot_item_controller.h"
 #include "competition/chain/pvp_u_card_selection_dialog_controller.h"
@@ -19,6 +18,7 @@
 #include "server/network_utils.h"
 #include "services/game_social_account_utils.h"
 #include "services/log_app_basic_event.h"
+#include "state/global_data.h"
 #include "ui/currency_alert_controllers.h"
 #include "ui/dialog_name_constants.h"
 #include "ui/screen_type.h"

@@ -1,10 +1,10 @@
 /** @file pvp_car_prepare_slot_item_controller.cpp The PvP preparation's card slot. */
 #include "competition/chain/pvp_car_prepare_slot_item_controller.h"
 
-#include "state/global_data.h"
 #include "competition/chain/entry_chain_rules.h"
 #include "competition/chain/tournament_car_prepare_slot.h"
 #include "profile/user_data.h"
+#include "state/global_data.h"
 
 void PvpCarPrepareSlotItemController::UpdateWith(const std::string& id) {
     cardId = id;

@@ -1,12 +1,12 @@
 /** @file pvp_u_card_selection_dialog_controller.cpp The PvP card list: all the player's cards of the slot at once, the installed one selected. */
 #include "competition/chain/pvp_u_card_selection_dialog_controller.h"
 
-#include "state/global_data.h"
 #include "competition/chain/entry_chain_rules.h"
 #include "competition/chain/tournament_u_card_inventory_item.h"
 #include "competition/pvp_utils.h"
 #include "core/extensions.h"
 #include "profile/user_data.h"
+#include "state/global_data.h"
 
 void PvpUCardSelectionDialogController::Initialize(const PvpSlot& slot, int index, std::shared_ptr<DataModel::CarData> carData,
                                                    CardSelected selected) {

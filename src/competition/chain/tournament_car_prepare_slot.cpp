@@ -1,13 +1,13 @@
 /** @file tournament_car_prepare_slot.cpp The championship preparation's card slot. */
 #include "competition/chain/tournament_car_prepare_slot.h"
 
-#include "state/global_data.h"
-#include "state/localization_manager.h"
 #include "competition/chain/entry_chain_rules.h"
 #include "config/car_records.h"
 #include "garage/cards/card_part_container.h"
 #include "profile/data_model_utils_cards.h"
 #include "profile/user_data.h"
+#include "state/global_data.h"
+#include "state/localization_manager.h"
 
 namespace CarPrepareSlotView {
 

@@ -1,13 +1,13 @@
 /** @file tournament_u_card_inventory_item.cpp Showing one card of a card selection. */
 #include "competition/chain/tournament_u_card_inventory_item.h"
 
-#include "state/global_data.h"
-#include "state/localization_manager.h"
 #include "config/car_records.h"
 #include "garage/cards/card_part_container.h"
 #include "garage/rules/car_data_extensions_params.h"
 #include "profile/data_model_utils_cards.h"
 #include "profile/user_data.h"
+#include "state/global_data.h"
+#include "state/localization_manager.h"
 
 namespace {
 

@@ -1,7 +1,6 @@
 /** @file u_card_selection_dialog_base.cpp One slot's card selection: the controls, the panels and the card dialog round trip. */
 #include "competition/chain/u_card_selection_dialog_base.h"
 
-#include "state/localization_manager.h"
 #include "competition/chain/car_prepare_dialog_base.h"
 #include "competition/chain/tournament_u_card_inventory_item.h"
 #include "config/car_records.h"
@@ -16,6 +15,7 @@
 #include "garage/panels/car_params_info_panel.h"
 #include "garage/panels/tech_info_panel.h"
 #include "profile/data_model_utils_cards.h"
+#include "state/localization_manager.h"
 #include "ui/dialog_name_constants.h"
 #include "ui/ui_controller.h"
 

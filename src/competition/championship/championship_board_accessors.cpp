@@ -4,13 +4,13 @@
 #include <algorithm>
 #include <limits>
 
-#include "state/global_data.h"
-#include "state/localization_manager.h"
 #include "competition/championship/championship_rules.h"
 #include "competition/leader_item_controllers.h"
 #include "config/configurations_extensions_queries.h"
 #include "profile/serialize_extensions.h"
 #include "profile/user_data.h"
+#include "state/global_data.h"
+#include "state/localization_manager.h"
 
 const ResponseTopData* ChampionshipBoardAccessors::Entry(std::int64_t index) const {
     if (!data) return nullptr;

@@ -1,13 +1,13 @@
 /** @file championship_button_controller.cpp The hub widget's counter, marker and day timer. */
 #include "competition/championship/championship_button_controller.h"
 
-#include "state/global_data.h"
 #include "competition/championship/championship_rules.h"
 #include "config/configurations_extensions_schedule.h"
 #include "core/event_manager.h"
 #include "core/utils/time_utils.h"
 #include "profile/game_date_time.h"
 #include "profile/user_data.h"
+#include "state/global_data.h"
 
 void ChampionshipButtonController::OnEnable() {
     timer_ = StartRoutine(TimerRoutine());

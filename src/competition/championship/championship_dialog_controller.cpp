@@ -1,8 +1,6 @@
 /** @file championship_dialog_controller.cpp The championship dialog: its cards, points, day timer and season bar. */
 #include "competition/championship/championship_dialog_controller.h"
 
-#include "state/global_data.h"
-#include "state/localization_manager.h"
 #include "competition/championship/championship_item_controller.h"
 #include "competition/championship/championship_rules.h"
 #include "competition/leaders_board_dialog_controller.h"
@@ -16,6 +14,8 @@
 #include "profile/user_data.h"
 #include "profile/user_profile_extensions_resources.h"
 #include "services/game_social_account_utils.h"
+#include "state/global_data.h"
+#include "state/localization_manager.h"
 #include "ui/dialog_name_constants.h"
 #include "ui/ui_controller.h"
 

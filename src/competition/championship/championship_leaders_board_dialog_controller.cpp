@@ -4,8 +4,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "state/global_data.h"
-#include "state/localization_manager.h"
 #include "competition/championship/championship_item_controller.h"
 #include "competition/championship/championship_rating_item_controller.h"
 #include "competition/championship/championship_rules.h"
@@ -23,6 +21,8 @@
 #include "profile/user_profile_extensions_resources.h"
 #include "server/network_utils.h"
 #include "services/game_social_account_utils.h"
+#include "state/global_data.h"
+#include "state/localization_manager.h"
 #include "ui/dialog_name_constants.h"
 #include "ui/lists/infinite_scroller_controller.h"
 #include "ui/screen_controller.h"

@@ -3,8 +3,6 @@
 
 #include <algorithm>
 
-#include "state/global_data.h"
-#include "state/localization_manager.h"
 #include "competition/championship/championship_leaders_board_dialog_controller.h"
 #include "competition/championship/championship_rules.h"
 #include "competition/season_prizes.h"
@@ -18,6 +16,8 @@
 #include "garage/screens/showcase_leaderboard_data.h"
 #include "server/network_utils.h"
 #include "services/game_social_account_utils.h"
+#include "state/global_data.h"
+#include "state/localization_manager.h"
 #include "ui/screen_type.h"
 #include "ui/splash_screen_controller.h"
 #include "ui/ui_controller.h"

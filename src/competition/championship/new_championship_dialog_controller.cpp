@@ -1,10 +1,10 @@
 /** @file new_championship_dialog_controller.cpp The notice of an ended championship day. */
 #include "competition/championship/new_championship_dialog_controller.h"
 
-#include "state/global_data.h"
 #include "core/event_manager.h"
 #include "profile/game_date_time.h"
 #include "profile/user_data.h"
+#include "state/global_data.h"
 #include "ui/dialog_name_constants.h"
 #include "ui/ui_controller.h"
 

@@ -3,12 +3,12 @@
 
 #include <string>
 
-#include "state/global_data.h"
 #include "config/resource_constants.h"
 #include "core/event_manager.h"
 #include "profile/profile_resources_changed_event.h"
 #include "profile/user_data.h"
 #include "profile/user_profile_extensions_resources.h"
+#include "state/global_data.h"
 #include "ui/dialog_controller.h"
 #include "ui/dialog_name_constants.h"
 #include "ui/ui_controller.h"

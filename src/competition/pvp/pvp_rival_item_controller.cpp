@@ -4,8 +4,6 @@
 #include <algorithm>
 #include <string>
 
-#include "state/global_data.h"
-#include "state/localization_manager.h"
 #include "competition/pvp/pvp_car_prepare_seam.h"
 #include "competition/pvp/pvp_rivals_dialog_controller.h"
 #include "competition/pvp_utils.h"
@@ -17,6 +15,8 @@
 #include "garage/rules/car_utils.h"
 #include "profile/user_data.h"
 #include "profile/user_profile_extensions_resources.h"
+#include "state/global_data.h"
+#include "state/localization_manager.h"
 #include "ui/currency_alert_controllers.h"
 #include "ui/dialog_controller.h"
 #include "ui/dialog_name_constants.h"

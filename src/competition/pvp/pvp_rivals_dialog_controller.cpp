@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "state/global_data.h"
 #include "competition/pvp/pvp_rival_item_controller.h"
 #include "competition/pvp_utils.h"
 #include "config/configurations.h"
@@ -17,6 +16,7 @@
 #include "profile/race_origin.h"
 #include "profile/user_data.h"
 #include "profile/user_profile_extensions_resources.h"
+#include "state/global_data.h"
 #include "ui/splash_screen_controller.h"
 
 namespace {

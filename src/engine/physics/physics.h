@@ -6,8 +6,8 @@
 #include <limits>
 #include <vector>
 
-#include "engine/physics/aabb.h"
 #include "engine/game_object.h"
+#include "engine/physics/aabb.h"
 #include "engine/physics/contact_sweep.h"
 #include "engine/physics/contact_table.h"
 #include "engine/physics/pose_math.h"

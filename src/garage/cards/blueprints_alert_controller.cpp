@@ -1,7 +1,6 @@
 /** @file blueprints_alert_controller.cpp The blueprint offer and its purchase. */
 #include "garage/cards/blueprints_alert_controller.h"
 
-#include "state/global_data.h"
 #include "config/configurations.h"
 #include "config/configurations_utils.h"
 #include "core/console.h"
@@ -10,6 +9,7 @@
 #include "garage/cards/card_blueprint_container.h"
 #include "profile/user_data.h"
 #include "profile/user_profile_extensions_resources.h"
+#include "state/global_data.h"
 #include "ui/dialog_utils.h"
 
 namespace {

@@ -3,8 +3,6 @@
 
 #include <algorithm>
 
-#include "state/global_data.h"
-#include "state/localization_manager.h"
 #include "config/configurations_utils.h"
 #include "config/rarity_utils.h"
 #include "core/console.h"
@@ -18,6 +16,8 @@
 #include "profile/user_data.h"
 #include "profile/user_profile_extensions_progress.h"
 #include "profile/user_profile_extensions_resources.h"
+#include "state/global_data.h"
+#include "state/localization_manager.h"
 #include "ui/dialog_utils.h"
 
 namespace CardUpgrade {

@@ -3,8 +3,6 @@
 
 #include <algorithm>
 
-#include "state/global_data.h"
-#include "state/localization_manager.h"
 #include "config/configurations.h"
 #include "config/rarity_utils.h"
 #include "garage/cards/car_card_info_controller.h"
@@ -13,6 +11,8 @@
 #include "profile/data_model_utils_cards.h"
 #include "profile/user_data.h"
 #include "profile/user_profile_extensions_resources.h"
+#include "state/global_data.h"
+#include "state/localization_manager.h"
 #include "ui/dialog_name_constants.h"
 #include "ui/ui_controller.h"
 

@@ -1,14 +1,14 @@
 /** @file card_blueprint_container.cpp Filling the blueprint card from the car states. */
 #include "garage/cards/card_blueprint_container.h"
 
-#include "state/global_data.h"
-#include "state/localization_manager.h"
 #include "config/car_records.h"
 #include "config/resource_records.h"
 #include "garage/cards/card_fields.h"
 #include "garage/state/car_context_manager.h"
 #include "profile/user_data.h"
 #include "profile/user_profile_extensions_resources.h"
+#include "state/global_data.h"
+#include "state/localization_manager.h"
 #include "ui/widgets/progress_bar.h"
 
 using namespace CardFields;

@@ -3,8 +3,6 @@
 
 #include <algorithm>
 
-#include "state/global_data.h"
-#include "state/localization_manager.h"
 #include "config/configurations.h"
 #include "core/event_manager.h"
 #include "core/extensions.h"
@@ -13,6 +11,8 @@
 #include "garage/cards/card_fields.h"
 #include "profile/game_date_time.h"
 #include "profile/user_data.h"
+#include "state/global_data.h"
+#include "state/localization_manager.h"
 
 using namespace CardFields;
 

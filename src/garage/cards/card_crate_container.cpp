@@ -3,11 +3,11 @@
 
 #include <string>
 
-#include "state/global_data.h"
-#include "state/localization_manager.h"
 #include "config/configurations.h"
 #include "garage/cards/card_fields.h"
 #include "profile/league_utils.h"
+#include "state/global_data.h"
+#include "state/localization_manager.h"
 
 using namespace CardFields;
 

@@ -3,12 +3,12 @@
 
 #include <string>
 
-#include "state/global_data.h"
-#include "state/localization_manager.h"
 #include "config/resource_records.h"
 #include "garage/cards/card_fields.h"
 #include "profile/user_data.h"
 #include "profile/user_profile_extensions_resources.h"
+#include "state/global_data.h"
+#include "state/localization_manager.h"
 
 using namespace CardFields;
 

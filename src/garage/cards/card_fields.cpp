@@ -1,9 +1,9 @@
 /** @file card_fields.cpp Reading and writing the template controls of the card widgets. */
 #include "garage/cards/card_fields.h"
 
-#include "state/global_data.h"
 #include "config/configurations.h"
 #include "core/resources_manager.h"
+#include "state/global_data.h"
 #include "ui/widgets/progress_bar.h"
 
 namespace CardFields {

@@ -1,8 +1,6 @@
 /** @file card_info_panel.cpp The panel's figures, its upgrade routine and its two flights. */
 #include "garage/cards/card_info_panel.h"
 
-#include "state/global_data.h"
-#include "state/localization_manager.h"
 #include "core/console.h"
 #include "core/event_manager.h"
 #include "economy/resource_particle_animation_controller.h"
@@ -16,6 +14,8 @@
 #include "profile/data_model_utils_cards.h"
 #include "profile/profile_resources_changed_event.h"
 #include "profile/user_data.h"
+#include "state/global_data.h"
+#include "state/localization_manager.h"
 #include "ui/dialog_utils.h"
 
 void CardInfoPanel::Awake() {

@@ -3,14 +3,14 @@
 
 #include <algorithm>
 
-#include "state/global_data.h"
-#include "state/localization_manager.h"
 #include "audio/audio_controller.h"
 #include "config/resource_records.h"
-#include "garage/cards/card_fields.h"
 #include "garage/cards/card_experience_flight.h"
+#include "garage/cards/card_fields.h"
 #include "profile/user_data.h"
 #include "profile/user_profile_extensions_resources.h"
+#include "state/global_data.h"
+#include "state/localization_manager.h"
 #include "ui/widgets/progress_bar.h"
 
 using namespace CardFields;

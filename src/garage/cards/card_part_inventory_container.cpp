@@ -1,13 +1,13 @@
 /** @file card_part_inventory_container.cpp An inventory card against the active car's slot: installed, or the rating it would bring. */
 #include "garage/cards/card_part_inventory_container.h"
 
-#include "state/global_data.h"
 #include "core/event_manager.h"
 #include "garage/cards/card_fields.h"
 #include "garage/cards/card_part_container.h"
 #include "garage/rules/car_data_extensions.h"
 #include "profile/user_data.h"
 #include "profile/user_profile_extensions_resources.h"
+#include "state/global_data.h"
 
 using namespace CardFields;
 

@@ -3,12 +3,12 @@
 
 #include <string>
 
-#include "state/global_data.h"
 #include "core/event_manager.h"
 #include "engine/ui/data_binding.h"
 #include "garage/cards/card_part_container.h"
 #include "profile/user_data.h"
 #include "profile/user_profile_extensions_resources.h"
+#include "state/global_data.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 /** @file card_unknown_container.cpp Filling the unnamed card prize. */
 #include "garage/cards/card_unknown_container.h"
 
-#include "state/localization_manager.h"
 #include "config/resource_records.h"
 #include "garage/cards/card_fields.h"
+#include "state/localization_manager.h"
 
 using namespace CardFields;
 

@@ -3,12 +3,12 @@
 
 #include <charconv>
 
-#include "state/global_data.h"
 #include "config/configurations.h"
 #include "core/console.h"
 #include "engine/engine.h"
 #include "engine/ui/ui_templates.h"
 #include "garage/cards/card_fields.h"
+#include "state/global_data.h"
 
 namespace {
 

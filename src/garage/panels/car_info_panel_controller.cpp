@@ -4,8 +4,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "state/global_data.h"
-#include "state/localization_manager.h"
 #include "config/configurations.h"
 #include "config/configurations_extensions_cars.h"
 #include "config/configurations_extensions_constants.h"
@@ -27,6 +25,8 @@
 #include "profile/profile_resources_changed_event.h"
 #include "profile/user_data.h"
 #include "profile/user_profile_extensions_resources.h"
+#include "state/global_data.h"
+#include "state/localization_manager.h"
 #include "ui/dialog_controller.h"
 #include "ui/screen_controller.h"
 #include "ui/ui_controller.h"

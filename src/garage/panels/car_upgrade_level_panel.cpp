@@ -3,7 +3,6 @@
 
 #include <algorithm>
 
-#include "state/global_data.h"
 #include "audio/audio_controller.h"
 #include "config/configurations_extensions_cars.h"
 #include "core/event_manager.h"
@@ -16,6 +15,7 @@
 #include "profile/profile_resources_changed_event.h"
 #include "profile/user_data.h"
 #include "profile/user_profile_extensions_resources.h"
+#include "state/global_data.h"
 #include "ui/dialog_controller.h"
 #include "ui/dialog_utils.h"
 #include "ui/ui_controller.h"

@@ -1,7 +1,6 @@
 /** @file cog_icon_panel_controller.cpp Filling the badge from the active car's rating and tech level. */
 #include "garage/panels/cog_icon_panel_controller.h"
 
-#include "state/global_data.h"
 #include "config/configurations.h"
 #include "config/configurations_extensions_cars.h"
 #include "core/event_manager.h"
@@ -13,6 +12,7 @@
 #include "garage/rules/configurations_extensions_ratings.h"
 #include "profile/user_data.h"
 #include "profile/user_profile_extensions_resources.h"
+#include "state/global_data.h"
 
 void CogIconPanelController::Awake() {
     if (auto* holder = gameObject().GetComponent<engine::ui::DataContext>())

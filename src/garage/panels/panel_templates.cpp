@@ -5,9 +5,11 @@
 
 #include <memory>
 
+#include "economy/resource_container.h"
 #include "engine/ui/data_binding.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_builder.h"
+#include "engine/ui/ui_templates.h"
 #include "garage/cards/card_templates.h"
 #include "garage/cards/u_card_combo_panel.h"
 #include "garage/panels/car_info_panel_controller.h"
@@ -16,8 +18,6 @@
 #include "garage/panels/parameter_row_label.h"
 #include "garage/panels/ranks_info_dialog_controller.h"
 #include "garage/panels/tech_info_panel.h"
-#include "economy/resource_container.h"
-#include "engine/ui/ui_templates.h"
 #include "ui/shell_builder.h"
 #include "ui/widgets/progress_bar.h"
 

@@ -3,8 +3,8 @@
 
 #include <sstream>
 
-#include "state/localization_manager.h"
 #include "core/utils/math_utils.h"
+#include "state/localization_manager.h"
 
 std::string ParameterProgressItemContext::Text(double v) {
     std::ostringstream out;

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <set>
 
-#include "state/global_data.h"
 #include "core/console.h"
 #include "core/event_manager.h"
 #include "economy/crates_utils.h"
@@ -13,6 +12,7 @@
 #include "profile/tutorial_stage.h"
 #include "profile/user_data.h"
 #include "services/dev_to_dev_manager.h"
+#include "state/global_data.h"
 
 RankItemContext::RankItemContext(std::vector<CarRacingRewardsConfig> rows, std::size_t position, const std::string& model,
                                  int experience, CarConfig car)

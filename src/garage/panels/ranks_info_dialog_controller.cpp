@@ -3,7 +3,6 @@
 
 #include <algorithm>
 
-#include "state/global_data.h"
 #include "career/series_utils.h"
 #include "config/configurations.h"
 #include "config/configurations_utils.h"
@@ -15,6 +14,7 @@
 #include "engine/ui/ui_templates.h"
 #include "garage/rules/car_utils.h"
 #include "profile/user_data.h"
+#include "state/global_data.h"
 #include "ui/screen_controller.h"
 #include "ui/splash_screen_controller.h"
 #include "ui/ui_controller.h"

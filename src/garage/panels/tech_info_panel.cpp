@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "state/global_data.h"
 #include "car/drive/car_params.h"
 #include "config/configurations.h"
 #include "config/configurations_extensions_cars.h"
@@ -18,6 +17,7 @@
 #include "garage/rules/car_data_extensions_params.h"
 #include "garage/state/car_context_manager.h"
 #include "profile/data_model_utils_cards.h"
+#include "state/global_data.h"
 
 namespace {
 

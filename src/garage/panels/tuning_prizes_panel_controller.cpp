@@ -3,7 +3,6 @@
 
 #include <algorithm>
 
-#include "state/global_data.h"
 #include "config/configurations.h"
 #include "config/configurations_extensions_queries.h"
 #include "config/configurations_utils.h"
@@ -15,6 +14,7 @@
 #include "garage/state/car_context_manager.h"
 #include "profile/tuning_utils.h"
 #include "profile/user_data.h"
+#include "state/global_data.h"
 
 namespace {
 

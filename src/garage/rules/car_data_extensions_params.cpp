@@ -10,13 +10,13 @@
 #include <string>
 #include <string_view>
 
-#include "state/global_data.h"
 #include "config/configurations.h"
 #include "config/configurations_extensions_cars.h"
 #include "core/console.h"
 #include "garage/rules/car_data_extensions.h"
 #include "profile/user_data.h"
 #include "race/race_member.h"
+#include "state/global_data.h"
 
 namespace CarDataExtensions {
 

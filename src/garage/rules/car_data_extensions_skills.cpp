@@ -6,7 +6,6 @@
 #include <cmath>
 #include <string>
 
-#include "state/global_data.h"
 #include "config/car_records.h"
 #include "config/configurations.h"
 #include "config/configurations_extensions_cars.h"
@@ -14,6 +13,7 @@
 #include "core/console.h"
 #include "profile/user_data.h"
 #include "profile/user_profile_extensions_resources.h"
+#include "state/global_data.h"
 
 namespace CarDataExtensions {
 

@@ -5,13 +5,13 @@
 #include <cmath>
 #include <string>
 
-#include "state/global_data.h"
 #include "config/configurations_extensions_cars.h"
 #include "config/configurations_extensions_constants.h"
 #include "core/console.h"
 #include "core/event_manager.h"
 #include "profile/game_date_time.h"
 #include "profile/user_data.h"
+#include "state/global_data.h"
 
 namespace CarFuelUtils {
 

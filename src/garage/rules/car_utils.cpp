@@ -4,12 +4,12 @@
 #include <cstddef>
 #include <vector>
 
-#include "state/global_data.h"
 #include "config/configurations.h"
 #include "config/configurations_extensions_cars.h"
 #include "garage/state/car_context_manager.h"
 #include "profile/user_data.h"
 #include "profile/user_profile_extensions_resources.h"
+#include "state/global_data.h"
 #include "ui/screen_type.h"
 #include "ui/splash_screen_controller.h"
 #include "ui/ui_controller.h"

@@ -2,8 +2,6 @@
 #include <filesystem>
 #include <string>
 
-#include "state/global_data.h"
-#include "state/global_settings.h"
 #include "car/look/places/prerender_car_place_controller.h"
 #include "car/look/texture_utils.h"
 #include "core/cache_manager.h"
@@ -14,6 +12,8 @@
 #include "garage/rules/car_utils.h"
 #include "garage/state/car_context_manager.h"
 #include "profile/car_data.h"
+#include "state/global_data.h"
+#include "state/global_settings.h"
 
 namespace CarUtils {
 

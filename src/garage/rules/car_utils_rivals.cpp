@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "state/global_data.h"
 #include "config/configurations.h"
 #include "config/configurations_extensions_constants.h"
 #include "core/console.h"
@@ -13,6 +12,7 @@
 #include "garage/rules/car_utils.h"
 #include "profile/external_part_data_extensions.h"
 #include "profile/user_data.h"
+#include "state/global_data.h"
 
 namespace CarUtils {
 

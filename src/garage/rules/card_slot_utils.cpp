@@ -3,7 +3,6 @@
 
 #include <algorithm>
 
-#include "state/global_data.h"
 #include "config/configurations.h"
 #include "config/configurations_extensions_cars.h"
 #include "config/rarity_utils.h"
@@ -11,6 +10,7 @@
 #include "profile/data_model_utils_cards.h"
 #include "profile/user_data.h"
 #include "profile/user_profile_extensions_resources.h"
+#include "state/global_data.h"
 
 namespace CardSlotUtils {
 

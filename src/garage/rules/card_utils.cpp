@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <limits>
 
-#include "state/global_data.h"
 #include "config/configurations.h"
 #include "config/text_parse.h"
+#include "state/global_data.h"
 
 namespace CardUtils {
 

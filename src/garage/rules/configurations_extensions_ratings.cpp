@@ -3,10 +3,10 @@
 
 #include <vector>
 
-#include "state/global_data.h"
 #include "config/configurations_extensions_queries.h"
 #include "config/configurations_extensions_schedule.h"
 #include "garage/rules/car_data_extensions.h"
+#include "state/global_data.h"
 
 namespace ConfigurationsExtensions {
 

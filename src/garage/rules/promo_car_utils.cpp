@@ -1,11 +1,11 @@
 /** @file promo_car_utils.cpp The promo car timer. */
 #include "garage/rules/promo_car_utils.h"
 
-#include "state/global_data.h"
 #include "config/configurations_extensions_constants.h"
 #include "core/event_manager.h"
 #include "profile/game_date_time.h"
 #include "profile/user_data.h"
+#include "state/global_data.h"
 
 namespace PromoCarUtils {
 

@@ -1,10 +1,10 @@
 /** @file best_car_badge.cpp A leader-board car's class row and rarity colour. */
 #include "garage/screens/best_car_badge.h"
 
-#include "state/global_data.h"
 #include "config/configurations.h"
 #include "config/rarity_utils.h"
 #include "core/resources_manager.h"
+#include "state/global_data.h"
 
 BestCarBadge BestCarBadge::Of(const CarDataBestShortInfo& info) {
     BestCarBadge badge;

@@ -4,8 +4,6 @@
 #include <cmath>
 #include <cstdint>
 
-#include "state/global_data.h"
-#include "state/localization_manager.h"
 #include "config/configurations.h"
 #include "config/configurations_extensions_constants.h"
 #include "core/extensions.h"
@@ -13,6 +11,8 @@
 #include "core/utils/time_utils.h"
 #include "profile/game_date_time.h"
 #include "profile/user_data.h"
+#include "state/global_data.h"
+#include "state/localization_manager.h"
 
 namespace {
 

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "state/global_data.h"
 #include "audio/audio_controller_idle_loops.h"
 #include "cameras/orbit/car_level_up_camera.h"
 #include "car/look/car_events.h"
@@ -22,6 +21,7 @@
 #include "garage/cards/u_card_combo_panel.h"
 #include "garage/rules/car_data_extensions.h"
 #include "profile/user_data.h"
+#include "state/global_data.h"
 #include "tutorial/map_scene_manager.h"
 #include "ui/splash_screen_controller.h"
 #include "ui/ui_controller.h"

@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "economy/league_crate_opening_animation_config.h"
-#include "engine/ui/geometry.h"
 #include "engine/game_object.h"
 #include "engine/handle.h"
 #include "engine/routine.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/geometry.h"
 #include "engine/ui/graphic.h"
 #include "profile/car_data.h"
 #include "ui/screen_controller.h"

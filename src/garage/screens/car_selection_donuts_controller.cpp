@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "state/global_data.h"
 #include "config/configurations.h"
 #include "config/configurations_extensions_cars.h"
 #include "core/console.h"
@@ -21,6 +20,7 @@
 #include "profile/game_date_time.h"
 #include "profile/user_data.h"
 #include "race/quick_race_launcher.h"
+#include "state/global_data.h"
 #include "ui/splash_screen_controller.h"
 #include "ui/ui_controller.h"
 

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "engine/asset.h"
-#include "engine/ui/geometry.h"
 #include "engine/handle.h"
 #include "engine/routine.h"
+#include "engine/ui/geometry.h"
 #include "engine/ui/ui_event.h"
 #include "engine/ui/view_model.h"
 #include "garage/screens/target_ui_car_bonus_controller.h"

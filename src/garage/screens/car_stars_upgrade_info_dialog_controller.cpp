@@ -1,8 +1,6 @@
 /** @file car_stars_upgrade_info_dialog_controller.cpp The next star's price and gain, its purchase and the hand-over to the level-up screen. */
 #include "garage/screens/car_stars_upgrade_info_dialog_controller.h"
 
-#include "state/global_data.h"
-#include "state/localization_manager.h"
 #include "config/configurations.h"
 #include "config/configurations_extensions_cars.h"
 #include "config/configurations_utils.h"
@@ -18,6 +16,8 @@
 #include "profile/user_profile_extensions_progress.h"
 #include "profile/user_profile_extensions_resources.h"
 #include "services/log_app_basic_event.h"
+#include "state/global_data.h"
+#include "state/localization_manager.h"
 #include "ui/dialog_name_constants.h"
 #include "ui/dialog_utils.h"
 #include "ui/splash_screen_controller.h"

@@ -4,8 +4,6 @@
 #include <algorithm>
 #include <sstream>
 
-#include "state/global_data.h"
-#include "state/localization_manager.h"
 #include "audio/audio_controller.h"
 #include "audio/audio_controller_idle_loops.h"
 #include "cameras/orbit/garage_view_camera.h"
@@ -27,13 +25,13 @@
 #include "engine/ui/data_binding.h"
 #include "garage/cards/card_blueprint_container.h"
 #include "garage/cards/card_fields.h"
-#include "garage/cards/u_card_combo_panel.h"
 #include "garage/cards/card_part_slot_container.h"
-#include "garage/screens/cars_list_controller.h"
+#include "garage/cards/u_card_combo_panel.h"
 #include "garage/rules/car_data_extensions_params.h"
 #include "garage/rules/car_utils.h"
 #include "garage/rules/card_slot_utils.h"
 #include "garage/screens/car_stars_upgrade_info_dialog_controller.h"
+#include "garage/screens/cars_list_controller.h"
 #include "garage/screens/mode_panels.h"
 #include "garage/state/car_context_manager.h"
 #include "profile/car_parameter_type.h"
@@ -41,6 +39,8 @@
 #include "profile/tutorial_stage.h"
 #include "profile/user_data.h"
 #include "profile/user_profile_extensions_resources.h"
+#include "state/global_data.h"
+#include "state/localization_manager.h"
 #include "tutorial/map_scene_manager.h"
 #include "ui/dialog_controller.h"
 #include "ui/splash_screen_controller.h"

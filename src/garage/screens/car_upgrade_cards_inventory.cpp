@@ -1,11 +1,9 @@
 /** @file car_upgrade_cards_inventory.cpp The upgrade screen's card side: slots, the inventory, preview, install, slot levels. */
 #include <algorithm>
 
-#include "state/global_data.h"
-#include "state/localization_manager.h"
 #include "audio/audio_controller.h"
-#include "car/look/effects/blur_vig.h"
 #include "cameras/orbit/garage_view_camera.h"
+#include "car/look/effects/blur_vig.h"
 #include "config/configurations.h"
 #include "core/console.h"
 #include "core/event_manager.h"
@@ -30,6 +28,8 @@
 #include "profile/profile_resources_changed_event.h"
 #include "profile/user_data.h"
 #include "profile/user_profile_extensions_resources.h"
+#include "state/global_data.h"
+#include "state/localization_manager.h"
 #include "ui/dialog_name_constants.h"
 #include "ui/dialog_utils.h"
 #include "ui/ui_controller.h"

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 
-#include "state/global_data.h"
 #include "config/configurations.h"
 #include "core/console.h"
 #include "core/event_manager.h"
@@ -17,6 +16,7 @@
 #include "profile/tutorial_stage.h"
 #include "profile/user_data.h"
 #include "profile/user_profile_extensions_resources.h"
+#include "state/global_data.h"
 #include "ui/dialog_name_constants.h"
 #include "ui/screen_controller.h"
 #include "ui/splash_screen_controller.h"

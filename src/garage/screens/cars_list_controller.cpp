@@ -1,11 +1,11 @@
 /** @file cars_list_controller.cpp Opening a car list at a model. */
 #include "garage/screens/cars_list_controller.h"
 
-#include "state/global_data.h"
 #include "core/console.h"
 #include "core/event_manager.h"
 #include "garage/screens/cars_list.h"
 #include "profile/user_data.h"
+#include "state/global_data.h"
 
 void CarsListController::Initialize(const std::string& model) {
     initialized_ = true;

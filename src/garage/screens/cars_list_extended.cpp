@@ -3,7 +3,6 @@
 
 #include <algorithm>
 
-#include "state/global_data.h"
 #include "core/event_manager.h"
 #include "engine/engine.h"
 #include "garage/panels/tech_info_panel.h"
@@ -14,6 +13,7 @@
 #include "garage/state/car_context_manager.h"
 #include "profile/user_data.h"
 #include "profile/user_profile_extensions_resources.h"
+#include "state/global_data.h"
 #include "ui/screen_controller.h"
 #include "ui/splash_screen_controller.h"
 #include "ui/ui_controller.h"

@@ -4,7 +4,6 @@
 #include <memory>
 #include <string>
 
-#include "state/global_data.h"
 #include "config/configurations.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/data_binding.h"
@@ -19,6 +18,7 @@
 #include "garage/screens/cars_list.h"
 #include "garage/screens/cars_list_controller.h"
 #include "garage/screens/cars_list_extended.h"
+#include "state/global_data.h"
 
 namespace CarsListTemplate {
 

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 
-#include "state/global_data.h"
 #include "config/configurations_extensions_cars.h"
 #include "core/event_manager.h"
 #include "economy/resource_price_container.h"
@@ -13,6 +12,7 @@
 #include "profile/game_date_time.h"
 #include "profile/user_data.h"
 #include "profile/user_profile_extensions_resources.h"
+#include "state/global_data.h"
 #include "ui/dialog_utils.h"
 
 void RestoreFuelController::Initialize(std::shared_ptr<DataModel::CarData> car) {

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 
-#include "state/global_data.h"
 #include "config/configurations_extensions_cars.h"
 #include "config/configurations_extensions_constants.h"
 #include "core/event_manager.h"
@@ -12,6 +11,7 @@
 #include "engine/ui/data_binding.h"
 #include "profile/user_data.h"
 #include "profile/user_profile_extensions_resources.h"
+#include "state/global_data.h"
 #include "ui/dialog_utils.h"
 
 namespace {

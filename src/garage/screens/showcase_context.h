@@ -4,10 +4,10 @@
 #include <memory>
 #include <string>
 
-#include "state/global_data.h"
 #include "engine/asset.h"
 #include "engine/ui/geometry.h"
 #include "engine/ui/view_model.h"
+#include "state/global_data.h"
 
 /// `IsClaimed`, `IsUnlocked` and `IsLocked` exclude each other: set them through `SetState`.
 class ShowcaseContext : public engine::ui::ViewModel {

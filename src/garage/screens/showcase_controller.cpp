@@ -3,8 +3,6 @@
 
 #include <algorithm>
 
-#include "state/global_data.h"
-#include "state/localization_manager.h"
 #include "cameras/orbit/showcase_camera.h"
 #include "car/look/places/car_place_showcase_controller.h"
 #include "car/look/places/menu_scene.h"
@@ -29,6 +27,8 @@
 #include "profile/profile_resources_changed_event.h"
 #include "profile/user_data.h"
 #include "profile/user_profile_extensions_resources.h"
+#include "state/global_data.h"
+#include "state/localization_manager.h"
 #include "tutorial/map_scene_manager.h"
 #include "ui/dialog_name_constants.h"
 #include "ui/shell_builder.h"

@@ -4,8 +4,6 @@
 #include <algorithm>
 #include <memory>
 
-#include "state/global_data.h"
-#include "state/localization_manager.h"
 #include "cameras/orbit/showcase_camera.h"
 #include "car/look/places/car_place_showcase_controller.h"
 #include "car/look/places/menu_scene.h"
@@ -18,6 +16,8 @@
 #include "garage/cards/card_templates.h"
 #include "garage/screens/best_car_badge.h"
 #include "services/game_social_account_utils.h"
+#include "state/global_data.h"
+#include "state/localization_manager.h"
 #include "tutorial/map_scene_manager.h"
 #include "ui/shell_builder.h"
 #include "ui/splash_screen_controller.h"

@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
-#include "state/global_data.h"
 #include "config/configurations.h"
+#include "state/global_data.h"
 
 ShowcaseLeaderboardData::ShowcaseLeaderboardData(LeadersBoardDialogController* board, EnumLeadersTab tab,
                                                  std::int64_t index, SeasonDefaultTopHeavyData record)

@@ -4,8 +4,6 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "state/global_data.h"
-#include "state/localization_manager.h"
 #include "audio/audio_controller.h"
 #include "audio/audio_controller_idle_loops.h"
 #include "car/look/car_events.h"
@@ -24,6 +22,8 @@
 #include "profile/user_data.h"
 #include "profile/user_profile_extensions_resources.h"
 #include "race/generation/race_generators.h"
+#include "state/global_data.h"
+#include "state/localization_manager.h"
 #include "tutorial/map_scene_manager.h"
 #include "ui/dialog_controller.h"
 #include "ui/dialog_name_constants.h"

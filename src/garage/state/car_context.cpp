@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cctype>
 
-#include "state/global_data.h"
 #include "config/configurations.h"
 #include "config/configurations_extensions_cars.h"
 #include "core/resources_manager.h"
@@ -15,6 +14,7 @@
 #include "profile/car_data.h"
 #include "profile/user_data.h"
 #include "profile/user_profile_extensions_resources.h"
+#include "state/global_data.h"
 
 namespace {
 

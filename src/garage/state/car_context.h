@@ -7,9 +7,9 @@
 #include "config/car_records.h"
 #include "engine/asset.h"
 #include "engine/color.h"
-#include "engine/vector2.h"
 #include "engine/ui/ui_event.h"
 #include "engine/ui/view_model.h"
+#include "engine/vector2.h"
 
 namespace DataModel {
 struct CarData;

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <set>
 
-#include "state/global_data.h"
 #include "config/configurations.h"
 #include "config/configurations_extensions_cars.h"
 #include "config/rarity_utils.h"
@@ -15,6 +14,7 @@
 #include "profile/tuning_utils.h"
 #include "profile/user_data.h"
 #include "profile/user_profile_extensions_resources.h"
+#include "state/global_data.h"
 
 namespace {
 

@@ -2,7 +2,6 @@
 #include <algorithm>
 #include <cctype>
 
-#include "state/global_data.h"
 #include "config/configurations.h"
 #include "config/configurations_extensions_queries.h"
 #include "core/resources_manager.h"
@@ -13,6 +12,7 @@
 #include "garage/state/car_context_global.h"
 #include "garage/state/car_list_item.h"
 #include "profile/user_data.h"
+#include "state/global_data.h"
 #include "ui/widgets/progress_bar.h"
 
 namespace {

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 
-#include "state/global_data.h"
 #include "config/configurations.h"
 #include "config/league_records.h"
 #include "core/console.h"
@@ -11,6 +10,7 @@
 #include "garage/rules/car_data_extensions.h"
 #include "profile/league_utils.h"
 #include "profile/profile_resources_changed_event.h"
+#include "state/global_data.h"
 #include "ui/splash_screen_controller.h"
 
 namespace {

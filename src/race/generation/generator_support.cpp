@@ -1,12 +1,12 @@
 /** @file generator_support.cpp Faults, draws, lanes, avatars and title case of the configured races. */
 #include "race/generation/generator_support.h"
 
-#include "state/global_data.h"
 #include "config/configuration_errors.h"
 #include "core/console.h"
 #include "core/extensions.h"
 #include "core/resources_manager.h"
 #include "engine/asset.h"
+#include "state/global_data.h"
 
 namespace RaceGenerators::Support {
 

@@ -3,12 +3,12 @@
 #include <set>
 #include <string>
 
-#include "state/global_data.h"
 #include "core/console.h"
 #include "core/event_manager.h"
 #include "profile/tutorial_stage.h"
 #include "profile/user_data.h"
 #include "race/generation/race_generators.h"
+#include "state/global_data.h"
 
 namespace RaceGenerators {
 

@@ -4,15 +4,15 @@
 #include <utility>
 #include <variant>
 
-#include "state/game_error_event.h"
-#include "state/global_data.h"
-#include "state/localization_manager.h"
 #include "config/configurations.h"
 #include "config/configurations_extensions_constants.h"
 #include "config/text_parse.h"
 #include "core/event_manager.h"
 #include "engine/random.h"
 #include "race/generation/race_generators.h"
+#include "state/game_error_event.h"
+#include "state/global_data.h"
+#include "state/localization_manager.h"
 
 namespace RaceGenerators {
 

@@ -4,9 +4,6 @@
 #include <limits>
 #include <string>
 
-#include "state/game_error_event.h"
-#include "state/global_data.h"
-#include "state/localization_manager.h"
 #include "config/configurations.h"
 #include "config/configurations_extensions_cars.h"
 #include "config/configurations_extensions_constants.h"
@@ -24,6 +21,9 @@
 #include "race/generation/race_generators.h"
 #include "race/generation/series_utils_race.h"
 #include "race/track/track_utility.h"
+#include "state/game_error_event.h"
+#include "state/global_data.h"
+#include "state/localization_manager.h"
 
 namespace RaceGenerators {
 

@@ -2,7 +2,6 @@
 #include <algorithm>
 #include <string>
 
-#include "state/global_data.h"
 #include "config/configurations.h"
 #include "config/resource_constants.h"
 #include "config/text_parse.h"
@@ -15,6 +14,7 @@
 #include "race/generation/generator_support.h"
 #include "race/generation/race_generators.h"
 #include "race/track/track_utility.h"
+#include "state/global_data.h"
 
 namespace RaceGenerators {
 

@@ -3,9 +3,6 @@
 #include <string>
 #include <utility>
 
-#include "state/game_error_event.h"
-#include "state/global_data.h"
-#include "state/localization_manager.h"
 #include "config/configurations.h"
 #include "core/console.h"
 #include "core/convert_utils.h"
@@ -15,6 +12,9 @@
 #include "profile/user_data.h"
 #include "race/generation/race_generators.h"
 #include "race/track/track_utility.h"
+#include "state/game_error_event.h"
+#include "state/global_data.h"
+#include "state/localization_manager.h"
 
 namespace RaceGenerators {
 

@@ -3,7 +3,6 @@
 #include <array>
 #include <string>
 
-#include "state/global_data.h"
 #include "config/configurations.h"
 #include "config/configurations_extensions_cars.h"
 #include "config/configurations_extensions_queries.h"
@@ -16,6 +15,7 @@
 #include "race/generation/generator_support.h"
 #include "race/generation/race_generators.h"
 #include "race/track/track_utility.h"
+#include "state/global_data.h"
 
 namespace RaceGenerators {
 

@@ -5,7 +5,6 @@
 #include <cmath>
 #include <string>
 
-#include "state/global_data.h"
 #include "config/configuration_errors.h"
 #include "config/configurations.h"
 #include "config/configurations_extensions_constants.h"
@@ -22,6 +21,7 @@
 #include "profile/pvp_slot.h"
 #include "profile/user_data.h"
 #include "race/generation/race_generators.h"
+#include "state/global_data.h"
 
 namespace RaceRewardGenerators {
 

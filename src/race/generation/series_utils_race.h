@@ -8,9 +8,9 @@
 #include "config/career_records.h"
 #include "engine/routine.h"
 #include "profile/car_data.h"
+#include "profile/race_origin.h"
 #include "profile/race_progress_data.h"
 #include "race/race_member.h"
-#include "race/race_origin.h"
 
 namespace SeriesUtils {
 

@@ -4,7 +4,6 @@
 #include <optional>
 #include <string>
 
-#include "state/global_data.h"
 #include "config/configuration_errors.h"
 #include "config/configurations.h"
 #include "core/console.h"
@@ -12,6 +11,7 @@
 #include "garage/rules/car_data_extensions_params.h"
 #include "race/generation/series_utils_race.h"
 #include "race/race_member.h"
+#include "state/global_data.h"
 
 namespace SeriesUtils {
 

@@ -5,9 +5,6 @@
 #include <array>
 #include <string>
 
-#include "state/application_manager.h"
-#include "state/global_data.h"
-#include "profile/car_data_extensions_look.h"
 #include "config/configurations.h"
 #include "config/configurations_extensions_cars.h"
 #include "config/configurations_extensions_constants.h"
@@ -15,14 +12,17 @@
 #include "config/resource_constants.h"
 #include "core/console.h"
 #include "core/extensions.h"
-#include "garage/state/car_context_manager.h"
 #include "garage/rules/car_data_extensions.h"
 #include "garage/rules/car_data_extensions_params.h"
 #include "garage/rules/car_utils.h"
+#include "garage/state/car_context_manager.h"
+#include "profile/car_data_extensions_look.h"
 #include "profile/league_utils.h"
 #include "profile/user_data.h"
 #include "profile/user_profile_extensions_resources.h"
 #include "server/network_utils.h"
+#include "state/application_manager.h"
+#include "state/global_data.h"
 
 namespace SeriesUtils {
 

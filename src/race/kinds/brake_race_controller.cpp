@@ -5,7 +5,6 @@
 #include "car/drive/brake_race_car_control.h"
 #include "car/drive/car_params.h"
 #include "car/look/car_visual_settings.h"
-#include "state/application_manager.h"
 #include "core/console.h"
 #include "core/event_manager.h"
 #include "core/extensions.h"
@@ -17,6 +16,7 @@
 #include "race/kinds/brake_race_track.h"
 #include "race/race_type.h"
 #include "race/screens/camera/race_camera.h"
+#include "state/application_manager.h"
 
 void BrakeRaceController::SetRacePhase(RacePhase phase) {
     if (phase == racePhase_) return;

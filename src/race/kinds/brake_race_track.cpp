@@ -9,9 +9,9 @@
 #include "core/layers.h"
 #include "core/resources_manager.h"
 #include "engine/asset.h"
+#include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/physics/box_collider.h"
-#include "engine/engine.h"
 
 namespace {
 

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "state/application_manager.h"
 #include "audio/donuts_car_audio_controller.h"
 #include "cameras/follow/donuts_camera.h"
 #include "car/drive/donuts_car.h"
@@ -17,6 +16,7 @@
 #include "engine/game_object.h"
 #include "engine/time.h"
 #include "race/race_phase_changed_event.h"
+#include "state/application_manager.h"
 
 void DonutsMinigameController::Awake() {
     Singleton::Awake();

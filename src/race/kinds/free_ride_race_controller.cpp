@@ -1,8 +1,6 @@
 /** @file free_ride_race_controller.cpp The free ride's car on its spawn points. */
 #include "race/kinds/free_ride_race_controller.h"
 
-#include "state/application_manager.h"
-#include "state/global_data.h"
 #include "audio/car_audio_free_ride_controller.h"
 #include "cameras/follow/free_race_camera_advanced.h"
 #include "car/drive/free_ride_car.h"
@@ -15,6 +13,8 @@
 #include "profile/user_data.h"
 #include "profile/user_profile_extensions_resources.h"
 #include "race/kinds/free_ride_player_spawns_controller.h"
+#include "state/application_manager.h"
+#include "state/global_data.h"
 
 FreeRideRaceController::FreeRideRaceController() = default;
 FreeRideRaceController::~FreeRideRaceController() = default;

@@ -3,7 +3,6 @@
 
 #include <string>
 
-#include "state/global_data.h"
 #include "cameras/follow/free_race_camera_advanced.h"
 #include "config/configurations.h"
 #include "engine/bezier_spline.h"
@@ -17,6 +16,7 @@
 #include "race/kinds/free_ride_race_controller.h"
 #include "race/kinds/freeride_traffic_controller.h"
 #include "race/track/track_scenes.h"
+#include "state/global_data.h"
 
 namespace FreeRideScene {
 

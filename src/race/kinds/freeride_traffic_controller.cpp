@@ -1,7 +1,6 @@
 /** @file freeride_traffic_controller.cpp Making and moving the free ride's traffic. */
 #include "race/kinds/freeride_traffic_controller.h"
 
-#include "state/global_data.h"
 #include "config/configurations.h"
 #include "core/console.h"
 #include "core/extensions.h"
@@ -12,6 +11,7 @@
 #include "race/kinds/freeride_traffic_car.h"
 #include "race/track/traffic_car_control.h"
 #include "race/track/traffic_car_slalom_trigger.h"
+#include "state/global_data.h"
 
 namespace {
 

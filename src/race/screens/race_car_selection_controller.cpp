@@ -3,8 +3,6 @@
 
 #include <algorithm>
 
-#include "state/global_data.h"
-#include "state/localization_manager.h"
 #include "config/configurations.h"
 #include "core/extensions.h"
 #include "engine/engine.h"
@@ -13,8 +11,10 @@
 #include "engine/ui/data_binding.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/ui_builder.h"
-#include "garage/state/car_context.h"
 #include "garage/rules/car_data_extensions.h"
+#include "garage/state/car_context.h"
+#include "state/global_data.h"
+#include "state/localization_manager.h"
 
 void RaceCarSelectionController::Initialize(const RaceGenerators::CarFilter& carFilter) {
     if (auto* holder = gameObject().GetComponent<engine::ui::DataContext>())

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "state/localization_manager.h"
 #include "car/drive/nitro_car_modifier.h"
 #include "car/drive/player_car_control.h"
 #include "car/look/car.h"
@@ -20,6 +19,7 @@
 #include "race/screens/race_hud_texts.h"
 #include "race/screens/tachometer_controller.h"
 #include "race/track/trajectory.h"
+#include "state/localization_manager.h"
 #include "ui/widgets/progress_bar.h"
 
 const RaceDragController::Sectors RaceDragController::kGreen{

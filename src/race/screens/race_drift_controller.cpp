@@ -4,13 +4,13 @@
 #include <algorithm>
 #include <cmath>
 
-#include "state/localization_manager.h"
 #include "car/drive/player_car_control.h"
 #include "engine/game_object.h"
 #include "engine/ui/data_binding.h"
 #include "race/convert_utils_race.h"
 #include "race/race_controller.h"
 #include "race/screens/race_hud_texts.h"
+#include "state/localization_manager.h"
 
 void RaceDriftController::SetUp() {
     if (auto* holder = gameObject().GetComponent<engine::ui::DataContext>())

@@ -3,7 +3,6 @@
 
 #include <cmath>
 
-#include "state/localization_manager.h"
 #include "car/drive/nitro_car_modifier.h"
 #include "car/drive/player_car.h"
 #include "car/drive/player_car_control.h"
@@ -21,6 +20,7 @@
 #include "race/track/trajectory.h"
 #include "race/track/trajectory_controller.h"
 #include "race/track/triggers_controller.h"
+#include "state/localization_manager.h"
 #include "ui/ui_controller.h"
 #include "ui/widgets/progress_bar.h"
 

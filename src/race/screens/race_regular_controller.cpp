@@ -3,7 +3,6 @@
 
 #include <algorithm>
 
-#include "state/localization_manager.h"
 #include "car/drive/bot_car.h"
 #include "car/drive/bot_car_control.h"
 #include "car/drive/nitro_active_event.h"
@@ -19,6 +18,7 @@
 #include "race/race_controller.h"
 #include "race/screens/race_hud_texts.h"
 #include "race/screens/race_message_event.h"
+#include "state/localization_manager.h"
 
 
 void RaceRegularController::SetChampionshipTime(const std::string& text) {

@@ -1,8 +1,8 @@
 /** @file race_screen_context.h What the race screen shows besides its HUD panel. */
 #pragma once
 
-#include "state/global_data.h"
 #include "engine/ui/view_model.h"
+#include "state/global_data.h"
 
 class RaceScreenContext : public engine::ui::ViewModel {
 public:

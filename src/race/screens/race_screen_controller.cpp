@@ -4,9 +4,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "state/application_manager.h"
-#include "state/global_data.h"
-#include "state/localization_manager.h"
 #include "car/drive/bot_car.h"
 #include "car/drive/bot_car_control.h"
 #include "car/drive/nitro_car_modifier.h"
@@ -21,6 +18,7 @@
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/input.h"
+#include "engine/time.h"
 #include "engine/ui/data_binding.h"
 #include "profile/profile_data.h"
 #include "profile/tutorial_stage.h"
@@ -38,8 +36,10 @@
 #include "race/track/road_trigger_events.h"
 #include "race/track/track_decor_controller.h"
 #include "race/track/track_scenes.h"
-#include "engine/time.h"
 #include "services/log_app_basic_event.h"
+#include "state/application_manager.h"
+#include "state/global_data.h"
+#include "state/localization_manager.h"
 #include "ui/dialog_name_constants.h"
 #include "ui/splash_screen_controller.h"
 #include "ui/ui_controller.h"

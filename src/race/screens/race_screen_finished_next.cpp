@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "state/global_data.h"
 #include "audio/audio_controller.h"
 #include "car/drive/bot_car.h"
 #include "car/drive/bot_car_control.h"
@@ -41,6 +40,7 @@
 #include "race/track/triggers_controller.h"
 #include "server/network_utils.h"
 #include "services/log_app_basic_event.h"
+#include "state/global_data.h"
 #include "tutorial/tutorial_extensions.h"
 #include "ui/dialog_name_constants.h"
 #include "ui/splash_screen_controller.h"

@@ -6,8 +6,6 @@
 #include <optional>
 #include <set>
 
-#include "state/global_data.h"
-#include "state/localization_manager.h"
 #include "config/configurations.h"
 #include "config/configurations_extensions_constants.h"
 #include "config/resource_constants.h"
@@ -19,6 +17,8 @@
 #include "profile/league_utils.h"
 #include "profile/series_utils_records.h"
 #include "profile/user_data.h"
+#include "state/global_data.h"
+#include "state/localization_manager.h"
 #include "ui/dialog_name_constants.h"
 #include "ui/ui_controller.h"
 #include "ui/widgets/progress_bar.h"

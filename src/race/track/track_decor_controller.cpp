@@ -5,13 +5,13 @@
 #include <string>
 #include <string_view>
 
-#include "state/global_data.h"
 #include "config/configurations.h"
 #include "core/console.h"
 #include "core/resources_manager.h"
 #include "core/service_locator.h"
 #include "engine/engine.h"
 #include "race/race_data.h"
+#include "state/global_data.h"
 
 namespace {
 

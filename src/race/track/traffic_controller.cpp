@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <map>
 
-#include "state/global_data.h"
 #include "config/configurations.h"
 #include "core/extensions.h"
 #include "core/resources_manager.h"
@@ -18,6 +17,7 @@
 #include "race/track/traffic_car_control.h"
 #include "race/track/traffic_car_slalom_trigger.h"
 #include "race/track/trajectory.h"
+#include "state/global_data.h"
 
 void TrafficController::Awake() {
     ServiceLocator::Register<TrafficController>(this);

@@ -3,9 +3,6 @@
 
 #include <cmath>
 
-#include "state/game_settings.h"
-#include "state/global_data.h"
-#include "state/localization_manager.h"
 #include "core/console.h"
 #include "core/event_manager.h"
 #include "core/resources_manager.h"
@@ -13,6 +10,9 @@
 #include "engine/system_language_names.h"
 #include "engine/ui/data_binding.h"
 #include "engine/ui/view_model.h"
+#include "state/game_settings.h"
+#include "state/global_data.h"
+#include "state/localization_manager.h"
 #include "ui/settings/post_processing_changed_event.h"
 #include "ui/splash_screen_controller.h"
 

@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "state/game_settings_types.h"
 #include "core/event.h"
 #include "engine/component.h"
 #include "engine/handle.h"
 #include "engine/system_language.h"
 #include "engine/ui/graphic.h"
+#include "state/game_settings_types.h"
 #include "ui/settings/game_settings_context.h"
 
 class GameSettings;

@@ -7,8 +7,8 @@
 #include "engine/engine.h"
 #include "engine/ui/data_binding.h"
 #include "engine/ui/ui_templates.h"
-#include "ui/settings/game_settings_controller.h"
 #include "state/localize_tmp_text.h"
+#include "ui/settings/game_settings_controller.h"
 #include "ui/shell_builder.h"
 
 namespace GameSettingsView {

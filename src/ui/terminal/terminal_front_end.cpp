@@ -16,8 +16,8 @@
 #include "engine/input.h"
 #include "engine/keyboard.h"
 #include "engine/time.h"
-#include "engine/ui/rect_transform.h"
 #include "engine/ui/controls.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/selectable.h"
 #include "ui/terminal/input_line.h"
 

@@ -5,8 +5,6 @@
 
 #include <vector>
 
-#include "state/game_settings.h"
-#include "state/global_data.h"
 #include "car/drive/keyboard_input_module.h"
 #include "car/drive/race_action_record_event.h"
 #include "car/drive/set_active_input_event.h"
@@ -15,6 +13,8 @@
 #include "common/engine_fixture.h"
 #include "core/event_manager.h"
 #include "engine/input.h"
+#include "state/game_settings.h"
+#include "state/global_data.h"
 
 namespace {
 

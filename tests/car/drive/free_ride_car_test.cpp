@@ -6,7 +6,6 @@
 
 #include <cmath>
 
-#include "state/game_settings.h"
 #include "car/drive/free_ride_car_control.h"
 #include "car/drive/tilt_input_module.h"
 #include "car/look/car_look_fixture.h"
@@ -15,6 +14,7 @@
 #include "engine/input.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/time.h"
+#include "state/game_settings.h"
 
 namespace {
 

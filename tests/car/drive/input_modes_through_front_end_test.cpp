@@ -4,8 +4,6 @@
 #include <functional>
 #include <sstream>
 
-#include "state/game_settings.h"
-#include "state/global_data.h"
 #include "car/drive/car_input.h"
 #include "car/drive/lane_steering.h"
 #include "car/drive/pedal_button.h"
@@ -15,6 +13,8 @@
 #include "core/event_manager.h"
 #include "engine/input.h"
 #include "engine/ui/canvas.h"
+#include "state/game_settings.h"
+#include "state/global_data.h"
 #include "ui/terminal/terminal_front_end.h"
 
 namespace {

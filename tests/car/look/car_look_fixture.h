@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "state/global_data.h"
 #include "car/look/vinyl_texture_utils.h"
 #include "common/globals_fixture.h"
 #include "config/configurations.h"
 #include "config/configurations_extensions_cars.h"
 #include "core/console.h"
+#include "state/global_data.h"
 
 namespace car_look_testing {
 

@@ -4,7 +4,6 @@
 #include <functional>
 #include <map>
 
-#include "state/game_settings.h"
 #include "car/drive/nitro_active_event.h"
 #include "car/look/car.h"
 #include "car/look/car_events.h"
@@ -21,6 +20,7 @@
 #include "engine/mesh_renderer.h"
 #include "engine/particle_system.h"
 #include "engine/random.h"
+#include "state/game_settings.h"
 
 namespace {
 

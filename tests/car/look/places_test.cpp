@@ -4,16 +4,15 @@
 #include <cstdlib>
 #include <fstream>
 
-#include "state/game_settings.h"
 #include "car/look/car_painter.h"
 #include "car/look/car_parts.h"
 #include "car/look/effects/blur_vig.h"
-#include "car/look/garage_car_wheels_controller.h"
 #include "car/look/effects/clouds_settings_observer.h"
 #include "car/look/effects/color_grading_effect.h"
 #include "car/look/effects/fog_settings_observer.h"
 #include "car/look/effects/reflection_probes_controller.h"
 #include "car/look/effects/shader_details_observer.h"
+#include "car/look/garage_car_wheels_controller.h"
 #include "car/look/places/car_place_controller.h"
 #include "car/look/places/car_place_level_up_controller.h"
 #include "car/look/places/car_place_show_only_controller.h"
@@ -37,6 +36,7 @@
 #include "profile/profile_data.h"
 #include "profile/user_data.h"
 #include "race/generation/street_race_names.h"
+#include "state/game_settings.h"
 #include "ui/settings/post_processing_changed_event.h"
 
 namespace {

@@ -4,7 +4,6 @@
 #include <filesystem>
 #include <fstream>
 
-#include "state/global_settings.h"
 #include "car/look/car.h"
 #include "car/look/places/car_place_controller.h"
 #include "car/look/vinyl_compositor.h"
@@ -15,6 +14,7 @@
 #include "core/cache_manager.h"
 #include "core/shader_constants.h"
 #include "engine/image_conversion.h"
+#include "state/global_settings.h"
 
 namespace {
 

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "state/global_data.h"
 #include "common/globals_fixture.h"
 #include "competition/chain/chain_templates.h"
 #include "core/event_manager.h"
@@ -15,6 +14,7 @@
 #include "profile/car_data.h"
 #include "profile/user_data.h"
 #include "services/log_app_basic_event.h"
+#include "state/global_data.h"
 #include "ui/default_templates.h"
 #include "ui/screen_controller.h"
 #include "ui/ui_controller.h"

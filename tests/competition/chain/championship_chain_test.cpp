@@ -3,21 +3,21 @@
 
 #include <algorithm>
 
+#include "competition/chain/chain_dialogs_fixture.h"
 #include "competition/chain/championship_car_item_controller.h"
 #include "competition/chain/championship_car_prepare_dialog_controller.h"
 #include "competition/chain/championship_car_selection_dialog_controller.h"
 #include "competition/chain/championship_car_selection_extended_dialog_controller.h"
-#include "garage/panels/tech_info_panel.h"
 #include "competition/chain/championship_u_card_selection_dialog_controller.h"
-#include "competition/chain/chain_dialogs_fixture.h"
 #include "competition/chain/entry_chain_rules.h"
 #include "competition/chain/tournament_car_prepare_slot.h"
 #include "competition/chain/tournament_u_card_inventory_item.h"
 #include "config/configurations_utils.h"
-#include "economy/resource_price_container.h"
-#include "profile/data_model_utils_cards.h"
-#include "garage/cards/car_card_info_controller.h"
 #include "core/event_manager.h"
+#include "economy/resource_price_container.h"
+#include "garage/cards/car_card_info_controller.h"
+#include "garage/panels/tech_info_panel.h"
+#include "profile/data_model_utils_cards.h"
 #include "profile/game_date_time.h"
 #include "ui/dialog_name_constants.h"
 

@@ -6,13 +6,13 @@
 
 #include "car/drive/player_car_control.h"
 #include "car/look/car.h"
+#include "car/look/effects/blur_vig.h"
 #include "competition/chain/chain_dialogs_fixture.h"
 #include "competition/chain/championship_result_controller.h"
 #include "engine/camera.h"
 #include "engine/ui/canvas.h"
 #include "race/race_member.h"
 #include "race/screens/results/championship_result_dialog.h"
-#include "car/look/effects/blur_vig.h"
 #include "ui/dialog_controller.h"
 #include "ui/dialog_name_constants.h"
 

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "state/global_data.h"
 #include "common/globals_fixture.h"
 #include "competition/chain/entry_chain_rules.h"
 #include "config/configurations.h"
 #include "profile/user_data.h"
+#include "state/global_data.h"
 
 namespace {
 

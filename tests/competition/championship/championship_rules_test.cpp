@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "state/global_data.h"
 #include "common/globals_fixture.h"
 #include "competition/championship/championship_board_layout.h"
 #include "competition/championship/championship_button_controller.h"
@@ -19,6 +18,7 @@
 #include "garage/rules/car_data_extensions_params.h"
 #include "profile/game_date_time.h"
 #include "profile/user_data.h"
+#include "state/global_data.h"
 
 namespace {
 

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "state/global_data.h"
 #include "career/career_templates.h"
 #include "common/globals_fixture.h"
 #include "config/configurations.h"
@@ -22,6 +21,7 @@
 #include "garage/cards/card_templates.h"
 #include "profile/profile_resources_changed_event.h"
 #include "profile/user_data.h"
+#include "state/global_data.h"
 #include "ui/dialog_controller.h"
 #include "ui/ui_controller.h"
 

@@ -5,7 +5,6 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "state/global_data.h"
 #include "audio/audio_fixture.h"
 #include "config/configurations.h"
 #include "engine/engine.h"
@@ -17,6 +16,7 @@
 #include "garage/cards/card_unknown_container.h"
 #include "garage/cards/u_card_combo_panel.h"
 #include "profile/user_data.h"
+#include "state/global_data.h"
 
 namespace {
 

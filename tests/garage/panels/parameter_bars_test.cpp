@@ -5,7 +5,6 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "state/global_data.h"
 #include "common/globals_fixture.h"
 #include "config/configurations.h"
 #include "garage/cards/card_templates.h"
@@ -15,6 +14,7 @@
 #include "garage/panels/panel_templates.h"
 #include "garage/panels/parameter_progress_item_context.h"
 #include "profile/user_data.h"
+#include "state/global_data.h"
 #include "ui/screen_controller.h"
 #include "ui/widgets/progress_bar.h"
 

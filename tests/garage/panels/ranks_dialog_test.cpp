@@ -8,8 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "state/global_data.h"
-#include "state/global_settings.h"
 #include "common/globals_fixture.h"
 #include "config/configurations.h"
 #include "config/configurations_extensions_cars.h"
@@ -23,6 +21,8 @@
 #include "profile/security_utils.h"
 #include "profile/tutorial_stage.h"
 #include "profile/user_data.h"
+#include "state/global_data.h"
+#include "state/global_settings.h"
 #include "ui/splash_screen_controller.h"
 #include "ui/ui_controller.h"
 

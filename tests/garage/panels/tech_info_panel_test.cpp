@@ -7,19 +7,19 @@
 #include <string>
 #include <vector>
 
-#include "state/global_data.h"
-#include "state/global_settings.h"
-#include "core/resources_manager.h"
-#include "profile/base64.h"
-#include "profile/security_utils.h"
 #include "common/globals_fixture.h"
 #include "config/configurations.h"
 #include "config/configurations_extensions_cars.h"
+#include "core/resources_manager.h"
 #include "engine/ui/data_binding.h"
 #include "garage/cards/u_card_combo_panel.h"
 #include "garage/panels/tech_info_panel.h"
 #include "garage/state/car_context_manager.h"
+#include "profile/base64.h"
+#include "profile/security_utils.h"
 #include "profile/user_data.h"
+#include "state/global_data.h"
+#include "state/global_settings.h"
 
 namespace {
 

@@ -4,7 +4,6 @@
 #include <memory>
 #include <string>
 
-#include "state/global_data.h"
 #include "common/globals_fixture.h"
 #include "config/configurations.h"
 #include "config/configurations_extensions_cars.h"
@@ -12,6 +11,7 @@
 #include "engine/ui/ui_builder.h"
 #include "garage/panels/tuning_prizes_panel_controller.h"
 #include "profile/user_data.h"
+#include "state/global_data.h"
 
 namespace {
 

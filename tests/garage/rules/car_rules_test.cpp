@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "state/global_data.h"
 #include "common/console_capture.h"
 #include "common/globals_fixture.h"
 #include "config/configurations.h"
@@ -25,6 +24,7 @@
 #include "profile/car_parameter_type.h"
 #include "profile/game_date_time.h"
 #include "profile/user_data.h"
+#include "state/global_data.h"
 
 using namespace CarDataExtensions;
 using DataModel::CarCardData;

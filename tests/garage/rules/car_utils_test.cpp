@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "state/global_data.h"
 #include "common/engine_fixture.h"
 #include "config/configurations.h"
-#include "garage/state/car_context_manager.h"
 #include "garage/rules/car_utils.h"
+#include "garage/state/car_context_manager.h"
 #include "profile/user_data.h"
+#include "state/global_data.h"
 
 namespace {
 

@@ -9,8 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "state/global_data.h"
-#include "state/localization_manager.h"
 #include "career/career_templates.h"
 #include "common/globals_fixture.h"
 #include "config/configurations.h"
@@ -27,6 +25,8 @@
 #include "profile/user_data.h"
 #include "profile/user_profile_extensions_resources.h"
 #include "services/log_app_basic_event.h"
+#include "state/global_data.h"
+#include "state/localization_manager.h"
 #include "ui/ui_controller.h"
 
 namespace {

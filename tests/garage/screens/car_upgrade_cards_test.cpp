@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "state/global_data.h"
 #include "career/career_templates.h"
 #include "common/globals_fixture.h"
 #include "config/configurations.h"
@@ -32,6 +31,7 @@
 #include "profile/tuning_utils.h"
 #include "profile/tutorial_stage.h"
 #include "profile/user_data.h"
+#include "state/global_data.h"
 #include "ui/ui_controller.h"
 
 namespace {

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "state/global_data.h"
 #include "common/globals_fixture.h"
 #include "config/configurations.h"
 #include "core/event_manager.h"
@@ -17,6 +16,7 @@
 #include "garage/cards/card_templates.h"
 #include "garage/screens/cards_inventory_dialog_controller.h"
 #include "profile/user_data.h"
+#include "state/global_data.h"
 #include "ui/lists/selectable_item_container.h"
 #include "ui/splash_screen_controller.h"
 #include "ui/ui_controller.h"

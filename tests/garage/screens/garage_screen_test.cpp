@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "state/global_data.h"
 #include "career/career_templates.h"
 #include "common/globals_fixture.h"
 #include "config/configurations.h"
@@ -24,6 +23,7 @@
 #include "profile/game_date_time.h"
 #include "profile/profile_resources_changed_event.h"
 #include "profile/user_data.h"
+#include "state/global_data.h"
 #include "ui/ui_controller.h"
 
 namespace {

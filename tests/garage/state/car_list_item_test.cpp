@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "state/global_data.h"
 #include "common/console_capture.h"
 #include "common/globals_fixture.h"
 #include "config/configurations.h"
@@ -17,6 +16,7 @@
 #include "garage/state/car_context_global.h"
 #include "garage/state/car_list_item.h"
 #include "profile/user_data.h"
+#include "state/global_data.h"
 #include "ui/widgets/progress_bar.h"
 
 namespace {

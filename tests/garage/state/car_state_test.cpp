@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "state/global_data.h"
 #include "common/globals_fixture.h"
 #include "config/configurations.h"
 #include "core/event_manager.h"
@@ -15,6 +14,7 @@
 #include "garage/state/car_context_manager.h"
 #include "profile/profile_resources_changed_event.h"
 #include "profile/user_data.h"
+#include "state/global_data.h"
 
 namespace {
 

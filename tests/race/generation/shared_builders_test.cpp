@@ -3,8 +3,8 @@
 
 #include <set>
 
-#include "state/localization_manager.h"
 #include "generation_fixture.h"
+#include "state/localization_manager.h"
 
 using namespace generation_test;
 using RaceGenerators::GenerateRaceGoal;

@@ -4,9 +4,9 @@
 #include <functional>
 #include <set>
 
-#include "state/localization_manager.h"
 #include "generation_fixture.h"
 #include "race/race_record.h"
+#include "state/localization_manager.h"
 
 using namespace generation_test;
 using namespace RaceGenerators;

@@ -3,7 +3,6 @@
 
 #include <memory>
 
-#include "state/global_data.h"
 #include "common/globals_fixture.h"
 #include "config/configurations.h"
 #include "config/configurations_extensions_cars.h"
@@ -11,6 +10,7 @@
 #include "engine/random.h"
 #include "profile/profile_data.h"
 #include "profile/user_data.h"
+#include "state/global_data.h"
 
 namespace free_ride_testing {
 

@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "state/localization_manager.h"
 #include "car/drive/player_car_control.h"
 #include "common/engine_fixture.h"
 #include "core/event_manager.h"
 #include "engine/game_object.h"
 #include "race/screens/race_hud_panel.h"
 #include "race/screens/race_message_event.h"
+#include "state/localization_manager.h"
 
 namespace {
 

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "../../common/engine_fixture.h"
-#include "state/global_data.h"
 #include "config/configurations.h"
 #include "profile/profile_data.h"
 #include "profile/user_data.h"
@@ -14,6 +13,7 @@
 #include "race/screens/results/race_result_rows.h"
 #include "race/screens/results/race_rewards_tournament_controller.h"
 #include "services/interstitial_ads_manager.h"
+#include "state/global_data.h"
 
 namespace {
 

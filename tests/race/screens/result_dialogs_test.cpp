@@ -9,22 +9,20 @@
 #include <vector>
 
 #include "../../ui/ui_fixture.h"
-#include "state/global_data.h"
-#include "state/localization_manager.h"
-#include "core/routine_utils.h"
-#include "profile/game_date_time.h"
-#include "profile/user_profile_extensions_resources.h"
 #include "car/drive/bot_car_control.h"
 #include "car/drive/player_car_control.h"
 #include "car/look/car.h"
 #include "config/configurations.h"
 #include "core/event_manager.h"
+#include "core/routine_utils.h"
 #include "economy/resource_prize_container.h"
 #include "engine/game_object.h"
 #include "engine/ui/graphic.h"
 #include "platform/ads_service.h"
+#include "profile/game_date_time.h"
 #include "profile/profile_data.h"
 #include "profile/user_data.h"
+#include "profile/user_profile_extensions_resources.h"
 #include "race/race_member.h"
 #include "race/screens/results/race_league_cups_info_panel.h"
 #include "race/screens/results/race_loose_controller.h"
@@ -35,6 +33,8 @@
 #include "race/screens/results/retry_alert_controller.h"
 #include "services/interstitial_ads_manager.h"
 #include "services/log_app_basic_event.h"
+#include "state/global_data.h"
+#include "state/localization_manager.h"
 
 namespace {
 

@@ -6,7 +6,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "state/global_data.h"
 #include "common/engine_fixture.h"
 #include "config/configurations.h"
 #include "config/race_records.h"
@@ -24,6 +23,7 @@
 #include "race/track/trajectory_controller.h"
 #include "race/track/triggers_controller.h"
 #include "race/track/triggers_data.h"
+#include "state/global_data.h"
 
 using namespace Trajectories;
 

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "state/global_data.h"
 #include "car/drive/bot_car_control.h"
 #include "car/drive/car_collider.h"
 #include "car/drive/free_ride_car_control.h"
@@ -31,6 +30,7 @@
 #include "race/track/trajectory_controller.h"
 #include "race/track/trajectory_serializer.h"
 #include "race/track/triggers_controller.h"
+#include "state/global_data.h"
 
 using engine::Vector3;
 

@@ -3,7 +3,6 @@
 
 #include <cmath>
 
-#include "state/global_data.h"
 #include "car/drive/car_collision.h"
 #include "common/engine_fixture.h"
 #include "config/configurations.h"
@@ -27,6 +26,7 @@
 #include "race/track/traffic_controller.h"
 #include "race/track/trajectory_controller.h"
 #include "race/track/trajectory_serializer.h"
+#include "state/global_data.h"
 
 using engine::Vector3;
 

@@ -1,9 +1,9 @@
 /** @file color_grading_effect.cpp The colour grading switch. */
 #include "car/look/effects/color_grading_effect.h"
 
+#include "core/event_manager.h"
 #include "state/game_settings.h"
 #include "state/global_data.h"
-#include "core/event_manager.h"
 #include "ui/settings/post_processing_changed_event.h"
 
 void ColorGradingEffect::Awake() {

@@ -1,8 +1,8 @@
 /** @file fog_settings_observer.cpp The fog switch. */
 #include "car/look/effects/fog_settings_observer.h"
 
-#include "state/game_settings.h"
 #include "engine/render_settings.h"
+#include "state/game_settings.h"
 #include "ui/screen_controller.h"
 #include "ui/ui_controller.h"
 

@@ -1,8 +1,8 @@
 /** @file shader_details_observer.cpp Global keywords by shader detail: none, simple or best. */
 #include "car/look/effects/shader_details_observer.h"
 
-#include "state/game_settings.h"
 #include "engine/render_settings.h"
+#include "state/game_settings.h"
 
 void ShaderDetailsObserver::Apply(const GameSettings& settings) {
     engine::RenderSettings::DisableKeyword(kSimple);

@@ -3,13 +3,13 @@
 
 #include <filesystem>
 
-#include "state/global_data.h"
 #include "car/look/places/car_place_utils.h"
 #include "car/look/vinyl_texture_utils.h"
 #include "config/configurations.h"
 #include "core/cache_manager.h"
 #include "core/console.h"
 #include "core/shader_constants.h"
+#include "state/global_data.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 /** @file test_drive_car_place_controller.cpp The test-drive place. */
 #include "car/look/places/test_drive_car_place_controller.h"
 
-#include "state/global_data.h"
 #include "car/look/places/car_place_utils.h"
 #include "config/configurations.h"
 #include "config/configurations_extensions_cars.h"
 #include "core/console.h"
 #include "profile/user_data.h"
+#include "state/global_data.h"
 
 void TestDriveCarPlaceController::Spawn() {
     if (!GlobalData::Configurations || !GlobalData::UserProfile || !GlobalData::UserProfile->UserProfileData) {

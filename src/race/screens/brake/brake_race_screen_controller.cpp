@@ -6,9 +6,6 @@
 #include <cstdio>
 #include <vector>
 
-#include "state/application_manager.h"
-#include "state/global_data.h"
-#include "state/localization_manager.h"
 #include "audio/audio_controller.h"
 #include "car/drive/brake_race_car.h"
 #include "car/drive/brake_race_car_control.h"
@@ -43,6 +40,9 @@
 #include "race/screens/results/race_loose_controller.h"
 #include "race/screens/results/race_win_controller.h"
 #include "race/screens/tachometer_controller.h"
+#include "state/application_manager.h"
+#include "state/global_data.h"
+#include "state/localization_manager.h"
 #include "tutorial/map_scene_manager.h"
 #include "ui/dialog_controller.h"
 #include "ui/dialog_name_constants.h"

@@ -4,7 +4,6 @@
 #include <memory>
 #include <string>
 
-#include "state/localization_manager.h"
 #include "car/drive/pedal_button.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
@@ -22,6 +21,7 @@
 #include "race/screens/cutscenes/cutscene_templates.h"
 #include "race/screens/cutscenes/race_start_lights_controller.h"
 #include "race/screens/tachometer_controller.h"
+#include "state/localization_manager.h"
 #include "tutorial/map_scene_manager.h"
 #include "ui/shell_builder.h"
 

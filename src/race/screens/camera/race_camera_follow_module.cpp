@@ -3,8 +3,6 @@
 
 #include <cmath>
 
-#include "state/game_settings.h"
-#include "state/global_data.h"
 #include "car/drive/car_control.h"
 #include "car/drive/car_input.h"
 #include "car/drive/nitro_active_event.h"
@@ -22,6 +20,8 @@
 #include "race/screens/camera/camera_shot_math.h"
 #include "race/screens/camera/camera_target.h"
 #include "race/screens/camera/race_camera.h"
+#include "state/game_settings.h"
+#include "state/global_data.h"
 
 using engine::Mathf::Lerp;
 using engine::Mathf::LerpAngle;

@@ -1,7 +1,6 @@
 /** @file cutscene_race_start_lights.cpp The three start-lights variants: regular, drag and brake race. */
 #include "race/screens/cutscenes/cutscene_race_start_lights.h"
 
-#include "state/application_manager.h"
 #include "audio/audio_controller_behaviour_race.h"
 #include "car/drive/brake_race.h"
 #include "car/drive/brake_race_car_control.h"
@@ -25,6 +24,7 @@
 #include "race/screens/cutscenes/race_start_lights_tachometer_minigame_controller.h"
 #include "race/screens/cutscenes/start_lights_dialog.h"
 #include "race/screens/race_screen_controller.h"
+#include "state/application_manager.h"
 #include "ui/dialog_controller.h"
 
 using namespace CutsceneRaceSteps;

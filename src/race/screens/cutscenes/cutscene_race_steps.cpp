@@ -2,14 +2,14 @@
 #include "race/screens/cutscenes/cutscene_race_steps.h"
 
 #include "audio/audio_controller.h"
-#include "core/routine_utils.h"
-#include "ui/dialog_controller.h"
 #include "car/drive/brake_race.h"
 #include "car/drive/brake_race_car_control.h"
 #include "car/drive/player_car.h"
+#include "core/routine_utils.h"
 #include "engine/engine.h"
 #include "engine/time.h"
 #include "race/race_controller.h"
+#include "ui/dialog_controller.h"
 
 namespace CutsceneRaceSteps {
 

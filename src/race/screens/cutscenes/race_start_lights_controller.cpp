@@ -3,8 +3,6 @@
 
 #include <algorithm>
 
-#include "state/game_settings.h"
-#include "state/global_data.h"
 #include "core/resources_manager.h"
 #include "engine/audio/audio_source.h"
 #include "engine/game_object.h"
@@ -12,6 +10,8 @@
 #include "engine/time.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
+#include "state/game_settings.h"
+#include "state/global_data.h"
 
 void RaceStartLightsController::Awake() {
     auto& source = gameObject().AddComponent<engine::AudioSource>();

@@ -9,8 +9,8 @@
 #include "engine/asset.h"
 #include "engine/component.h"
 #include "engine/handle.h"
-#include "engine/ui/animation_curve.h"
 #include "engine/routine.h"
+#include "engine/ui/animation_curve.h"
 
 namespace engine {
 class AudioSource;

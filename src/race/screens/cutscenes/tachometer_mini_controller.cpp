@@ -6,7 +6,6 @@
 #include <cstdio>
 #include <string>
 
-#include "state/global_data.h"
 #include "engine/game_object.h"
 #include "engine/random.h"
 #include "engine/rotation.h"
@@ -15,6 +14,7 @@
 #include "garage/rules/car_data_extensions.h"
 #include "profile/user_data.h"
 #include "profile/user_profile_extensions_resources.h"
+#include "state/global_data.h"
 
 namespace {
 

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <string>
 
-#include "state/global_data.h"
 #include "config/configurations.h"
 #include "config/configurations_extensions_queries.h"
 #include "config/league_records.h"
@@ -14,6 +13,7 @@
 #include "profile/user_data.h"
 #include "profile/user_profile_extensions_resources.h"
 #include "race/screens/donuts/crate_opening_and_rewards_seam.h"
+#include "state/global_data.h"
 
 namespace DonutsChallengePrizes {
 

@@ -4,12 +4,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "state/localization_manager.h"
 #include "engine/game_object.h"
 #include "engine/rotation.h"
 #include "engine/ui/graphic.h"
 #include "race/screens/donuts/donuts_screen_context.h"
 #include "race/screens/donuts/donuts_screen_controller.h"
+#include "state/localization_manager.h"
 
 namespace {
 

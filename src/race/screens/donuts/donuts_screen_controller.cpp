@@ -4,9 +4,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "state/application_manager.h"
-#include "state/global_data.h"
-#include "state/localization_manager.h"
 #include "audio/audio_controller.h"
 #include "car/drive/donuts_car.h"
 #include "car/drive/donuts_car_control.h"
@@ -33,6 +30,9 @@
 #include "race/screens/donuts/donuts_challenge_prizes.h"
 #include "race/screens/donuts/donuts_screen_context.h"
 #include "race/screens/pause_dialog_controller.h"
+#include "state/application_manager.h"
+#include "state/global_data.h"
+#include "state/localization_manager.h"
 #include "tutorial/map_scene_manager.h"
 #include "ui/dialog_controller.h"
 #include "ui/dialog_name_constants.h"

@@ -4,7 +4,6 @@
 #include <memory>
 #include <string>
 
-#include "state/localization_manager.h"
 #include "engine/game_object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/data_binding.h"
@@ -18,6 +17,7 @@
 #include "race/screens/donuts/donuts_screen_context.h"
 #include "race/screens/donuts/donuts_screen_controller.h"
 #include "race/screens/donuts/donuts_win_controller.h"
+#include "state/localization_manager.h"
 #include "ui/dialog_close_controller.h"
 #include "ui/dialog_name_constants.h"
 #include "ui/screen_type.h"

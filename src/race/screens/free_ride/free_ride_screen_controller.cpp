@@ -4,9 +4,6 @@
 #include <cmath>
 #include <limits>
 
-#include "state/application_manager.h"
-#include "state/global_data.h"
-#include "state/localization_manager.h"
 #include "audio/audio_controller.h"
 #include "audio/audio_controller_behaviour_free_ride.h"
 #include "cameras/follow/free_race_camera_advanced.h"
@@ -29,10 +26,13 @@
 #include "profile/user_data.h"
 #include "race/kinds/free_ride_prize_spawns_controller.h"
 #include "race/kinds/free_ride_race_controller.h"
-#include "race/screens/results/race_rewards_league_controller.h"
 #include "race/screens/race_event_message_controller.h"
 #include "race/screens/race_hud_texts.h"
+#include "race/screens/results/race_rewards_league_controller.h"
 #include "race/track/road_trigger_events.h"
+#include "state/application_manager.h"
+#include "state/global_data.h"
+#include "state/localization_manager.h"
 #include "ui/dialog_controller.h"
 #include "ui/dialog_name_constants.h"
 #include "ui/splash_screen_controller.h"

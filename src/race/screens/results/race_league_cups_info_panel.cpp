@@ -4,8 +4,6 @@
 #include <algorithm>
 #include <string>
 
-#include "state/global_data.h"
-#include "state/localization_manager.h"
 #include "config/configurations_extensions_constants.h"
 #include "core/utils/time_utils.h"
 #include "engine/game_object.h"
@@ -13,6 +11,8 @@
 #include "profile/game_date_time.h"
 #include "profile/profile_data.h"
 #include "profile/user_data.h"
+#include "state/global_data.h"
+#include "state/localization_manager.h"
 
 void RaceLeagueCupsInfoPanel::Start() {
     if (GlobalData::Configurations) {

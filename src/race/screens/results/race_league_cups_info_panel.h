@@ -1,8 +1,8 @@
 /** @file race_league_cups_info_panel.h The pool of league cups and when it grows next. */
 #pragma once
 
-#include "engine/handle.h"
 #include "engine/component.h"
+#include "engine/handle.h"
 #include "engine/routine.h"
 
 namespace engine::ui {

@@ -3,7 +3,6 @@
 
 #include <any>
 
-#include "state/global_data.h"
 #include "car/drive/player_car.h"
 #include "car/drive/player_car_control.h"
 #include "config/configurations_extensions_cars.h"
@@ -17,6 +16,7 @@
 #include "race/race_controller.h"
 #include "race/screens/results/race_result_rows.h"
 #include "race/screens/results/retry_alert_controller.h"
+#include "state/global_data.h"
 #include "ui/dialog_name_constants.h"
 #include "ui/splash_screen_controller.h"
 #include "ui/ui_controller.h"

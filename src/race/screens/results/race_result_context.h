@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "state/global_data.h"
 #include "engine/ui/geometry.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/ui_event.h"
 #include "engine/ui/view_model.h"
+#include "state/global_data.h"
 
 class RaceMember;
 

@@ -6,8 +6,6 @@
 #include <cstdio>
 #include <string>
 
-#include "state/global_data.h"
-#include "state/localization_manager.h"
 #include "car/drive/car_control.h"
 #include "car/drive/player_car_control.h"
 #include "car/look/car.h"
@@ -35,6 +33,8 @@
 #include "race/race_member.h"
 #include "race/track/trajectory.h"
 #include "race/track/trajectory_controller.h"
+#include "state/global_data.h"
+#include "state/localization_manager.h"
 
 namespace RaceResultRows {
 namespace {

@@ -4,8 +4,6 @@
 #include <algorithm>
 #include <any>
 
-#include "state/global_data.h"
-#include "state/localization_manager.h"
 #include "config/configurations.h"
 #include "config/configurations_extensions_constants.h"
 #include "core/console.h"
@@ -14,12 +12,14 @@
 #include "economy/resource_prize_container.h"
 #include "engine/game_object.h"
 #include "engine/ui/data_binding.h"
-#include "profile/league_utils.h"
 #include "platform/ads_event.h"
+#include "profile/league_utils.h"
 #include "profile/profile_data.h"
 #include "profile/user_data.h"
 #include "profile/user_profile_extensions_resources.h"
 #include "services/log_app_basic_event.h"
+#include "state/global_data.h"
+#include "state/localization_manager.h"
 #include "ui/dialog_name_constants.h"
 #include "ui/splash_screen_controller.h"
 #include "ui/ui_controller.h"

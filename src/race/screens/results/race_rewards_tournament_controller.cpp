@@ -1,7 +1,6 @@
 /** @file race_rewards_tournament_controller.cpp Listing a tournament race's prizes and the stage's gain. */
 #include "race/screens/results/race_rewards_tournament_controller.h"
 
-#include "state/global_data.h"
 #include "config/configurations.h"
 #include "core/console.h"
 #include "core/resources_manager.h"
@@ -12,6 +11,7 @@
 #include "profile/profile_data.h"
 #include "profile/user_data.h"
 #include "profile/user_profile_extensions_progress.h"
+#include "state/global_data.h"
 
 void RaceRewardsTournamentController::Awake() {
     if (auto* holder = gameObject().GetComponent<engine::ui::DataContext>())

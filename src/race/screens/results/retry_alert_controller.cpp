@@ -4,8 +4,6 @@
 #include <any>
 #include <memory>
 
-#include "state/global_data.h"
-#include "state/localization_manager.h"
 #include "config/configurations.h"
 #include "config/configurations_extensions_constants.h"
 #include "core/event_manager.h"
@@ -14,6 +12,8 @@
 #include "engine/ui/graphic.h"
 #include "profile/user_data.h"
 #include "profile/user_profile_extensions_resources.h"
+#include "state/global_data.h"
+#include "state/localization_manager.h"
 #include "ui/dialog_name_constants.h"
 #include "ui/ui_controller.h"
 

@@ -6,8 +6,8 @@
 #include "car/drive/brake_race_car_control.h"
 #include "common/engine_fixture.h"
 #include "core/event_manager.h"
-#include "race/race_phase_changed_event.h"
 #include "engine/game_object.h"
+#include "race/race_phase_changed_event.h"
 
 namespace {
 

@@ -3,8 +3,6 @@
 
 #include <cmath>
 
-#include "state/game_settings.h"
-#include "state/global_data.h"
 #include "car/drive/car_input.h"
 #include "car/drive/nitro_active_event.h"
 #include "car/drive/player_car_damage_event.h"
@@ -18,6 +16,8 @@
 #include "race/screens/camera/race_camera_module_during_brake_race.h"
 #include "race/screens/camera/race_camera_module_during_drag_race.h"
 #include "race/screens/camera/race_camera_module_during_drift_race.h"
+#include "state/game_settings.h"
+#include "state/global_data.h"
 
 namespace {
 

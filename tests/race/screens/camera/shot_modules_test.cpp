@@ -15,16 +15,16 @@
 #include "race/screens/camera/race_camera_module_before_start_lights.h"
 #include "race/screens/camera/race_camera_module_drag_ready.h"
 #include "race/screens/camera/race_camera_module_drag_start.h"
-#include "race/screens/camera/race_camera_module_finish_brake.h"
-#include "race/screens/camera/race_camera_overlays.h"
 #include "race/screens/camera/race_camera_module_during_drag_race.h"
 #include "race/screens/camera/race_camera_module_during_start_lights.h"
 #include "race/screens/camera/race_camera_module_finish1.h"
 #include "race/screens/camera/race_camera_module_finish2.h"
+#include "race/screens/camera/race_camera_module_finish_brake.h"
 #include "race/screens/camera/race_camera_module_minigame_vibro.h"
 #include "race/screens/camera/race_camera_module_reach_target.h"
 #include "race/screens/camera/race_camera_module_shaking_hands.h"
 #include "race/screens/camera/race_camera_module_steady.h"
+#include "race/screens/camera/race_camera_overlays.h"
 #include "race/track/trajectory.h"
 
 namespace {

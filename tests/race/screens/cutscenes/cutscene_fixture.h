@@ -7,8 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "state/game_settings.h"
-#include "state/global_data.h"
 #include "audio/audio_controller.h"
 #include "car/drive/car_control.h"
 #include "car/drive/player_car.h"
@@ -22,6 +20,8 @@
 #include "race/screens/cutscenes/camera_black_out.h"
 #include "race/screens/cutscenes/cutscene_race_controller.h"
 #include "race/track/track_scenes.h"
+#include "state/game_settings.h"
+#include "state/global_data.h"
 #include "ui/ui_controller.h"
 
 namespace cutscene_test {

@@ -7,8 +7,6 @@
 #include <limits>
 
 #include "../../../ui/ui_fixture.h"
-#include "state/application_manager.h"
-#include "state/localization_manager.h"
 #include "car/drive/free_ride_car_control.h"
 #include "car/drive/pedal_button.h"
 #include "config/configurations.h"
@@ -28,6 +26,8 @@
 #include "race/screens/race_event_message_controller.h"
 #include "race/screens/results/race_rewards_league_controller.h"
 #include "race/track/road_trigger_events.h"
+#include "state/application_manager.h"
+#include "state/localization_manager.h"
 #include "ui/dialog_name_constants.h"
 #include "ui/error_dialog_controller.h"
 #include "ui/stand_in_controllers.h"
