@@ -16,6 +16,7 @@
 #include "car/drive/car_input.h"
 #include "car/drive/player_car.h"
 #include "car/drive/player_car_control.h"
+#include "car/track/trajectory.h"
 #include "config/configurations.h"
 #include "core/convert_utils.h"
 #include "core/event_manager.h"
@@ -35,7 +36,6 @@
 #include "race/track/road_trigger_events.h"
 #include "race/track/track_decor_controller.h"
 #include "race/track/track_scenes.h"
-#include "race/track/trajectory.h"
 #include "ui/terminal/rich_text_renderer.h"
 
 namespace RaceCommand {

@@ -10,6 +10,7 @@
 #include "car/drive/brake_race_car_control.h"
 #include "car/drive/car_control.h"
 #include "car/drive/player_car_damage_event.h"
+#include "car/drive/race_phase_changed_event.h"
 #include "car/look/car.h"
 #include "config/configurations_extensions_cars.h"
 #include "core/console.h"
@@ -18,7 +19,6 @@
 #include "core/routine_utils.h"
 #include "race/kinds/brake_race_controller.h"
 #include "race/race_controller.h"
-#include "race/race_phase_changed_event.h"
 #include "race/screens/camera/race_camera.h"
 
 namespace {

@@ -20,6 +20,7 @@
 #include "car/look/effects/fog_settings_observer.h"
 #include "car/look/effects/reflection_probes_controller.h"
 #include "car/look/places/prerender_race_car_place_controller.h"
+#include "car/track/trajectory_controller.h"
 #include "core/console.h"
 #include "core/event_manager.h"
 #include "core/layers.h"
@@ -42,7 +43,6 @@
 #include "race/track/road_trigger_events.h"
 #include "race/track/track_decor_controller.h"
 #include "race/track/traffic_controller.h"
-#include "race/track/trajectory_controller.h"
 #include "race/track/triggers_controller.h"
 #include "tutorial/tutorial_utils.h"
 

@@ -7,6 +7,7 @@
 #include "cameras/orbit/camera_idle_animation_default.h"
 #include "cameras/orbit/orbit_rig.h"
 #include "car/drive/donuts_car_control.h"
+#include "car/drive/race_phase_changed_event.h"
 #include "core/event_manager.h"
 #include "engine/angle_math.h"
 #include "engine/camera.h"
@@ -17,7 +18,6 @@
 #include "engine/time.h"
 #include "engine/world_pose.h"
 #include "race/kinds/donuts_minigame_controller.h"
-#include "race/race_phase_changed_event.h"
 
 namespace {
 

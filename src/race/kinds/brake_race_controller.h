@@ -7,12 +7,12 @@
 
 #include "car/drive/brake_race.h"
 #include "car/drive/brake_race_car.h"
+#include "car/drive/race_phase.h"
+#include "car/drive/race_phase_changed_event.h"
 #include "core/event.h"
 #include "core/singleton.h"
 #include "engine/handle.h"
 #include "race/i_race_result_source.h"
-#include "race/race_phase.h"
-#include "race/race_phase_changed_event.h"
 
 class BrakeRaceCarControl;
 namespace DataModel {

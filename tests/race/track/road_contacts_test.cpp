@@ -11,6 +11,9 @@
 #include "car/drive/free_ride_car_control.h"
 #include "car/drive/nitro_car_modifier.h"
 #include "car/drive/player_car_control.h"
+#include "car/drive/race_phase_changed_event.h"
+#include "car/track/trajectory_controller.h"
+#include "car/track/trajectory_serializer.h"
 #include "common/engine_fixture.h"
 #include "config/configurations.h"
 #include "core/event_manager.h"
@@ -20,7 +23,6 @@
 #include "engine/physics/pose_math.h"
 #include "engine/physics/rigidbody.h"
 #include "race/race_data.h"
-#include "race/race_phase_changed_event.h"
 #include "race/track/obstacle_control.h"
 #include "race/track/obstacles_controller.h"
 #include "race/track/road_trigger_events.h"
@@ -28,8 +30,6 @@
 #include "race/track/traffic_car_control.h"
 #include "race/track/traffic_car_slalom_trigger.h"
 #include "race/track/traffic_controller.h"
-#include "race/track/trajectory_controller.h"
-#include "race/track/trajectory_serializer.h"
 #include "race/track/triggers_controller.h"
 
 using engine::Vector3;

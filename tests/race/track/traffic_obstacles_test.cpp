@@ -5,6 +5,8 @@
 
 #include "state/global_data.h"
 #include "car/drive/car_collision.h"
+#include "car/track/trajectory_controller.h"
+#include "car/track/trajectory_serializer.h"
 #include "common/engine_fixture.h"
 #include "config/configurations.h"
 #include "core/event_manager.h"
@@ -25,8 +27,6 @@
 #include "race/track/traffic_car_slalom_trigger.h"
 #include "race/track/traffic_collider.h"
 #include "race/track/traffic_controller.h"
-#include "race/track/trajectory_controller.h"
-#include "race/track/trajectory_serializer.h"
 
 using engine::Vector3;
 
