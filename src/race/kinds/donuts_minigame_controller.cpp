@@ -18,6 +18,10 @@
 #include "engine/game_object.h"
 #include "engine/time.h"
 
+DonutsMinigameController::DonutsMinigameController() {
+    IDonutsCameraGame::SetFinder([]() -> IDonutsCameraGame* { return InstanceIfAny(); });
+}
+
 void DonutsMinigameController::Awake() {
     Singleton::Awake();
     IDonutsMinigame::SetCurrent(this);
