@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "app/application_manager.h"
+#include "audio/car_audio_race_hooks.h"
 #include "state/game_settings.h"
 #include "state/global_data.h"
 #include "car/drive/bot_car.h"
@@ -108,7 +109,15 @@ long long RoundedFinish(float time) {
 
 }  // namespace
 
-RaceController::RaceController() { racePhaseChangeEventCache.Phase = RacePhase::Init; }
+RaceController::RaceController() {
+    racePhaseChangeEventCache.Phase = RacePhase::Init;
+    CarAudioRaceHooks& sounds = CarAudioRaceHooks::Get();
+    sounds.raceFound = [] { return Instance() != nullptr; };
+    sounds.standingStart = [] {
+        const RaceController* race = Instance();
+        return race && race->StartType() == RaceStartType::Standing;
+    };
+}
 
 RaceController::~RaceController() {
     if (ICarRace::Current() == this) ICarRace::SetCurrent(nullptr);

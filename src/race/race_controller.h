@@ -40,6 +40,7 @@ public:
     static constexpr float kJammerOffsetTolerance = 3;  ///< metres off the held offset
     static constexpr float kMaxStartDelay = 0.5f;       ///< seconds
 
+    /// Tells the car sounds how to find the race and its start.
     RaceController();
     ~RaceController() override;
 

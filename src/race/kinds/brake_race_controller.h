@@ -32,6 +32,9 @@ struct CarData;
 /// the same answer.
 class BrakeRaceController : public Singleton<BrakeRaceController>, public IRaceResultSource, public IBrakeRace {
 public:
+    /// Tells the car sounds how to find a bound brake race.
+    BrakeRaceController();
+
     float elapsedTime = 0;
     float startTime = 0;
     std::unique_ptr<BrakeRaceCar> playerCar;
