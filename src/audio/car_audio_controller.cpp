@@ -3,21 +3,21 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <optional>
 
+#include "audio/car_audio_race_hooks.h"
 #include "audio/car_engine_loops.h"
 #include "car/drive/brake_race_car_control.h"
 #include "car/drive/car_control.h"
 #include "car/drive/player_car_damage_event.h"
+#include "car/drive/race_phase_changed_event.h"
 #include "car/look/car.h"
 #include "config/configurations_extensions_cars.h"
 #include "core/console.h"
 #include "core/event_manager.h"
 #include "core/resources_manager.h"
 #include "core/routine_utils.h"
-#include "race/kinds/brake_race_controller.h"
-#include "race/race_controller.h"
-#include "race/race_phase_changed_event.h"
-#include "race/screens/camera/race_camera.h"
 #include "state/game_settings.h"
 #include "state/global_data.h"
 
@@ -28,6 +28,8 @@ bool MutedSounds() { return GlobalData::GameSettings && GlobalData::GameSettings
 float Lerp(float a, float b, float t) { return a + (b - a) * std::clamp(t, 0.0f, 1.0f); }
 
 float Clamp01(float v) { return std::isfinite(v) ? std::clamp(v, 0.0f, 1.0f) : 0.0f; }
+
+bool Ask(const std::function<bool()>& hook) { return hook && hook(); }
 
 }  // namespace
 
@@ -74,13 +76,13 @@ void CarAudioController::Init(Car& car) {
 }
 
 void CarAudioController::Start() {
-    if (!RaceCamera::IsInstantiated()) return;
-    const RaceCamera& camera = *RaceCamera::Instance();
-    if (!camera.raceSettings) return;
+    const auto& hook = CarAudioRaceHooks::Get().raceCameraDistances;
+    const std::optional<CarAudioRaceHooks::Distances> distances = hook ? hook() : std::nullopt;
+    if (!distances) return;
     const auto apply = [&](engine::AudioSource* source) {
         if (!source) return;
-        source->minDistance = camera.raceSettings->minDistance;
-        source->maxDistance = camera.raceSettings->maxDistance;
+        source->minDistance = distances->minDistance;
+        source->maxDistance = distances->maxDistance;
     };
     for (auto& [type, handle] : singleSoundSources) apply(handle.Get());
     for (auto& [key, handle] : engineSource) apply(handle.Get());
@@ -238,8 +240,8 @@ void CarAudioController::OnRacePhaseChanged(Events::Event& e) {
     switch (static_cast<RacePhaseChangedEvent&>(e).Phase) {
         case RacePhase::StartAnimation: {
             StopRamps();
-            const RaceController* race = RaceController::Instance();
-            if ((race && race->StartType() == RaceStartType::Standing) || BrakeRaceController::IsInstantiated()) {
+            const CarAudioRaceHooks& race = CarAudioRaceHooks::Get();
+            if (Ask(race.standingStart) || Ask(race.brakeRace)) {
                 RunIdleRamp();
             } else {
                 engineRaceSimulation = true;
@@ -250,8 +252,8 @@ void CarAudioController::OnRacePhaseChanged(Events::Event& e) {
             StopRamps();
             SwitchEngineSound(LAUNCH);
             if (engine::AudioSource* launch = EngineSource(LAUNCH)) launch->pitch = launchPitchMin;
-            if (RaceController::Instance()) engineSteadySimulationRace = true;
-            if (BrakeRaceController::IsInstantiated()) engineSteadySimulationBrake = true;
+            if (Ask(CarAudioRaceHooks::Get().raceFound)) engineSteadySimulationRace = true;
+            if (Ask(CarAudioRaceHooks::Get().brakeRace)) engineSteadySimulationBrake = true;
             break;
         case RacePhase::Go:
             StopRamps();

@@ -7,11 +7,11 @@
 
 #include "audio/car_engine_loops.h"
 #include "car/drive/car_sound.h"
+#include "core/utils/value_bounds.h"
 #include "engine/audio/audio_source.h"
 #include "engine/component.h"
 #include "engine/handle.h"
 #include "engine/routine.h"
-#include "race/value_bounds.h"
 
 class Car;
 class CarControl;

@@ -6,12 +6,12 @@
 #include "audio/audio_controller.h"
 #include "cameras/follow/donuts_camera.h"
 #include "car/drive/donuts_car_control.h"
+#include "car/drive/race_phase_changed_event.h"
 #include "car/look/car.h"
 #include "core/event_manager.h"
 #include "core/resources_manager.h"
 #include "engine/game_object.h"
 #include "engine/time.h"
-#include "race/race_phase_changed_event.h"
 #include "state/game_settings.h"
 #include "state/global_data.h"
 

@@ -7,7 +7,7 @@
 #include "car/drive/car_input.h"
 #include "car/drive/nitro_car_modifier.h"
 #include "car/drive/player_car_control.h"
-#include "race/track/trajectory.h"
+#include "car/track/trajectory.h"
 
 namespace {
 constexpr float kShiftAt = 0.98f;  // of the gear's top speed

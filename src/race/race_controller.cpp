@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "audio/car_audio_race_hooks.h"
 #include "car/drive/bot_car.h"
 #include "car/drive/bot_car_control.h"
 #include "car/drive/car_collider.h"
@@ -17,6 +18,7 @@
 #include "car/look/effects/fog_settings_observer.h"
 #include "car/look/effects/reflection_probes_controller.h"
 #include "car/look/places/prerender_race_car_place_controller.h"
+#include "car/track/trajectory_controller.h"
 #include "core/console.h"
 #include "core/event_manager.h"
 #include "core/layers.h"
@@ -39,7 +41,6 @@
 #include "race/track/road_trigger_events.h"
 #include "race/track/track_decor_controller.h"
 #include "race/track/traffic_controller.h"
-#include "race/track/trajectory_controller.h"
 #include "race/track/triggers_controller.h"
 #include "state/application_manager.h"
 #include "state/game_settings.h"
@@ -108,7 +109,15 @@ long long RoundedFinish(float time) {
 
 }  // namespace
 
-RaceController::RaceController() { racePhaseChangeEventCache.Phase = RacePhase::Init; }
+RaceController::RaceController() {
+    racePhaseChangeEventCache.Phase = RacePhase::Init;
+    CarAudioRaceHooks& sounds = CarAudioRaceHooks::Get();
+    sounds.raceFound = [] { return Instance() != nullptr; };
+    sounds.standingStart = [] {
+        const RaceController* race = Instance();
+        return race && race->StartType() == RaceStartType::Standing;
+    };
+}
 
 RaceController::~RaceController() {
     if (ICarRace::Current() == this) ICarRace::SetCurrent(nullptr);

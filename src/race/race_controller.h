@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "car/drive/car_race.h"
+#include "car/drive/race_phase.h"
+#include "car/drive/race_phase_changed_event.h"
 #include "engine/component.h"
 #include "engine/handle.h"
 #include "race/i_race_result_source.h"
 #include "race/race_data.h"
-#include "race/race_phase.h"
-#include "race/race_phase_changed_event.h"
 #include "race/race_start_type.h"
 #include "race/screens/camera/race_camera_race.h"
 
@@ -40,6 +40,7 @@ public:
     static constexpr float kJammerOffsetTolerance = 3;  ///< metres off the held offset
     static constexpr float kMaxStartDelay = 0.5f;       ///< seconds
 
+    /// Tells the car sounds how to find the race and its start.
     RaceController();
     ~RaceController() override;
 

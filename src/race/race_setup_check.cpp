@@ -4,11 +4,11 @@
 #include <exception>
 #include <set>
 
+#include "car/track/trajectory.h"
+#include "car/track/trajectory_controller.h"
 #include "config/configurations.h"
 #include "engine/engine.h"
 #include "race/race_data.h"
-#include "race/track/trajectory.h"
-#include "race/track/trajectory_controller.h"
 #include "state/global_data.h"
 
 namespace RaceSetupCheck {

@@ -5,9 +5,9 @@
 #include "audio/car_audio_controller.h"
 #include "car/drive/player_car.h"
 #include "car/drive/player_car_control.h"
+#include "car/drive/race_phase_changed_event.h"
 #include "config/configurations_extensions_cars.h"
 #include "core/event_manager.h"
-#include "race/race_phase_changed_event.h"
 
 namespace {
 

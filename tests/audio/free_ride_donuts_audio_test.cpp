@@ -11,10 +11,10 @@
 #include "car/drive/donuts_car_control.h"
 #include "car/drive/free_ride_car.h"
 #include "car/drive/free_ride_car_control.h"
+#include "car/drive/race_phase_changed_event.h"
 #include "config/configurations_extensions_cars.h"
 #include "core/event_manager.h"
 #include "engine/engine.h"
-#include "race/race_phase_changed_event.h"
 
 namespace {
 

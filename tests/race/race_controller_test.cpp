@@ -15,6 +15,8 @@
 #include "car/drive/player_car_control.h"
 #include "car/drive/player_car_damage_event.h"
 #include "car/look/places/prerender_race_car_place_controller.h"
+#include "car/track/trajectory.h"
+#include "car/track/trajectory_controller.h"
 #include "core/console.h"
 #include "core/event_manager.h"
 #include "core/service_locator.h"
@@ -28,8 +30,6 @@
 #include "race/screens/minimap_controller.h"
 #include "race/track/road_trigger_events.h"
 #include "race/track/track_scenes.h"
-#include "race/track/trajectory.h"
-#include "race/track/trajectory_controller.h"
 #include "race/track/triggers_controller.h"
 #include "state/game_settings.h"
 

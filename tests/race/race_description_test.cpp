@@ -4,11 +4,11 @@
 #include <cctype>
 #include <set>
 
+#include "car/drive/race_phase.h"
 #include "garage/rules/car_data_extensions_params.h"
 #include "race/complexity_type.h"
 #include "race/nickname_generator.h"
 #include "race/race_data.h"
-#include "race/race_phase.h"
 #include "race_fixture.h"
 
 using namespace race_test;

@@ -13,13 +13,13 @@
 #include "car/drive/player_car.h"
 #include "car/drive/player_car_control.h"
 #include "car/drive/race_replay_recorder.h"
+#include "car/track/trajectory_controller.h"
 #include "config/configurations.h"
 #include "config/configurations_extensions_cars.h"
 #include "engine/engine.h"
 #include "engine/random.h"
 #include "engine/time.h"
 #include "race/race_data.h"
-#include "race/track/trajectory_controller.h"
 #include "state/global_data.h"
 
 namespace replay_tool {

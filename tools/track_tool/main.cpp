@@ -6,7 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "race/track/trajectory_serializer.h"
+#include "car/track/trajectory_serializer.h"
 #include "track_source.h"
 
 namespace {

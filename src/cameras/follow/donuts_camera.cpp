@@ -4,9 +4,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "cameras/follow/donuts_camera_game.h"
 #include "cameras/orbit/camera_idle_animation_default.h"
 #include "cameras/orbit/orbit_rig.h"
 #include "car/drive/donuts_car_control.h"
+#include "car/drive/race_phase_changed_event.h"
 #include "core/event_manager.h"
 #include "engine/angle_math.h"
 #include "engine/camera.h"
@@ -16,8 +18,6 @@
 #include "engine/rotation.h"
 #include "engine/time.h"
 #include "engine/world_pose.h"
-#include "race/kinds/donuts_minigame_controller.h"
-#include "race/race_phase_changed_event.h"
 
 namespace {
 
@@ -133,8 +133,8 @@ engine::Routine DonutsCamera::StartGlide() {
 
 engine::Routine DonutsCamera::Playing() {
     animating = true;
-    DonutsMinigameController* game = DonutsMinigameController::InstanceIfAny();
-    const DonutsType type = game ? game->gameType : DonutsType::OnePoint;
+    const IDonutsCameraGame* game = IDonutsCameraGame::Current();
+    const DonutsType type = game ? game->GameType() : DonutsType::OnePoint;
     roll = defaultSettings.zDelta;
     rollStart = rollEnd = roll;
     rollTimer = zAngleAnimTime;
@@ -144,7 +144,7 @@ engine::Routine DonutsCamera::Playing() {
     // The two-point tilt turns from where it is.
     float tilt = roll;
     auto speed = [] {
-        const DonutsMinigameController* g = DonutsMinigameController::InstanceIfAny();
+        const IDonutsCameraGame* g = IDonutsCameraGame::Current();
         const DonutsCarControl* car = g ? g->GetDonutsCarControl() : nullptr;
         return car ? car->speed : 0.0f;
     };
@@ -157,7 +157,7 @@ engine::Routine DonutsCamera::Playing() {
         }
         first = false;
         if (type == DonutsType::TwoPoints) {
-            const DonutsMinigameController* g = DonutsMinigameController::InstanceIfAny();
+            const IDonutsCameraGame* g = IDonutsCameraGame::Current();
             rollEnd = Lerp(zAngleLeft, zAngleRight, g ? g->GetEpicenterMove() : 0);
         } else if (rollTimer >= zAngleAnimTime) {
             rollTimer = 0;

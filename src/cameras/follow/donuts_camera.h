@@ -16,7 +16,6 @@ namespace Events {
 class Event;
 }
 class CameraIdleAnimationDefault;
-class DonutsMinigameController;
 
 /// A camera pose: the camera's offset in its parent's frame, the look-at point in the target's
 /// frame, the field of view and the roll.

@@ -6,11 +6,11 @@
 #include "car/drive/car_input.h"
 #include "car/drive/car_race.h"
 #include "car/drive/nitro_car_modifier.h"
+#include "car/track/bot_nicht_trigger.h"
+#include "car/track/trajectory.h"
 #include "core/tags.h"
 #include "engine/game_object.h"
 #include "engine/time.h"
-#include "race/track/bot_nicht_trigger.h"
-#include "race/track/trajectory.h"
 
 void BotCarControl::InitModifiers() {
     carModifiers.clear();

@@ -1,7 +1,7 @@
 /** @file brake_race.h What the brake race car asks of the brake race it drives in. */
 #pragma once
 
-#include "race/race_phase.h"
+#include "car/drive/race_phase.h"
 
 /// The running brake race, as its car sees it. The brake race controller registers itself while
 /// it lives; with none registered the car reads a race that never starts and a clock at 0.

@@ -9,8 +9,14 @@
 #include "car/drive/car_race.h"
 #include "car/drive/lane_steering.h"
 #include "car/drive/nitro_car_modifier.h"
+#include "car/drive/race_phase_changed_event.h"
 #include "car/look/car.h"
 #include "car/look/car_events.h"
+#include "car/track/brake_trigger.h"
+#include "car/track/player_hint_trigger.h"
+#include "car/track/ramp_control.h"
+#include "car/track/trajectory.h"
+#include "car/track/trajectory_controller.h"
 #include "core/event_dispatcher.h"
 #include "core/event_manager.h"
 #include "core/layers.h"
@@ -21,12 +27,6 @@
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/time.h"
-#include "race/race_phase_changed_event.h"
-#include "race/track/brake_trigger.h"
-#include "race/track/player_hint_trigger.h"
-#include "race/track/ramp_control.h"
-#include "race/track/trajectory.h"
-#include "race/track/trajectory_controller.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 /** @file car_race.h What a race car asks of the race it drives in. */
 #pragma once
 
-#include "race/race_phase.h"
+#include "car/drive/race_phase.h"
 #include "race/race_type.h"
 
 class CarControl;

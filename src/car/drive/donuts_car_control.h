@@ -4,9 +4,9 @@
 #include <array>
 
 #include "car/drive/car_control.h"
+#include "car/drive/donuts_type.h"
+#include "car/drive/race_phase.h"
 #include "engine/handle.h"
-#include "race/kinds/donuts_type.h"
-#include "race/race_phase.h"
 
 class Car;
 class DonutsInput;

@@ -1,8 +1,8 @@
 /** @file donuts_minigame.h What the donuts car asks of the donuts game and of its camera. */
 #pragma once
 
-#include "race/kinds/donuts_type.h"
-#include "race/race_phase.h"
+#include "car/drive/donuts_type.h"
+#include "car/drive/race_phase.h"
 
 /// The running donuts game, as its car sees it: the phase, the kind of game and the figure's
 /// curves at the current curve time. The game registers itself while it lives; with none

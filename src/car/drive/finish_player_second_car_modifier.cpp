@@ -6,7 +6,7 @@
 
 #include "car/drive/car_control.h"
 #include "car/drive/race_traffic.h"
-#include "race/track/trajectory.h"
+#include "car/track/trajectory.h"
 
 bool FinishPlayerSecondCarModifier::OnStart() {
     if (auto* traffic = IRaceTraffic::Current()) traffic->HideAllTraffic();

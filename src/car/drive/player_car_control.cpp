@@ -12,13 +12,12 @@
 #include "car/drive/start_moving_player_car_modifier.h"
 #include "car/drive/start_race_green_light_car_modifier.h"
 #include "car/drive/start_standing_player_car_modifier.h"
+#include "car/track/i_tutorial_trigger.h"
 #include "core/event_dispatcher.h"
 #include "core/event_manager.h"
 #include "core/tags.h"
 #include "engine/game_object.h"
 #include "engine/time.h"
-#include "race/track/tutorial_trigger.h"
-#include "tutorial/tutorial_utils.h"
 
 void PlayerCarControl::InitModifiers() {
     carModifiers.clear();
@@ -69,10 +68,7 @@ void PlayerCarControl::OnJammingHit(Events::Event&) {
 
 void PlayerCarControl::OnZone(engine::GameObject& zone, bool entered) {
     if (entered && zone.CompareTag(Tags::TUTORIAL)) {
-        if (auto* step = zone.GetComponent<TutorialTrigger>()) {
-            if (step->IsActiveAndEnabled()) TutorialUtils::Execute(step->id);
-            step->SetEnabled(false);  // every step runs once
-        }
+        if (auto* step = zone.GetComponent<ITutorialTrigger>()) step->PlayerEntered();
         return;
     }
     CarControl::OnZone(zone, entered);

@@ -1,6 +1,7 @@
 /** @file brake_race_controller.cpp The brake race's set-up, clock, phase and judging. */
 #include "race/kinds/brake_race_controller.h"
 
+#include "audio/car_audio_race_hooks.h"
 #include "car/drive/brake_race_car.h"
 #include "car/drive/brake_race_car_control.h"
 #include "car/drive/car_params.h"
@@ -17,6 +18,10 @@
 #include "race/race_type.h"
 #include "race/screens/camera/race_camera.h"
 #include "state/application_manager.h"
+
+BrakeRaceController::BrakeRaceController() {
+    CarAudioRaceHooks::Get().brakeRace = [] { return IsInstantiated(); };
+}
 
 void BrakeRaceController::SetRacePhase(RacePhase phase) {
     if (phase == racePhase_) return;

@@ -7,12 +7,12 @@
 
 #include "car/drive/brake_race.h"
 #include "car/drive/brake_race_car.h"
+#include "car/drive/race_phase.h"
+#include "car/drive/race_phase_changed_event.h"
 #include "core/event.h"
 #include "core/singleton.h"
 #include "engine/handle.h"
 #include "race/i_race_result_source.h"
-#include "race/race_phase.h"
-#include "race/race_phase_changed_event.h"
 
 class BrakeRaceCarControl;
 namespace DataModel {
@@ -32,6 +32,9 @@ struct CarData;
 /// the same answer.
 class BrakeRaceController : public Singleton<BrakeRaceController>, public IRaceResultSource, public IBrakeRace {
 public:
+    /// Tells the car sounds how to find a bound brake race.
+    BrakeRaceController();
+
     float elapsedTime = 0;
     float startTime = 0;
     std::unique_ptr<BrakeRaceCar> playerCar;

@@ -1,7 +1,7 @@
 /** @file donuts_data.h The settings of one donuts game. */
 #pragma once
 
-#include "race/kinds/donuts_type.h"
+#include "car/drive/donuts_type.h"
 
 /// The data object of the donuts screen. The challenge launchers fill it; the plain donuts
 /// starts keep the defaults.

@@ -10,13 +10,17 @@
 #include "car/drive/donuts_car.h"
 #include "car/drive/donuts_car_control.h"
 #include "car/drive/donuts_start_car_modifier.h"
+#include "car/drive/race_phase_changed_event.h"
 #include "car/look/car_visual_settings.h"
 #include "core/console.h"
 #include "core/event_manager.h"
 #include "engine/game_object.h"
 #include "engine/time.h"
-#include "race/race_phase_changed_event.h"
 #include "state/application_manager.h"
+
+DonutsMinigameController::DonutsMinigameController() {
+    IDonutsCameraGame::SetFinder([]() -> IDonutsCameraGame* { return InstanceIfAny(); });
+}
 
 void DonutsMinigameController::Awake() {
     Singleton::Awake();

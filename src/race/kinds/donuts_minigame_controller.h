@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "cameras/follow/donuts_camera_game.h"
 #include "car/drive/donuts_minigame.h"
 #include "core/singleton.h"
 #include "engine/handle.h"
@@ -25,10 +26,14 @@ class GameObject;
 /// of the phase it already has. The car, the centre and the points are children of the
 /// controller's object and placed in its frame.
 class DonutsMinigameController : public Singleton<DonutsMinigameController>,
-                                 public IDonutsMinigame {
+                                 public IDonutsMinigame,
+                                 public IDonutsCameraGame {
 public:
     static constexpr float MIN_TIME_DELTA = 0.08f;
     static constexpr float MAX_TIME_DELTA = 0.25f;
+
+    /// Tells the camera to find the game as `InstanceIfAny` does.
+    DonutsMinigameController();
 
     bool dontFailed = false;
     DonutsType gameType = DonutsType::OnePoint;
@@ -58,7 +63,7 @@ public:
     float GetCarDistanceCoeff() const override;
     float GetCarBodyXRotate() const override;
     float GetCarBodyZRotate() const override;
-    float GetEpicenterMove() const;
+    float GetEpicenterMove() const override;
 
     // --- the game as the screen sees it ---------------------------------------------------
     /// Neither `Init` nor `Steady`.
@@ -67,7 +72,7 @@ public:
     int Donuts() const;
     float DonutProgress() const;
     float TachometerAngle() const;
-    DonutsCarControl* GetDonutsCarControl() const { return carControl; }
+    DonutsCarControl* GetDonutsCarControl() const override { return carControl; }
 
     /// Prepares a game (no record: one-point of 5 that waits for its start). Without a car
     /// record the camera looks at the place and the game stays unprepared.

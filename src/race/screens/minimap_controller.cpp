@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "car/track/trajectory.h"
 #include "engine/camera.h"
 #include "engine/game_object.h"
 #include "engine/line_renderer.h"
@@ -11,7 +12,6 @@
 #include "engine/rotation_interpolation.h"
 #include "engine/time.h"
 #include "engine/world_pose.h"
-#include "race/track/trajectory.h"
 
 namespace {
 

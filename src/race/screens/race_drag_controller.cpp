@@ -7,6 +7,7 @@
 #include "car/drive/nitro_car_modifier.h"
 #include "car/drive/player_car_control.h"
 #include "car/look/car.h"
+#include "car/track/trajectory.h"
 #include "core/event_manager.h"
 #include "engine/game_object.h"
 #include "engine/rotation.h"
@@ -18,7 +19,6 @@
 #include "race/race_controller.h"
 #include "race/screens/race_hud_texts.h"
 #include "race/screens/tachometer_controller.h"
-#include "race/track/trajectory.h"
 #include "state/localization_manager.h"
 #include "ui/widgets/progress_bar.h"
 

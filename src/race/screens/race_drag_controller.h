@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "core/utils/value_bounds.h"
 #include "engine/ui/view_model.h"
 #include "race/screens/race_hud_panel.h"
-#include "race/value_bounds.h"
 
 class CarControl;
 

@@ -6,6 +6,7 @@
 
 #include "car/drive/car_control.h"
 #include "car/drive/car_race.h"
+#include "car/track/trajectory.h"
 #include "engine/camera.h"
 #include "engine/game_object.h"
 #include "engine/ui/canvas.h"
@@ -15,7 +16,6 @@
 #include "race/race_member.h"
 #include "race/race_member_info.h"
 #include "race/screens/main_camera.h"
-#include "race/track/trajectory.h"
 
 RaceMemberMarkerController::Layout RaceMemberMarkerController::Compute(
     float gap, bool drift, int carsAhead, float centreLength, const engine::Vector3& sourcePosition,

@@ -6,6 +6,7 @@
 #include "car/drive/car_control.h"
 #include "car/drive/player_car.h"
 #include "car/drive/player_car_control.h"
+#include "car/track/trajectory.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/ui/graphic.h"
@@ -16,7 +17,6 @@
 #include "race/track/obstacle_control.h"
 #include "race/track/prize_trigger.h"
 #include "race/track/traffic_car_control.h"
-#include "race/track/trajectory.h"
 #include "race/track/triggers_controller.h"
 
 int RoadStripView::LaneOf(const engine::Vector3& at,

@@ -3,9 +3,9 @@
 
 #include <vector>
 
+#include "core/utils/value_bounds.h"
 #include "engine/component.h"
 #include "engine/handle.h"
-#include "race/value_bounds.h"
 
 class CarControl;
 struct Gear;

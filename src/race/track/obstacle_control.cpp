@@ -1,13 +1,13 @@
 /** @file obstacle_control.cpp Placing and knocking over an obstacle. */
 #include "race/track/obstacle_control.h"
 
+#include "car/track/trajectory_controller.h"
 #include "engine/animator.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/pose_math.h"
 #include "race/track/obstacles_controller.h"
-#include "race/track/trajectory_controller.h"
 
 void ObstacleControl::Awake() { animator = gameObject().GetComponentInChildren<engine::Animator>(); }
 

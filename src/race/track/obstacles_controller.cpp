@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "car/track/trajectory.h"
 #include "core/layers.h"
 #include "core/resources_manager.h"
 #include "core/service_locator.h"
@@ -13,7 +14,6 @@
 #include "race/track/obstacle_control.h"
 #include "race/track/spawn_thinning.h"
 #include "race/track/track_file_reader.h"
-#include "race/track/trajectory.h"
 
 void ObstaclesController::Awake() { ServiceLocator::Register<ObstaclesController>(this); }
 

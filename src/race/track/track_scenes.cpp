@@ -7,6 +7,8 @@
 #include <set>
 
 #include "car/look/car_materials.h"
+#include "car/track/ramp_control.h"
+#include "car/track/trajectory_controller.h"
 #include "config/configurations.h"
 #include "config/race_records.h"
 #include "core/layers.h"
@@ -25,13 +27,11 @@
 #include "race/track/obstacle_control.h"
 #include "race/track/obstacles_controller.h"
 #include "race/track/prize_trigger.h"
-#include "race/track/ramp_control.h"
 #include "race/track/track_decor_controller.h"
 #include "race/track/traffic_car_control.h"
 #include "race/track/traffic_car_slalom_trigger.h"
 #include "race/track/traffic_collider.h"
 #include "race/track/traffic_controller.h"
-#include "race/track/trajectory_controller.h"
 #include "race/track/triggers_controller.h"
 
 namespace TrackScenes {

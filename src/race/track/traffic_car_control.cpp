@@ -3,17 +3,17 @@
 
 #include <limits>
 
+#include "car/drive/race_phase_changed_event.h"
+#include "car/track/trajectory_controller.h"
 #include "core/event_manager.h"
 #include "engine/animator.h"
 #include "engine/engine.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/pose_math.h"
-#include "race/race_phase_changed_event.h"
 #include "race/track/road_trigger_events.h"
 #include "race/track/traffic_car_slalom_trigger.h"
 #include "race/track/traffic_collider.h"
 #include "race/track/traffic_controller.h"
-#include "race/track/trajectory_controller.h"
 
 namespace {
 

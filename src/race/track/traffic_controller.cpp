@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <map>
 
+#include "car/track/trajectory.h"
 #include "config/configurations.h"
 #include "core/extensions.h"
 #include "core/resources_manager.h"
@@ -16,7 +17,6 @@
 #include "race/track/track_file_reader.h"
 #include "race/track/traffic_car_control.h"
 #include "race/track/traffic_car_slalom_trigger.h"
-#include "race/track/trajectory.h"
 #include "state/global_data.h"
 
 void TrafficController::Awake() {

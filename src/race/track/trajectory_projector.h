@@ -4,8 +4,8 @@
 #include <memory>
 #include <vector>
 
+#include "car/track/trajectory.h"
 #include "engine/component.h"
-#include "race/track/trajectory.h"
 
 namespace Trajectories {
 

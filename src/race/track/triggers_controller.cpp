@@ -3,6 +3,10 @@
 
 #include <algorithm>
 
+#include "car/track/bot_nicht_trigger.h"
+#include "car/track/brake_trigger.h"
+#include "car/track/player_hint_trigger.h"
+#include "car/track/trajectory_controller.h"
 #include "core/layers.h"
 #include "core/resources_manager.h"
 #include "core/tags.h"
@@ -12,15 +16,11 @@
 #include "engine/physics/pose_math.h"
 #include "engine/random.h"
 #include "race/race_data.h"
-#include "race/track/bot_nicht_trigger.h"
-#include "race/track/brake_trigger.h"
 #include "race/track/checkpoint_trigger.h"
 #include "race/track/nitro_lane_trigger.h"
-#include "race/track/player_hint_trigger.h"
 #include "race/track/prize_trigger.h"
 #include "race/track/track_file_reader.h"
 #include "race/track/traffic_trigger.h"
-#include "race/track/trajectory_controller.h"
 #include "race/track/tutorial_trigger.h"
 
 using Trajectories::Trajectory;

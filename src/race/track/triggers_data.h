@@ -5,9 +5,9 @@
 #include <string_view>
 #include <vector>
 
+#include "car/track/sides.h"
 #include "engine/vector3.h"
 
-enum class Sides { left = -1, right = 1 };
 enum class TriggerProducer { any = 0, player = 1, bot = 2 };
 
 /// One zone: a box across the road, centred on the centre line at `time`.

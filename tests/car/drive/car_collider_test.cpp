@@ -15,11 +15,11 @@
 #include "car/drive/player_car_control.h"
 #include "car/drive/player_car_damage_event.h"
 #include "car/drive/race_track_fixture.h"
+#include "car/track/trajectory_controller.h"
 #include "core/event_manager.h"
 #include "engine/physics/box_collider.h"
 #include "engine/time.h"
 #include "race/race_data.h"
-#include "race/track/trajectory_controller.h"
 
 using Trajectories::Trajectory;
 using Trajectories::TrajectoryController;

@@ -18,13 +18,13 @@
 #include "car/drive/player_car_control.h"
 #include "car/drive/race_action_record_event.h"
 #include "car/drive/race_track_fixture.h"
+#include "car/track/trajectory_controller.h"
 #include "common/engine_fixture.h"
 #include "core/event_manager.h"
 #include "engine/input.h"
 #include "engine/random.h"
 #include "engine/time.h"
 #include "race/race_data.h"
-#include "race/track/trajectory_controller.h"
 
 using Trajectories::Trajectory;
 using Trajectories::TrajectoryController;

@@ -10,10 +10,10 @@
 #include <nlohmann/json.hpp>
 
 #include "car/look/car_look_fixture.h"
+#include "car/track/trajectory_controller.h"
 #include "common/engine_fixture.h"
 #include "engine/time.h"
 #include "race/race_data.h"
-#include "race/track/trajectory_controller.h"
 
 namespace car_drive_testing {
 

@@ -9,13 +9,13 @@
 #include "../../car/look/car_look_fixture.h"
 #include "car/drive/brake_race_car.h"
 #include "car/drive/brake_race_car_control.h"
+#include "car/drive/race_phase_changed_event.h"
 #include "core/event_manager.h"
 #include "core/service_locator.h"
 #include "engine/game_object.h"
 #include "engine/time.h"
 #include "race/kinds/brake_race_track.h"
 #include "race/kinds/brake_races_data.h"
-#include "race/race_phase_changed_event.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include "cameras/follow/donuts_camera.h"
 #include "car/drive/donuts_car.h"
 #include "car/drive/donuts_car_control.h"
+#include "car/drive/race_phase_changed_event.h"
 #include "car/look/car_look_fixture.h"
 #include "core/event_manager.h"
 #include "engine/asset.h"
@@ -16,7 +17,6 @@
 #include "race/kinds/donuts_minigame_controller.h"
 #include "race/kinds/donuts_scene.h"
 #include "race/kinds/donuts_scene_data.h"
-#include "race/race_phase_changed_event.h"
 
 namespace {
 

@@ -2,6 +2,7 @@
  */
 #include <gtest/gtest.h>
 
+#include "car/track/trajectory.h"
 #include "common/engine_fixture.h"
 #include "engine/camera.h"
 #include "engine/game_object.h"
@@ -9,7 +10,6 @@
 #include "engine/world_pose.h"
 #include "race/screens/minimap_controller.h"
 #include "race/screens/road_strip.h"
-#include "race/track/trajectory.h"
 
 namespace {
 

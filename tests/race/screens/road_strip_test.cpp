@@ -5,8 +5,8 @@
 
 #include <memory>
 
+#include "car/track/trajectory.h"
 #include "race/screens/road_strip_view.h"
-#include "race/track/trajectory.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "car/track/trajectory_controller.h"
 #include "common/engine_fixture.h"
 #include "config/configurations.h"
 #include "config/race_records.h"
@@ -20,7 +21,6 @@
 #include "race/track/track_scenes.h"
 #include "race/track/traffic_controller.h"
 #include "race/track/traffic_data.h"
-#include "race/track/trajectory_controller.h"
 #include "race/track/triggers_controller.h"
 #include "race/track/triggers_data.h"
 #include "state/global_data.h"

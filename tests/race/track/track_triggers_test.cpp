@@ -4,6 +4,10 @@
 #include <cmath>
 #include <set>
 
+#include "car/track/bot_nicht_trigger.h"
+#include "car/track/brake_trigger.h"
+#include "car/track/trajectory_controller.h"
+#include "car/track/trajectory_serializer.h"
 #include "common/engine_fixture.h"
 #include "core/event_manager.h"
 #include "core/tags.h"
@@ -12,8 +16,6 @@
 #include "engine/physics/pose_math.h"
 #include "engine/random.h"
 #include "race/race_data.h"
-#include "race/track/bot_nicht_trigger.h"
-#include "race/track/brake_trigger.h"
 #include "race/track/checkpoint_trigger.h"
 #include "race/track/nitro_lane_trigger.h"
 #include "race/track/obstacles_data.h"
@@ -23,8 +25,6 @@
 #include "race/track/track_file_reader.h"
 #include "race/track/traffic_data.h"
 #include "race/track/traffic_trigger.h"
-#include "race/track/trajectory_controller.h"
-#include "race/track/trajectory_serializer.h"
 #include "race/track/triggers_controller.h"
 #include "race/track/tutorial_trigger.h"
 

@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "car/drive/car_collision.h"
+#include "car/track/trajectory_controller.h"
+#include "car/track/trajectory_serializer.h"
 #include "common/engine_fixture.h"
 #include "config/configurations.h"
 #include "core/event_manager.h"
@@ -24,8 +26,6 @@
 #include "race/track/traffic_car_slalom_trigger.h"
 #include "race/track/traffic_collider.h"
 #include "race/track/traffic_controller.h"
-#include "race/track/trajectory_controller.h"
-#include "race/track/trajectory_serializer.h"
 #include "state/global_data.h"
 
 using engine::Vector3;

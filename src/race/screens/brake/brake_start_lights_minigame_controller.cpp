@@ -7,6 +7,7 @@
 #include <string>
 
 #include "car/drive/brake_race_car_control.h"
+#include "car/drive/race_phase_changed_event.h"
 #include "car/drive/set_active_input_event.h"
 #include "core/event_manager.h"
 #include "engine/angle_math.h"
@@ -15,7 +16,6 @@
 #include "engine/time.h"
 #include "engine/ui/graphic.h"
 #include "race/kinds/brake_race_controller.h"
-#include "race/race_phase_changed_event.h"
 #include "race/screens/cutscenes/race_start_lights_controller.h"
 
 namespace {

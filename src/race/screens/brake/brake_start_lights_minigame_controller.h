@@ -2,9 +2,9 @@
 #pragma once
 
 #include "core/event.h"
+#include "core/utils/value_bounds.h"
 #include "engine/handle.h"
 #include "race/screens/cutscenes/start_lights_dialog.h"
-#include "race/value_bounds.h"
 #include "ui/dialog_controller.h"
 
 class BrakeRaceCarControl;

@@ -1,9 +1,9 @@
 /** @file camera_shot_math.cpp Pose rules shared by the camera modules. */
 #include "race/screens/camera/camera_shot_math.h"
 
+#include "car/track/trajectory.h"
 #include "core/utils/math_utils.h"
 #include "engine/rotation.h"
-#include "race/track/trajectory.h"
 
 namespace CameraShotMath {
 

@@ -1,7 +1,10 @@
 /** @file race_camera.cpp The race camera: module list, switching, settings choice and the frame step. */
 #include "race/screens/camera/race_camera.h"
 
+#include <optional>
+
 #include "audio/audio_controller.h"
+#include "audio/car_audio_race_hooks.h"
 #include "core/console.h"
 #include "core/utils/math_utils.h"
 #include "engine/camera.h"
@@ -28,7 +31,14 @@
 #include "race/screens/camera/race_camera_module_tutorial.h"
 #include "tutorial/tutorial_utils.h"
 
-RaceCamera::RaceCamera(std::shared_ptr<const RaceCameraConfigAsset> authored) : asset(std::move(authored)) {}
+RaceCamera::RaceCamera(std::shared_ptr<const RaceCameraConfigAsset> authored) : asset(std::move(authored)) {
+    CarAudioRaceHooks::Get().raceCameraDistances = []() -> std::optional<CarAudioRaceHooks::Distances> {
+        if (!IsInstantiated()) return std::nullopt;
+        const RaceCamera& camera = *Instance();
+        if (!camera.raceSettings) return std::nullopt;
+        return CarAudioRaceHooks::Distances{camera.raceSettings->minDistance, camera.raceSettings->maxDistance};
+    };
+}
 
 std::array<float, 32> RaceCamera::DefaultCullDistances() {
     std::array<float, 32> d{};

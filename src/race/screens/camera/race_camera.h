@@ -25,7 +25,8 @@ class RaceCamera : public Singleton<RaceCamera> {
 public:
     static constexpr int kModuleCount = 14;
 
-    /// The authored configuration; none: the built-in resource.
+    /// The authored configuration; none: the built-in resource. Tells the car sounds how to find
+    /// the camera's distances.
     explicit RaceCamera(std::shared_ptr<const RaceCameraConfigAsset> authored = nullptr);
 
     /// Stops every routine on the camera, clears following, stores the race type, chooses the

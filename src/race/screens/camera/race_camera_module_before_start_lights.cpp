@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "car/drive/car_control.h"
+#include "car/track/trajectory.h"
 #include "core/console.h"
 #include "engine/angle_math.h"
 #include "engine/time.h"
@@ -11,7 +12,6 @@
 #include "race/screens/camera/camera_target.h"
 #include "race/screens/camera/race_camera.h"
 #include "race/screens/camera/race_camera_race.h"
-#include "race/track/trajectory.h"
 
 using engine::Mathf::Lerp;
 

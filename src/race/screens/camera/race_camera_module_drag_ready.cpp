@@ -4,13 +4,13 @@
 #include <algorithm>
 
 #include "car/drive/car_control.h"
+#include "car/track/trajectory.h"
 #include "engine/angle_math.h"
 #include "engine/rotation.h"
 #include "engine/rotation_interpolation.h"
 #include "engine/time.h"
 #include "race/screens/camera/camera_shot_math.h"
 #include "race/screens/camera/race_camera.h"
-#include "race/track/trajectory.h"
 
 void RaceCameraModuleDragReady::Start() {
     if (isActive) return;

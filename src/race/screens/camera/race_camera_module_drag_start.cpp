@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "car/drive/car_control.h"
+#include "car/track/trajectory.h"
 #include "engine/angle_math.h"
 #include "engine/input.h"
 #include "engine/time.h"
@@ -11,7 +12,6 @@
 #include "race/screens/camera/race_camera.h"
 #include "race/screens/camera/race_camera_overlays.h"
 #include "race/screens/camera/race_camera_race.h"
-#include "race/track/trajectory.h"
 #include "ui/dialog_controller.h"
 #include "ui/ui_controller.h"
 

@@ -6,6 +6,7 @@
 #include "car/drive/car_control.h"
 #include "car/drive/car_race.h"
 #include "car/drive/nitro_active_event.h"
+#include "car/drive/race_phase_changed_event.h"
 #include "core/event_dispatcher.h"
 #include "core/event_manager.h"
 #include "core/utils/ease.h"
@@ -17,7 +18,6 @@
 #include "engine/time.h"
 #include "engine/wait_for_fixed_update.h"
 #include "engine/world_pose.h"
-#include "race/race_phase_changed_event.h"
 #include "race/screens/camera/race_camera.h"
 #include "race/screens/camera/race_camera_race.h"
 

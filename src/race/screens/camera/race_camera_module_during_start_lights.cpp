@@ -2,6 +2,7 @@
 #include "race/screens/camera/race_camera_module_during_start_lights.h"
 
 #include "car/drive/car_control.h"
+#include "car/track/trajectory.h"
 #include "core/console.h"
 #include "engine/angle_math.h"
 #include "engine/time.h"
@@ -9,7 +10,6 @@
 #include "race/screens/camera/camera_target.h"
 #include "race/screens/camera/race_camera.h"
 #include "race/screens/camera/race_camera_race.h"
-#include "race/track/trajectory.h"
 
 void RaceCameraModuleDuringStartLights::Start() {
     if (isActive) return;

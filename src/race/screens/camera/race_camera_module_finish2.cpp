@@ -4,11 +4,11 @@
 #include <algorithm>
 
 #include "car/drive/car_control.h"
+#include "car/track/trajectory.h"
 #include "race/screens/camera/camera_shot_math.h"
 #include "race/screens/camera/camera_target.h"
 #include "race/screens/camera/race_camera.h"
 #include "race/screens/camera/race_camera_race.h"
-#include "race/track/trajectory.h"
 
 void RaceCameraModuleFinish2::Start() {
     if (isActive) return;

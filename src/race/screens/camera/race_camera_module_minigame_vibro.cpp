@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "car/drive/car_control.h"
+#include "car/track/trajectory.h"
 #include "engine/angle_math.h"
 #include "engine/rotation.h"
 #include "engine/rotation_interpolation.h"
@@ -12,7 +13,6 @@
 #include "race/screens/camera/camera_target.h"
 #include "race/screens/camera/race_camera.h"
 #include "race/screens/camera/race_camera_race.h"
-#include "race/track/trajectory.h"
 
 void RaceCameraModuleMinigameVibro::Start() {
     if (isActive) return;

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "car/drive/car_control.h"
+#include "car/track/trajectory.h"
 #include "engine/angle_math.h"
 #include "engine/rotation.h"
 #include "engine/rotation_interpolation.h"
@@ -11,7 +12,6 @@
 #include "engine/world_pose.h"
 #include "race/screens/camera/camera_target.h"
 #include "race/screens/camera/race_camera.h"
-#include "race/track/trajectory.h"
 
 void RaceCameraModuleStartMoving::Start() {
     if (isActive) return;

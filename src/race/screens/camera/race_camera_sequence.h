@@ -1,7 +1,7 @@
 /** @file race_camera_sequence.h The camera's part of the race run until the cutscenes take it over. */
 #pragma once
 
-#include "race/race_phase.h"
+#include "car/drive/race_phase.h"
 
 class RaceCamera;
 

@@ -1,9 +1,9 @@
 /** @file cutscene_race_controller.cpp The phase table of the race cutscenes and the modules' routine rules. */
 #include "race/screens/cutscenes/cutscene_race_controller.h"
 
+#include "car/drive/race_phase_changed_event.h"
 #include "core/event_manager.h"
 #include "engine/game_object.h"
-#include "race/race_phase_changed_event.h"
 #include "race/screens/cutscenes/cutscene_race_finish.h"
 #include "race/screens/cutscenes/cutscene_race_start_animation.h"
 #include "race/screens/cutscenes/cutscene_race_start_before_tyre_minigame.h"

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "car/drive/car_control.h"
+#include "car/drive/race_phase_changed_event.h"
 #include "car/drive/start_drag_player_car_modifier.h"
 #include "car/look/car_events.h"
 #include "config/configurations_extensions_constants.h"
@@ -18,7 +19,6 @@
 #include "engine/time.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
-#include "race/race_phase_changed_event.h"
 #include "race/screens/cutscenes/cutscene_race_steps.h"
 #include "ui/widgets/progress_bar.h"
 

@@ -10,6 +10,8 @@
 #include "car/drive/player_car_control.h"
 #include "car/look/car.h"
 #include "car/look/effects/blur_vig.h"
+#include "car/track/trajectory.h"
+#include "car/track/trajectory_controller.h"
 #include "config/configurations.h"
 #include "config/configurations_extensions_cars.h"
 #include "config/configurations_extensions_queries.h"
@@ -31,8 +33,6 @@
 #include "race/convert_utils_race.h"
 #include "race/race_controller.h"
 #include "race/race_member.h"
-#include "race/track/trajectory.h"
-#include "race/track/trajectory_controller.h"
 #include "state/global_data.h"
 #include "state/localization_manager.h"
 

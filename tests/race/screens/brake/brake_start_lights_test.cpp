@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "car/drive/brake_race_car_control.h"
+#include "car/drive/race_phase_changed_event.h"
 #include "common/engine_fixture.h"
 #include "core/event_manager.h"
 #include "engine/game_object.h"

@@ -5,9 +5,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "car/drive/race_phase_changed_event.h"
 #include "core/event_manager.h"
 #include "engine/random.h"
-#include "race/race_phase_changed_event.h"
 #include "race/screens/camera/camera_trace.h"
 #include "race/screens/camera/race_camera_fixture.h"
 #include "race/screens/camera/race_camera_module_during_drag_race.h"

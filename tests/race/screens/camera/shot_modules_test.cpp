@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "car/drive/nitro_active_event.h"
+#include "car/track/trajectory.h"
 #include "engine/bezier_spline.h"
 #include "engine/input.h"
 #include "engine/rotation_interpolation.h"
@@ -25,7 +26,6 @@
 #include "race/screens/camera/race_camera_module_shaking_hands.h"
 #include "race/screens/camera/race_camera_module_steady.h"
 #include "race/screens/camera/race_camera_overlays.h"
-#include "race/track/trajectory.h"
 
 namespace {
 

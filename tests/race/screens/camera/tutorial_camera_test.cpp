@@ -3,13 +3,13 @@
 
 #include <cmath>
 
+#include "car/track/trajectory.h"
 #include "engine/rotation.h"
 #include "engine/rotation_interpolation.h"
 #include "race/screens/camera/race_camera_fixture.h"
 #include "race/screens/camera/race_camera_follow_module.h"
 #include "race/screens/camera/race_camera_module_finish1.h"
 #include "race/screens/camera/race_camera_module_tutorial.h"
-#include "race/track/trajectory.h"
 #include "tutorial/tutorial_utils.h"
 
 namespace {

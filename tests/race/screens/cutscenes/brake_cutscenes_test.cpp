@@ -3,12 +3,12 @@
 
 #include "car/drive/brake_race.h"
 #include "car/drive/brake_race_car_control.h"
+#include "car/drive/race_phase_changed_event.h"
 #include "core/event_manager.h"
 #include "core/service_locator.h"
 #include "engine/time.h"
 #include "race/i_race_result_source.h"
 #include "race/race_fixture.h"
-#include "race/race_phase_changed_event.h"
 #include "race/screens/cutscenes/cutscene_fixture.h"
 #include "race/screens/cutscenes/cutscene_race_controller.h"
 

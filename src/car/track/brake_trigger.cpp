@@ -1,5 +1,5 @@
 /** @file brake_trigger.cpp The braking volume's deceleration. */
-#include "race/track/brake_trigger.h"
+#include "car/track/brake_trigger.h"
 
 #include <cmath>
 

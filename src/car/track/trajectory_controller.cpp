@@ -1,10 +1,10 @@
 /** @file trajectory_controller.cpp Loading the race's lines on demand and mapping times between them. */
-#include "race/track/trajectory_controller.h"
+#include "car/track/trajectory_controller.h"
 
+#include "car/track/trajectory_serializer.h"
 #include "core/console.h"
 #include "engine/engine.h"
 #include "race/race_data.h"
-#include "race/track/trajectory_serializer.h"
 
 namespace Trajectories {
 

@@ -4,11 +4,11 @@
 #include <memory>
 #include <vector>
 
+#include "car/track/trajectory_info.h"
+#include "car/track/trajectory_point_transform.h"
 #include "engine/asset.h"
 #include "engine/quaternion.h"
 #include "engine/vector3.h"
-#include "race/track/trajectory_info.h"
-#include "race/track/trajectory_point_transform.h"
 
 namespace Trajectories {
 

@@ -1,12 +1,12 @@
 /** @file trajectory_controller_test.cpp Lines loaded per race, lanes on demand, and times mapped from the centre line. */
 #include <gtest/gtest.h>
 
+#include "car/track/trajectory_controller.h"
+#include "car/track/trajectory_serializer.h"
 #include "common/engine_fixture.h"
 #include "core/console.h"
 #include "race/race_data.h"
-#include "race/track/trajectory_controller.h"
 #include "race/track/trajectory_projector.h"
-#include "race/track/trajectory_serializer.h"
 #include "state/global_data.h"
 
 using namespace Trajectories;

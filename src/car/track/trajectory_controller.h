@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "car/track/trajectory.h"
 #include "engine/component.h"
-#include "race/track/trajectory.h"
 
 struct RaceData;
 

@@ -6,8 +6,8 @@
 #include <limits>
 #include <random>
 
-#include "race/track/trajectory.h"
-#include "race/track/trajectory_serializer.h"
+#include "car/track/trajectory.h"
+#include "car/track/trajectory_serializer.h"
 
 using namespace Trajectories;
 using engine::Vector3;

@@ -1,8 +1,8 @@
 /** @file race_phase_changed_event.h The race phase moving on, on the global bus. */
 #pragma once
 
+#include "car/drive/race_phase.h"
 #include "core/event.h"
-#include "race/race_phase.h"
 
 /// The race controller re-sends one object on every change: read `Phase` at once, copy it to keep it.
 class RacePhaseChangedEvent : public Events::Event {

@@ -1,12 +1,12 @@
 /** @file trajectory.cpp Loading a track line and its time, offset and nearest-point queries. */
-#include "race/track/trajectory.h"
+#include "car/track/trajectory.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 
+#include "car/track/trajectory_serializer.h"
 #include "core/resources_manager.h"
-#include "race/track/trajectory_serializer.h"
 
 namespace Trajectories {
 

@@ -3,8 +3,8 @@
 
 #include <string>
 
+#include "car/track/trajectory_type.h"
 #include "engine/ui/geometry.h"
-#include "race/track/trajectory_type.h"
 
 namespace Trajectories {
 

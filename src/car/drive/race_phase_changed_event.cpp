@@ -1,5 +1,5 @@
 /** @file race_phase_changed_event.cpp Announcing a phase on the cached event. */
-#include "race/race_phase_changed_event.h"
+#include "car/drive/race_phase_changed_event.h"
 
 #include "core/event_manager.h"
 

@@ -1,5 +1,5 @@
 /** @file trajectory_serializer.cpp Reading and writing track line files. */
-#include "race/track/trajectory_serializer.h"
+#include "car/track/trajectory_serializer.h"
 
 #include <cmath>
 #include <cstdint>
