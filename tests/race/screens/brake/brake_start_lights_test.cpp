@@ -8,7 +8,6 @@
 #include "common/engine_fixture.h"
 #include "core/event_manager.h"
 #include "engine/game_object.h"
-#include "race/race_phase_changed_event.h"
 
 namespace {
 
