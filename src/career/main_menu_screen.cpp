@@ -125,11 +125,10 @@ engine::Routine MainMenuScreen::InitializeRoutine() {
     }
     // 5
     if (p->ActiveCarModel)
-        for (const auto& car : user->Cars)
-            if (car && car->Model == p->ActiveCarModel) {
-                carousel.player = car;
-                SpawnSelectedCar();
-            }
+        if (auto car = UserProfileExtensions::GetActiveCar(*user)) {
+            carousel.player = car;
+            SpawnSelectedCar();
+        }
     // 6
     if (AudioController::IsInstantiated()) {
         AudioController* audio = AudioController::Instance();

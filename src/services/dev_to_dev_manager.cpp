@@ -17,8 +17,8 @@ void CurrencyAccrual(int amount, const std::string& currencyName, AccrualType ty
 
 void SetTutorialUserData() {
     std::vector<std::string> names;
-    if (GlobalData::UserProfile)
-        for (TutorialStage stage : GlobalData::UserProfile->UserProfileData->TutorialCompleteStages)
+    if (const auto* profile = GlobalData::Profile())
+        for (TutorialStage stage : profile->TutorialCompleteStages)
             names.push_back(ToString(stage));
     std::string joined;
     for (const auto& name : names) joined += (joined.empty() ? "" : ", ") + name;

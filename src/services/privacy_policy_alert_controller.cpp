@@ -18,7 +18,8 @@ bool PrivacyPolicyAlertController::Exists() {
 }
 
 PrivacyPolicyAlertController* PrivacyPolicyAlertController::OpenIfNeeded() {
-    if (!GlobalData::UserProfile || GlobalData::UserProfile->UserProfileData->IsAcceptPrivacyPolicy) return nullptr;
+    const auto* profile = GlobalData::Profile();
+    if (!profile || profile->IsAcceptPrivacyPolicy) return nullptr;
     if (Exists() || !UiController::IsInstantiated()) return nullptr;
     auto* alert =
         UiController::Instance()->ShowDialog<PrivacyPolicyAlertController>(DialogNameConstants::ALERT_PRIVACY_POLICY);
@@ -43,7 +44,7 @@ void PrivacyPolicyAlertController::OnClickRead() {
 }
 
 void PrivacyPolicyAlertController::OnClickOk() {
-    if (GlobalData::UserProfile) GlobalData::UserProfile->UserProfileData->IsAcceptPrivacyPolicy = true;
+    if (auto* profile = GlobalData::Profile()) profile->IsAcceptPrivacyPolicy = true;
     EventManager::DispatchEvent("SAVE_GAME");
     Close(true);
 }

@@ -19,7 +19,7 @@ bool RateUsHelloDialogController::OfferOnRateUs(UserData& profile, DateTime nowU
 }
 
 void RateUsHelloDialogController::Start() {
-    if (GlobalData::UserProfile) GlobalData::UserProfile->UserProfileData->LastAttemptShowRateUsDate = DateTime::UtcNow();
+    if (auto* profile = GlobalData::Profile()) profile->LastAttemptShowRateUsDate = DateTime::UtcNow();
     if (dontShowAgainToggle) dontShowAgainToggle->SetIsOnWithoutNotify(false);
 }
 
@@ -29,8 +29,8 @@ void RateUsHelloDialogController::OnRateBtnClickHandler() {
 }
 
 void RateUsHelloDialogController::OnCancelBtnClickHandler() {
-    if (GlobalData::UserProfile)
-        GlobalData::UserProfile->UserProfileData->dontShowRateUsDialogs = dontShowAgainToggle && dontShowAgainToggle->isOn();
+    if (auto* profile = GlobalData::Profile())
+        profile->dontShowRateUsDialogs = dontShowAgainToggle && dontShowAgainToggle->isOn();
     EventManager::DispatchEvent("SAVE_GAME");
     Close(false);
 }

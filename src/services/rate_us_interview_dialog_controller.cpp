@@ -33,7 +33,7 @@ void RateUsInterviewDialogController::OnSendBtnClickHandler() {
     for (const auto& item : items)
         if (item) answers.emplace_back(item->Config.Id, item->toggle && item->toggle->isOn() ? "True" : "False");
     DevToDevManager::SetInterviewData("Interview", answers);
-    if (GlobalData::UserProfile) GlobalData::UserProfile->UserProfileData->dontShowRateUsDialogs = true;
+    if (auto* profile = GlobalData::Profile()) profile->dontShowRateUsDialogs = true;
     EventManager::DispatchEvent("SAVE_GAME");
     if (UiController::IsInstantiated()) UiController::Instance()->ShowDialog(DialogNameConstants::RATE_US_DISLIKE_TNX);
     Close(false);

@@ -39,7 +39,7 @@ engine::Routine RateUsMainDialogController::InAppReviewRoutine() {
             Console::Error(std::string("(") + kClassName + ") Error when lounch review prompt\nError: " + *launch->error,
                            ConsoleChannelType::Integration);
         } else {
-            if (GlobalData::UserProfile) GlobalData::UserProfile->UserProfileData->dontShowRateUsDialogs = true;
+            if (auto* profile = GlobalData::Profile()) profile->dontShowRateUsDialogs = true;
             EventManager::DispatchEvent("SAVE_GAME");
             if (UiController::IsInstantiated()) UiController::Instance()->ShowDialog(DialogNameConstants::RATE_US_LIKE_TNX);
         }

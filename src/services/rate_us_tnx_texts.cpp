@@ -13,7 +13,8 @@ void Fill(engine::Component& dialog, const std::string& keyStem) {
     auto* holder = dialog.gameObject().GetComponent<engine::ui::DataContext>();
     auto context = holder ? holder->GetViewModelAs<RateUsTnxContext>() : nullptr;
     if (!context) return;
-    const std::string nickname = GlobalData::UserProfile ? GlobalData::UserProfile->UserProfileData->Nickname : "";
+    const auto* profile = GlobalData::Profile();
+    const std::string nickname = profile ? profile->Nickname : "";
     context->Description1 = LocalizationManager::Get(keyStem + "1", {nickname});
     context->Description2 = LocalizationManager::Get(keyStem + "2");
 }

@@ -57,8 +57,9 @@ void SendTutorialEvent(const std::string& status, TutorialStage stage, bool star
 }
 
 TutorialStage GetNext(TutorialStage stage) {
-    if (!GlobalData::UserProfile) return TutorialStage::NONE;
-    auto& completed = GlobalData::UserProfile->UserProfileData->TutorialCompleteStages;
+    auto* profile = GlobalData::Profile();
+    if (!profile) return TutorialStage::NONE;
+    auto& completed = profile->TutorialCompleteStages;
     if (stage == TutorialStage::COMBO && !Contains(completed, TutorialStage::PATH_TO_GLORY_PLAYER)) {
         completed.push_back(TutorialStage::COMBO);
         DevToDevManager::SetTutorialUserData();
@@ -83,7 +84,7 @@ TutorialStage GetNext(TutorialStage stage) {
 void SkipTutorial(TutorialStage stage) {
     SendTutorialEvent("complete", stage, false, 1);
     DevToDevManager::SetTutorialUserData();
-    if (GlobalData::UserProfile) GlobalData::UserProfile->UserProfileData->TutorialProgress = TutorialStage::COMPLETED;
+    if (auto* profile = GlobalData::Profile()) profile->TutorialProgress = TutorialStage::COMPLETED;
     EventManager::DispatchEvent("SAVE_GAME");
 }
 

@@ -144,8 +144,9 @@ void CarCardInfoController::OnDisable() {
 }
 
 DataModel::CarCardData* CarCardInfoController::cardData() {
-    if (!GlobalData::UserProfile) return nullptr;
-    for (auto& card : GlobalData::UserProfile->UserProfileData->CarUpgradeCards)
+    auto* profile = GlobalData::Profile();
+    if (!profile) return nullptr;
+    for (auto& card : profile->CarUpgradeCards)
         if (card.Id.value_or("") == cardId) return &card;
     return nullptr;
 }

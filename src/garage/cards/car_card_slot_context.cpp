@@ -41,7 +41,7 @@ void CarCardSlotContext::Update(bool showAnimatedMarkers) {
     if (!GlobalData::UserProfile) return;
     auto car = UserProfileExtensions::GetActiveCar(*GlobalData::UserProfile);
     if (!car) return;
-    auto& profile = *GlobalData::UserProfile->UserProfileData;
+    auto& profile = *GlobalData::Profile();
     const std::string id = car->UpgradeCards[static_cast<std::size_t>(SlotIndex)].value_or("");
     const std::string model = car->Model.value_or("");
     newCardsList.clear();

@@ -37,8 +37,9 @@ void CardInfoPanel::OnDisable() {
 DataModel::CarCardData* CardInfoPanel::cardData() {
     if (!hasCard_) return nullptr;
     if (shopCard_) return &*shopCard_;
-    if (!GlobalData::UserProfile) return nullptr;
-    for (auto& card : GlobalData::UserProfile->UserProfileData->CarUpgradeCards)
+    auto* profile = GlobalData::Profile();
+    if (!profile) return nullptr;
+    for (auto& card : profile->CarUpgradeCards)
         if (card.Id.value_or("") == cardId) return &card;
     return nullptr;
 }

@@ -42,8 +42,9 @@ void CardPartContainer::Bind(const CarUpgradeCardsConfig* row) {
 
 DataModel::CarCardData* CardPartContainer::cardData() {
     if (foreign_) return &*foreign_;
-    if (!fromProfile_ || !GlobalData::UserProfile) return nullptr;
-    for (auto& card : GlobalData::UserProfile->UserProfileData->CarUpgradeCards)
+    auto* profile = fromProfile_ ? GlobalData::Profile() : nullptr;
+    if (!profile) return nullptr;
+    for (auto& card : profile->CarUpgradeCards)
         if (card.Id.value_or("") == cardId_) return &card;
     return nullptr;
 }

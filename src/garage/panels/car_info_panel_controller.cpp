@@ -195,15 +195,17 @@ void CarInfoPanelController::UpdateCogContext() {
 }
 
 int CarInfoPanelController::ClaimedCount() const {
-    if (!carData || !GlobalData::UserProfile) return 0;
-    for (const auto& r : GlobalData::UserProfile->UserProfileData->SeriesCarRewards)
+    const auto* profile = GlobalData::Profile();
+    if (!carData || !profile) return 0;
+    for (const auto& r : profile->SeriesCarRewards)
         if (r.CarModel == carData->Model) return static_cast<int>(r.ClaimedRewards.size());
     return 0;
 }
 
 bool CarInfoPanelController::HasRewardsRecord() const {
-    if (!carData || !GlobalData::UserProfile) return false;
-    for (const auto& r : GlobalData::UserProfile->UserProfileData->SeriesCarRewards)
+    const auto* profile = GlobalData::Profile();
+    if (!carData || !profile) return false;
+    for (const auto& r : profile->SeriesCarRewards)
         if (r.CarModel == carData->Model) return true;
     return false;
 }

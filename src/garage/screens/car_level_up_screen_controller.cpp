@@ -270,8 +270,8 @@ engine::Routine CarLevelUpScreenController::ReturnRoutine() {
     if (SplashScreenController::IsInstantiated())
         co_yield SplashScreenController::Instance()->ShowByType(SplashScreenType::DEFAULT, false);
     if (!self) co_return;
-    if (carData && GlobalData::UserProfile && GlobalData::UserProfile->UserProfileData) {
-        auto& active = GlobalData::UserProfile->UserProfileData->ActiveCarModel;
+    if (auto* profile = GlobalData::Profile(); carData && profile) {
+        auto& active = profile->ActiveCarModel;
         const bool changed = active != carData->Model;
         active = carData->Model;
         // A change of the active car is always announced before it is saved.

@@ -175,8 +175,9 @@ void CarUpgradeCardsController::Initialize(const std::any&) {
     SelectedCard(nullptr);
     StartRoutine(DisplayRoutine());
     UpdateCarListAndInventoryMarkers();
-    if (!GlobalData::UserProfile) return;
-    switch (GlobalData::UserProfile->UserProfileData->TutorialProgress) {
+    const auto* profile = GlobalData::Profile();
+    if (!profile) return;
+    switch (profile->TutorialProgress) {
         case TutorialStage::INSTALL_PART_1:
         case TutorialStage::INSTALL_PART_2:
         case TutorialStage::INSTALL_PART_3: OpenDialog("TutorialPartsInstall"); break;
@@ -264,16 +265,16 @@ void CarUpgradeCardsController::UpdateCarListAndInventoryMarkers() {
                 ++count;
     context->CarListMarkerCount = count;
     context->IsShowCarListMarker = count > 0;
-    const int cards = GlobalData::UserProfile
-                          ? CardSlotUtils::InventoryMarkerCount(GlobalData::UserProfile->UserProfileData->CarUpgradeCards)
-                          : 0;
+    const auto* profile = GlobalData::Profile();
+    const int cards = profile ? CardSlotUtils::InventoryMarkerCount(profile->CarUpgradeCards) : 0;
     context->InventoryMarkerCount = cards;
     context->IsShowInventoryMarker = cards > 0;
 }
 
 void CarUpgradeCardsController::UpdateMarketMarker() {
-    if (!GlobalData::UserProfile) return;
-    const DateTime last = GlobalData::UserProfile->UserProfileData->LeagueCrateDailyLastTimeOpen;
+    const auto* profile = GlobalData::Profile();
+    if (!profile) return;
+    const DateTime last = profile->LeagueCrateDailyLastTimeOpen;
     const int hours = ConfigurationsExtensions::GetConstantInt("free_daily_crate_time");
     const int count = last + TimeSpan::FromHours(hours) < GameDateTime::UtcNow() ? 1 : 0;
     context->MarketMarkerCount = count;
@@ -357,9 +358,10 @@ engine::Routine CarUpgradeCardsController::CarChangeRoutine() {
 }
 
 void CarUpgradeCardsController::OnActiveCarChanged(Events::Event&) {
-    if (!carData || !GlobalData::UserProfile) return;
+    const auto* profile = GlobalData::Profile();
+    if (!carData || !profile) return;
     if (CarContextManager::IsInstantiated()) CarContextManager::Instance()->UpdatePropertiesCar(carData->Model.value_or(""));
-    const std::string active = GlobalData::UserProfile->UserProfileData->ActiveCarModel.value_or("");
+    const std::string active = profile->ActiveCarModel.value_or("");
     auto* cars = Cars();
     if (!cars) return;
     int index = -1;

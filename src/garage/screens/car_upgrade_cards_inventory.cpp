@@ -254,7 +254,7 @@ void CarUpgradeCardsController::CreateInventory() {
     const int slotIndex = static_cast<int>(filter) - 1;
     CardPartSlotContainer* slot = SelectedSlot();
     bool changed = false;
-    auto& cards = GlobalData::UserProfile->UserProfileData->CarUpgradeCards;
+    auto& cards = GlobalData::Profile()->CarUpgradeCards;
     const auto self = GetHandle<CarUpgradeCardsController>();
     for (DataModel::CarCardData* card : CardSlotUtils::InventoryCards(cards, types)) {
         engine::GameObject* object = engine::ui::InstantiateTemplate(inventoryItemTemplate, inventoryParent.Get());

@@ -9,11 +9,12 @@
 #include "state/global_data.h"
 
 void TestDriveCarPlaceController::Spawn() {
-    if (!GlobalData::Configurations || !GlobalData::UserProfile || !GlobalData::UserProfile->UserProfileData) {
+    const auto* profile = GlobalData::Profile();
+    if (!GlobalData::Configurations || !profile) {
         Console::Warning("[TestDriveCarPlaceController] no configuration or profile; no test-drive car");
         return;
     }
-    const int progress = GlobalData::UserProfile->UserProfileData->TestDriveProgress;
+    const int progress = profile->TestDriveProgress;
     const auto& rows = GlobalData::Configurations->TestDrive;
     if (progress < 0 || progress >= static_cast<int>(rows.size())) {
         Console::Warning("[TestDriveCarPlaceController] test-drive progress " + std::to_string(progress) + " is outside the " +

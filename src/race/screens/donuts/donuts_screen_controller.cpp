@@ -114,9 +114,7 @@ void DonutsScreenController::StartHandler() {
     DonutsMinigameController* game = DonutsMinigameController::InstanceIfAny();
     // Only a prepared game starts: a second press would restart the one running.
     if (!game || !game->car || game->Phase() != RacePhase::Steady) return;
-    if (GlobalData::UserProfile && GlobalData::UserProfile->UserProfileData)
-        UserProfileExtensions::UpdateAchievementsDeltaProgress(
-            *GlobalData::UserProfile->UserProfileData, "donuts", 1);
+    if (auto* profile = GlobalData::Profile()) UserProfileExtensions::UpdateAchievementsDeltaProgress(*profile, "donuts", 1);
     EventManager::DispatchEvent("SAVE_GAME");
     game->SetPhase(RacePhase::StartAnimation);
     if (engine::GameObject* start = startButton.Get()) start->SetActive(false);

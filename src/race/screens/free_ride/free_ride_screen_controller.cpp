@@ -298,8 +298,8 @@ void FreeRideScreenController::Finish() {
 engine::Routine FreeRideScreenController::EndRoutine() {
     // Added to what earlier rides left reserved, and saved at once: a quit before the map
     // credits them loses nothing.
-    if (GlobalData::UserProfile && GlobalData::UserProfile->UserProfileData) {
-        auto& reserved = GlobalData::UserProfile->UserProfileData->ReservedPrizes;
+    if (auto* profile = GlobalData::Profile()) {
+        auto& reserved = profile->ReservedPrizes;
         for (const auto& item : prizes) reserved[item.Id] += item.Amount;
     }
     EventManager::DispatchEvent("SAVE_GAME");

@@ -101,8 +101,8 @@ void FillCog(RaceResultItem& row, const RaceData& race, RaceMember& member) {
     if (member.MemberType == RaceMemberType::Player && race.Origin == RaceOrigin::Tournament && car) {
         const CarConfig* stock = ConfigurationsExtensions::GetStockConfiguration(*car);
         std::vector<std::optional<std::string>> cards;
-        if (GlobalData::UserProfile && GlobalData::UserProfile->UserProfileData && car->Model) {
-            auto data = UserProfileExtensions::GetCurrentTournamentData(*GlobalData::UserProfile->UserProfileData, "", 0);
+        if (auto* profile = GlobalData::Profile(); profile && car->Model) {
+            auto data = UserProfileExtensions::GetCurrentTournamentData(*profile, "", 0);
             if (data)
                 if (auto it = data->UsedUCards.find(*car->Model); it != data->UsedUCards.end()) cards = it->second;
         }
