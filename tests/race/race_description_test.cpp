@@ -4,7 +4,8 @@
 #include <cctype>
 #include <set>
 
-#include "garage/rules/car_data_extensions_params.h"
+#include "profile/car_data_extensions_params.h"
+#include "race/car_data_extensions_race.h"
 #include "race/complexity_type.h"
 #include "race/nickname_generator.h"
 #include "race/race_data.h"
