@@ -14,6 +14,7 @@
 #include "engine/engine.h"
 #include "engine/ui/data_binding.h"
 #include "engine/ui/ui_templates.h"
+#include "garage/rules/car_utils.h"
 #include "garage/screens/cars_list_template.h"
 #include "race/screens/race_screen_templates.h"
 #include "race/screens/results/results_templates.h"
@@ -150,6 +151,7 @@ void Register() {
 
 void Install() {
     DefaultTemplates::RegisterGameTemplates = Register;
+    RewardsController::CheckBlueprintsForClaimCars = CarUtils::CheckBlueprintsForClaimCars;
 }
 
 }  // namespace GameTemplates

@@ -6,6 +6,7 @@ namespace GameTemplates {
 /// time-zone dialogs, the car list, the competitions, the tours, the race screens, the results
 /// and the rewards.
 void Register();
-/// Has the UI framework register them whenever a UI controller wakes.
+/// Has the UI framework register them whenever a UI controller wakes, and leads the rewards
+/// dialog on to the garage's claim check.
 void Install();
 }  // namespace GameTemplates

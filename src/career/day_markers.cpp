@@ -14,7 +14,7 @@
 #include "config/text_parse.h"
 #include "core/console.h"
 #include "core/event_manager.h"
-#include "garage/rules/car_data_extensions_params.h"
+#include "profile/car_data_extensions_params.h"
 #include "profile/game_date_time.h"
 #include "profile/user_data.h"
 #include "state/global_data.h"

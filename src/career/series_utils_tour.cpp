@@ -7,7 +7,7 @@
 #include "career/series_utils.h"
 #include "config/configurations.h"
 #include "core/event_manager.h"
-#include "garage/rules/car_data_extensions.h"
+#include "profile/car_data_extensions.h"
 #include "profile/user_data.h"
 #include "state/global_data.h"
 

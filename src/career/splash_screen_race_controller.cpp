@@ -8,8 +8,9 @@
 #include "engine/game_object.h"
 #include "engine/random.h"
 #include "engine/ui/data_binding.h"
-#include "garage/rules/car_data_extensions_params.h"
+#include "profile/car_data_extensions_params.h"
 #include "profile/user_data.h"
+#include "race/car_data_extensions_race.h"
 #include "state/global_data.h"
 #include "state/localization_manager.h"
 

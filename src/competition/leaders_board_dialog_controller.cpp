@@ -15,7 +15,7 @@
 #include "core/routine_utils.h"
 #include "core/utils/time_utils.h"
 #include "engine/ui/graphic.h"
-#include "garage/rules/car_data_extensions.h"
+#include "profile/car_data_extensions.h"
 #include "profile/data_model_utils_cards.h"
 #include "profile/data_model_utils_seasons.h"
 #include "profile/game_date_time.h"

@@ -8,7 +8,7 @@
 #include "config/resource_constants.h"
 #include "core/console.h"
 #include "core/event_manager.h"
-#include "garage/rules/car_data_extensions.h"
+#include "profile/car_data_extensions.h"
 #include "profile/user_data.h"
 #include "profile/user_profile_extensions_resources.h"
 #include "state/global_data.h"

@@ -10,7 +10,6 @@
 #include "engine/ui/data_binding.h"
 #include "engine/ui/ui_builder.h"
 #include "engine/ui/ui_templates.h"
-#include "garage/rules/car_utils.h"
 #include "ui/dialog_close_controller.h"
 #include "ui/dialog_name_constants.h"
 #include "ui/shell_builder.h"
@@ -61,7 +60,7 @@ void RewardsController::Close(const std::any& result) {
     std::vector<std::string> ids;
     for (const auto& item : items_) ids.push_back(item.Id);
     // The routine outlives the dialog: it runs on the shared runner, not on this object.
-    RoutineUtils::Start(CarUtils::CheckBlueprintsForClaimCars(std::move(ids)));
+    if (CheckBlueprintsForClaimCars) RoutineUtils::Start(CheckBlueprintsForClaimCars(std::move(ids)));
     DialogController::Close(result);
 }
 

@@ -1,11 +1,13 @@
 /** @file rewards_controller.h The dialog "Rewards": the items just granted, one row each. */
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/game_object.h"
 #include "engine/handle.h"
+#include "engine/routine.h"
 #include "profile/resource_item.h"
 #include "ui/dialog_controller.h"
 
@@ -25,6 +27,8 @@ public:
     /// Closing leads on to the claim screen when the prizes completed a car's blueprints.
     using DialogController::Close;
     void Close(const std::any& result) override;
+    /// The garage's check of the granted resources for a car to claim, run on closing.
+    static inline std::function<engine::Routine(std::vector<std::string> resourceIds)> CheckBlueprintsForClaimCars;
 
     /// Registers "Rewards" and its row, in place of the stand-in.
     static void RegisterTemplates();

@@ -6,7 +6,7 @@
 #include "config/configurations_extensions_cars.h"
 #include "config/configurations_extensions_queries.h"
 #include "engine/random.h"
-#include "garage/rules/car_data_extensions_params.h"
+#include "profile/car_data_extensions_params.h"
 #include "profile/car_parameter_type.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "config/resource_constants.h"
 #include "core/console.h"
 #include "core/event_manager.h"
-#include "garage/rules/car_data_extensions.h"
+#include "profile/car_data_extensions.h"
 #include "profile/data_model_utils_cards.h"
 #include "profile/data_model_utils_seasons.h"
 #include "profile/game_date_time.h"

@@ -8,7 +8,6 @@
 #include "engine/engine.h"
 #include "engine/ui/data_binding.h"
 #include "engine/ui/ui_templates.h"
-#include "services/change_time_zone_controller.h"
 #include "ui/dialog_close_controller.h"
 #include "ui/dialog_controller.h"
 #include "ui/settings/game_settings_race_controller.h"

@@ -12,12 +12,7 @@
 #include "engine/engine.h"
 #include "engine/ui/finger_tap_gesture.h"
 #include "engine/ui/rect_transform.h"
-#include "profile/user_data.h"
-#include "services/game_social_account_utils.h"
-#include "services/log_app_basic_event.h"
 #include "state/game_error_event.h"
-#include "state/game_settings.h"
-#include "state/global_data.h"
 #include "state/localization_manager.h"
 #include "ui/default_templates.h"
 #include "ui/dialog_controller.h"
@@ -26,19 +21,6 @@
 #include "ui/ui_sound.h"
 
 namespace {
-
-// The "Menu" report's arguments; empty without a loaded profile.
-LogAppBasicEvent::Table PlayerArguments() {
-    const auto profile = GlobalData::UserProfile;
-    if (!profile || !profile->UserProfileData) return {};
-    const auto& data = *profile->UserProfileData;
-    const auto login = GameSocialAccountUtils::GetSecondarySocialType(data.SocialAccounts);
-    const auto* settings = GlobalData::GameSettings.get();
-    return {{"Login", login == SocialNetworkType::NONE ? std::string("GUEST") : ToString(login)},
-            {"Control", settings ? ToString(settings->InputMode) : ""},
-            {"GfxPreset", settings ? ToString(settings->GraphicsQuality) : ""},
-            {"IsIAPOffers", data.IsIAPOffers ? (*data.IsIAPOffers ? "True" : "False") : "NULL"}};
-}
 
 // The error event's screen line. Asked of whichever UI lives, so the hook is never cleared.
 std::optional<std::string> ScreenForErrors() {
@@ -211,10 +193,7 @@ engine::Routine UiController::LoadScene(std::string _toLoad, bool _additive) {
     engine.SetActiveScene(_toLoad);
     if (SplashScreenController::IsInstantiated() && SplashScreenController::Instance()->IsActive())
         CacheManager::Clear();
-    if (_toLoad == "Menu") {
-        LogAppBasicEvent e(LogAppEventType::Player, std::nullopt, {}, PlayerArguments());
-        EventManager::DispatchEvent(e);
-    }
+    if (SceneLoaded) SceneLoaded(_toLoad);
 }
 
 engine::Routine UiController::UnloadScenes() {

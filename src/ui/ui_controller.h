@@ -2,6 +2,7 @@
 #pragma once
 
 #include <any>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -69,6 +70,8 @@ public:
     // --- content scenes ------------------------------------------------------------------
     static bool IsSceneLoaded(const std::string& _toLoad);
     static engine::Routine LoadScene(std::string _toLoad, bool _additive);
+    /// Told the name of each scene `LoadScene` has loaded and made active; the analytics set it.
+    static inline std::function<void(const std::string& scene)> SceneLoaded;
     /// Unloads every loaded scene but the first.
     static engine::Routine UnloadScenes();
 

@@ -10,10 +10,11 @@
 
 #include "core/console.h"
 #include "engine/random.h"
-#include "garage/rules/car_data_extensions.h"
-#include "garage/rules/car_data_extensions_params.h"
+#include "profile/car_data_extensions.h"
 #include "profile/car_data_extensions_look.h"
+#include "profile/car_data_extensions_params.h"
 #include "profile/profile_data.h"
+#include "race/car_data_extensions_race.h"
 #include "race/generation/series_utils_race.h"
 #include "race/race_fixture.h"
 #include "race/race_member.h"

@@ -6,8 +6,9 @@
 
 #include "career/career_fixture.h"
 #include "career/series_utils.h"
-#include "garage/rules/car_data_extensions.h"
-#include "garage/rules/car_data_extensions_params.h"
+#include "profile/car_data_extensions.h"
+#include "profile/car_data_extensions_params.h"
+#include "race/car_data_extensions_race.h"
 #include "race/generation/series_utils_race.h"
 
 namespace {

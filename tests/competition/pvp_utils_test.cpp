@@ -6,7 +6,7 @@
 
 #include "competition/pvp_utils.h"
 #include "config/configurations_extensions_cars.h"
-#include "garage/rules/car_data_extensions_params.h"
+#include "profile/car_data_extensions_params.h"
 #include "race/generation/race_generators.h"
 #include "race/race_fixture.h"
 #include "race/race_record.h"

@@ -17,7 +17,7 @@
 #include "config/resource_constants.h"
 #include "config/resource_string.h"
 #include "config_test_support.h"
-#include "garage/rules/car_data_extensions.h"
+#include "profile/car_data_extensions.h"
 #include "profile/game_date_time.h"
 #include "profile/race_origin.h"
 #include "profile/user_data.h"

@@ -5,8 +5,8 @@
 #include "config/configurations_extensions_cars.h"
 #include "config_test_support.h"
 #include "engine/asset.h"
-#include "garage/rules/car_data_extensions.h"
 #include "garage/rules/configurations_extensions_ratings.h"
+#include "profile/car_data_extensions.h"
 #include "profile/serialize_extensions.h"
 
 using namespace ConfigurationsExtensions;

@@ -5,7 +5,8 @@
 #include <set>
 
 #include "car/drive/race_phase.h"
-#include "garage/rules/car_data_extensions_params.h"
+#include "profile/car_data_extensions_params.h"
+#include "race/car_data_extensions_race.h"
 #include "race/complexity_type.h"
 #include "race/nickname_generator.h"
 #include "race/race_data.h"

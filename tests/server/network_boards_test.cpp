@@ -5,9 +5,9 @@
 
 #include "career/career_fixture.h"
 #include "game_store.h"
-#include "garage/rules/car_data_extensions.h"
 #include "garage/state/car_context_manager.h"
 #include "network_fixture.h"
+#include "profile/car_data_extensions.h"
 #include "profile/serialize_extensions.h"
 #include "profile/user_profile_extensions_resources.h"
 #include "race/generation/series_utils_race.h"

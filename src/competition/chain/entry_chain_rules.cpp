@@ -10,7 +10,7 @@
 #include "config/configurations_extensions_cars.h"
 #include "config/rarity_utils.h"
 #include "core/convert_utils.h"
-#include "garage/rules/car_data_extensions_params.h"
+#include "profile/car_data_extensions_params.h"
 #include "profile/data_model_utils_cards.h"
 #include "profile/race_origin.h"
 #include "state/global_data.h"

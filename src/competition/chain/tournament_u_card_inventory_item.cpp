@@ -3,7 +3,7 @@
 
 #include "config/car_records.h"
 #include "garage/cards/card_part_container.h"
-#include "garage/rules/car_data_extensions_params.h"
+#include "profile/car_data_extensions_params.h"
 #include "profile/data_model_utils_cards.h"
 #include "profile/user_data.h"
 #include "state/global_data.h"

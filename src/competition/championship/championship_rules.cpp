@@ -7,7 +7,7 @@
 #include <cstdio>
 
 #include "config/configurations_extensions_cars.h"
-#include "garage/rules/car_data_extensions_params.h"
+#include "profile/car_data_extensions_params.h"
 
 namespace ChampionshipRules {
 

@@ -4,7 +4,7 @@
 #include "core/event_manager.h"
 #include "garage/cards/card_fields.h"
 #include "garage/cards/card_part_container.h"
-#include "garage/rules/car_data_extensions.h"
+#include "profile/car_data_extensions.h"
 #include "profile/user_data.h"
 #include "profile/user_profile_extensions_resources.h"
 #include "state/global_data.h"

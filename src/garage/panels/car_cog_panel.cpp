@@ -7,7 +7,7 @@
 #include "config/configurations_extensions_cars.h"
 #include "config/rarity_utils.h"
 #include "garage/cards/card_fields.h"
-#include "garage/rules/car_data_extensions_params.h"
+#include "profile/car_data_extensions_params.h"
 
 namespace {
 

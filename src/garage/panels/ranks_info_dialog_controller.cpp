@@ -3,7 +3,6 @@
 
 #include <algorithm>
 
-#include "career/series_utils.h"
 #include "config/configurations.h"
 #include "config/configurations_utils.h"
 #include "core/console.h"
@@ -13,6 +12,7 @@
 #include "engine/ui/data_binding.h"
 #include "engine/ui/ui_templates.h"
 #include "garage/rules/car_utils.h"
+#include "profile/series_utils_records.h"
 #include "profile/user_data.h"
 #include "state/global_data.h"
 #include "ui/screen_controller.h"

@@ -14,8 +14,8 @@
 #include "core/utils/math_utils.h"
 #include "engine/ui/data_binding.h"
 #include "garage/cards/u_card_combo_panel.h"
-#include "garage/rules/car_data_extensions_params.h"
 #include "garage/state/car_context_manager.h"
+#include "profile/car_data_extensions_params.h"
 #include "profile/data_model_utils_cards.h"
 #include "state/global_data.h"
 

@@ -5,8 +5,8 @@
 
 #include "config/configurations_extensions_cars.h"
 #include "core/console.h"
-#include "garage/rules/car_data_extensions.h"
 #include "garage/rules/car_data_extensions_skills.h"
+#include "profile/car_data_extensions.h"
 #include "profile/car_data_extensions_look.h"
 #include "profile/guid.h"
 

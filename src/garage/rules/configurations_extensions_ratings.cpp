@@ -5,7 +5,7 @@
 
 #include "config/configurations_extensions_queries.h"
 #include "config/configurations_extensions_schedule.h"
-#include "garage/rules/car_data_extensions.h"
+#include "profile/car_data_extensions.h"
 #include "state/global_data.h"
 
 namespace ConfigurationsExtensions {

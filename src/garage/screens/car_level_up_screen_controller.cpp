@@ -19,7 +19,7 @@
 #include "engine/ui/color_utility.h"
 #include "engine/world_pose.h"
 #include "garage/cards/u_card_combo_panel.h"
-#include "garage/rules/car_data_extensions.h"
+#include "profile/car_data_extensions.h"
 #include "profile/user_data.h"
 #include "state/global_data.h"
 #include "tutorial/map_scene_manager.h"

@@ -7,7 +7,7 @@
 #include "config/league_records.h"
 #include "core/console.h"
 #include "core/event_manager.h"
-#include "garage/rules/car_data_extensions.h"
+#include "profile/car_data_extensions.h"
 #include "profile/league_utils.h"
 #include "profile/profile_resources_changed_event.h"
 #include "state/global_data.h"

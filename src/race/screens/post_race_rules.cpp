@@ -5,7 +5,7 @@
 
 #include "config/resource_constants.h"
 #include "core/convert_utils.h"
-#include "garage/rules/car_data_extensions.h"
+#include "profile/car_data_extensions.h"
 #include "profile/data_model_utils_cards.h"
 #include "profile/user_profile_extensions_resources.h"
 #include "race/complexity_type.h"

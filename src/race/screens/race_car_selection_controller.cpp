@@ -11,8 +11,8 @@
 #include "engine/ui/data_binding.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/ui_builder.h"
-#include "garage/rules/car_data_extensions.h"
 #include "garage/state/car_context.h"
+#include "profile/car_data_extensions.h"
 #include "state/global_data.h"
 #include "state/localization_manager.h"
 

@@ -15,7 +15,7 @@
 #include "core/event_manager.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/ui_templates.h"
-#include "garage/rules/car_data_extensions_params.h"
+#include "profile/car_data_extensions_params.h"
 #include "profile/game_date_time.h"
 #include "profile/user_data.h"
 #include "state/global_data.h"

@@ -11,7 +11,7 @@
 #include "engine/rotation.h"
 #include "engine/time.h"
 #include "engine/ui/graphic.h"
-#include "garage/rules/car_data_extensions.h"
+#include "profile/car_data_extensions.h"
 #include "profile/user_data.h"
 #include "profile/user_profile_extensions_resources.h"
 #include "state/global_data.h"

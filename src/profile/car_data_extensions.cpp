@@ -1,5 +1,5 @@
 /** @file car_data_extensions.cpp The cached rating and style, experience, level and card checks, retries, the look copy and the plate text rule. */
-#include "garage/rules/car_data_extensions.h"
+#include "profile/car_data_extensions.h"
 
 #include <algorithm>
 #include <any>
@@ -10,7 +10,7 @@
 #include "config/configurations.h"
 #include "config/configurations_extensions_cars.h"
 #include "config/resource_constants.h"
-#include "garage/rules/car_data_extensions_params.h"
+#include "profile/car_data_extensions_params.h"
 #include "profile/car_parameter_type.h"
 #include "profile/user_data.h"
 #include "profile/user_profile_extensions_progress.h"

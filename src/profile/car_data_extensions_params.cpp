@@ -1,21 +1,19 @@
 /** @file car_data_extensions_params.cpp Parameter values by range, card bonus, stars and combos; the rating formula. */
-#include "garage/rules/car_data_extensions_params.h"
+#include "profile/car_data_extensions_params.h"
 
 #include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <optional>
 #include <cmath>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 
 #include "config/configurations.h"
 #include "config/configurations_extensions_cars.h"
 #include "core/console.h"
-#include "garage/rules/car_data_extensions.h"
+#include "profile/car_data_extensions.h"
 #include "profile/user_data.h"
-#include "race/race_member.h"
 #include "state/global_data.h"
 
 namespace CarDataExtensions {
@@ -218,16 +216,6 @@ int GetCogMax(const CarConfig& car, int stars) {
 int GetCogMax(const DataModel::CarData& car) {
     const CarConfig* stock = ConfigurationsExtensions::GetStockConfiguration(car);
     return stock ? GetCogMax(*stock, car.Stars) : 0;
-}
-
-int GetCog(const RaceMember& member) {
-    if (!member.Parameters) throw std::logic_error("GET COG RACE MEMBER");
-    if (member.MemberType == RaceMemberType::Player) return GetCog(member.CarData().get(), false, true);
-    const RaceMemberParameters& p = *member.Parameters;
-    const float k = p.ClanCoeff;
-    return CalculateCog(p.Power * p.PowerCoeff * (1 + k), (1 - k) * p.Gearbox * p.GearboxCoeff,
-                        (1 + k) * p.Grip * p.GripCoeff, (1 - k) * p.Weight * p.WeightCoeff,
-                        (1 + k) * p.Nitro * p.NitroCoeff);
 }
 
 int CalculateCogPlayer(const CarConfig& car, int stars, const std::vector<std::optional<std::string>>& cardIds) {

@@ -1,4 +1,4 @@
-/** @file car_data_extensions_params.h A car's driving parameters from its model, stars and cards, and a race member's rating. */
+/** @file car_data_extensions_params.h A car's driving parameters from its model, stars and cards and the rating formula. */
 #pragma once
 
 #include <optional>
@@ -9,8 +9,6 @@
 #include "profile/car_card_data.h"
 #include "profile/car_data.h"
 #include "profile/car_parameter_type.h"
-
-class RaceMember;
 
 namespace CarDataExtensions {
 
@@ -26,9 +24,6 @@ float CalculateCarParamPlayer(const DataModel::CarData& car, CarParameterType ty
 
 /// The rating formula of the five rated values; exact halves go to the even neighbour.
 int CalculateCog(float power, float gearbox, float grip, float weight, float nitro);
-/// The player's member rates as its car; a bot by its parameters and coefficients. A member
-/// without parameters is an error (std::logic_error "GET COG RACE MEMBER").
-int GetCog(const RaceMember& member);
 /// The rating of the model at those stars with the profile's cards of those ids (unknown ids add
 /// nothing).
 int CalculateCogPlayer(const CarConfig& car, int stars, const std::vector<std::optional<std::string>>& cardIds);

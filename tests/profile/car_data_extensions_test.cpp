@@ -5,7 +5,7 @@
 
 #include "config/configurations.h"
 #include "core/hash_md5.h"
-#include "garage/rules/car_data_extensions.h"
+#include "profile/car_data_extensions.h"
 #include "profile/car_data_extensions_look.h"
 #include "profile/tuning_utils.h"
 #include "state/global_data.h"
