@@ -60,7 +60,7 @@ struct Include {
 };
 
 std::vector<Include> IncludesOf(const fs::path& path, const std::string& relative) {
-    static const std::regex kInclude(R"(^\s*#\s*include\s*"([^"]+)")");
+    static const std::regex kInclude(R"re(^\s*#\s*include\s*"([^"]+)")re");
     std::vector<Include> found;
     std::ifstream in(path);
     std::string text;
