@@ -3,11 +3,11 @@
 
 #include <string>
 
+#include "car/track/track_data.h"
 #include "core/convert_utils.h"
 #include "profile/car_parameter_type.h"
 #include "profile/race_origin.h"
 #include "race/race_goal.h"
-#include "race/track_data.h"
 
 namespace ConvertUtils {
 

@@ -1,7 +1,7 @@
 /** @file extensions_track.h The car look that a track's time of day asks for. */
 #pragma once
 
-#include "race/track_data.h"
+#include "car/track/track_data.h"
 
 namespace Extensions {
 

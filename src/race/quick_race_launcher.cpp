@@ -285,7 +285,7 @@ engine::Routine ApplyScreenshotForPreloader(std::shared_ptr<RaceData> race) {
     }
     if (engine::GameObject* camera = engine::Engine::Current().Find("MainCamera")) camera->SetActive(false);
     auto handle = stage->GetHandle();
-    co_yield place->Shot(*race, race->prerenderSettings.value_or(""));
+    co_yield place->Shot(race->PrerenderCars(), race->prerenderSettings.value_or(""));
     if (engine::GameObject* object = handle.Get()) engine::Engine::Current().Destroy(*object);
 }
 

@@ -178,7 +178,7 @@ void RaceController::Build(const RaceData& source) {
     auto* trajectories = TrajectoryController::Instance();
     auto* triggers = TriggersController::Instance();
     if (!trajectories || !triggers) throw RaceSetupError("the scene has no trajectory or trigger controller");
-    trajectories->Init(race);
+    trajectories->Init(track);
     triggers->Init(race);
     const float t0 = triggers->triggersData.startRoadTrigger.time;
     const float finish = triggers->triggersData.finishRoadTrigger.time;
@@ -293,7 +293,7 @@ void RaceController::Build(const RaceData& source) {
     }
 
     // 10.
-    if (auto* probes = ServiceLocator::Resolve<ReflectionProbesController>()) probes->Init(race);
+    if (auto* probes = ServiceLocator::Resolve<ReflectionProbesController>()) probes->Init(track);
     if (auto* decor = ServiceLocator::Resolve<TrackDecorController>()) decor->Init(race);
     if (auto* traffic = ServiceLocator::Resolve<TrafficController>()) traffic->Init(race);
     if (auto* obstacles = ServiceLocator::Resolve<ObstaclesController>()) obstacles->Init(race);

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "car/drive/race_type.h"
+#include "car/track/track_data.h"
 #include "profile/json_mapping.h"
 #include "profile/race_origin.h"
 #include "race/complexity_type.h"
@@ -13,8 +15,6 @@
 #include "race/race_goal.h"
 #include "race/race_member.h"
 #include "race/race_start_type.h"
-#include "race/race_type.h"
-#include "race/track_data.h"
 
 /// Shared by reference between the generator, the race screen, the race controller and the
 /// post-race sequence; nobody copies it.
@@ -39,6 +39,9 @@ struct RaceData {
 
     /// The bots in order, then the player when set.
     std::vector<std::shared_ptr<RaceMember>> Members() const;
+    /// The cars the pre-start picture stages: the player's, then the bots' in order; ghosts get
+    /// no place.
+    std::vector<std::shared_ptr<DataModel::CarData>> PrerenderCars() const;
     /// Keeps only the "TIME" and "RAMP" prizes.
     void ClearBonusPrizes();
 };

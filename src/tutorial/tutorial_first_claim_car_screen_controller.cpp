@@ -320,7 +320,7 @@ engine::Routine TutorialFirstClaimCarScreenController::StartRaceRoutine() {
     if (engine::GameObject* mainCamera = engine::Engine::Current().Find("Main Camera")) mainCamera->SetActive(false);
     Console::Log("[FirstClaim] disabled main camera for preloader");
     if (auto* shooter = spawner ? spawner->GetComponent<PrerenderRaceCarPlaceController>() : nullptr)
-        co_yield shooter->Shot(*race, kCrowdPicture);
+        co_yield shooter->Shot(race->PrerenderCars(), kCrowdPicture);
     if (spawner) engine::Engine::Current().Destroy(*spawner);
 
     Console::Log("[FirstClaim] screenshot created");

@@ -60,7 +60,7 @@ std::vector<RaceActionData> Record(const Run& run) {
     race.Track->Scene = run.scene;
     race.Track->Road = run.road;
     auto& lines = engine.CreateObject("Track").AddComponent<Trajectories::TrajectoryController>();
-    lines.Init(race);
+    lines.Init(*race.Track);
     lines.LoadTrajectories();
     const auto central = lines.CentralTrajectory();
     std::vector<std::shared_ptr<const Trajectories::Trajectory>> lanes(lines.LaneTrajectories().begin(),

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "car/drive/race_phase.h"
-#include "race/race_type.h"
+#include "car/drive/race_type.h"
 
 class CarControl;
 

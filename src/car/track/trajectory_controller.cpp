@@ -1,10 +1,10 @@
 /** @file trajectory_controller.cpp Loading the race's lines on demand and mapping times between them. */
 #include "car/track/trajectory_controller.h"
 
+#include "car/track/track_data.h"
 #include "car/track/trajectory_serializer.h"
 #include "core/console.h"
 #include "engine/engine.h"
-#include "race/race_data.h"
 
 namespace Trajectories {
 
@@ -34,9 +34,9 @@ void TrajectoryController::Enter(const std::string& id, std::shared_ptr<Trajecto
     if (trajectories_.insert_or_assign(id, std::move(trajectory)).second) order_.push_back(id);
 }
 
-void TrajectoryController::Init(const RaceData& raceData) {
-    scene = raceData.Track ? raceData.Track->Scene : std::string();
-    trackId = raceData.Track ? raceData.Track->Road : std::string();
+void TrajectoryController::Init(const TrackData& track) {
+    scene = track.Scene;
+    trackId = track.Road;
     Clear();
     // Both load before either enters, so a failure leaves the holder empty.
     auto center = LoadTrajectory(CENTER, scene, trackId, TrajectoryType::Center);

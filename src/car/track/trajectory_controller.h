@@ -10,7 +10,7 @@
 #include "car/track/trajectory.h"
 #include "engine/component.h"
 
-struct RaceData;
+struct TrackData;
 
 namespace Trajectories {
 
@@ -26,7 +26,7 @@ public:
 
     /// Forgets every line and loads "center" and "jitter" of the race's track; a missing file
     /// throws `TrajectoryError` and the race cannot start.
-    void Init(const RaceData& raceData);
+    void Init(const TrackData& track);
     /// A new line, not entered in the map.
     static std::shared_ptr<Trajectory> LoadTrajectory(const std::string& id, const std::string& scene,
                                                       const std::string& trackId, TrajectoryType type);

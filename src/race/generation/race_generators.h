@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "car/track/track_data.h"
 #include "config/career_records.h"
 #include "config/event_records.h"
 #include "config/race_records.h"
@@ -22,7 +23,6 @@
 #include "race/race_data.h"
 #include "race/race_goal.h"
 #include "race/race_member.h"
-#include "race/track_data.h"
 
 struct PvpSlot;
 

@@ -5,6 +5,7 @@
 #include "car/drive/brake_race_car.h"
 #include "car/drive/brake_race_car_control.h"
 #include "car/drive/car_params.h"
+#include "car/drive/race_type.h"
 #include "car/look/car_visual_settings.h"
 #include "core/console.h"
 #include "core/event_manager.h"
@@ -15,7 +16,6 @@
 #include "engine/game_object.h"
 #include "engine/time.h"
 #include "race/kinds/brake_race_track.h"
-#include "race/race_type.h"
 #include "race/screens/camera/race_camera.h"
 #include "state/application_manager.h"
 

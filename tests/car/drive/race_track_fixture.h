@@ -32,7 +32,7 @@ protected:
         race.Track->Scene = rows.at(0)["scene"];
         race.Track->Road = rows.at(0)["road"];
         auto& controller = engine().CreateObject("Track").AddComponent<Trajectories::TrajectoryController>();
-        controller.Init(race);
+        controller.Init(*race.Track);
         controller.LoadTrajectories();
         central = controller.CentralTrajectory();
         lanes.assign(controller.LaneTrajectories().begin(), controller.LaneTrajectories().end());

@@ -36,6 +36,7 @@
 #include "profile/profile_data.h"
 #include "profile/user_data.h"
 #include "race/generation/street_race_names.h"
+#include "race/race_data.h"
 #include "state/game_settings.h"
 #include "ui/settings/post_processing_changed_event.h"
 
@@ -294,7 +295,7 @@ TEST_F(PlacesTest, TheShotStagesTheRaceCarsAndKeepsThePictureAfterATenthOfASecon
     race.PlayerMember = std::make_shared<RaceMember>(player, RaceMemberType::Player, nullptr);
     for (const auto& rival : rivals) race.BotMembers.push_back(std::make_shared<RaceMember>(rival, RaceMemberType::Bot, nullptr));
     race.BotMembers.front()->IsGhost = CarVisualMode::WHITE_GHOST;  // a ghost takes no slot
-    const auto id = place->StartRoutine(place->Shot(race, "CrowdRaces4"));
+    const auto id = place->StartRoutine(place->Shot(race.PrerenderCars(), "CrowdRaces4"));
     EXPECT_TRUE(id);
     EXPECT_EQ(cleared, 1);
     EXPECT_FLOAT_EQ(place->startTime, 4.5f);

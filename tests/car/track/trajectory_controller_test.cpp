@@ -54,7 +54,7 @@ TEST_F(Controller, CentreAndJitterFirstThenLanesOnDemand) {
     EXPECT_TRUE(logged);
     EXPECT_THROW(controller->CentralTrajectory(), TrajectoryError);
 
-    controller->Init(race);
+    controller->Init(*race.Track);
     EXPECT_EQ(controller->Count(), 2);
     EXPECT_FLOAT_EQ(controller->TrackDistance(), 99);
     EXPECT_EQ(controller->CentralTrajectory()->trajectoryInfo->type, TrajectoryType::Center);
@@ -71,7 +71,7 @@ TEST_F(Controller, CentreAndJitterFirstThenLanesOnDemand) {
     EXPECT_EQ(controller->Count(), 6);
     Put("lane_2", {{3, 0, 0}, {3, 0, 1}});
 
-    controller->Init(race);
+    controller->Init(*race.Track);
     controller->LoadTrajectories();
     const auto& lanes = controller->LaneTrajectories();
     ASSERT_EQ(lanes.size(), 4u);
@@ -82,7 +82,7 @@ TEST_F(Controller, CentreAndJitterFirstThenLanesOnDemand) {
 TEST_F(Controller, MissingFilesFailWithTheirPath) {
     race.Track->Road = "other";
     try {
-        controller->Init(race);
+        controller->Init(*race.Track);
         FAIL() << "no failure";
     } catch (const TrajectoryError& e) {
         EXPECT_STREQ(e.what(),
@@ -90,14 +90,14 @@ TEST_F(Controller, MissingFilesFailWithTheirPath) {
     }
     EXPECT_EQ(controller->Count(), 0);
     race.Track->Road = "road";
-    controller->Init(race);
+    controller->Init(*race.Track);
     EXPECT_THROW(controller->GetLaneTrajectory("lane_9"), TrajectoryError);
     EXPECT_THROW(controller->GetLaneTrajectory("../road/lane_1"), TrajectoryError);
     EXPECT_EQ(controller->Count(), 2);
 }
 
 TEST_F(Controller, TimesMapToTheNearestPointOfTheOtherLine) {
-    controller->Init(race);
+    controller->Init(*race.Track);
     auto center = controller->CentralTrajectory();
     EXPECT_NEAR(controller->CentralToTrajectoryTime(0.5f, *center), 0.5f, 0.0001f);
     // Beyond (N - 1) / N: the first sample at the last point.

@@ -43,7 +43,7 @@ TEST_F(BuiltInTracks, EveryTrackRowHasItsSixLines) {
         race.Track = std::make_shared<TrackData>();
         race.Track->Scene = row["scene"];
         race.Track->Road = row["road"];
-        ASSERT_NO_THROW(controller.Init(race));
+        ASSERT_NO_THROW(controller.Init(*race.Track));
         ASSERT_NO_THROW(controller.LoadTrajectories());
         EXPECT_EQ(controller.Count(), 6);
         const auto center = controller.CentralTrajectory();
@@ -206,7 +206,7 @@ TEST_F(BuiltInTracks, EveryTrackSceneBuildsAndARaceSetsUpOnIt) {
             race.Track->ObstaclesSet = "var1";
             race.Track->CheckpointSet = "Variant 1";
             race.BonusPrizes = {{"SILVER", 100}, {"RAMP", 0}};
-            Trajectories::TrajectoryController::Instance()->Init(race);
+            Trajectories::TrajectoryController::Instance()->Init(*race.Track);
             ASSERT_NO_THROW(triggers->Init(race));
             // finish, prizes (the ramp's pick-up besides), hints, brake, checkpoints, traffic zones
             EXPECT_EQ(triggers->triggersList.size(), 1u + 3 + 2 + 1 + 2 + 3 + 2);

@@ -101,7 +101,7 @@ protected:
     }
     void LoadRoad(const std::string& data) {
         Put("data", data);
-        trajectories->Init(race);
+        trajectories->Init(*race.Track);
         triggers->Init(race);
         traffic->Init(race);
         obstacles->Init(race);

@@ -180,7 +180,7 @@ protected:
         engine().resources().Register("Trajectories/TestScene/road/data", asset);
     }
     void Init() {
-        trajectories->Init(race);
+        trajectories->Init(*race.Track);
         controller->Init(race);
     }
     std::vector<engine::GameObject*> Named(const std::string& prefix) const {

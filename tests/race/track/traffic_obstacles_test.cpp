@@ -96,7 +96,7 @@ protected:
         return list;
     }
     void InitTraffic() {
-        trajectories->Init(race);
+        trajectories->Init(*race.Track);
         traffic->Init(race);
         traffic->Reset();
     }
@@ -139,7 +139,7 @@ TEST_F(Road, OneSeedSpawnsTheSameTraffic) {
     PutText("traffic", "{\"trafficPoints\":[" + Points("lane_1", 12) + "," + Points("lane_2", 12) + "]}");
     race.Track->TrafficSet = "a";
     race.Track->TrafficLanesData = {{"lane_1", 0.25f}, {"lane_2", 0.5f}};
-    trajectories->Init(race);
+    trajectories->Init(*race.Track);
     const auto spawned = [&](TrafficController& controller) {
         engine::Random::Seed(11);
         controller.Init(race);
@@ -163,7 +163,7 @@ TEST_F(Road, VariantZeroSpawnsInEverySetAndDensitiesOfTwoNone) {
 }
 
 TEST_F(Road, MissingTrafficFileStopsTheSetUpAndNoSetSpawnsNothing) {
-    trajectories->Init(race);
+    trajectories->Init(*race.Track);
     EXPECT_NO_THROW(traffic->Init(race));
     race.Track->TrafficSet = "a";
     EXPECT_THROW(traffic->Init(race), TrackFileError);
@@ -279,7 +279,7 @@ TEST_F(Road, ARampTakesACarOffSilently) {
 
 TEST_F(Road, ObstaclesByDensityFacingBackAndPutBackAfterACrash) {
     race.Track->ObstaclesSet = "var1";
-    trajectories->Init(race);
+    trajectories->Init(*race.Track);
     EXPECT_NO_THROW(obstacles->Init(race));  // no file: no obstacles
     EXPECT_TRUE(obstacles->obstacleList.empty());
 
@@ -311,7 +311,7 @@ TEST_F(Road, ObstaclesByDensityFacingBackAndPutBackAfterACrash) {
 TEST_F(Road, ObstacleDensitiesAboveTwoOrZeroPlaceNothing) {
     PutText("obstacles", R"({"obstaclePoints":[{"obstacleId":"cone","time":0.2},{"obstacleId":"cone","time":0.3}]})");
     race.Track->ObstaclesSet = "var1";
-    trajectories->Init(race);
+    trajectories->Init(*race.Track);
     for (float density : {0.0f, -1.0f, 2.5f}) {
         race.Track->ObstaclesDensity = density;
         obstacles->Init(race);

@@ -88,14 +88,20 @@ void PrerenderRaceCarPlaceController::Clear() {
 
 engine::Routine PrerenderRaceCarPlaceController::Shot(std::shared_ptr<DataModel::CarData> player,
                                                       std::vector<std::shared_ptr<DataModel::CarData>> rivals, std::string presetName) {
+    std::vector<std::shared_ptr<DataModel::CarData>> cars;
+    cars.push_back(std::move(player));
+    for (auto& rival : rivals) cars.push_back(std::move(rival));
+    return Shot(std::move(cars), std::move(presetName));
+}
+
+engine::Routine PrerenderRaceCarPlaceController::Shot(std::vector<std::shared_ptr<DataModel::CarData>> raceCars, std::string presetName) {
     if (hooks.clearCars) hooks.clearCars();
     if (hooks.getStartTime) startTime = hooks.getStartTime();
     Clear();
     const Preset& preset = FindPreset(presetName);
     std::vector<std::shared_ptr<DataModel::CarData>> cars;
-    if (player) cars.push_back(player);
-    for (auto& rival : rivals)
-        if (rival) cars.push_back(rival);
+    for (auto& car : raceCars)
+        if (car) cars.push_back(car);
     if (cars.size() > preset.slots.size()) cars.resize(preset.slots.size());
     CarVisualSettings settings = CarPlaceUtils::ShowSettings(0, 512);
     settings.isCreateVinylCache = false;
@@ -119,12 +125,4 @@ engine::Routine PrerenderRaceCarPlaceController::Shot(std::shared_ptr<DataModel:
         Console::Warning("[PrerenderRaceCarPlaceController] no camera; no pre-start picture");
     }
     Clear();
-}
-
-engine::Routine PrerenderRaceCarPlaceController::Shot(const RaceData& race, std::string preset) {
-    std::vector<std::shared_ptr<DataModel::CarData>> rivals;
-    for (const auto& bot : race.BotMembers)
-        if (bot && bot->CarData() && bot->IsGhost == CarVisualMode::DEFAULT) rivals.push_back(bot->CarData());
-    std::shared_ptr<DataModel::CarData> player = race.PlayerMember ? race.PlayerMember->CarData() : nullptr;
-    return Shot(std::move(player), std::move(rivals), std::move(preset));
 }

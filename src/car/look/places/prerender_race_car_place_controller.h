@@ -10,7 +10,7 @@
 #include "engine/camera.h"
 #include "engine/component.h"
 #include "engine/engine.h"
-#include "race/race_data.h"
+#include "profile/car_data.h"
 
 /// Lives on the spawner template "Prefabs/PrerenderSpawners/Prerender".
 class PrerenderRaceCarPlaceController : public engine::Component {
@@ -54,8 +54,8 @@ public:
     engine::Routine Shot(std::shared_ptr<DataModel::CarData> player, std::vector<std::shared_ptr<DataModel::CarData>> rivals,
                          std::string preset);
 
-    /// The race's player and rivals (its bots in order; ghosts get no place) at the preset.
-    engine::Routine Shot(const RaceData& race, std::string preset);
+    /// The same with the race's cars, the player's first (the race side picks them).
+    engine::Routine Shot(std::vector<std::shared_ptr<DataModel::CarData>> cars, std::string preset);
 
     /// Registers the spawner template.
     static void RegisterTemplate(engine::Engine& engine);

@@ -5,10 +5,10 @@
 #include <memory>
 #include <vector>
 
+#include "car/drive/race_type.h"
 #include "core/singleton.h"
 #include "engine/quaternion.h"
 #include "engine/vector3.h"
-#include "race/race_type.h"
 #include "race/screens/camera/race_camera_config_asset.h"
 #include "race/screens/camera/race_camera_module.h"
 #include "race/screens/camera/race_camera_target.h"
