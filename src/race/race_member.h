@@ -4,11 +4,11 @@
 #include <memory>
 #include <string>
 
+#include "car/drive/race_member_parameters.h"
 #include "car/look/car_visual_mode.h"
 #include "core/texture2d_source_awaitable.h"
 #include "profile/car_data.h"
 #include "race/race_member_info.h"
-#include "race/race_member_parameters.h"
 #include "race/race_member_type.h"
 
 /// The car record, card, avatar and parameters are shared with whoever built the member.

@@ -1,10 +1,10 @@
 /** @file car_params_member.cpp Driving values from a race member's parameters and from a car record. */
 #include "car/drive/car_params.h"
 
+#include "car/drive/race_member_parameters.h"
 #include "config/configurations_extensions_cars.h"
 #include "engine/log.h"
 #include "profile/car_data.h"
-#include "race/race_member_parameters.h"
 
 namespace {
 

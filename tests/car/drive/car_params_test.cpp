@@ -126,8 +126,8 @@ TEST(CarParamsTest, BadValuesNameTheModelAndFallBackToTheNeutralCar) {
 
 }  // namespace
 
+#include "car/drive/race_member_parameters.h"
 #include "profile/car_data.h"
-#include "race/race_member_parameters.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 /** @file race_member_parameters.cpp Driving parameters from cars, leagues, tournaments and ranges. */
-#include "race/race_member_parameters.h"
+#include "car/drive/race_member_parameters.h"
 
 #include <algorithm>
 
