@@ -41,31 +41,16 @@ const std::vector<std::vector<std::string>> kLayers = {
 
 // Includes that climb a layer and stay, each with its reason: "file -> header".
 const std::map<std::string, std::string> kAllowed = {
-    {"car/drive/car_params_member.cpp -> race/race_member_parameters.h", "not yet undone"},
-    {"car/drive/car_race.h -> race/race_type.h", "not yet undone"},
-    {"car/look/effects/reflection_probes_controller.h -> race/race_data.h", "not yet undone"},
-    {"car/look/effects/reflection_probes_controller.h -> race/track_data.h", "not yet undone"},
-    {"car/look/places/prerender_race_car_place_controller.h -> race/race_data.h", "not yet undone"},
-    {"car/track/trajectory_controller.cpp -> race/race_data.h", "not yet undone"},
-    {"economy/recipient_reserved_prizes_controller.cpp -> garage/rules/car_data_extensions.h", "not yet undone"},
-    {"economy/rewards_controller.cpp -> garage/rules/car_utils.h", "not yet undone"},
-    {"garage/car_claim_controller.cpp -> career/series_utils.h", "not yet undone"},
-    {"garage/panels/ranks_info_dialog_controller.cpp -> career/series_utils.h", "not yet undone"},
-    {"garage/rules/car_data_extensions_params.cpp -> race/race_member.h", "not yet undone"},
-    {"garage/screens/car_selection_donuts_controller.cpp -> race/quick_race_launcher.h", "not yet undone"},
-    {"garage/screens/car_selection_donuts_controller.h -> race/generation/race_generators.h", "not yet undone"},
-    {"garage/screens/showcase_leaderboard_data.h -> competition/leaders_board_dialog_controller.h", "not yet undone"},
-    {"garage/screens/testdrive_controller.cpp -> race/generation/race_generators.h", "not yet undone"},
-    {"garage/screens/testdrive_controller.h -> race/race_data.h", "not yet undone"},
     {"server/network_utils.h -> race/race_member.h", "not yet undone"},
-    {"server/network_utils_scores.cpp -> garage/rules/car_data_extensions.h", "not yet undone"},
     {"tutorial/tutorial_first_claim_car_screen_controller.cpp -> garage/car_claim_look.h", "not yet undone"},
-    {"tutorial/tutorial_first_claim_car_screen_controller.cpp -> race/generation/race_generators.h", "not yet undone"},
     {"tutorial/tutorial_first_claim_car_screen_controller.cpp -> styling/color_item.h", "not yet undone"},
     {"tutorial/tutorial_templates.cpp -> styling/color_item.h", "not yet undone"},
-    {"ui/shell_templates.cpp -> services/change_time_zone_controller.h", "not yet undone"},
-    {"ui/ui_controller.cpp -> services/game_social_account_utils.h", "not yet undone"},
-    {"ui/ui_controller.cpp -> services/log_app_basic_event.h", "not yet undone"},
+    {"tutorial/tutorial_first_claim_car_screen_controller.cpp -> race/generation/race_generators.h", "not yet undone"},
+    {"garage/screens/car_selection_donuts_controller.cpp -> race/quick_race_launcher.h", "not yet undone"},
+    {"garage/screens/car_selection_donuts_controller.h -> race/generation/race_generators.h", "not yet undone"},
+    {"garage/screens/testdrive_controller.cpp -> race/generation/race_generators.h", "not yet undone"},
+    {"garage/screens/testdrive_controller.h -> race/race_data.h", "not yet undone"},
+    {"garage/screens/showcase_leaderboard_data.h -> competition/leaders_board_dialog_controller.h", "not yet undone"},
 };
 
 std::map<std::string, int> Ranks() {
