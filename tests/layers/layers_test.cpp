@@ -57,7 +57,6 @@ const std::map<std::string, std::string> kAllowed = {
     {"garage/screens/showcase_leaderboard_data.h -> competition/leaders_board_dialog_controller.h", "not yet undone"},
     {"garage/screens/testdrive_controller.cpp -> race/generation/race_generators.h", "not yet undone"},
     {"garage/screens/testdrive_controller.h -> race/race_data.h", "not yet undone"},
-    {"server/network_utils.h -> race/race_member.h", "not yet undone"},
     {"server/network_utils_scores.cpp -> garage/rules/car_data_extensions.h", "not yet undone"},
     {"tutorial/tutorial_first_claim_car_screen_controller.cpp -> garage/car_claim_look.h", "not yet undone"},
     {"tutorial/tutorial_first_claim_car_screen_controller.cpp -> race/generation/race_generators.h", "not yet undone"},
