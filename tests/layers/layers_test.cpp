@@ -54,7 +54,6 @@ const std::map<std::string, std::string> kAllowed = {
     {"garage/rules/car_data_extensions_params.cpp -> race/race_member.h", "not yet undone"},
     {"garage/screens/car_selection_donuts_controller.cpp -> race/quick_race_launcher.h", "not yet undone"},
     {"garage/screens/car_selection_donuts_controller.h -> race/generation/race_generators.h", "not yet undone"},
-    {"garage/screens/showcase_leaderboard_data.h -> competition/leaders_board_dialog_controller.h", "not yet undone"},
     {"garage/screens/testdrive_controller.cpp -> race/generation/race_generators.h", "not yet undone"},
     {"garage/screens/testdrive_controller.h -> race/race_data.h", "not yet undone"},
     {"server/network_utils_scores.cpp -> garage/rules/car_data_extensions.h", "not yet undone"},
