@@ -20,7 +20,6 @@
 #include "profile/user_data.h"
 #include "profile/user_profile_extensions_resources.h"
 #include "profile/user_profile_extensions_save.h"
-#include "race/generation/race_generators.h"
 #include "services/log_app_basic_event.h"
 #include "services/privacy_policy_alert_controller.h"
 #include "state/global_data.h"
@@ -304,8 +303,10 @@ engine::Routine TutorialFirstClaimCarScreenController::StartRaceRoutine() {
     if (GlobalData::UserProfile) UserProfileExtensions::SaveProfile(GlobalData::UserProfile);
     Console::Log("[FirstClaim] save completed");
 
-    auto race = RaceGenerators::GenerateRaceTutorial(
-        GlobalData::UserProfile ? UserProfileExtensions::GetActiveCar(*GlobalData::UserProfile) : carData);
+    std::shared_ptr<RaceData> race;
+    if (GenerateRaceTutorial)
+        race = GenerateRaceTutorial(
+            GlobalData::UserProfile ? UserProfileExtensions::GetActiveCar(*GlobalData::UserProfile) : carData);
     if (!race) {
         Console::Error("[FirstClaim] the tutorial race could not be built");
         racing_ = false;
