@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "car/look/car_claim_look.h"
 #include "config/configurations.h"
-#include "garage/car_claim_look.h"
 #include "state/global_data.h"
 
 namespace {

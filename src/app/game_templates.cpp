@@ -16,6 +16,7 @@
 #include "engine/ui/ui_templates.h"
 #include "garage/rules/car_utils.h"
 #include "garage/screens/cars_list_template.h"
+#include "race/race_start_hooks.h"
 #include "race/screens/race_screen_templates.h"
 #include "race/screens/results/results_templates.h"
 #include "server/syncronization_dialog_controller.h"
@@ -152,6 +153,7 @@ void Register() {
 void Install() {
     DefaultTemplates::RegisterGameTemplates = Register;
     RewardsController::CheckBlueprintsForClaimCars = CarUtils::CheckBlueprintsForClaimCars;
+    RaceStartHooks::Install();
 }
 
 }  // namespace GameTemplates

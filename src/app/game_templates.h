@@ -7,6 +7,6 @@ namespace GameTemplates {
 /// and the rewards.
 void Register();
 /// Has the UI framework register them whenever a UI controller wakes, and leads the rewards
-/// dialog on to the garage's claim check.
+/// dialog on to the garage's claim check and the screens that start a race on to the race.
 void Install();
 }  // namespace GameTemplates

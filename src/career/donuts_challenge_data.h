@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "race/kinds/donuts_data.h"
+#include "garage/screens/donuts_data.h"
 
 struct ChallengeConfig;
 

@@ -6,11 +6,11 @@
 #include "config/configurations_extensions_queries.h"
 #include "config/text_parse.h"
 #include "core/console.h"
+#include "garage/screens/donuts_data.h"
 #include "profile/league_utils.h"
 #include "profile/user_data.h"
 #include "profile/user_profile_extensions_progress.h"
 #include "race/kinds/brake_races_data.h"
-#include "race/kinds/donuts_data.h"
 #include "state/global_data.h"
 #include "state/localization_manager.h"
 

@@ -15,6 +15,8 @@
 #include "engine/routine.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/graphic.h"
+#include "garage/screens/enum_leaders_tab.h"
+#include "garage/screens/showcase_leaderboard_data.h"
 #include "profile/social_accounts_data.h"
 #include "profile/user_profile_light.h"
 #include "server/car_data_best_short_info.h"
@@ -25,14 +27,10 @@
 class InfiniteScrollerController;
 class LeaderLeaguePointsItemController;
 
-enum class EnumLeadersTab { LeaguePoints = 0, Cars = 1, PlayersExp = 2, TournamentPoints = 3, GarageCarsCOG = 4, PVP = 5 };
-
-inline constexpr int kLeadersTabCount = 6;
-
 /// Opened by name "LeadersBoard" and given its tab by `Initialize`. Closes with false on
 /// "CLOSE_ALL_DIALOGS". Board ids always take "currentSeasonNumber"; the browsed season only
 /// changes the title and the showcase's request.
-class LeadersBoardDialogController : public DialogController {
+class LeadersBoardDialogController : public ShowcaseSeasonBoard {
 public:
     static constexpr const char* kTemplatePath = "Ui/Dialogs/LeadersBoard";
     /// The category word of each tab, for its reward record and analytics.
@@ -87,24 +85,24 @@ public:
     std::string GetTabSeasonId(int season) const;
 
     // Row accessors: index 0 .. count − 1 an entry of the tab's answer, −1 the player.
-    std::string GetDBUID(EnumLeadersTab tab, std::int64_t index) const;
-    std::int64_t GetPlayerNumber(EnumLeadersTab tab) const;
-    std::string GetDBLevel(EnumLeadersTab tab, std::int64_t index) const;
-    std::string GetDBUserName(EnumLeadersTab tab, std::int64_t index) const;
-    std::optional<std::string> GetDBUserFlag(EnumLeadersTab tab, std::int64_t index) const;
-    CarDataBestShortInfo GetDBCarDataInfo(EnumLeadersTab tab, std::int64_t index) const;
-    std::optional<DataModel::SocialAccountsData> GetUserID(EnumLeadersTab tab, std::int64_t index) const;
-    std::string GetDBLeaguePoints(EnumLeadersTab tab, std::int64_t index) const;
+    std::string GetDBUID(EnumLeadersTab tab, std::int64_t index) const override;
+    std::int64_t GetPlayerNumber(EnumLeadersTab tab) const override;
+    std::string GetDBLevel(EnumLeadersTab tab, std::int64_t index) const override;
+    std::string GetDBUserName(EnumLeadersTab tab, std::int64_t index) const override;
+    std::optional<std::string> GetDBUserFlag(EnumLeadersTab tab, std::int64_t index) const override;
+    CarDataBestShortInfo GetDBCarDataInfo(EnumLeadersTab tab, std::int64_t index) const override;
+    std::optional<DataModel::SocialAccountsData> GetUserID(EnumLeadersTab tab, std::int64_t index) const override;
+    std::string GetDBLeaguePoints(EnumLeadersTab tab, std::int64_t index) const override;
     std::string GetDBGarageCOG(EnumLeadersTab tab, std::int64_t index) const;
     std::string GetDBTournamentPoints(EnumLeadersTab tab, std::int64_t index) const;
     std::string GetDBExp(EnumLeadersTab tab, std::int64_t index) const;
-    int GetDBTop100Count(EnumLeadersTab tab) const;
+    int GetDBTop100Count(EnumLeadersTab tab) const override;
     std::string GetDBCarImage(EnumLeadersTab tab, std::int64_t index) const;
 
     std::optional<ResponseTopPlayers>& Data(EnumLeadersTab tab);
     const std::optional<ResponseTopPlayers>& Data(EnumLeadersTab tab) const;
     std::vector<DataModel::UserProfileLight>& Users(EnumLeadersTab tab);
-    const std::vector<DataModel::UserProfileLight>& Users(EnumLeadersTab tab) const;
+    const std::vector<DataModel::UserProfileLight>& Users(EnumLeadersTab tab) const override;
 
     void SocialProfileNameCallback(EnumLeadersTab tab, std::size_t user, const std::string& name);
     void SocialProfilePicCallback(EnumLeadersTab tab, std::size_t user, const std::shared_ptr<std::atomic<int>>& counter,

@@ -7,9 +7,9 @@
 #include <string>
 
 #include "engine/routine.h"
+#include "garage/screens/donuts_data.h"
 #include "profile/race_origin.h"
 #include "race/complexity_type.h"
-#include "race/kinds/donuts_data.h"
 #include "race/race_data.h"
 #include "services/log_app_basic_event.h"
 #include "ui/splash_screen_type.h"

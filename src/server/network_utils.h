@@ -9,10 +9,10 @@
 #include "engine/routine.h"
 #include "profile/car_data.h"
 #include "profile/user_data.h"
-#include "race/race_member.h"
 #include "server/network_responses.h"
 #include "server/network_task.h"
 #include "server/request_handler.h"
+#include "server/series_rival_entry.h"
 #include "services/log_app_basic_event.h"
 
 namespace NetworkUtils {
@@ -76,10 +76,10 @@ template <typename T>
 engine::Routine GetTopPlayerHeavyData(std::string boardId, std::string uid, RoutineValue<T> result);
 /// Rivals from the season's league board around the player's league points. None offline; a
 /// rival whose texts do not read (or hold no car) is left out.
-engine::Routine GetSeriesRivals(RoutineValue<std::vector<RaceMember>> result);
+engine::Routine GetSeriesRivals(RoutineValue<std::vector<SeriesRivalEntry>> result);
 /// Rivals picked from the season's car rating board within [minimum, maximum].
 engine::Routine GetSeriesRivalsRandom(int minimum, int maximum, int count,
-                                      RoutineValue<std::vector<RaceMember>> result);
+                                      RoutineValue<std::vector<SeriesRivalEntry>> result);
 
 /// Whether the game runs online, the player is signed in to the platform, the manager is connected.
 bool IsOnline();

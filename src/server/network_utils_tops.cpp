@@ -43,7 +43,7 @@ int ClampToInt(std::int64_t value) {
                                                      std::numeric_limits<int>::max()));
 }
 
-std::optional<RaceMember> ToRival(const ResponseTopData& entry) {
+std::optional<SeriesRivalEntry> ToRival(const ResponseTopData& entry) {
     auto heavy = ReadEntryText<SeasonDefaultTopHeavyData>(entry, "heavy_data", entry.heavy_data);
     if (!heavy) return std::nullopt;
     if (!heavy->car_data) {
@@ -53,14 +53,7 @@ std::optional<RaceMember> ToRival(const ResponseTopData& entry) {
     }
     auto light = ReadEntryText<SeasonDefaultTopLightData>(entry, "light_data", entry.light_data);
     if (!light) return std::nullopt;
-    auto info = std::make_shared<RaceMemberInfo>();
-    info->Experience = light->experience;
-    info->Flag = light->flag;
-    info->Nickname = light->nickname;
-    info->sn_accounts = light->sn_account;
-    info->UpgradeCards.assign(heavy->ucards.begin(), heavy->ucards.end());
-    info->Rating = ClampToInt(entry.value);
-    return RaceMember(heavy->car_data, RaceMemberType::Bot, std::move(info));
+    return SeriesRivalEntry{std::move(*light), std::move(*heavy), ClampToInt(entry.value)};
 }
 
 std::int64_t PlayerResource(std::string_view id) {
@@ -70,7 +63,7 @@ std::int64_t PlayerResource(std::string_view id) {
 
 /// Asks for rivals until the server answers; the request is made afresh for every attempt.
 engine::Routine Matchmaking(std::function<std::shared_ptr<Request>(int season)> makeRequest,
-                            RoutineValue<std::vector<RaceMember>> result) {
+                            RoutineValue<std::vector<SeriesRivalEntry>> result) {
     if (!IsOnline()) co_return;
     auto ignored = std::make_shared<bool>();
     for (;;) {
@@ -81,7 +74,7 @@ engine::Routine Matchmaking(std::function<std::shared_ptr<Request>(int season)> 
         Console::Log("[NetworkUtils] Request matchmaking time " + detail::Seconds(start), ConsoleChannelType::Network);
         auto answer = handler->GetResult<ResponseTopMatchmaking>();
         if (detail::CheckStatus("MATCHMAKING_REQUEST", answer ? &*answer : nullptr)) {
-            std::vector<RaceMember> rivals;
+            std::vector<SeriesRivalEntry> rivals;
             for (const auto& entry : answer->opponents)
                 if (auto rival = ToRival(entry)) rivals.push_back(std::move(*rival));
             *result = std::move(rivals);
@@ -155,7 +148,7 @@ template engine::Routine GetTopPlayerHeavyData<ChampionshipDailyTopHeavyData>(
 template engine::Routine GetTopPlayerHeavyData<SeasonDefaultTopHeavyData>(std::string, std::string,
                                                                           RoutineValue<SeasonDefaultTopHeavyData>);
 
-engine::Routine GetSeriesRivals(RoutineValue<std::vector<RaceMember>> result) {
+engine::Routine GetSeriesRivals(RoutineValue<std::vector<SeriesRivalEntry>> result) {
     return Matchmaking(
         [](int season) {
             auto request = std::make_shared<RequestTopMatchmaking>(
@@ -167,7 +160,7 @@ engine::Routine GetSeriesRivals(RoutineValue<std::vector<RaceMember>> result) {
         std::move(result));
 }
 
-engine::Routine GetSeriesRivalsRandom(int minimum, int maximum, int count, RoutineValue<std::vector<RaceMember>> result) {
+engine::Routine GetSeriesRivalsRandom(int minimum, int maximum, int count, RoutineValue<std::vector<SeriesRivalEntry>> result) {
     return Matchmaking(
         [minimum, maximum, count](int season) {
             auto request = std::make_shared<RequestTopMatchmakingRandom>(

@@ -5,6 +5,7 @@
 
 #include "audio/audio_controller.h"
 #include "cameras/orbit/garage_edit_camera.h"
+#include "car/look/car_claim_look.h"
 #include "car/look/places/car_place_controller.h"
 #include "car/look/places/menu_scene.h"
 #include "car/look/places/prerender_race_car_place_controller.h"
@@ -16,16 +17,14 @@
 #include "core/resources_manager.h"
 #include "engine/engine.h"
 #include "engine/ui/data_binding.h"
-#include "garage/car_claim_look.h"
 #include "profile/user_data.h"
 #include "profile/user_profile_extensions_resources.h"
 #include "profile/user_profile_extensions_save.h"
-#include "race/generation/race_generators.h"
 #include "services/log_app_basic_event.h"
 #include "services/privacy_policy_alert_controller.h"
 #include "state/global_data.h"
 #include "state/localization_manager.h"
-#include "styling/color_item.h"
+#include "tutorial/color_item.h"
 #include "tutorial/map_scene_manager.h"
 #include "tutorial/tutorial_extensions.h"
 #include "ui/splash_screen_controller.h"
@@ -304,8 +303,10 @@ engine::Routine TutorialFirstClaimCarScreenController::StartRaceRoutine() {
     if (GlobalData::UserProfile) UserProfileExtensions::SaveProfile(GlobalData::UserProfile);
     Console::Log("[FirstClaim] save completed");
 
-    auto race = RaceGenerators::GenerateRaceTutorial(
-        GlobalData::UserProfile ? UserProfileExtensions::GetActiveCar(*GlobalData::UserProfile) : carData);
+    std::shared_ptr<RaceData> race;
+    if (GenerateRaceTutorial)
+        race = GenerateRaceTutorial(
+            GlobalData::UserProfile ? UserProfileExtensions::GetActiveCar(*GlobalData::UserProfile) : carData);
     if (!race) {
         Console::Error("[FirstClaim] the tutorial race could not be built");
         racing_ = false;

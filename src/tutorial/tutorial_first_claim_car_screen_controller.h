@@ -1,6 +1,7 @@
 /** @file tutorial_first_claim_car_screen_controller.h The first-car claim screen: colour, wheels and vinyls of the first car, then the tutorial race. */
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "ui/screen_controller.h"
 
 class ColorItem;
+struct RaceData;
 
 enum class FirstClaimStep { BodyColors = 0, Wheels = 1, Vinyls = 2 };
 
@@ -27,6 +29,8 @@ public:
 class TutorialFirstClaimCarScreenController : public ScreenController {
 public:
     static constexpr const char* kCrowdPicture = "CrowdRaces4";
+    /// The race side's builder of the first race, set by the race at start.
+    static inline std::function<std::shared_ptr<RaceData>(std::shared_ptr<DataModel::CarData> player)> GenerateRaceTutorial;
 
     void Initialize(const std::any& data) override;
 

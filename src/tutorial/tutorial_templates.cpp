@@ -10,7 +10,7 @@
 #include "engine/ui/data_binding.h"
 #include "engine/ui/ui_builder.h"
 #include "engine/ui/ui_templates.h"
-#include "styling/color_item.h"
+#include "tutorial/color_item.h"
 #include "tutorial/tutorial_first_claim_car_screen_controller.h"
 #include "tutorial/tutorial_ui.h"
 #include "ui/shell_builder.h"

@@ -6,9 +6,9 @@
 #include "common/console_capture.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_templates.h"
+#include "garage/screens/donuts_data.h"
 #include "profile/game_date_time.h"
 #include "race/kinds/brake_races_data.h"
-#include "race/kinds/donuts_data.h"
 #include "ui/screen_controller.h"
 #include "ui/ui_controller.h"
 

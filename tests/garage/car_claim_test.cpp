@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "audio/audio_controller.h"
+#include "car/look/car_claim_look.h"
 #include "car/look/places/menu_scene.h"
 #include "career/career_templates.h"
 #include "common/globals_fixture.h"
@@ -14,7 +15,6 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_templates.h"
 #include "garage/car_claim_controller.h"
-#include "garage/car_claim_look.h"
 #include "garage/car_claim_template.h"
 #include "profile/user_data.h"
 #include "services/claim_car_event.h"

@@ -19,6 +19,7 @@
 #include "profile/game_date_time.h"
 #include "profile/user_data.h"
 #include "profile/user_profile_extensions_resources.h"
+#include "race/race_data.h"
 #include "state/global_data.h"
 #include "ui/terminal/ui_tree_view.h"
 #include "ui/ui_controller.h"

@@ -41,16 +41,6 @@ const std::vector<std::vector<std::string>> kLayers = {
 
 // Includes that climb a layer and stay, each with its reason: "file -> header".
 const std::map<std::string, std::string> kAllowed = {
-    {"server/network_utils.h -> race/race_member.h", "not yet undone"},
-    {"tutorial/tutorial_first_claim_car_screen_controller.cpp -> garage/car_claim_look.h", "not yet undone"},
-    {"tutorial/tutorial_first_claim_car_screen_controller.cpp -> styling/color_item.h", "not yet undone"},
-    {"tutorial/tutorial_templates.cpp -> styling/color_item.h", "not yet undone"},
-    {"tutorial/tutorial_first_claim_car_screen_controller.cpp -> race/generation/race_generators.h", "not yet undone"},
-    {"garage/screens/car_selection_donuts_controller.cpp -> race/quick_race_launcher.h", "not yet undone"},
-    {"garage/screens/car_selection_donuts_controller.h -> race/generation/race_generators.h", "not yet undone"},
-    {"garage/screens/testdrive_controller.cpp -> race/generation/race_generators.h", "not yet undone"},
-    {"garage/screens/testdrive_controller.h -> race/race_data.h", "not yet undone"},
-    {"garage/screens/showcase_leaderboard_data.h -> competition/leaders_board_dialog_controller.h", "not yet undone"},
 };
 
 std::map<std::string, int> Ranks() {

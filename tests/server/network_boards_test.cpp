@@ -59,9 +59,16 @@ protected:
         EXPECT_TRUE(Pump([&] { return *ended; }));
         return *value;
     }
+    /// The opponents as the race makes them of the entries.
+    static std::optional<std::vector<RaceMember>> Members(const std::optional<std::vector<SeriesRivalEntry>>& entries) {
+        if (!entries) return std::nullopt;
+        std::vector<RaceMember> members;
+        for (const auto& entry : *entries) members.push_back(SeriesUtils::MatchmadeRival(entry));
+        return members;
+    }
     std::optional<std::vector<RaceMember>> Rivals() {
-        auto value = NetworkUtils::MakeRoutineValue<std::vector<RaceMember>>();
-        return RunFor(NetworkUtils::GetSeriesRivals(value), value);
+        auto value = NetworkUtils::MakeRoutineValue<std::vector<SeriesRivalEntry>>();
+        return Members(RunFor(NetworkUtils::GetSeriesRivals(value), value));
     }
     std::size_t Asked(const std::string& type) {
         std::size_t n = 0;
@@ -169,8 +176,8 @@ TEST_F(NetworkBoardsTest, RivalsInARangeAndNoRivalsAtAll) {
     Store(board, "r1", 100, Light("Ann", 1), Heavy("m1"));
     Store(board, "r2", 200, Light("Bo", 1), Heavy("m2"));
     Store(board, "r3", 300, Light("Cid", 1), Heavy("m3"));
-    auto value = NetworkUtils::MakeRoutineValue<std::vector<RaceMember>>();
-    auto rivals = RunFor(NetworkUtils::GetSeriesRivalsRandom(150, 350, 5, value), value);
+    auto value = NetworkUtils::MakeRoutineValue<std::vector<SeriesRivalEntry>>();
+    auto rivals = Members(RunFor(NetworkUtils::GetSeriesRivalsRandom(150, 350, 5, value), value));
     ASSERT_TRUE(rivals);
     ASSERT_EQ(rivals->size(), 2u);
     for (const auto& rival : *rivals) EXPECT_GE(rival.Info->Rating, 150);
@@ -200,7 +207,7 @@ TEST_F(NetworkBoardsTest, AFailingMatchmakingServerShowsTheErrorAgainAfterEveryC
     });
     UseServer(scripted.Url());
     NetworkErrors errors;
-    auto value = NetworkUtils::MakeRoutineValue<std::vector<RaceMember>>();
+    auto value = NetworkUtils::MakeRoutineValue<std::vector<SeriesRivalEntry>>();
     auto ended = Run(NetworkUtils::GetSeriesRivals(value));
     for (int attempt = 1; attempt <= 2; ++attempt) {
         SCOPED_TRACE(attempt);

@@ -22,7 +22,7 @@
 #include "services/privacy_policy_alert_controller.h"
 #include "services/rate_us_templates.h"
 #include "state/global_data.h"
-#include "styling/color_item.h"
+#include "tutorial/color_item.h"
 #include "tutorial/tutorial_first_claim_car_screen_controller.h"
 #include "tutorial/tutorial_templates.h"
 #include "ui/splash_screen_controller.h"

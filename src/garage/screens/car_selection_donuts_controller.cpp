@@ -19,7 +19,6 @@
 #include "profile/car_data_extensions.h"
 #include "profile/game_date_time.h"
 #include "profile/user_data.h"
-#include "race/quick_race_launcher.h"
 #include "state/global_data.h"
 #include "ui/splash_screen_controller.h"
 #include "ui/ui_controller.h"
@@ -91,7 +90,7 @@ void CarSelectionDonutsController::StartDonuts(std::shared_ptr<DataModel::CarDat
     user->UserProfileData->ActiveCarModel = *car->Model;
     EventManager::DispatchEvent("ACTIVE_CAR_MODEL_CHANGED");
     EventManager::DispatchEvent("SAVE_GAME");
-    RoutineUtils::Start(QuickRaceLauncher::StartDonuts(data));
+    if (StartDonutsGame) RoutineUtils::Start(StartDonutsGame(data));
 }
 
 void CarSelectionDonutsController::Initialize(const std::any& data) {
@@ -103,7 +102,7 @@ void CarSelectionDonutsController::Initialize(const std::any& data) {
         return;
     }
     context->Initialize(*this);
-    filter = RaceGenerators::GenerateFilterDonuts(&CarSelectionDonutsController::StartDonuts);
+    filter = GenerateFilterDonuts ? GenerateFilterDonuts(&CarSelectionDonutsController::StartDonuts) : CarFilter{};
     if (items.empty() && GlobalData::UserProfile) {
         for (const auto& car : GlobalData::UserProfile->Cars) {
             if (!car || !car->Model ||
@@ -178,7 +177,7 @@ void CarSelectionDonutsController::Leave() {
 }
 
 engine::Routine CarSelectionDonutsController::LeaveRoutine(engine::Handle<CarSelectionDonutsController> screen,
-                                                           RaceGenerators::CarFilter filter, std::string model) {
+                                                           CarFilter filter, std::string model) {
     co_yield ShowSplash(SplashScreenType::BLACK, false);
     EventManager::DispatchEvent("SAVE_GAME");
     if (CarSelectionDonutsController* self = screen.Get()) self->Close();

@@ -1,6 +1,7 @@
 /** @file car_selection_donuts_controller.h The donuts car selection: the player's cars that may spin donuts, best first. */
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,8 +12,9 @@
 #include "engine/ui/geometry.h"
 #include "engine/ui/ui_event.h"
 #include "engine/ui/view_model.h"
+#include "garage/screens/car_filter.h"
+#include "garage/screens/donuts_data.h"
 #include "garage/screens/target_ui_car_bonus_controller.h"
-#include "race/generation/race_generators.h"
 #include "ui/screen_controller.h"
 
 namespace DataModel {
@@ -71,7 +73,7 @@ public:
     engine::Handle<TargetUICarBonusController> targetsController;
     std::shared_ptr<CarSelectionDonutsContext> context;
     std::vector<std::shared_ptr<CarSelectionDonutsItem>> items;
-    RaceGenerators::CarFilter filter;
+    CarFilter filter;
     std::shared_ptr<CarSelectionDonutsItem> selected;
 
     void Initialize(const std::any& data) override;
@@ -83,6 +85,12 @@ public:
     /// The filter's start: the car made active, then the donuts game with the race.
     static void StartDonuts(std::shared_ptr<DataModel::CarData> car, const DonutsData& data);
 
+    /// The race side's filter of the cars that may spin donuts and its start of the donuts
+    /// game, set by the race at start.
+    static inline std::function<CarFilter(std::function<void(std::shared_ptr<DataModel::CarData>, const DonutsData&)>)>
+        GenerateFilterDonuts;
+    static inline std::function<engine::Routine(DonutsData data)> StartDonutsGame;
+
 protected:
     void OnEnable() override;
 
@@ -90,7 +98,7 @@ private:
     engine::Routine ShowRoutine();
     void MarkerStep(const std::shared_ptr<CarSelectionDonutsItem>& item);
     void Leave();
-    static engine::Routine LeaveRoutine(engine::Handle<CarSelectionDonutsController> screen, RaceGenerators::CarFilter filter,
+    static engine::Routine LeaveRoutine(engine::Handle<CarSelectionDonutsController> screen, CarFilter filter,
                                         std::string model);
     static engine::Routine MapRoutine();
 

@@ -82,7 +82,7 @@ engine::Routine ShowcaseLeaderboardController::ShowRoutine() {
 }
 
 void ShowcaseLeaderboardController::PlayerInformation() {
-    LeadersBoardDialogController* season = data.dialog.Get();
+    ShowcaseSeasonBoard* season = data.dialog.Get();
     ShowcaseChampionshipBoard* championship = data.dialogChampionship.Get();
     const std::int64_t i = currentIndex;
     std::int64_t place = 0;
@@ -121,14 +121,14 @@ void ShowcaseLeaderboardController::PlayerInformation() {
 
 engine::Routine ShowcaseLeaderboardController::SocialRoutine() {
     for (;;) {
-        LeadersBoardDialogController* season = data.dialog.Get();
+        ShowcaseSeasonBoard* season = data.dialog.Get();
         ShowcaseChampionshipBoard* championship = data.dialogChampionship.Get();
         if (!season && !championship) co_return;
         const std::vector<DataModel::UserProfileLight>* users = nullptr;
         if (season) {
-            if (currentTab == EnumLeadersTab::LeaguePoints) users = &season->usersLeaguePoints;
-            if (currentTab == EnumLeadersTab::Cars) users = &season->usersCars;
-            if (currentTab == EnumLeadersTab::PlayersExp) users = &season->usersExp;
+            if (currentTab == EnumLeadersTab::LeaguePoints || currentTab == EnumLeadersTab::Cars ||
+                currentTab == EnumLeadersTab::PlayersExp)
+                users = &season->Users(currentTab);
         } else {
             users = &championship->users;
         }
@@ -148,7 +148,7 @@ engine::Routine ShowcaseLeaderboardController::SocialRoutine() {
 }
 
 void ShowcaseLeaderboardController::CarInformation() {
-    LeadersBoardDialogController* season = data.dialog.Get();
+    ShowcaseSeasonBoard* season = data.dialog.Get();
     ShowcaseChampionshipBoard* championship = data.dialogChampionship.Get();
     CarDataBestShortInfo info;
     if (season)
@@ -190,7 +190,7 @@ void ShowcaseLeaderboardController::FillCards(
 void ShowcaseLeaderboardController::DebugInformation() {
     Show(debugPanel, GlobalData::IsDebug);
     if (!GlobalData::IsDebug) return;
-    LeadersBoardDialogController* season = data.dialog.Get();
+    ShowcaseSeasonBoard* season = data.dialog.Get();
     ShowcaseChampionshipBoard* championship = data.dialogChampionship.Get();
     const std::string uid = season ? season->GetDBUID(currentTab, currentIndex) : championship ? championship->GetDBUID(currentIndex) : "";
     const auto social = season ? season->GetUserID(currentTab, currentIndex)

@@ -6,10 +6,10 @@
 #include "config/configurations.h"
 #include "state/global_data.h"
 
-ShowcaseLeaderboardData::ShowcaseLeaderboardData(LeadersBoardDialogController* board, EnumLeadersTab tab,
+ShowcaseLeaderboardData::ShowcaseLeaderboardData(ShowcaseSeasonBoard* board, EnumLeadersTab tab,
                                                  std::int64_t index, SeasonDefaultTopHeavyData record)
     : currentTab(tab), curIndex(index), visualInfo(std::move(record)) {
-    if (board) dialog = board->GetHandle<LeadersBoardDialogController>();
+    if (board) dialog = board->GetHandle<ShowcaseSeasonBoard>();
 }
 
 ShowcaseLeaderboardData::ShowcaseLeaderboardData(ShowcaseChampionshipBoard* board, std::int64_t index,

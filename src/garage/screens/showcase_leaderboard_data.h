@@ -6,13 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "competition/leaders_board_dialog_controller.h"
 #include "engine/component.h"
 #include "engine/handle.h"
+#include "garage/screens/enum_leaders_tab.h"
 #include "profile/user_profile_light.h"
 #include "server/car_data_best_short_info.h"
 #include "server/championship_daily_top_data.h"
 #include "server/season_default_top_data.h"
+#include "ui/dialog_controller.h"
 
 /// What the showcase reads of the daily championship's board; that board derives from it.
 class ShowcaseChampionshipBoard : public engine::Component {
@@ -31,14 +32,29 @@ public:
     virtual int GetDBTop100Count() const = 0;
 };
 
+/// What the showcase reads of the season leader board; that board derives from it.
+class ShowcaseSeasonBoard : public DialogController {
+public:
+    virtual std::string GetDBUID(EnumLeadersTab tab, std::int64_t index) const = 0;
+    virtual std::int64_t GetPlayerNumber(EnumLeadersTab tab) const = 0;
+    virtual std::string GetDBLevel(EnumLeadersTab tab, std::int64_t index) const = 0;
+    virtual std::string GetDBUserName(EnumLeadersTab tab, std::int64_t index) const = 0;
+    virtual std::optional<std::string> GetDBUserFlag(EnumLeadersTab tab, std::int64_t index) const = 0;
+    virtual CarDataBestShortInfo GetDBCarDataInfo(EnumLeadersTab tab, std::int64_t index) const = 0;
+    virtual std::optional<DataModel::SocialAccountsData> GetUserID(EnumLeadersTab tab, std::int64_t index) const = 0;
+    virtual std::string GetDBLeaguePoints(EnumLeadersTab tab, std::int64_t index) const = 0;
+    virtual int GetDBTop100Count(EnumLeadersTab tab) const = 0;
+    virtual const std::vector<DataModel::UserProfileLight>& Users(EnumLeadersTab tab) const = 0;
+};
+
 /// Exactly one board is set. The boards are held by handle: a board gone reads as none.
 struct ShowcaseLeaderboardData {
     ShowcaseLeaderboardData() = default;
-    ShowcaseLeaderboardData(LeadersBoardDialogController* dialog, EnumLeadersTab tab, std::int64_t index,
+    ShowcaseLeaderboardData(ShowcaseSeasonBoard* dialog, EnumLeadersTab tab, std::int64_t index,
                             SeasonDefaultTopHeavyData record);
     ShowcaseLeaderboardData(ShowcaseChampionshipBoard* dialog, std::int64_t index, ChampionshipDailyTopHeavyData record);
 
-    engine::Handle<LeadersBoardDialogController> dialog;
+    engine::Handle<ShowcaseSeasonBoard> dialog;
     engine::Handle<ShowcaseChampionshipBoard> dialogChampionship;
     EnumLeadersTab currentTab = EnumLeadersTab::LeaguePoints;
     /// −1 for the player's own row outside the top.

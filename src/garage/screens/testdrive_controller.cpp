@@ -21,7 +21,6 @@
 #include "profile/game_date_time.h"
 #include "profile/user_data.h"
 #include "profile/user_profile_extensions_resources.h"
-#include "race/generation/race_generators.h"
 #include "state/global_data.h"
 #include "state/localization_manager.h"
 #include "tutorial/map_scene_manager.h"
@@ -72,7 +71,7 @@ void TestdriveController::Initialize(const std::any& data) {
         const TestDriveConfig& row = config->TestDrive[static_cast<std::size_t>(user->UserProfileData->TestDriveProgress)];
         // The generator would answer an unknown car with an empty race: none is built instead.
         if (config->Cars_dic.count(row.car)) {
-            raceData = RaceGenerators::GenerateRace(row);
+            if (GenerateRace) raceData = GenerateRace(row);
         } else {
             Console::Error("[TestdriveController] test-drive row " + std::to_string(user->UserProfileData->TestDriveProgress) +
                            " names the unknown car \"" + row.car + "\": no race, Start refused");

@@ -13,9 +13,9 @@
 #include "engine/ui/ui_event.h"
 #include "engine/ui/view_model.h"
 #include "profile/resource_item.h"
-#include "race/race_data.h"
 #include "ui/screen_controller.h"
 
+struct RaceData;
 class TestdriveController;
 
 /// One prize row: its picture, the wins it needs and whether it is the current one.
@@ -66,6 +66,8 @@ public:
     static std::vector<int> RowsShown(const std::vector<TestDriveConfig>& rows, int progress);
     /// The hub's opener: the default overlay, then this screen above the hub.
     static engine::Routine Open();
+    /// The race side's builder of a test drive's race, set by the race at start.
+    static inline std::function<std::shared_ptr<RaceData>(const TestDriveConfig& row)> GenerateRace;
 
 protected:
     void OnEnable() override;

@@ -14,11 +14,12 @@
 #include "config/career_records.h"
 #include "config/event_records.h"
 #include "config/race_records.h"
+#include "garage/screens/car_filter.h"
+#include "garage/screens/donuts_data.h"
 #include "profile/car_data.h"
 #include "profile/race_origin.h"
 #include "profile/race_progress_data.h"
 #include "race/complexity_type.h"
-#include "race/kinds/donuts_data.h"
 #include "race/kinds/free_ride_data.h"
 #include "race/race_data.h"
 #include "race/race_goal.h"
@@ -144,11 +145,7 @@ std::shared_ptr<RaceData> GenerateRaceBrake(std::shared_ptr<DataModel::CarData> 
 using DonutsData = ::DonutsData;
 /// The `Donuts` row after the profile's donuts wins, else the last; none without rows.
 std::optional<DonutsData> GenerateRaceDonuts();
-struct CarFilter {
-    std::vector<std::string> models;
-    int techDemand = 0;
-    std::function<void(const std::string&)> onSelected;
-};
+using CarFilter = ::CarFilter;
 /// The profile's active cars; choosing one hands it and a fresh `GenerateRaceDonuts` to `start`
 /// (the donuts controller's entry).
 CarFilter GenerateFilterDonuts(

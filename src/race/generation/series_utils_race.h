@@ -11,6 +11,7 @@
 #include "profile/race_origin.h"
 #include "profile/race_progress_data.h"
 #include "race/race_member.h"
+#include "server/series_rival_entry.h"
 
 namespace SeriesUtils {
 
@@ -42,6 +43,8 @@ SeriesRivals GenerateSeriesRivals(RaceOrigin origin, int count);
 /// reach "unlockOnlineMatchMakingFromCups", kept within the cog window of the best owned car and
 /// topped up offline to three; else three offline rivals. The list is left in `result`.
 engine::Routine GenerateSeriesRivalsOfflineOnline(RaceOrigin origin, std::shared_ptr<SeriesRivals> result);
+/// A matchmade opponent: a bot on the entry's car, its card from the entry's texts and rating.
+RaceMember MatchmadeRival(const SeriesRivalEntry& entry);
 /// Matchmade opponents (an unreadable or implausible record dropped and logged), topped up
 /// offline to three, ordered by cog.
 engine::Routine GenerateSeriesRivalsOnline(RaceOrigin origin, std::shared_ptr<SeriesRivals> result);

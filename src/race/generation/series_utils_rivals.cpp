@@ -185,13 +185,27 @@ void KeepWithinCogWindow(SeriesRivals& rivals, int best, int minPercent, int max
     }
 }
 
+RaceMember MatchmadeRival(const SeriesRivalEntry& entry) {
+    auto info = std::make_shared<RaceMemberInfo>();
+    info->Experience = entry.light.experience;
+    info->Flag = entry.light.flag;
+    info->Nickname = entry.light.nickname;
+    info->sn_accounts = entry.light.sn_account;
+    info->UpgradeCards.assign(entry.heavy.ucards.begin(), entry.heavy.ucards.end());
+    info->Rating = entry.rating;
+    return RaceMember(entry.heavy.car_data, RaceMemberType::Bot, std::move(info));
+}
+
 engine::Routine GenerateSeriesRivalsOnline(RaceOrigin origin, std::shared_ptr<SeriesRivals> result) {
-    auto answer = NetworkUtils::MakeRoutineValue<std::vector<RaceMember>>();
+    auto answer = NetworkUtils::MakeRoutineValue<std::vector<SeriesRivalEntry>>();
     co_yield NetworkUtils::GetSeriesRivals(answer);
     SeriesRivals rivals;
-    if (*answer)
-        for (RaceMember& opponent : **answer)
+    if (*answer) {
+        std::vector<RaceMember> opponents;
+        for (const SeriesRivalEntry& entry : **answer) opponents.push_back(MatchmadeRival(entry));
+        for (RaceMember& opponent : opponents)
             if (Plausible(opponent)) rivals.push_back(std::make_shared<RaceMember>(std::move(opponent)));
+    }
     TopUp(rivals, origin);
     SortByCog(rivals);
     *result = std::move(rivals);

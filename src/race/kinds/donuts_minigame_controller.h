@@ -8,9 +8,9 @@
 #include "car/drive/donuts_minigame.h"
 #include "core/singleton.h"
 #include "engine/handle.h"
+#include "garage/screens/donuts_data.h"
 #include "profile/car_data.h"
 #include "race/kinds/donuts_cutscene_config.h"
-#include "race/kinds/donuts_data.h"
 
 class DonutsCamera;
 class DonutsCar;

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/routine.h"
+#include "garage/screens/donuts_data.h"
 #include "profile/resource_item.h"
-#include "race/kinds/donuts_data.h"
 
 namespace DonutsChallengePrizes {
 

@@ -10,7 +10,7 @@
 #include "engine/handle.h"
 #include "engine/routine.h"
 #include "engine/vector3.h"
-#include "race/kinds/donuts_data.h"
+#include "garage/screens/donuts_data.h"
 #include "ui/screen_controller.h"
 
 class DonutsInput;

@@ -1,5 +1,5 @@
 /** @file donuts_data.cpp Mending a donuts record that cannot be played. */
-#include "race/kinds/donuts_data.h"
+#include "garage/screens/donuts_data.h"
 
 #include <string>
 

@@ -1,5 +1,5 @@
 /** @file color_item.cpp The swatch's tint, size, label and tap. */
-#include "styling/color_item.h"
+#include "tutorial/color_item.h"
 
 #include "engine/game_object.h"
 #include "engine/ui/ui_builder.h"

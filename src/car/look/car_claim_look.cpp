@@ -1,5 +1,5 @@
 /** @file car_claim_look.cpp Reading wheel sets and vinyl packs, and writing them into a car record. */
-#include "garage/car_claim_look.h"
+#include "car/look/car_claim_look.h"
 
 #include <algorithm>
 #include <cctype>
