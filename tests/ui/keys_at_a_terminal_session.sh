@@ -49,11 +49,13 @@ python3 "$here/play_at_a_terminal.py" "$program" "$data" 120 40 "$logs/script" "
 # Every view fits 120x40: no line wider, none between two redraws beyond 40.
 python3 - "$logs/screen" <<'CHECK' || fail "a view did not fit"
 import re, sys
-text = open(sys.argv[1], encoding="utf-8", errors="replace").read()
+text = open(sys.argv[1], encoding="utf-8", errors="replace", newline="").read()
 views = text.split("\x1b[H\x1b[J")[1:]
 bad = []
 for view in views:
-    lines = re.sub(r"\x1b\[[0-9;]*[A-Za-z]", "", view).replace("\r", "").split("\n")
+    # A carriage return goes back over its row (the line being typed).
+    rows = re.sub(r"\x1b\[[0-9;]*[A-Za-z]", "", view).split("\n")
+    lines = [row.rstrip("\r").rsplit("\r", 1)[-1] for row in rows]
     if lines and lines[-1] == "":
         lines.pop()
     if len(lines) > 40:
@@ -62,7 +64,7 @@ for view in views:
 if bad:
     sys.exit("\n".join(bad[:5]))
 CHECK
-grep -q 'Info: \|\[Audio\]\|Warning: ' "$logs/screen" && fail "a log line was drawn on the screen"
+grep -q '^log: \|^warning: \|^error: \|\[Audio\]' "$logs/screen" && fail "a log line was drawn on the screen"
 [ -s "$data/nightlane.log" ] || fail "the log file is empty"
-grep -q 'Info: ' "$data/nightlane.log" || fail "the log file holds no log line"
+grep -q '^log: \[Random\] seed' "$data/nightlane.log" || fail "the log file holds no log line"
 exit 0

@@ -44,7 +44,7 @@ def main():
         last = 0.0
         while (re.search(pattern, where(), re.M) is None) != absent:
             if time.monotonic() - start > LIMIT:
-                open(out, "w").write(everything[0])
+                open(out, "w", newline="").write(everything[0])
                 sys.exit(("still drawn: %s" if absent else "never drawn: %s") % pattern)
             if send is not None and time.monotonic() - last >= REPEAT:
                 os.write(fd, send)
@@ -74,7 +74,7 @@ def main():
     while read(5):
         pass
     os.waitpid(pid, 0)
-    open(out, "w").write(everything[0])
+    open(out, "w", newline="").write(everything[0])
 
 
 main()

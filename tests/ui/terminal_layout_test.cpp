@@ -71,6 +71,15 @@ TEST(TerminalLayoutTest, AViewTooTallShowsItsTopAndHowToSeeTheRest) {
     EXPECT_EQ(LinesOf(beyond.text).back().find("scroll for the rest"), std::string::npos);
 }
 
+TEST(TerminalLayoutTest, UnscrolledADialogBelowTheCutIsShownFromItsHeader) {
+    const std::string text = Hub(200) + "  [dialog] ExitDialog\n      Leave the game?\n      [201] Yes\n";
+    const FittedView fitted = TerminalLayout::Fit(text, {80, 24}, -1, 2);
+    EXPECT_NE(fitted.text.find("  [dialog] ExitDialog\n      Leave the game?\n      [201] Yes\n"), std::string::npos)
+        << fitted.text;
+    EXPECT_NE(fitted.text.find("scroll up for the lines before"), std::string::npos);
+    EXPECT_EQ(TerminalLayout::Fit(Hub(200), {80, 24}, -1, 2).firstLine, 0) << "a screen alone shows its top";
+}
+
 TEST(TerminalLayoutTest, SectionsAndIndentsAreNotMerged) {
     const std::string text = "[screen] Map\n    Hatch GT\n  [dialog] Pause\n      Paused\n      [1] Resume\n      [2] Leave\n";
     const auto lines = LinesOf(TerminalLayout::Fit(text, {120, 40}, 0, 2).text);

@@ -192,7 +192,7 @@ void TerminalFrontEnd::LateUpdate() {
     }
     if (view.top != viewTop_) {
         viewTop_ = view.top;
-        viewLine_ = 0;
+        viewLine_ = -1;
     }
     Draw(view, handledLine_);
     handledLine_ = false;
@@ -234,7 +234,8 @@ void TerminalFrontEnd::Print(const UiTreeView& view) {
         // The rule, the keys and the line being typed take rows too.
         const int reserved = 2 + static_cast<int>(std::count(keys.begin(), keys.end(), '\n'));
         const FittedView fitted = TerminalLayout::Fit(text, size_, viewLine_, reserved);
-        viewLine_ = fitted.firstLine;
+        if (viewLine_ >= 0) viewLine_ = fitted.firstLine;
+        firstShown_ = fitted.firstLine;
         text = fitted.text;
         std::string shortened;
         std::istringstream lines(keys);
@@ -460,7 +461,7 @@ void TerminalFrontEnd::PageView(bool down) {
         return;
     }
     const int page = std::max(1, size_.rows - 4);
-    viewLine_ = std::max(0, viewLine_ + (down ? page : -page));
+    viewLine_ = std::max(0, firstShown_ + (down ? page : -page));
     redraw_ = true;
 }
 

@@ -190,7 +190,8 @@ private:
     KeyMap keyMap_;                            // of the view drawn last
     std::function<TerminalSize()> terminalSize_;
     TerminalSize size_;
-    int viewLine_ = 0;         // the first line of a view too tall for the terminal
+    int viewLine_ = -1;        // the first line of a view too tall for the terminal; -1: its top section's
+    int firstShown_ = 0;       // the first line printed last
     std::string viewTop_;      // whose lines `viewLine_` counts
     bool redraw_ = false;      // print the view even if it did not change
     engine::Handle<engine::GameObject> pressedPedal_;

@@ -154,7 +154,17 @@ FittedView Fit(const std::string& rendered, TerminalSize size, int firstLine, in
     const int room = std::max(2, size.rows - reserved);
     const bool cut = fitted.totalLines > room;
     fitted.shownLines = cut ? room - 1 : fitted.totalLines;
-    fitted.firstLine = cut ? std::clamp(firstLine, 0, fitted.totalLines - fitted.shownLines) : 0;
+    int first = firstLine;
+    if (first < 0) {
+        // What opened last (a dialog over the hub) is what the player looks at: its header is shown.
+        first = 0;
+        for (int i = fitted.totalLines; i-- > 0;)
+            if (IsHeader(laid[static_cast<std::size_t>(i)])) {
+                if (i >= fitted.shownLines) first = i;
+                break;
+            }
+    }
+    fitted.firstLine = cut ? std::clamp(first, 0, fitted.totalLines - fitted.shownLines) : 0;
     for (int i = fitted.firstLine; i < fitted.firstLine + fitted.shownLines; ++i)
         fitted.text += laid[static_cast<std::size_t>(i)] + '\n';
     if (cut) {

@@ -30,7 +30,8 @@ std::string Shorten(const std::string& line, int columns);
 /// one indent go in columns as the width allows, runs of text lines of one indent share a line
 /// where they fit, and a line still too long is shortened. When the lines and `reserved` rows
 /// do not fit, those from `firstLine` on that do are kept, and a last line says how to see the
-/// rest; `firstLine` is clamped to the laid-out lines.
+/// rest; `firstLine` is clamped to the laid-out lines. A negative `firstLine` starts at the top,
+/// or, when the last section's header would be cut, at that header.
 FittedView Fit(const std::string& rendered, TerminalSize size, int firstLine, int reserved);
 
 }  // namespace TerminalLayout
