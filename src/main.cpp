@@ -1,9 +1,11 @@
 /** @file main.cpp The nightlane program: starts the engine, loads the start-up scene and runs frames. */
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <csignal>
 #include <cstdlib>
 #include <exception>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <optional>
@@ -37,6 +39,7 @@
 #include "ui/terminal/raw_terminal.h"
 #include "ui/terminal/rich_text_renderer.h"
 #include "ui/terminal/terminal_front_end.h"
+#include "ui/terminal/terminal_log.h"
 #include "ui/terminal/ui_tree_picture.h"
 
 #ifndef NIGHTLANE_VERSION
@@ -95,17 +98,50 @@ protected:
     }
 };
 
-// The in-game log goes to standard error, so the screen on standard output can be read alone.
+// The log: standard error, or a file (`--log`, or the data folder's when standard error is the
+// screen the game draws on).
+std::ostream* logOut = &std::cerr;
+TerminalStyle logStyle = TerminalStyle::Plain;
+
+// The in-game log goes apart from the screen on standard output, so that can be read alone.
 void PrintConsoleLine(Events::Event& e) {
-    static const TerminalStyle style = RichTextRenderer::StyleFor(STDERR_FILENO);
-    std::cerr << RichTextRenderer::Render(static_cast<ConsoleLogEvent&>(e).Text, style) << '\n';
+    *logOut << RichTextRenderer::Render(static_cast<ConsoleLogEvent&>(e).Text, logStyle) << '\n';
 }
 
-// The engine's own log shares standard error, and the game's markup with it.
+// The engine's own log shares it, and the game's markup with it.
 void PrintEngineLogEntries() {
-    engine::Log::SetSink([style = RichTextRenderer::StyleFor(STDERR_FILENO)](engine::LogType type, const std::string& text) {
-        std::cerr << engine::ToString(type) << ": " << RichTextRenderer::Render(text, style) << '\n';
+    engine::Log::SetSink([](engine::LogType type, const std::string& text) {
+        *logOut << engine::ToString(type) << ": " << RichTextRenderer::Render(text, logStyle) << '\n';
     });
+}
+
+// Where the log goes; false, with the reason printed, when its file cannot be written.
+bool ChooseTheLog(const CommandLine& options, const std::filesystem::path& dataFolder, std::ofstream& file) {
+    logStyle = RichTextRenderer::StyleFor(STDERR_FILENO);
+    std::string error;
+    if (options.log && *options.log != "-") {
+        file.open(*options.log, std::ios::binary | std::ios::app);
+        if (!file) error = "cannot write the log '" + *options.log + "'";
+    } else if (!options.log && TerminalLog::SameTerminal(STDOUT_FILENO, STDERR_FILENO)) {
+        file = TerminalLog::OpenRunLog(dataFolder, error);
+    } else {
+        return true;
+    }
+    if (!error.empty()) {
+        std::cerr << "nightlane: " << error << '\n';
+        return false;
+    }
+    // Each line is written at once, so a crash keeps the lines before it.
+    file << std::unitbuf;
+    logOut = &file;
+    logStyle = TerminalStyle::Plain;
+    return true;
+}
+
+TerminalSize SizeOfTheTerminal() {
+    winsize size {};
+    if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) != 0 || size.ws_col == 0 || size.ws_row == 0) return {};
+    return {size.ws_col, size.ws_row};
 }
 
 }  // namespace
@@ -130,6 +166,9 @@ int main(int argc, char** argv) {
     if (options.dataFolder) paths.persistentDataPath = *options.dataFolder;
     if (options.assetsFolder) paths.resourcesPath = *options.assetsFolder;
 
+    // It outlives the engine, whose last lines it takes.
+    static std::ofstream logFile;
+    if (!ChooseTheLog(options, paths.persistentDataPath, logFile)) return 1;
     PrintEngineLogEntries();
     engine::Engine engine(paths);
     // The seed in use is always logged, so any session can be played again with --seed.
@@ -215,6 +254,8 @@ int main(int argc, char** argv) {
         TerminalFrontEnd::Install(std::cin, std::cout, RichTextRenderer::StyleFor(STDOUT_FILENO), keys);
     // A file of actions under --frames acts on the same frames in every run.
     frontEnd.SetLockstep(options.frames > 0 && !isatty(STDIN_FILENO));
+    // On a terminal a view is laid out to its size; a pipe, a file and --frames get every line.
+    if (options.frames == 0 && isatty(STDOUT_FILENO)) frontEnd.SetTerminalSize(&SizeOfTheTerminal);
     frontEnd.SetOffThreadWork([] {
         return DoInBackground::AnyRunning() ||
                (NetworkManager::IsInstantiated() && NetworkManager::Instance()->AwaitsTheServer());

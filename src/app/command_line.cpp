@@ -74,6 +74,14 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments, std::s
                 return line;
             }
             line.signIn = *text;
+        } else if (name == "--log") {
+            auto text = take();
+            if (!text) return line;
+            if (text->empty()) {
+                error = "--log needs a file, or - for standard error";
+                return line;
+            }
+            line.log = *text;
         } else if (name == "--race") {
             auto text = take();
             if (!text) return line;
@@ -182,6 +190,10 @@ const char* CommandLine::Usage() {
            "\n"
            "  --frames N     run N frames as fast as possible, then quit (for scripted runs)\n"
            "  --sound-log    print what would be heard (the clips are silent) on standard error\n"
+           "  --log FILE     write the log to FILE (- for standard error); by default it goes to\n"
+           "                 standard error, or, when that is the terminal the game draws on, to\n"
+           "                 nightlane.log in the data folder (the run before kept as\n"
+           "                 nightlane.previous.log)\n"
            "  --data DIR     keep the player's data in DIR (default: $NIGHTLANE_DATA,\n"
            "                 else $XDG_DATA_HOME/nightlane, else ~/.local/share/nightlane)\n"
            "  --server URL   play online against the game server at URL (ws://HOST:PORT/ or wss://...;\n"

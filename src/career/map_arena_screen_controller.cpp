@@ -658,7 +658,7 @@ void MapArenaScreenController::UpdateUnclaimedCarInfo() {
 void MapArenaScreenController::UpdateCarTexts() {
     if (!player) return;
     const CarConfig* stock = ConfigurationsExtensions::GetStockConfiguration(*player);
-    context->CarName = player->Model.value_or("");
+    context->CarName = player->Model ? LocalizationManager::Get("car_" + *player->Model) : std::string();
     if (stock)
         if (const CarClassConfig* cclass = ConfigurationsExtensions::GetClassConfiguration(*stock)) {
             context->CarClassText = LocalizationManager::Get(cclass->name);

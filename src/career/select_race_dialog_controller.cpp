@@ -141,7 +141,7 @@ void RaceRow(GameObject& root) {
     sb::ShowWhile(root, fresh.gameObject(), "IsShowNewMarker");
     sb::BoundLabel(root, "Mission", "TitleMissionsSponsored");
     sb::BoundLabel(root, "Counter", "Counter");
-    sb::BoundLabel(root, "Progress", "Progress", "bar {0}");
+    sb::BoundBar(root, "Progress", "Progress");
     sb::BoundLabel(root, "Timer", "TimerMissionsSponsored");
     sb::BoundLabel(root, "Prize", "PrizeText");
     ui::Text& claim = ui::AddLabel(root, "Claim", "claim");

@@ -173,7 +173,7 @@ SelectRaceTypeButtonController& SelectRaceTypeButtonController::AddTo(engine::Ga
     sb::BoundLabel(root, "Kind", "Title");
     sb::BoundLabel(root, "Mission", "TitleMissionsSponsored");
     sb::BoundLabel(root, "Counter", "Counter");
-    sb::BoundLabel(root, "Progress", "Progress", "bar {0}");
+    sb::BoundBar(root, "Progress", "Progress");
     sb::BoundLabel(root, "Timer", "TimerMissionsSponsored");
     sb::BoundLabel(root, "Prize", "Prize");
     return controller;

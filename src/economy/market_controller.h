@@ -12,6 +12,9 @@ public:
     void Initialize(MarketControllerTab tab);
     MarketControllerTab CurrentTab() const { return tab_; }
 
+protected:
+    void Start() override;
+
 private:
     MarketControllerTab tab_ = MarketControllerTab::Crates;
 };

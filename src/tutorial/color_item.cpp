@@ -32,7 +32,7 @@ void ColorItem::SetScale(float value) {
 void ColorItem::Relabel() {
     if (!label) return;
     // The terminal draws no sizes: the full-size swatch says so in its label.
-    label->text = std::to_string(index) + " " + name_ + (scale() >= 1 ? " <b>(chosen)</b>" : "");
+    label->text = name_ + (scale() >= 1 ? " <b>(chosen)</b>" : "");
 }
 
 void ColorItem::RegisterTemplate() {

@@ -5,6 +5,7 @@
 #include "engine/ui/data_binding.h"
 #include "state/localize_tmp_text.h"
 #include "ui/widgets/active_setters.h"
+#include "ui/widgets/progress_bar.h"
 #include "ui/widgets/toggle_is_on_setter.h"
 
 namespace ShellBuilder {
@@ -32,6 +33,16 @@ ui::Text& BoundLabel(GameObject& parent, const std::string& name, const std::str
     binding.path = path;
     binding.format = format;
     return label;
+}
+
+void BoundBar(GameObject& parent, const std::string& name, const std::string& path) {
+    GameObject& bar = ui::AddPanel(parent, name);
+    GameObject& fill = ui::AddFilledImage(bar, "Fill").gameObject();
+    auto& simple = bar.AddComponent<ProgressBarSimple>();
+    simple.Filler = fill.GetHandle();
+    auto& setter = bar.AddComponent<ProgressBarPercentageSetter>();
+    setter.path = path;
+    setter.target = simple.GetHandle<ProgressBar>();
 }
 
 ui::Button& Button(GameObject& parent, const std::string& name, const std::string& key, std::function<void()> onClick) {

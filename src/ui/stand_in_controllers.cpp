@@ -33,7 +33,8 @@ void StandInScreenController::Initialize(const std::any& _data) {
         if (auto context = holder->GetViewModelAs<StandInContext>()) {
             context->Title = ToString(Type) + " (stand-in)";
             context->Description = StandInDescription(Type);
-            context->DataText = "Data: " + DescribeData(data);
+            const std::string described = DescribeData(data);
+            context->DataText = described.empty() ? std::string() : "Data: " + described;
         }
     // The hub is where every way back ends.
     if (Type == ScreenType::Map)

@@ -1,7 +1,6 @@
 /** @file stand_in_data.cpp Describing data objects. */
 #include "ui/stand_in_data.h"
 
-#include "core/singleton.h"
 #include "engine/ui/view_model.h"
 
 namespace {
@@ -26,5 +25,5 @@ std::string DescribeData(const std::any& data) {
         Describe<long long>(data, out) || Describe<unsigned>(data, out) ||
         Describe<float>(data, out) || Describe<double>(data, out))
         return out;
-    return detail::FullTypeName(data.type());
+    return {};
 }

@@ -4,5 +4,6 @@
 #include <any>
 #include <string>
 
-/// Texts and numbers as they are, "none" for no data, else the data's type name.
+/// Texts and numbers as they are, "none" for no data; empty for any other data, whose type
+/// name means nothing to a player.
 std::string DescribeData(const std::any& data);

@@ -10,6 +10,8 @@
 #include "engine/input.h"
 #include "engine/keyboard.h"
 #include "engine/time.h"
+#include "ui/dialog_close_controller.h"
+#include "ui/dialog_controller.h"
 #include "ui/terminal/terminal_front_end.h"
 #include "ui_fixture.h"
 
@@ -134,7 +136,8 @@ TEST_F(KeysTest, OnARaceScreenAKeyHoldsItsControlUntilItsRepeatsStop) {
     Frames(2);
     ASSERT_TRUE(keys.Driving());
     EXPECT_TRUE(engine::KeyboardPresent());
-    EXPECT_NE(out.str().find(TerminalFrontEnd::kDriveKeys), std::string::npos) << "the race view says which keys drive";
+    EXPECT_NE(out.str().find("Keys: \u2190/\u2192 steer  Space/\u2191 nitro  \u2193 brake  A/D drift  Esc pause"), std::string::npos)
+        << "the race view says which keys drive";
 
     keys.TypeKeys(kRight);
     Frames(1);
@@ -192,7 +195,7 @@ TEST_F(KeysTest, ElsewhereTypedLinesPressByNumberOrNameAndEscapeIsBack) {
     TerminalFrontEnd& keys = Keys();
     Frames(2);
     EXPECT_FALSE(keys.Driving());
-    EXPECT_EQ(out.str().find(TerminalFrontEnd::kDriveKeys), std::string::npos);
+    EXPECT_EQ(out.str().find("Keys:"), std::string::npos);
     keys.TypeKeys("1");
     Frames(1);
     EXPECT_EQ(keys.TypedLine(), "1");
@@ -239,3 +242,136 @@ TEST_F(KeysTest, ScrollMovesAListAPageAndBack) {
 }
 
 }  // namespace
+
+// A dialog with a Close button, a drag HUD's gear buttons and the start lights over the race.
+class ViewKeysTest : public KeysTest {
+protected:
+    static inline int closes = 0, gearsUp = 0, gearsDown = 0;
+
+    ViewKeysTest() {
+        closes = gearsUp = gearsDown = 0;
+        ui::RegisterTemplate("Ui/Dialogs/TestDialog", [](engine::GameObject& root) {
+            root.AddComponent<ui::RectTransform>();
+            root.AddComponent<DialogController>();
+            auto closer = root.AddComponent<DialogCloseController>().GetHandle<DialogCloseController>();
+            ui::AddBlocker(root);
+            ui::AddButton(root, "Yes", "Yes");
+            ui::AddButton(root, "Close", "Close").onClick.AddListener([closer] {
+                ++closes;
+                if (closer) closer->Close(false);
+            });
+        });
+        ui::RegisterTemplate("Ui/Screens/Race", [](engine::GameObject& root) {
+            root.AddComponent<ui::RectTransform>();
+            root.AddComponent<BackScreen>();
+            auto& nitro = ui::AddPanel(root, "Nitro");
+            nitro.AddComponent<ui::Image>();
+            nitro.AddComponent<PedalButton>();
+            ui::AddButton(root, "Up", "Gear up").onClick.AddListener([] { ++gearsUp; });
+            ui::AddButton(root, "Down", "Gear down").onClick.AddListener([] { ++gearsDown; });
+        });
+        ui::RegisterTemplate("Ui/Dialogs/RaceStartLightsTachometerMinigame", [](engine::GameObject& root) {
+            root.AddComponent<ui::RectTransform>();
+            root.AddComponent<DialogController>();
+            ui::AddLabel(root, "TapToBegin", "Tap to begin");
+            auto& pedal = ui::AddPanel(root, "Pedal");
+            pedal.AddComponent<ui::Image>();
+            pedal.AddComponent<PedalButton>();
+        });
+    }
+    PedalButton* DialogPedal() {
+        for (engine::GameObject* object : engine().AllObjects())
+            if (object->name() == "Pedal") return object->GetComponent<PedalButton>();
+        return nullptr;
+    }
+};
+
+TEST_F(ViewKeysTest, EscapeClosesADialogOverTheHubWithoutTheKeyAndOnTheBareHubIsTheGamesKey) {
+    ui->ShowScreen(ScreenType::Map, {}, false);
+    TerminalFrontEnd& keys = Keys();
+    Frames(2);
+    for (int dialog = 0; dialog < 3; ++dialog) {
+        ui->ShowDialog("TestDialog");
+        Frames(2);
+        keys.TypeKeys("\x1b");
+        Frames(4);
+        EXPECT_EQ(closes, dialog + 1) << "Escape pressed the dialog's Close";
+        EXPECT_EQ(backs, 0) << "and the hub under it never saw the key";
+    }
+    EXPECT_EQ(keys.LastView().text.find("[dialog]"), std::string::npos);
+    keys.TypeKeys("\x1b");
+    Frames(3);
+    EXPECT_EQ(backs, 1) << "on the bare hub the key is the game's";
+    engine().DestroyImmediate(keys.gameObject());
+}
+
+TEST_F(ViewKeysTest, TheDragHudsGearsHaveKeysNamedOnItsKeysLine) {
+    ui->ShowScreen(ScreenType::Race, {}, false);
+    TerminalFrontEnd& keys = Keys();
+    Frames(2);
+    ASSERT_TRUE(keys.Driving());
+    EXPECT_NE(out.str().find("W gear up  S gear down"), std::string::npos);
+    EXPECT_NE(out.str().find("Esc pause"), std::string::npos);
+    keys.TypeKeys("w");
+    Frames(3);
+    keys.TypeKeys("W");
+    Frames(3);
+    keys.TypeKeys("s");
+    Frames(3);
+    EXPECT_EQ(gearsUp, 2);
+    EXPECT_EQ(gearsDown, 1);
+    engine().DestroyImmediate(keys.gameObject());
+}
+
+TEST_F(ViewKeysTest, OnTheStartLightsSpaceBeginsAndHoldsThePedal) {
+    ui->ShowScreen(ScreenType::Race, {}, false);
+    ui->ShowDialog("RaceStartLightsTachometerMinigame");
+    TerminalFrontEnd& keys = Keys();
+    Frames(2);
+    ASSERT_TRUE(keys.Driving()) << "keys act on the dialog over the race";
+    EXPECT_NE(out.str().find("Space: begin, hold Space: revs"), std::string::npos);
+    keys.TypeKeys(" ");
+    Frames(2);
+    EXPECT_TRUE(Input::AnyKey()) << "the tap that begins the lights";
+    ASSERT_NE(DialogPedal(), nullptr);
+    EXPECT_TRUE(DialogPedal()->isPressed);
+    const int holdFrames = static_cast<int>(TerminalFrontEnd::kHoldSeconds * 30);
+    Frames(holdFrames + 2);
+    EXPECT_FALSE(DialogPedal()->isPressed) << "let go once the repeats stop";
+    EXPECT_EQ(Pedal("Nitro")->isPressed, false) << "Space is the pedal's here, not the nitro's";
+    // Letters are typed on a dialog: its buttons are pressed by name.
+    keys.TypeKeys("x");
+    Frames(1);
+    EXPECT_EQ(keys.TypedLine(), "x");
+    engine().DestroyImmediate(keys.gameObject());
+}
+
+TEST_F(ViewKeysTest, ALongWaitIsRefusedAndQuitTypedDuringAWaitEndsTheGame) {
+    ui->ShowScreen(ScreenType::Map, {}, false);
+    TerminalFrontEnd& keys = Keys();
+    Frames(2);
+    keys.TypeKeys("wait 601\r");
+    Frames(3);
+    EXPECT_NE(out.str().find("600 seconds at most"), std::string::npos);
+    keys.TypeKeys("wait 600\r");
+    Frames(3);
+    keys.TypeKeys("1\r");
+    Frames(3);
+    EXPECT_EQ(counted, 0) << "the wait holds the press";
+    keys.TypeKeys("quit\r");
+    Frames(3);
+    EXPECT_TRUE(engine().quitRequested());
+    engine().DestroyImmediate(keys.gameObject());
+}
+
+TEST_F(KeysTest, AListPrintsOnlyTheRowsInViewWithItsRowsLine) {
+    ui->ShowScreen(ScreenType::Map, {}, false);
+    TerminalFrontEnd& keys = Keys();
+    Frames(2);
+    const std::string& text = keys.LastView().text;
+    EXPECT_NE(text.find("Cars: rows 1-8 of 40"), std::string::npos);
+    EXPECT_NE(text.find("Car 8\n"), std::string::npos);
+    EXPECT_EQ(text.find("Car 9\n"), std::string::npos) << text;
+    EXPECT_EQ(text.find("Car 40\n"), std::string::npos);
+    engine().DestroyImmediate(keys.gameObject());
+}

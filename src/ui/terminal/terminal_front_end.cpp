@@ -20,6 +20,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/selectable.h"
 #include "ui/terminal/input_line.h"
+#include "ui/terminal/terminal_back_key.h"
 
 namespace {
 
@@ -65,31 +66,6 @@ std::string Structure(const UiTreeView& view) {
 }
 
 double Unscaled() { return engine::Time::UnscaledTime(); }
-
-/// The screen on top of the view: none when a dialog lies over the last screen.
-std::string TopScreen(const UiTreeView& view) {
-    std::string top;
-    std::size_t start = 0;
-    while (start < view.text.size()) {
-        std::size_t end = view.text.find('\n', start);
-        if (end == std::string::npos) end = view.text.size();
-        const std::string_view line = std::string_view(view.text).substr(start, end - start);
-        const std::size_t at = line.find_first_not_of(' ');
-        if (at != std::string_view::npos) {
-            const std::string_view rest = line.substr(at);
-            if (rest.starts_with("[screen] ")) top = std::string(rest.substr(9));
-            else if (rest.starts_with("[dialog] ")) top.clear();
-        }
-        start = end + 1;
-    }
-    return top;
-}
-
-bool DrivesOn(const UiTreeView& view) {
-    const std::string top = TopScreen(view);
-    return std::any_of(std::begin(TerminalFrontEnd::kDrivingScreens), std::end(TerminalFrontEnd::kDrivingScreens),
-                       [&top](const char* name) { return top == name; });
-}
 
 /// A control that acts while it is held (a pedal) rather than when it is clicked.
 bool IsPedal(engine::GameObject& object) {
@@ -145,7 +121,7 @@ void TerminalFrontEnd::StartReadingKeys(int fd) {
 
 void TerminalFrontEnd::TypeKeys(std::string bytes) { keyBytes_ += bytes; }
 
-bool TerminalFrontEnd::Driving() const { return keysFrom_ && typed_.empty() && DrivesOn(view_); }
+bool TerminalFrontEnd::Driving() const { return keysFrom_ && typed_.empty() && !keyMap_.view.empty(); }
 
 void TerminalFrontEnd::StartReading() {
     std::weak_ptr<Inbox> inbox = inbox_;
@@ -208,13 +184,29 @@ void TerminalFrontEnd::LateUpdate() {
     const bool held = (waitUntil_ >= 0 && Unscaled() < waitUntil_) || !waitFor_.empty();
     TakeInbox(lockstep_ && !held && lines_.empty() && !inputEnded_);
     UiTreeView view = UiTreeView::Capture();
+    keyMap_ = TerminalKeyMaps::For(view);
+    if (terminalSize_) {
+        const TerminalSize size = terminalSize_();
+        redraw_ = redraw_ || !(size == size_);
+        size_ = size;
+    }
+    if (view.top != viewTop_) {
+        viewTop_ = view.top;
+        viewLine_ = -1;
+    }
     Draw(view, handledLine_);
     handledLine_ = false;
     view_ = std::move(view);
     HandleKeys();
 
     // The next line waits a frame, so it meets what the click brought up.
-    if (clicked || Waiting()) return;
+    if (clicked) return;
+    if (Waiting()) {
+        // A player who types quit during a long wait means it now.
+        if (keysFrom_ && std::any_of(lines_.begin(), lines_.end(), [](const std::string& line) { return Lower(Trim(line)) == "quit"; }))
+            End();
+        return;
+    }
     if (!lines_.empty()) {
         if (Handle(lines_.front())) {
             lines_.pop_front();
@@ -227,18 +219,34 @@ void TerminalFrontEnd::LateUpdate() {
 }
 
 void TerminalFrontEnd::Draw(const UiTreeView& view, bool atOnce) {
-    if (drawnOnce_ && view.text == printed_) return;
+    if (drawnOnce_ && view.text == printed_ && !redraw_) return;
     const std::string structure = Structure(view);
-    if (!drawnOnce_ || atOnce || structure != printedStructure_ || Unscaled() - printedAt_ >= kRedrawSeconds)
+    if (!drawnOnce_ || atOnce || redraw_ || structure != printedStructure_ || Unscaled() - printedAt_ >= kRedrawSeconds)
         Print(view);
 }
 
 void TerminalFrontEnd::Print(const UiTreeView& view) {
     if (style_ == TerminalStyle::Ansi) out_ << kRedrawInPlace;
-    out_ << kRule << '\n' << RichTextRenderer::Render(view.text, style_);
-    if (keysFrom_ && typed_.empty() && DrivesOn(view)) out_ << kDriveKeys << '\n';
+    std::string text = RichTextRenderer::Render(view.text, style_);
+    std::string keys = keysFrom_ && typed_.empty() && !keyMap_.view.empty() ? keyMap_.keysLine + '\n' : std::string();
+    std::string rule = kRule;
+    if (terminalSize_) {
+        // The rule, the keys and the line being typed take rows too.
+        const int reserved = 2 + static_cast<int>(std::count(keys.begin(), keys.end(), '\n'));
+        const FittedView fitted = TerminalLayout::Fit(text, size_, viewLine_, reserved);
+        if (viewLine_ >= 0) viewLine_ = fitted.firstLine;
+        firstShown_ = fitted.firstLine;
+        text = fitted.text;
+        std::string shortened;
+        std::istringstream lines(keys);
+        for (std::string line; std::getline(lines, line);) shortened += TerminalLayout::Shorten(line, size_.columns) + '\n';
+        keys = shortened;
+        rule = TerminalLayout::Shorten(rule, size_.columns);
+    }
+    out_ << rule << '\n' << text << keys;
     if (keysFrom_ && style_ == TerminalStyle::Ansi && !typed_.empty()) out_ << "> " << typed_;
     out_ << std::flush;
+    redraw_ = false;
     drawnOnce_ = true;
     printed_ = view.text;
     printedStructure_ = Structure(view);
@@ -324,6 +332,11 @@ bool TerminalFrontEnd::Handle(const std::string& raw) {
             Hint("Unknown \"" + line + "\": a wait line is: wait SECONDS or wait for NAME.");
             return true;
         }
+        if (seconds > kLongestWait) {
+            Hint("Not waited: \"" + line + "\" is longer than a wait can be (" + std::to_string(int(kLongestWait)) +
+                 " seconds at most).");
+            return true;
+        }
         waitUntil_ = Unscaled() + seconds;
         return true;
     }
@@ -339,7 +352,11 @@ bool TerminalFrontEnd::Handle(const std::string& raw) {
         engine::Engine::Current().SendApplicationFocus(true);
         return true;
     }
-    if (command == "scroll" || command.starts_with("scroll ")) {
+    if (command == "scroll" || command == "scroll down" || command == "scroll up") {
+        PageView(command != "scroll up");
+        return true;
+    }
+    if (command.starts_with("scroll ")) {
         Scroll(line);
         return true;
     }
@@ -382,7 +399,7 @@ bool TerminalFrontEnd::Handle(const std::string& raw) {
     }
     if (command == "back") {
         if (waiting) return false;
-        engine::Input::Tap(engine::KeyCode::Escape);
+        Back();
         return true;
     }
     if (line.empty()) {
@@ -415,11 +432,37 @@ bool TerminalFrontEnd::Handle(const std::string& raw) {
         held_[Lower(which)] = target->GetHandle();
         return true;
     }
+    Press(*target);
+    return true;
+}
+
+void TerminalFrontEnd::Press(engine::GameObject& target) {
     // As a finger would: it goes down on the control, and the click follows while the control is
     // still there, so a tap gesture sees a touch that began over it even when the click closes it.
+    const engine::ui::Vector2 at = engine::ui::RectOf(target).center();
     TouchOnce(at.x, at.y);
-    tapped_ = target->GetHandle();
-    return true;
+    tapped_ = target.GetHandle();
+}
+
+void TerminalFrontEnd::Back() {
+    // The key itself then stays away from the game: a hub under a dialog just closed would open
+    // its exit dialog in the same frame.
+    if (const PressableControl* button = TerminalBackKey::Target(view_))
+        if (engine::GameObject* object = button->object.Get()) {
+            Press(*object);
+            return;
+        }
+    engine::Input::Tap(engine::KeyCode::Escape);
+}
+
+void TerminalFrontEnd::PageView(bool down) {
+    if (!terminalSize_) {
+        Hint("The whole view is printed here: scroll NAME up|down [N] moves a list.");
+        return;
+    }
+    const int page = std::max(1, size_.rows - 4);
+    viewLine_ = std::max(0, firstShown_ + (down ? page : -page));
+    redraw_ = true;
 }
 
 void TerminalFrontEnd::Scroll(const std::string& line) {
@@ -458,14 +501,18 @@ engine::GameObject* TerminalFrontEnd::Find(const std::string& which) const {
         if (number >= 1 && static_cast<std::size_t>(number) <= view_.pressables.size())
             chosen = &view_.pressables[static_cast<std::size_t>(number) - 1];
     } else {
+        // By name also the rows of a list that are scrolled out of view.
         const std::string name = Lower(which);
-        for (const auto& control : view_.pressables) {
-            engine::GameObject* object = control.object.Get();
-            if (Lower(RichTextRenderer::Render(control.label, TerminalStyle::Plain)) == name ||
-                (object && Lower(object->name()) == name)) {
-                chosen = &control;
-                break;
+        for (const auto* controls : {&view_.pressables, &view_.unprinted}) {
+            for (const auto& control : *controls) {
+                engine::GameObject* object = control.object.Get();
+                if (Lower(RichTextRenderer::Render(control.label, TerminalStyle::Plain)) == name ||
+                    (object && Lower(object->name()) == name)) {
+                    chosen = &control;
+                    break;
+                }
             }
+            if (chosen) break;
         }
     }
     return chosen ? chosen->object.Get() : nullptr;
@@ -496,29 +543,31 @@ void TerminalFrontEnd::HandleKeys() {
 
 void TerminalFrontEnd::Drive(const TerminalKey& key) {
     using Kind = TerminalKey::Kind;
-    using engine::KeyCode;
     switch (key.kind) {
-        case Kind::Left: HoldKey(KeyCode::LeftArrow, {"Left"}); return;
-        case Kind::Right: HoldKey(KeyCode::RightArrow, {"Right"}); return;
-        case Kind::Up: HoldKey(KeyCode::UpArrow, {"Nitro", "Gas", "Pedal"}); return;
-        case Kind::Down: HoldKey(KeyCode::DownArrow, {"Brake"}); return;
-        case Kind::Backspace: engine::Input::Tap(KeyCode::Backspace); return;
         case Kind::Escape: lines_.push_back("back"); return;
         case Kind::EndOfInput: inputEnded_ = true; return;
-        case Kind::Character: break;
-        default: return;
+        default: break;
     }
-    switch (key.character) {
-        case ':':
-            typed_ = ":";
-            ShowTypedLine();
-            return;
-        case ' ': HoldKey(KeyCode::Space, {"Nitro", "Handbrake", "Pedal"}); return;
-        case 'a':
-        case 'A': HoldKey(KeyCode::A, {"DriftLeft"}); return;
-        case 'd':
-        case 'D': HoldKey(KeyCode::D, {"DriftRight"}); return;
-        default: return;
+    if (const KeyBinding* binding = keyMap_.Find(key)) {
+        switch (binding->action) {
+            case KeyBinding::Action::Hold: HoldKey(*binding); return;
+            case KeyBinding::Action::Press: PressNamed(binding->controls); return;
+            case KeyBinding::Action::Swipe: {
+                std::string why;
+                InputLine::Apply("swipe " + binding->swipe, why);
+                return;
+            }
+        }
+    }
+    if (keyMap_.othersType) {
+        Type(key);
+        return;
+    }
+    if (key.kind == Kind::Backspace) {
+        engine::Input::Tap(engine::KeyCode::Backspace);
+    } else if (key.kind == Kind::Character && key.character == ':') {
+        typed_ = ":";
+        ShowTypedLine();
     }
 }
 
@@ -550,14 +599,15 @@ void TerminalFrontEnd::Type(const TerminalKey& key) {
     ShowTypedLine();
 }
 
-void TerminalFrontEnd::HoldKey(engine::KeyCode key, std::initializer_list<const char*> controls) {
+void TerminalFrontEnd::HoldKey(const KeyBinding& binding) {
     const double now = Unscaled();
+    const std::string key = std::to_string(static_cast<int>(binding.key.kind)) + binding.key.character;
     if (auto it = heldKeys_.find(key); it != heldKeys_.end()) {
         it->second.lastSeen = now;  // a repeat: still held
         return;
     }
-    HeldKey held{{}, now};
-    for (const char* name : controls) {
+    HeldKey held{{}, binding.engineKey, now};
+    for (const std::string& name : binding.controls) {
         for (const auto& control : view_.pressables) {
             engine::GameObject* object = control.object.Get();
             if (!object || object->name() != name) continue;
@@ -567,8 +617,17 @@ void TerminalFrontEnd::HoldKey(engine::KeyCode key, std::initializer_list<const 
         }
         if (held.control) break;
     }
-    engine::Input::SetKey(key, true);
+    if (binding.engineKey) engine::Input::SetKey(*binding.engineKey, true);
     heldKeys_[key] = held;
+}
+
+void TerminalFrontEnd::PressNamed(const std::vector<std::string>& controls) {
+    for (const std::string& name : controls)
+        for (const auto& control : view_.pressables)
+            if (engine::GameObject* object = control.object.Get(); object && object->name() == name) {
+                Press(*object);
+                return;
+            }
 }
 
 void TerminalFrontEnd::LetGoOfKeys() {
@@ -579,7 +638,7 @@ void TerminalFrontEnd::LetGoOfKeys() {
             continue;
         }
         if (engine::GameObject* control = it->second.control.Get()) engine::ui::Pointer::Up(*control);
-        engine::Input::SetKey(it->first, false);
+        if (it->second.engineKey) engine::Input::SetKey(*it->second.engineKey, false);
         it = heldKeys_.erase(it);
     }
 }

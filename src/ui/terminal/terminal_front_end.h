@@ -17,25 +17,30 @@
 #include "engine/component.h"
 #include "engine/input.h"
 #include "ui/terminal/rich_text_renderer.h"
+#include "ui/terminal/terminal_key_map.h"
 #include "ui/terminal/terminal_keys.h"
+#include "ui/terminal/terminal_layout.h"
 #include "ui/terminal/ui_tree_view.h"
 
 /// Reads lines on a thread of its own into a locked inbox, so a waiting read never holds up a
 /// frame. At most one line is handled per frame, after the frame is drawn, so each line acts on
 /// what the player saw (and the game sees it from the next frame):
 ///   a number or a control's name (its label or object name, any letter case) presses it;
-///   "back" taps the back key; "quit" ends the game, as does the end of the input;
+///   "back" does what a player means by back (`TerminalBackKey`: a button of the top view, else
+///   the game's back key); "quit" ends the game, as does the end of the input;
 ///   "pause" and "resume" (in lower case: other forms name controls) send the game to the
 ///   background and bring it back;
 ///   "hold N" presses a control (number or name) down and "release N" lets it go (a pedal),
 ///   "release" alone lets go of every held control;
 ///   "tap" touches the screen for one frame; a press reads as a touch held during the next
 ///   frame too, so the game's any-key input sees it;
-///   "wait SECONDS" handles no further line for that long and "wait for NAME" until a control
+///   "wait SECONDS" handles no further line for that long (at most `kLongestWait`; a "quit"
+///   typed at the terminal meanwhile ends the game at once) and "wait for NAME" until a control
 ///   or a section of that name is drawn (at most `kMaxWaitSeconds`), both in unscaled engine time
 ///   (in lockstep, frames spent waiting for a name also take their length in real time while
 ///   work off the main thread is pending, so a load on a worker or a server's answer keeps up);
 ///   "scroll NAME up|down [N]" moves a scroll view or list N rows (a page when left out);
+///   "scroll" and "scroll up" page through a view too tall for the terminal;
 ///   the input lines of `InputLine` hold keys, touch the screen and tilt the device;
 ///   anything else prints a one-line hint.
 /// A changed view prints at most once per `kRedrawSeconds` of unscaled engine time; a change of
@@ -43,28 +48,28 @@
 /// held back is printed when its time comes or before the game ends. On a terminal each print
 /// redraws the screen in place; a file or a pipe gets every view one after the other.
 /// The texts' markup is rendered for the output (`TerminalStyle`); names are matched without it.
-/// With keys (a terminal in raw mode) the keys of `kDriveKeys` drive while a driving screen is on
-/// top: each holds its control (found by object name on the screen) and its engine key from the
-/// press until no repeat of it has come for `kHoldSeconds` of unscaled engine time, since a
-/// terminal tells no release; the terminal's auto-repeat, which starts within that time, keeps
-/// a held key down. Elsewhere, and after a ':' on a driving screen, characters build a line,
-/// shown as it is typed, that Enter sends as above; Escape is the back key; Ctrl-D on an empty
-/// line ends the input; other keys are dropped.
+/// With keys (a terminal in raw mode) the keys of the top view's `KeyMap` act while a driving
+/// screen or a start minigame is on top: a held key holds its control (found by object name)
+/// and its engine key from the press until no repeat of it has come for `kHoldSeconds` of
+/// unscaled engine time, since a terminal tells no release; the terminal's auto-repeat, which
+/// starts within that time, keeps a held key down. The view then ends with its keys line.
+/// Elsewhere, and after a ':' on a driving screen, characters build a line, shown as it is typed,
+/// that Enter sends as above; Escape is "back" everywhere; Ctrl-D on an empty line ends the
+/// input; other keys are dropped.
+/// Given the terminal's size (`SetTerminalSize`), a view is laid out to fit it (`TerminalLayout`).
 /// While something covers the screens and nothing can be pressed (a loading overlay), presses and
 /// "back" wait (up to `kMaxWaitSeconds` of real time), so a file of actions plays the same way
 /// however long a load takes.
 class TerminalFrontEnd : public engine::Component {
 public:
     static constexpr double kMaxWaitSeconds = 30;
+    /// The longest "wait SECONDS".
+    static constexpr double kLongestWait = 600;
     static constexpr double kRedrawSeconds = 0.25;
     /// The finger that presses and taps touch the screen with.
     static constexpr int kTapFinger = 9;
     /// A tap's hold: long enough for one lane change, and to reach the first repeat of a held key.
     static constexpr double kHoldSeconds = 0.5;
-    static constexpr const char* kDriveKeys =
-        "Keys: Left/Right steer, Up/Space nitro or gas, Down brake, A/D drift, Esc back, : a typed line";
-    /// Screens on which keys drive.
-    static constexpr const char* kDrivingScreens[] = {"Race", "RaceFreeRide", "Donuts", "BrakeMinigame"};
     static constexpr const char* kHint =
         "Type a number or a button's name to press it, hold NAME and release [NAME] to keep it down, tap, "
         "wait SECONDS, wait for NAME, scroll NAME up|down [N], back for the back key, pause or resume, quit to leave.";
@@ -84,7 +89,8 @@ public:
     /// Bytes as if read from the terminal, handled after the next frame is drawn (with keys only).
     void TypeKeys(std::string bytes);
     bool ReadsKeys() const { return keysFrom_.has_value(); }
-    /// The top section of the view drawn last is a driving screen, and no line is being typed.
+    /// Keys act on the view drawn last (a driving screen or a start minigame is on top), and no
+    /// line is being typed.
     bool Driving() const;
     /// The line being typed.
     const std::string& TypedLine() const { return typed_; }
@@ -100,6 +106,9 @@ public:
     /// Whether work off the main thread (a worker, a server's answer) is pending; without it a
     /// wait in lockstep never takes real time.
     void SetOffThreadWork(std::function<bool()> pending) { offThreadWork_ = std::move(pending); }
+    /// The terminal's size, read before each print; without it (a pipe, a file) every line of a
+    /// view is printed as it is.
+    void SetTerminalSize(std::function<TerminalSize()> size) { terminalSize_ = std::move(size); }
 
 protected:
     void Awake() override;
@@ -115,6 +124,7 @@ private:
     };
     struct HeldKey {
         engine::Handle<engine::GameObject> control;
+        std::optional<engine::KeyCode> engineKey;
         double lastSeen = 0;
     };
     void StartReading();
@@ -122,7 +132,14 @@ private:
     void HandleKeys();
     void Drive(const TerminalKey& key);
     void Type(const TerminalKey& key);
-    void HoldKey(engine::KeyCode key, std::initializer_list<const char*> controls);
+    void HoldKey(const KeyBinding& binding);
+    /// Presses the first of the controls shown, as a finger would.
+    void PressNamed(const std::vector<std::string>& controls);
+    void Press(engine::GameObject& target);
+    /// A button of the top view, or the game's back key.
+    void Back();
+    /// "scroll" and "scroll up": the view's next or last page.
+    void PageView(bool down);
     /// Lets go of the keys whose repeats have stopped.
     void LetGoOfKeys();
     void ShowTypedLine();
@@ -169,7 +186,14 @@ private:
     std::optional<int> keysFrom_;
     std::string keyBytes_;  // read, not yet handled
     std::string typed_;
-    std::map<engine::KeyCode, HeldKey> heldKeys_;
+    std::map<std::string, HeldKey> heldKeys_;  // by the key's name, so two keys hold one control apart
+    KeyMap keyMap_;                            // of the view drawn last
+    std::function<TerminalSize()> terminalSize_;
+    TerminalSize size_;
+    int viewLine_ = -1;        // the first line of a view too tall for the terminal; -1: its top section's
+    int firstShown_ = 0;       // the first line printed last
+    std::string viewTop_;      // whose lines `viewLine_` counts
+    bool redraw_ = false;      // print the view even if it did not change
     engine::Handle<engine::GameObject> pressedPedal_;
     std::int64_t pedalFrame_ = -1;  // the frame after which it lets go
     engine::Handle<engine::GameObject> tapped_;  // clicked in the frame its touch is seen

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <set>
 #include <sstream>
 
 #include "engine/engine.h"
@@ -30,6 +31,7 @@ struct Line {
     std::string text;
     engine::Handle<GameObject> control;  // set for a control line: numbered when pressable
     std::string label;
+    bool outOfView = false;  // in a row of a list that is scrolled away
 };
 
 struct Section {
@@ -124,15 +126,20 @@ public:
     void Canvas(GameObject& root, const ui::Rect& canvasRect) {
         canvasRect_ = canvasRect;
         sections.push_back({});
-        Visit(root, sections.size() - 1, 0);
+        Visit(root, sections.size() - 1, 0, false);
     }
 
 private:
-    void Visit(GameObject& object, std::size_t section, int depth) {
+    void Visit(GameObject& object, std::size_t section, int depth, bool outOfView) {
         if (!object.activeInHierarchy() || object.IsPendingDestroy()) return;
+        outOfView = outOfView || scrolledAway_.contains(&object);
+        const std::size_t first = sections[section].lines.size();
         const bool seen = GroupAlpha(object) > 0;
         Graphics(object, sections[section], seen);
-        if (seen && Control(object, sections[section])) return;  // a control's label is its name
+        if (seen && Control(object, sections[section])) {  // a control's label is its name
+            MarkOutOfView(sections[section], first, outOfView);
+            return;
+        }
         if (seen)
             if (const auto* text = object.GetComponent<ui::Text>();
                 text && text->IsActiveAndEnabled())
@@ -141,12 +148,13 @@ private:
             seen && image && image->IsActiveAndEnabled() && image->type == ui::Image::Type::Filled)
             sections[section].lines.push_back({Bar(image->fillAmount()), {}, {}});
         if (seen) ScrollView(object, sections[section]);
+        MarkOutOfView(sections[section], first, outOfView);
 
         std::vector<GameObject*> nested;
         for (GameObject* child : object.children()) {
             if (!child->activeInHierarchy() || child->IsPendingDestroy()) continue;
             if (HeaderOf(*child).empty()) {
-                Visit(*child, section, depth);
+                Visit(*child, section, depth, outOfView);
             } else {
                 nested.push_back(child);
             }
@@ -154,8 +162,13 @@ private:
         // What opens over a section is drawn after all of the section's own content.
         for (GameObject* child : nested) {
             sections.push_back({HeaderOf(*child), depth + 1, {}, false, false});
-            Visit(*child, sections.size() - 1, depth + 1);
+            Visit(*child, sections.size() - 1, depth + 1, false);
         }
+    }
+
+    static void MarkOutOfView(Section& section, std::size_t from, bool outOfView) {
+        if (!outOfView) return;
+        for (std::size_t i = from; i < section.lines.size(); ++i) section.lines[i].outOfView = true;
     }
 
     void Graphics(GameObject& object, Section& section, bool seen) {
@@ -175,6 +188,16 @@ private:
         scrollLists.push_back(rows->list);
         const int last = std::min(rows->total, rows->first + rows->list.pageRows);
         if (!rows->counted || (rows->first == 0 && last >= rows->total)) return;
+        // Only the rows in view are printed; a recycling list holds no more rows than it shows.
+        if (!object.GetComponent<InfiniteScrollerController>())
+            if (GameObject* content = object.GetComponent<ui::ScrollRect>()->content.Get()) {
+                int row = 0;
+                for (GameObject* child : content->children()) {
+                    if (!child->activeInHierarchy() || child->IsPendingDestroy()) continue;
+                    if (row < rows->first || row >= last) scrolledAway_.insert(child);
+                    ++row;
+                }
+            }
         section.lines.push_back({rows->list.name + ": rows " + std::to_string(rows->first + 1) + "-" + std::to_string(last) +
                                      " of " + std::to_string(rows->total),
                                  {}, {}});
@@ -207,6 +230,7 @@ private:
     }
 
     ui::Rect canvasRect_;
+    std::set<const GameObject*> scrolledAway_;
 };
 
 // Canvases that are not inside another canvas, in scene order.
@@ -261,11 +285,17 @@ UiTreeView UiTreeView::Capture() {
         if (!shown[i]) continue;
         const std::string indent(static_cast<std::size_t>(std::max(0, section.depth - 1)) * 2, ' ');
         if (!section.header.empty()) out << indent << section.header << '\n';
+        if (section.header.starts_with("[screen] ") || section.header.starts_with("[dialog] ")) view.top = section.header;
         for (const Line& line : section.lines) {
+            const GameObject* object = line.control.Get();
+            if (line.outOfView) {
+                if (object && !covered[i]) view.unprinted.push_back({0, line.label, line.control, object->name(), section.header});
+                continue;
+            }
             out << indent << "    ";
-            if (line.control && !covered[i]) {
+            if (object && !covered[i]) {
                 const int number = static_cast<int>(view.pressables.size()) + 1;
-                view.pressables.push_back({number, line.label, line.control});
+                view.pressables.push_back({number, line.label, line.control, object->name(), section.header});
                 out << '[' << number << "] ";
             } else if (!line.label.empty()) {
                 out << "[-] ";

@@ -15,6 +15,8 @@ struct PressableControl {
     int number = 0;
     std::string label;
     engine::Handle<engine::GameObject> object;
+    std::string objectName;
+    std::string section;  ///< the header of its screen, dialog or overlay ("[dialog] Pause")
 };
 
 /// A scroll view or list seen on the screen, moved by rows.
@@ -30,8 +32,12 @@ struct ScrollList {
 struct UiTreeView {
     std::string text;
     std::vector<PressableControl> pressables;
+    /// Controls in rows of a list that are out of view: not printed nor numbered, pressed by name.
+    std::vector<PressableControl> unprinted;
+    /// The header of the screen or dialog on top ("[screen] Map"); empty when none is shown.
+    std::string top;
     /// Every scroll view seen, in drawing order; one whose rows are not all in view prints
-    /// "NAME: rows 1-8 of 40" where it lies.
+    /// only the rows in view and "NAME: rows 1-8 of 40" where it lies.
     std::vector<ScrollList> scrollLists;
     /// Something drawn stops every touch to what lies under it (an overlay, a modal dialog).
     bool blocked = false;

@@ -1,0 +1,90 @@
+/** @file terminal_layout_test.cpp Views laid out to a terminal's size. */
+#include "ui/terminal/terminal_layout.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::vector<std::string> LinesOf(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+std::string Hub(int buttons) {
+    std::string text = "[screen] Map\n    Hatch GT\n    Level 3\n";
+    for (int i = 1; i <= buttons; ++i) text += "    [" + std::to_string(i) + "] Button number " + std::to_string(i) + "\n";
+    return text;
+}
+
+TEST(TerminalLayoutTest, WidthCountsCellsNotEscapesOrBytes) {
+    const struct {
+        std::string line;
+        int cells;
+    } cases[] = {
+        {"", 0}, {"Race", 4}, {"\x1b[1mRace\x1b[0m", 4}, {"\u2190/\u2192 steer", 9}, {"\x1b[38;2;255;0;0m\u2026", 1},
+    };
+    for (const auto& c : cases) EXPECT_EQ(TerminalLayout::Width(c.line), c.cells) << c.line;
+}
+
+TEST(TerminalLayoutTest, ALongLineEndsInAnEllipsisAtTheWidthAndStyleIsReset) {
+    EXPECT_EQ(TerminalLayout::Shorten("Garage", 6), "Garage");
+    EXPECT_EQ(TerminalLayout::Shorten("Garage and more", 8), "Garage \u2026");
+    EXPECT_EQ(TerminalLayout::Width(TerminalLayout::Shorten("Garage and more", 8)), 8);
+    const std::string styled = TerminalLayout::Shorten("\x1b[1mGarage and more\x1b[0m", 8);
+    EXPECT_EQ(TerminalLayout::Width(styled), 8);
+    EXPECT_TRUE(styled.ends_with("\u2026\x1b[0m")) << "a cut never leaves the terminal bold";
+}
+
+TEST(TerminalLayoutTest, ButtonsGoInColumnsAndTextsShareALineWithinTheWidth) {
+    const FittedView fitted = TerminalLayout::Fit(Hub(9), {120, 40}, 0, 2);
+    const auto lines = LinesOf(fitted.text);
+    ASSERT_EQ(lines.size(), 4u) << fitted.text;
+    EXPECT_EQ(lines[0], "[screen] Map");
+    EXPECT_EQ(lines[1], "    Hatch GT   Level 3");
+    EXPECT_TRUE(lines[2].starts_with("    [1] Button number 1  [2]")) << lines[2];
+    EXPECT_TRUE(lines[2].ends_with("[5] Button number 5")) << "five columns of 21 cells in 120";
+    EXPECT_TRUE(lines[3].starts_with("    [6] Button number 6")) << lines[3];
+    for (const auto& line : lines) EXPECT_LE(TerminalLayout::Width(line), 120) << line;
+    EXPECT_EQ(fitted.totalLines, 4);
+}
+
+TEST(TerminalLayoutTest, AViewTooTallShowsItsTopAndHowToSeeTheRest) {
+    const FittedView top = TerminalLayout::Fit(Hub(200), {80, 24}, 0, 2);
+    const auto lines = LinesOf(top.text);
+    ASSERT_EQ(lines.size(), 22u) << "24 rows less the two reserved";
+    EXPECT_EQ(lines[0], "[screen] Map");
+    EXPECT_NE(lines.back().find("scroll for the rest"), std::string::npos) << lines.back();
+    EXPECT_EQ(lines.back().find("scroll up"), std::string::npos) << "nothing lies above the top";
+
+    const FittedView next = TerminalLayout::Fit(Hub(200), {80, 24}, top.shownLines, 2);
+    EXPECT_EQ(next.firstLine, 21);
+    EXPECT_NE(LinesOf(next.text).back().find("scroll up for the lines before"), std::string::npos);
+
+    const FittedView beyond = TerminalLayout::Fit(Hub(200), {80, 24}, 10000, 2);
+    EXPECT_EQ(beyond.firstLine + beyond.shownLines, beyond.totalLines) << "the last page ends at the last line";
+    EXPECT_EQ(LinesOf(beyond.text).back().find("scroll for the rest"), std::string::npos);
+}
+
+TEST(TerminalLayoutTest, UnscrolledADialogBelowTheCutIsShownFromItsHeader) {
+    const std::string text = Hub(200) + "  [dialog] ExitDialog\n      Leave the game?\n      [201] Yes\n";
+    const FittedView fitted = TerminalLayout::Fit(text, {80, 24}, -1, 2);
+    EXPECT_NE(fitted.text.find("  [dialog] ExitDialog\n      Leave the game?\n      [201] Yes\n"), std::string::npos)
+        << fitted.text;
+    EXPECT_NE(fitted.text.find("scroll up for the lines before"), std::string::npos);
+    EXPECT_EQ(TerminalLayout::Fit(Hub(200), {80, 24}, -1, 2).firstLine, 0) << "a screen alone shows its top";
+}
+
+TEST(TerminalLayoutTest, SectionsAndIndentsAreNotMerged) {
+    const std::string text = "[screen] Map\n    Hatch GT\n  [dialog] Pause\n      Paused\n      [1] Resume\n      [2] Leave\n";
+    const auto lines = LinesOf(TerminalLayout::Fit(text, {120, 40}, 0, 2).text);
+    EXPECT_EQ(lines, (std::vector<std::string>{"[screen] Map", "    Hatch GT", "  [dialog] Pause", "      Paused",
+                                               "      [1] Resume  [2] Leave"}));
+}
+
+}  // namespace
