@@ -1,8 +1,10 @@
 /** @file autopilot_ticket_alert_controller.cpp The ticket prices, the purchase and the rewarded video. */
 #include "career/autopilot_ticket_alert_controller.h"
 
+#include <algorithm>
 #include <any>
 #include <cmath>
+#include <limits>
 #include <memory>
 
 #include "config/configurations.h"
@@ -48,8 +50,10 @@ void AutopilotTicketAlertContext::UpdateContext() {
         const auto price = ConfigurationsUtils::ParsePrice({ticket->price}, 0);
         if (!price.empty()) priceTo1 = price.front().Amount;
     }
-    // In floating point and truncated toward zero, as the price has always been shown.
-    priceToPack = static_cast<int>((1.0 - discount / 100.0) * (static_cast<double>(priceTo1) * pack));
+    // In whole numbers: (1 - 30/100) in floating point is a hair below 0.7, which made 9 x 10 at
+    // 30 % cost 62. Division truncates toward zero, as the price is cut.
+    const long long exact = (100LL - discount) * priceTo1 * pack / 100;
+    priceToPack = static_cast<int>(std::clamp<long long>(exact, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
     AutopilotImg = ticket ? "Sprites/" + ticket->image : std::string();
     AmountAds = std::to_string(countForAds);
     AmountOne = "1";

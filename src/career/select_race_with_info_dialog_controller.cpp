@@ -1,6 +1,8 @@
 /** @file select_race_with_info_dialog_controller.cpp The race choice with difficulty and prizes, and its direct drift, brake and donuts starts. */
 #include "career/select_race_with_info_dialog_controller.h"
 
+#include <algorithm>
+#include <limits>
 #include <string>
 
 #include "career/mission_buttons.h"
@@ -10,6 +12,7 @@
 #include "config/configurations.h"
 #include "config/configurations_extensions_constants.h"
 #include "config/resource_constants.h"
+#include "config/text_parse.h"
 #include "core/convert_utils.h"
 #include "core/event_manager.h"
 #include "engine/game_object.h"
@@ -116,6 +119,9 @@ int SelectRaceWithInfoDialogController::CupsAt(ComplexityType value, int ratingW
     const float fallback = value == ComplexityType::VERY_EASY ? 1.0f : value == ComplexityType::NORMAL ? 2.0f : 3.0f;
     const auto& config = GlobalData::Configurations;
     const bool present = config && config->Constants_dic.count(key) > 0;
+    if (present)
+        if (const auto exact = ConfigText::MultiplyDecimalTruncated(ratingWin, config->Constants_dic.find(key)->second))
+            return static_cast<int>(std::clamp<long long>(*exact, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
     const float mult = present ? ConfigurationsExtensions::GetConstantFloat(key) : fallback;
     return static_cast<int>(static_cast<float>(ratingWin) * mult);
 }

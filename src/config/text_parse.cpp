@@ -41,4 +41,29 @@ std::optional<float> ParseFloat(std::string_view s) {
     return value;
 }
 
+std::optional<long long> MultiplyDecimalTruncated(int amount, std::string_view decimal) {
+    decimal = Trim(decimal);
+    bool negative = false;
+    if (!decimal.empty() && (decimal.front() == '+' || decimal.front() == '-')) {
+        negative = decimal.front() == '-';
+        decimal.remove_prefix(1);
+    }
+    long long digits = 0, scale = 1;
+    int count = 0;
+    bool point = false, any = false;
+    for (char c : decimal) {
+        if (c == '.' && !point) {
+            point = true;
+            continue;
+        }
+        if (c < '0' || c > '9' || ++count > 9) return std::nullopt;
+        any = true;
+        digits = digits * 10 + (c - '0');
+        if (point) scale *= 10;
+    }
+    if (!any) return std::nullopt;
+    const long long product = static_cast<long long>(amount) * digits / scale;
+    return negative ? -product : product;
+}
+
 }  // namespace ConfigText

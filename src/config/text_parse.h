@@ -15,5 +15,8 @@ std::string ToLowerInvariant(std::string_view s);
 std::optional<int> ParseInt(std::string_view s);
 /// A decimal number with a point; none when it does not parse or is not finite.
 std::optional<float> ParseFloat(std::string_view s);
+/// `amount` times a plain decimal ("1.3", "-0.25"; at most nine digits in all), truncated toward
+/// zero and exact, where a binary fraction would make 10 x 1.3 come out as 12; none for any other text.
+std::optional<long long> MultiplyDecimalTruncated(int amount, std::string_view decimal);
 
 }  // namespace ConfigText

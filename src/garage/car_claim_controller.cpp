@@ -57,6 +57,17 @@ CameraPathManager* ClaimPath() {
 
 }  // namespace
 
+std::shared_ptr<DataModel::CarData> CarClaimController::AddToGarage(UserData& profile, const CarConfig& row) {
+    if (auto car = FindCar(profile, row.id)) return car;
+    auto car = ConfigurationsExtensions::ToCarData(row);
+    if (profile.UserProfileData) car->Nickname = profile.UserProfileData->Nickname;
+    CarDataExtensions::FixNickname(*car);
+    if (profile.Cars.empty()) CarClaimLook::ApplyFirstCarLook(*car);
+    profile.Cars.push_back(car);
+    if (profile.Cars.size() == 1) SeriesUtils::ResetAll();
+    return car;
+}
+
 std::shared_ptr<DataModel::CarData> CarClaimController::Claim(UserData& profile, const std::string& argument,
                                                               std::string* modelOut, std::string* priceOut) {
     const std::size_t colon = argument.find(':');
@@ -75,15 +86,7 @@ std::shared_ptr<DataModel::CarData> CarClaimController::Claim(UserData& profile,
     const CarConfig& carConfig = *row;
     auto& data = *profile.UserProfileData;
 
-    auto car = FindCar(profile, model);
-    if (!car) {
-        car = ConfigurationsExtensions::ToCarData(carConfig);
-        car->Nickname = data.Nickname;
-        CarDataExtensions::FixNickname(*car);
-        if (profile.Cars.empty()) CarClaimLook::ApplyFirstCarLook(*car);
-        profile.Cars.push_back(car);
-        if (profile.Cars.size() == 1) SeriesUtils::ResetAll();
-    }
+    auto car = AddToGarage(profile, carConfig);
     car->IsActive = true;
     CarDataExtensions::Validate(*car);
     data.ActiveCarModel = car->Model;

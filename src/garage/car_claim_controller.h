@@ -13,6 +13,7 @@
 #include "profile/car_data.h"
 #include "ui/screen_controller.h"
 
+struct CarConfig;
 struct UserData;
 
 class CarClaimContext : public engine::ui::ViewModel {
@@ -33,6 +34,10 @@ public:
     /// error naming the argument and nothing changed, for an argument without ":" or an unknown car.
     static std::shared_ptr<DataModel::CarData> Claim(UserData& profile, const std::string& argument,
                                                      std::string* model = nullptr, std::string* price = nullptr);
+    /// The profile's record of the row's car, made and added first when the profile has none (with
+    /// the first-car look and a series reset for the first car). A purchase adds it with the spend,
+    /// so that no save holds the one without the other.
+    static std::shared_ptr<DataModel::CarData> AddToGarage(UserData& profile, const CarConfig& row);
 
     void Initialize(const std::any& data) override;
     /// A touch of the screen (also any key held, read every frame).

@@ -179,6 +179,22 @@ TEST_F(Autorace, TheTicketWindowNeverHoldsMoreThanSevenWinsOrThreeLosses) {
 
 // --- the ticket alert ------------------------------------------------------------------------
 
+TEST_F(Autorace, APackCostsTheExactDiscountedFigureCutToWholeGold) {
+    // Discount, price of one, pack size: the pack's price.
+    for (auto [discount, one, pack, price] : {std::tuple{30, 9, 10, 63}, {10, 10, 3, 27}, {20, 10, 5, 40}, {33, 7, 2, 9},
+                                              {0, 11, 4, 44}, {99, 100, 10, 10}, {50, 1, 3, 1}}) {
+        auto config = autorace_test::MakeConfiguration({0, 100}, "gold:" + std::to_string(one));
+        config->Constants_dic["discountPackForAlertDialog"] = std::to_string(discount);
+        config->Constants_dic["resourcesPackForAlertDialog"] = std::to_string(pack);
+        GlobalData::Configurations = config;
+        auto* alert = ui->ShowDialog<AutopilotTicketAlertController>(DialogNameConstants::ALERT_AUTOPILOT_TICKETS);
+        ASSERT_NE(alert, nullptr);
+        EXPECT_EQ(alert->Context()->priceToPack, price) << discount << " % off " << pack << " x " << one;
+        alert->Close(false);
+        Frames(2);
+    }
+}
+
 TEST_F(Autorace, TheAlertPricesOneAndAPackAndMarksWhatTheGoldReaches) {
     auto config = autorace_test::MakeConfiguration({0, 100}, "gold:10");
     config->Constants_dic["discountPackForAlertDialog"] = "20";

@@ -142,6 +142,15 @@ TEST_F(SelectRaceDialogs, InfoWinCupsFollowTheConstantsOrOneTwoThreeTimesTruncat
     EXPECT_EQ(SelectRaceWithInfoDialogController::CupsAt(ComplexityType::HARD, 5), 7);
 }
 
+TEST_F(SelectRaceDialogs, InfoWinCupsAreTheExactDecimalProductCut) {
+    // In single precision 60 x 1.05 is a hair below 63.
+    for (auto [factor, win, cups] : {std::tuple{"1.05", 60, 63}, {"0.84", 75, 63}, {"1.18", 50, 59}, {"0.53", 100, 53},
+                                     {"2.5", 3, 7}, {" 1.25 ", 7, 8}, {"2", 9, 18}, {"0", 9, 0}}) {
+        config_->Constants_dic["cupsMultNormal"] = factor;
+        EXPECT_EQ(SelectRaceWithInfoDialogController::CupsAt(ComplexityType::NORMAL, win), cups) << win << " x " << factor;
+    }
+}
+
 TEST_F(SelectRaceDialogs, InfoOpensOnCrowdRacesAndVeryEasyAndReadsAnUnknownDifficultyAsAuto) {
     auto* dialog = ui->ShowDialog<SelectRaceWithInfoDialogController>("SelectRaceWithInfo");
     ASSERT_NE(dialog, nullptr);

@@ -214,6 +214,22 @@ TEST_F(ChampionshipBoardsOnlineTest, AnEndedEntryIsPaidByItsPlaceAndLeavesWithTh
     EXPECT_EQ(UserProfileExtensions::GetResource(User(), "tournament_points"), 60);
 }
 
+TEST_F(ChampionshipBoardsOnlineTest, ACardWithTodaysTimeShowsThePlaceOnItsEventsBoard) {
+    // A later session: the entry of today's run is all the card has; its place comes from the
+    // event's own board of the day.
+    AddCar(40);
+    const std::string self = OwnUid();
+    ASSERT_FALSE(self.empty());
+    game_server::GameStore(database).UpdateEntry(Board(1, reset), self, 12000, 0, Light("Racer"), "");
+    Entry(1, GameDateTime::UtcNow(), 12.0f);
+    ui->ShowDialog<ChampionshipDialogController>(DialogNameConstants::CHAMPIONSHIP);
+    Frames(2);
+    ChampionshipItemController* card = Card(1);
+    ASSERT_NE(card, nullptr);
+    ASSERT_TRUE(Pump([&] { return !card->preloader->activeSelf(); })) << "the place request never answered";
+    EXPECT_EQ(card->currentPosition->text, "2") << "behind Ann, ahead of Bo";
+}
+
 TEST_F(ChampionshipBoardsOnlineTest, AResultsDialogClosedWithoutOkKeepsTheEntry) {
     AddCar(40);
     const std::string self = OwnUid();

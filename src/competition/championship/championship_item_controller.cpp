@@ -97,8 +97,11 @@ void ChampionshipItemController::UpdateType() {
 }
 
 engine::Routine ChampionshipItemController::PlaceRequest() {
+    if (!config) co_return;
     Show(preloader, true);
-    const std::string board = DataModelUtils::GetChampionshipDailyTopId(id, GameDateTime::GetLastDayChampionshipResetTime());
+    // From the configuration, not `id`: the first `UpdateType` runs before `UpdateItem` sets it.
+    const std::string board =
+        DataModelUtils::GetChampionshipDailyTopId(std::to_string(config->id), GameDateTime::GetLastDayChampionshipResetTime());
     auto answer = NetworkUtils::MakeRoutineValue<ResponseTopPlayers>();
     co_yield NetworkUtils::GetTopPlayers(board, 1, true, answer);
     // Offline the answer holds nothing: no place is shown.

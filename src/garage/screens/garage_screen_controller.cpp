@@ -22,6 +22,7 @@
 #include "engine/engine.h"
 #include "engine/time.h"
 #include "engine/ui/data_binding.h"
+#include "garage/car_claim_controller.h"
 #include "garage/cards/card_blueprint_container.h"
 #include "garage/cards/card_fields.h"
 #include "garage/panels/car_info_panel_controller.h"
@@ -428,7 +429,17 @@ void GarageScreenController::OnClickBuyNewCar() {
         if (car && car->Model == player->Model) return;
     const int owned = Owned(price.Id);
     if (owned >= price.Amount) {
+        const CarConfig* row = nullptr;
+        if (const auto* config = GlobalData::Configurations.get())
+            if (auto found = config->Cars_dic.find(model); found != config->Cars_dic.end()) row = found->second;
+        if (!row) {
+            Console::Error("[GarageScreenController] no car row " + model + ": nothing is bought");
+            return;
+        }
         UserProfileExtensions::RemoveResource(*GlobalData::UserProfile, price.Id, price.Amount, "garage", model);
+        // The car joins the garage with the spend: a save between here and the claim screen (which
+        // then takes the owned record) holds both or neither.
+        CarClaimController::AddToGarage(*GlobalData::UserProfile, *row);
         EventManager::DispatchEvent("SAVE_GAME");
         // Behind the overlay, as every way out of the garage: the press that paid does not reach the
         // claim screen as its tap.

@@ -25,6 +25,7 @@
 #include "profile/tutorial_stage.h"
 #include "profile/user_data.h"
 #include "profile/user_profile_extensions_progress.h"
+#include "profile/user_profile_extensions_save.h"
 #include "race/generation/race_generators.h"
 #include "race/generation/race_reward_generators.h"
 #include "race/generation/series_utils_race.h"
@@ -288,6 +289,10 @@ engine::Routine RaceScreenController::FinishedNext() {
     PostRaceRules::Credit(*user, origin, *prizes, playerCarData.get());
     p.Analytics.AddResults(result);
     EventManager::DispatchEvent("SAVE_GAME");
+    // What the start paid (a PvP stake is written at once; fuel and tickets may be) is settled by
+    // this result: it is written now, not with a later save that a kill on the dialogs would miss.
+    if (const auto failure = UserProfileExtensions::SaveProfile(user))
+        Console::Error("[RaceScreenController] the race's result was not saved: " + *failure);
 
     // 15. The grey backdrop.
     if (self && self->finishGrayBackground) self->finishGrayBackground->SetActive(true);

@@ -203,6 +203,31 @@ TEST_F(ResultDialogsTest, TheLoseDialogShowsTheReservedPrizeAndHidesPlacesOnAFal
     EXPECT_FALSE(dialog->context->IsOther.Get());
 }
 
+TEST_F(ResultDialogsTest, TheReservedRatingPrizeReadsWithTheSignOfItsAmount) {
+    // A lost duel reserves fewer PvP points; a won race more cups.
+    for (auto [origin, id, amount, shown] : {std::tuple{RaceOrigin::PVP, "pvp_points", -10, "pvp -10"},
+                                             {RaceOrigin::PVP, "pvp_points", 30, "pvp +30"},
+                                             {RaceOrigin::CrowdRaces, "league_rating_points", 12, "cups +12"}}) {
+        RaceData race;
+        race.Type = RaceType::Regular;
+        race.Origin = origin;
+        AddCar(race, false, 20, 0, "bot");
+        AddCar(race, true, 25);
+        Profile().ReservedPrizes.clear();
+        Profile().ReservedPrizes[id] = amount;
+        auto* dialog = ui->ShowDialog<RaceLooseController>("RaceLoose");
+        ASSERT_NE(dialog, nullptr);
+        dialog->Initialize(race, Cars(), 0, nullptr);
+        Frames(30);
+        const auto& items = dialog->context->Items();
+        ASSERT_EQ(items.size(), 2u);
+        const std::string line = items[1]->Line();
+        EXPECT_TRUE(line.ends_with(std::string("  ") + shown)) << line;
+        dialog->Close(false);
+        Frames(2);
+    }
+}
+
 TEST_F(ResultDialogsTest, RowsAreRevealedEveryQuarterSecondAndRivalsRateJustAboveThePlayer) {
     RaceData race;
     race.Type = RaceType::Regular;

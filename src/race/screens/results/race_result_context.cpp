@@ -7,6 +7,11 @@ std::string RaceResultItem::Line() const {
     line += "Lv " + std::to_string(Level.Get()) + "  " + Name.Get();
     if (!Time.Get().empty()) line += "  " + Time.Get();
     if (IsShowCOG.Get()) line += "  COG " + Cog.Get();
-    if (IsShowRatingPrize.Get()) line += "  " + std::string(IsShowCupImage.Get() ? "cups " : "pvp ") + "+" + RatingPrize.Get();
+    if (IsShowRatingPrize.Get()) {
+        // A lost duel reserves a negative amount, which carries its own sign.
+        const std::string& amount = RatingPrize.Get();
+        const bool signed_ = !amount.empty() && (amount.front() == '-' || amount.front() == '+');
+        line += "  " + std::string(IsShowCupImage.Get() ? "cups " : "pvp ") + (signed_ ? "" : "+") + amount;
+    }
     return line;
 }
