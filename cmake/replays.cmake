@@ -1,5 +1,6 @@
 # The bot replays of the built-in tracks: tools/replay_tool drives every row of the Tracks table
-# once per name of tools/replay_tool/replay_names.txt, after the track lines are written.
+# once per name of tools/replay_tool/replay_names.txt, after the track lines are written; the
+# build fails when the game names a replay the list does not hold.
 set(NIGHTLANE_REPLAY_NAMES ${PROJECT_SOURCE_DIR}/tools/replay_tool/replay_names.txt)
 set(NIGHTLANE_REPLAYS_STAMP ${CMAKE_BINARY_DIR}/generated/replays.stamp)
 # Each run has its own seed, whatever else the tool records, so the names are recorded by several
@@ -51,10 +52,19 @@ function(nightlane_make_replays)
       VERBATIM)
     list(APPEND stamps ${stamp})
   endforeach()
+  # A replay the configuration's races or the tutorial name that no run records fails the build.
+  set(checked ${CMAKE_BINARY_DIR}/generated/replays_named.stamp)
+  add_custom_command(
+    OUTPUT ${checked}
+    COMMAND replay_tool --check ${NIGHTLANE_REPLAY_NAMES} ${PROJECT_SOURCE_DIR}/assets ${NIGHTLANE_GENERATED_RESOURCES_DIR}
+    COMMAND ${CMAKE_COMMAND} -E touch ${checked}
+    DEPENDS replay_tool ${NIGHTLANE_REPLAY_NAMES} ${NIGHTLANE_BUILTIN_CONFIG_TEXT}
+    COMMENT "Checking that every replay the game names is recorded"
+    VERBATIM)
   add_custom_command(
     OUTPUT ${NIGHTLANE_REPLAYS_STAMP}
     COMMAND ${CMAKE_COMMAND} -E touch ${NIGHTLANE_REPLAYS_STAMP}
-    DEPENDS ${stamps}
+    DEPENDS ${stamps} ${checked}
     VERBATIM)
   add_custom_target(nightlane_replays ALL DEPENDS ${NIGHTLANE_REPLAYS_STAMP})
   add_dependencies(nightlane_replays nightlane_track_lines nightlane_builtin_config)

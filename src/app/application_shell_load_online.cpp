@@ -1,5 +1,8 @@
 /** @file application_shell_load_online.cpp The online game load: parameters, configuration, authentication and the choice of save. */
 #include "app/application_shell.h"
+
+#include <utility>
+
 #include "app/application_shell_load_steps.h"
 #include "app/load_seams.h"
 #include "config/configurations.h"
@@ -93,7 +96,8 @@ engine::Routine ApplicationShell::LoadGameRoutineOnline() {
 
     OnlineLoad run{ApiVersion(), nullptr, {}};
     Attempt outcome = Attempt::Failed;
-    co_yield RetryOnline([this, &run](Attempt& result) { return LoadAttemptOnline(run, result); }, outcome);
+    auto attempts = RetryOnline([this, &run](Attempt& result) { return LoadAttemptOnline(run, result); }, outcome);
+    co_yield std::move(attempts);
     if (outcome == Attempt::Ended) co_return;
 
     Progress(80);

@@ -1,5 +1,8 @@
 /** @file application_shell_restore.cpp The restore after the background: the server's parameters and account checked again. */
 #include "app/application_shell.h"
+
+#include <utility>
+
 #include "app/application_shell_load_steps.h"
 #include "app/load_seams.h"
 #include "config/configurations_extensions_constants.h"
@@ -52,7 +55,8 @@ engine::Routine ApplicationShell::RestoreRoutineOnline() {
     while (!GameSocialAccountUtils::IsReady()) co_yield nullptr;
 
     Attempt outcome = Attempt::Failed;
-    co_yield RetryOnline([this](Attempt& result) { return RestoreAttemptOnline(result); }, outcome);
+    auto attempts = RetryOnline([this](Attempt& result) { return RestoreAttemptOnline(result); }, outcome);
+    co_yield std::move(attempts);
     if (outcome == Attempt::Ended) co_return;
 
     if (auto profile = GlobalData::UserProfile) {

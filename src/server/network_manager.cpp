@@ -44,6 +44,11 @@ bool NetworkManager::IsSocketOpen() const {
     return clientWebSocket && clientWebSocket->GetState() == WebSocketClient::State::Open;
 }
 
+bool NetworkManager::Reconnects() const {
+    return serverUnreachable_ &&
+           engine::Engine::Current().device().internetReachability != engine::NetworkReachability::NotReachable;
+}
+
 bool NetworkManager::AwaitsTheServer() const {
     return !requestsQueued.empty() || !requestsInProgress.empty() ||
            (clientWebSocket && clientWebSocket->GetState() == WebSocketClient::State::Connecting);
@@ -78,6 +83,7 @@ void NetworkManager::Start() {
 void NetworkManager::OnSocialAccountChanged(Events::Event&) {
     Console::Log("[NetworkManager] OnSocialAccountChanged");
     authenticatedWithUid.clear();
+    lostUid_.clear();
 }
 
 void NetworkManager::Update() {
@@ -122,7 +128,9 @@ void NetworkManager::SendHead() {
                 return GiveUp("[NetworkManager] authentication failed " + std::to_string(authenticationFailures_) +
                                   " times; giving up " + head->Request()->type,
                               "authentication failed");
+            // Sent again, a uid the server has lost would get the same answer every time.
             auto uid = NetworkUtils::detail::ProfileServerUserId();
+            if (uid && !lostUid_.empty() && *uid == lostUid_) uid.reset();
             Console::Log("[NetworkManager] internal auth request with authId: " + uid.value_or(""));
             auto auth = std::make_shared<RequestHandler>(std::make_shared<RequestAuth>(
                 uid, GameSocialAccountUtils::GetPrimarySocialId(), GameSocialAccountUtils::SocialPlatform()));
@@ -244,6 +252,7 @@ void NetworkManager::OnClosed(int closeCode) {
     Console::Log("[NetworkManager] connection closed, closeReason:" + std::to_string(closeCode));
     serverUnreachable_ = true;
     isNetworkConnected_ = false;
+    ++connectionsLost_;
     reconnectIn_ = kReconnectSeconds;
 }
 
@@ -294,9 +303,25 @@ void NetworkManager::OnReceiveAuthResponse(const std::shared_ptr<RequestHandler>
     } else if (answer->status == NetworkConstants::RESPONSE_STATUS_PLAYER_ID_NOT_FOUND &&
                SentUid(*handler->Request()) != "") {
         authenticatedWithUid.clear();
+        if (internal) {
+            Console::Log("[NetworkManager] The server does not know uid " + SentUid(*handler->Request()) +
+                         ", authenticating as a new player");
+            lostUid_ = SentUid(*handler->Request());
+            // Not a failure: the next attempt goes without the uid.
+            return;
+        }
     } else if (answer->status == NetworkConstants::RESPONSE_STATUS_OK) {
         authenticatedWithUid = answer->uid;
         authenticated = !authenticatedWithUid.empty();
+        const auto held = NetworkUtils::detail::ProfileServerUserId();
+        if (internal && authenticated && !lostUid_.empty() && SentUid(*handler->Request()).empty() && held &&
+            *held == lostUid_) {
+            lostUid_.clear();
+            if (NetworkUtils::detail::SetProfileServerUserId(authenticatedWithUid)) {
+                Console::Log("[NetworkManager] The profile is bound to the new player " + authenticatedWithUid);
+                EventManager::DispatchEvent("SAVE_GAME");
+            }
+        }
     } else {
         Console::Warning("[NetworkManager] Authentication error: " + json(*answer).dump(), ConsoleChannelType::Network);
         authenticatedWithUid.clear();

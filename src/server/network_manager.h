@@ -45,6 +45,10 @@ public:
     bool IsNetworkConnected() const { return isNetworkConnected_; }
     /// Seconds between tries to reach a server that went away, while nothing is queued for it.
     static constexpr float kReconnectSeconds = 2;
+    /// True while the device is online and a server that went away is being tried again.
+    bool Reconnects() const;
+    /// Connections that failed to open or dropped, since the manager started.
+    std::uint64_t ConnectionsLost() const { return connectionsLost_; }
     bool IsAuthenticated() const { return !authenticatedWithUid.empty(); }
     const std::string& AuthenticatedWithUid() const { return authenticatedWithUid; }
     void SetNotAuthenticated() { authenticatedWithUid.clear(); }
@@ -97,6 +101,10 @@ private:
     /// The internal authentication in flight, and the failures in a row of those for the head.
     std::shared_ptr<RequestHandler> internalAuth_;
     int authenticationFailures_ = 0;
+    /// A uid of the profile that the server does not know: while the profile holds it, internal
+    /// authentications go without it, and the new player the server makes is bound to the profile.
+    std::string lostUid_;
     bool serverUnreachable_ = false;
+    std::uint64_t connectionsLost_ = 0;
     float reconnectIn_ = 0;
 };

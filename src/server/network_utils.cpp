@@ -136,3 +136,12 @@ std::optional<std::string> NetworkUtils::detail::ProfileServerUserId() {
     const bool release = manager ? manager->isRelease : true;
     return release ? user->UserProfileData->IdRelease : user->UserProfileData->IdDebug;
 }
+
+bool NetworkUtils::detail::SetProfileServerUserId(const std::string& uid) {
+    const auto& user = GlobalData::UserProfile;
+    if (!user || !user->UserProfileData) return false;
+    auto* manager = NetworkManager::InstanceIfAny();
+    const bool release = manager ? manager->isRelease : true;
+    (release ? user->UserProfileData->IdRelease : user->UserProfileData->IdDebug) = uid;
+    return true;
+}

@@ -19,6 +19,8 @@ std::shared_ptr<RequestHandler> Queue(std::shared_ptr<Request> request);
 std::string ApiVersion();
 /// The loaded profile's server user id for the server in use; none without a profile.
 std::optional<std::string> ProfileServerUserId();
+/// Binds the loaded profile to this server user id for the server in use; false without a profile.
+bool SetProfileServerUserId(const std::string& uid);
 /// Logs and reports a missing answer or a non-zero status; true for a good answer.
 bool CheckStatus(const std::string& label, const Response* answer, const LogAppBasicEvent::Table& noAnswerExtra = {});
 

@@ -1,11 +1,13 @@
 /** @file network_utils_time.cpp The error dialogs of the screen routines, and the server time. */
 #include <any>
+#include <cstdint>
 
 #include "core/console.h"
 #include "core/routine_utils.h"
 #include "engine/time.h"
 #include "profile/game_date_time.h"
 #include "server/network_constants.h"
+#include "server/network_manager.h"
 #include "server/network_utils.h"
 #include "server/network_utils_detail.h"
 #include "ui/dialog_controller.h"
@@ -30,9 +32,23 @@ engine::Routine ShowDialogAndWait(std::string name, std::shared_ptr<bool> closed
     *closedWithTrue = value && *value;
 }
 
+// A server that went away is tried again by itself: the try under way is waited for first, so a
+// server that is back by then shows no dialog.
+static engine::Routine WaitForReconnect() {
+    auto* manager = NetworkManager::InstanceIfAny();
+    if (!manager || !manager->Reconnects()) co_return;
+    const auto self = manager->GetHandle<NetworkManager>();
+    const std::uint64_t lost = manager->ConnectionsLost();
+    while (self && !self->IsNetworkConnected() && self->Reconnects() && self->ConnectionsLost() == lost) co_yield nullptr;
+}
+
 engine::Routine WaitUntilConnected() {
     auto ignored = std::make_shared<bool>();
-    while (!IsConnected()) co_yield ShowDialogAndWait(DialogNameConstants::ERROR_INTERNET_DISABLED, ignored);
+    while (!IsConnected()) {
+        co_yield WaitForReconnect();
+        if (IsConnected()) break;
+        co_yield ShowDialogAndWait(DialogNameConstants::ERROR_INTERNET_DISABLED, ignored);
+    }
 }
 
 }  // namespace detail

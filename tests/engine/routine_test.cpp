@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 #include "common/engine_fixture.h"
@@ -78,7 +79,8 @@ TEST_F(RoutineTest, GameTimeWaitHoldsWhileTimeScaleIsZeroRealTimeWaitDoesNot) {
 TEST_F(RoutineTest, WaitUntilResumesWhenConditionHolds) {
     bool ready = false, done = false;
     auto routine = [](bool& ready, bool& done) -> engine::Routine {
-        co_yield engine::WaitUntil([&ready] { return ready; });
+        engine::WaitUntil until([&ready] { return ready; });
+        co_yield std::move(until);
         done = true;
     };
     holder().StartRoutine(routine(ready, done));

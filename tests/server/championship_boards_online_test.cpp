@@ -11,6 +11,7 @@
 #include "competition/championship/new_championship_dialog_controller.h"
 #include "competition/season_rewards_dialog_controller.h"
 #include "config/configurations.h"
+#include "core/resources_manager.h"
 #include "core/event_manager.h"
 #include "economy/rewards_controller.h"
 #include "engine/engine.h"
@@ -22,7 +23,9 @@
 #include "profile/user_profile_extensions_resources.h"
 #include "server/championship_daily_top_data.h"
 #include "state/localization_manager.h"
+#include "ui/default_templates.h"
 #include "ui/dialog_name_constants.h"
+#include "ui/splash_screen_controller.h"
 #include "ui/lists/infinite_scroller_controller.h"
 
 using namespace testing_support;
@@ -108,6 +111,48 @@ protected:
         for (auto* object : engine().AllObjects())
             if (auto* dialog = object->GetComponent<SeasonRewardsDialogController>(); dialog && dialog->IsOpened()) return dialog;
         return nullptr;
+    }
+
+    // Two ended entries of slot 1 collected from its card, one results dialog after the other.
+    void CollectTwoEndedEntriesInTurn() {
+        AddCar(40);
+        const std::string self = OwnUid();
+        ASSERT_FALSE(self.empty());
+        // Both of slot 1: event 1 ended yesterday at place 2, event 2 the day before at place 1.
+        const DateTime yesterday = Before(reset, 12);
+        const DateTime earlier = Before(reset, 36);
+        auto store = game_server::GameStore(database);
+        const std::string board1 = Board(1, GameDateTime::GetLastDayChampionshipResetTime(yesterday));
+        store.UpdateEntry(board1, "c", 12000, 0, Light("Cy"), "");
+        store.UpdateEntry(board1, self, 12500, 0, Light("Racer"), "");
+        store.UpdateEntry(Board(2, GameDateTime::GetLastDayChampionshipResetTime(earlier)), self, 75500, 0, Light("Racer"), "");
+        Entry(1, yesterday, 12.5f);
+        Entry(2, earlier, 75.5f);
+        const int gold = UserProfileExtensions::GetResource(User(), "gold");
+        const int silver = UserProfileExtensions::GetResource(User(), "silver");
+
+        ui->ShowDialog<ChampionshipDialogController>(DialogNameConstants::CHAMPIONSHIP);
+        Frames(2);
+        ASSERT_NE(Card(1), nullptr);
+        ASSERT_EQ(Card(1)->type, EnumChampionshipItemType::Complete);
+        Card(1)->OnClick();
+        ASSERT_TRUE(Pump([&] { return Rewards() != nullptr; }));
+        SeasonRewardsDialogController* first = Rewards();
+        const int firstPlace = static_cast<int>(first->data.place);
+        const std::string firstKey = firstPlace == 2 ? "1" : "2";
+        EXPECT_TRUE(User().UserProfileData->ChampionshipSave.contains("2") && User().UserProfileData->ChampionshipSave.contains("1"));
+        first->OnClickOk();
+        EXPECT_FALSE(User().UserProfileData->ChampionshipSave.contains(firstKey));
+
+        // The second opens once the first has closed, from its own day's board.
+        ASSERT_TRUE(Pump([&] { return Rewards() != nullptr && Rewards()->data.place != firstPlace; }));
+        SeasonRewardsDialogController* second = Rewards();
+        EXPECT_EQ(second->data.resultValue, firstPlace == 2 ? "75.500 s" : "12.500 s");
+        second->OnClickOk();
+        EXPECT_TRUE(User().UserProfileData->ChampionshipSave.empty());
+        EXPECT_EQ(UserProfileExtensions::GetResource(User(), "gold"), gold + 50) << "prize_top10 of event 1";
+        EXPECT_EQ(UserProfileExtensions::GetResource(User(), "silver"), silver + 700) << "prize_top1 of event 2";
+        EXPECT_TRUE(Pump([&] { return Card(1)->type != EnumChampionshipItemType::Complete; })) << "the card takes its state anew";
     }
 
     TempFolder data;
@@ -278,45 +323,14 @@ TEST_F(ChampionshipBoardsOnlineTest, TheNoticeLeadsToTheChampionship) {
     EXPECT_TRUE(open);
 }
 
-TEST_F(ChampionshipBoardsOnlineTest, TwoEndedEntriesOfASlotAreCollectedInTurn) {
-    AddCar(40);
-    const std::string self = OwnUid();
-    ASSERT_FALSE(self.empty());
-    // Both of slot 1: event 1 ended yesterday at place 2, event 2 the day before at place 1.
-    const DateTime yesterday = Before(reset, 12);
-    const DateTime earlier = Before(reset, 36);
-    auto store = game_server::GameStore(database);
-    const std::string board1 = Board(1, GameDateTime::GetLastDayChampionshipResetTime(yesterday));
-    store.UpdateEntry(board1, "c", 12000, 0, Light("Cy"), "");
-    store.UpdateEntry(board1, self, 12500, 0, Light("Racer"), "");
-    store.UpdateEntry(Board(2, GameDateTime::GetLastDayChampionshipResetTime(earlier)), self, 75500, 0, Light("Racer"), "");
-    Entry(1, yesterday, 12.5f);
-    Entry(2, earlier, 75.5f);
-    const int gold = UserProfileExtensions::GetResource(User(), "gold");
-    const int silver = UserProfileExtensions::GetResource(User(), "silver");
+TEST_F(ChampionshipBoardsOnlineTest, TwoEndedEntriesOfASlotAreCollectedInTurn) { CollectTwoEndedEntriesInTurn(); }
 
-    ui->ShowDialog<ChampionshipDialogController>(DialogNameConstants::CHAMPIONSHIP);
-    Frames(2);
-    ASSERT_NE(Card(1), nullptr);
-    ASSERT_EQ(Card(1)->type, EnumChampionshipItemType::Complete);
-    Card(1)->OnClick();
-    ASSERT_TRUE(Pump([&] { return Rewards() != nullptr; }));
-    SeasonRewardsDialogController* first = Rewards();
-    const int firstPlace = static_cast<int>(first->data.place);
-    const std::string firstKey = firstPlace == 2 ? "1" : "2";
-    EXPECT_TRUE(User().UserProfileData->ChampionshipSave.contains("2") && User().UserProfileData->ChampionshipSave.contains("1"));
-    first->OnClickOk();
-    EXPECT_FALSE(User().UserProfileData->ChampionshipSave.contains(firstKey));
-
-    // The second opens once the first has closed, from its own day's board.
-    ASSERT_TRUE(Pump([&] { return Rewards() != nullptr && Rewards()->data.place != firstPlace; }));
-    SeasonRewardsDialogController* second = Rewards();
-    EXPECT_EQ(second->data.resultValue, firstPlace == 2 ? "75.500 s" : "12.500 s");
-    second->OnClickOk();
-    EXPECT_TRUE(User().UserProfileData->ChampionshipSave.empty());
-    EXPECT_EQ(UserProfileExtensions::GetResource(User(), "gold"), gold + 50) << "prize_top10 of event 1";
-    EXPECT_EQ(UserProfileExtensions::GetResource(User(), "silver"), silver + 700) << "prize_top1 of event 2";
-    EXPECT_TRUE(Pump([&] { return Card(1)->type != EnumChampionshipItemType::Complete; })) << "the card takes its state anew";
+// As in the game: the splash covers each board request and fades while the results dialog opens.
+TEST_F(ChampionshipBoardsOnlineTest, TwoEndedEntriesOfASlotAreCollectedInTurnBehindTheSplash) {
+    DefaultTemplates::Register();
+    ASSERT_TRUE(ResourcesManager::InstantiateTemplate(nullptr, "Ui/SplashScreen"));
+    ASSERT_TRUE(SplashScreenController::IsInstantiated());
+    CollectTwoEndedEntriesInTurn();
 }
 
 TEST_F(ChampionshipBoardsOnlineTest, AtMostFiveSocialRequestsAreInFlight) {

@@ -1,6 +1,7 @@
 /** @file network_manager_test.cpp The request queue over a real socket: order, identifiers, authentication, time-outs. */
 #include <gtest/gtest.h>
 
+#include "core/event_manager.h"
 #include "network_fixture.h"
 #include "profile/user_data.h"
 #include "server/network_responses.h"
@@ -28,6 +29,8 @@ struct HeldAnswers {
 
 class NetworkManagerTest : public NetworkTest {
 protected:
+    static void CountSave(Events::Event&) { ++saves; }
+    static inline int saves = 0;
     TempFolder serverData;
 };
 
@@ -107,24 +110,42 @@ TEST_F(NetworkManagerTest, FailedAuthenticationsEndTheWaitingRequestAfterAFewAtt
     EXPECT_EQ(json::parse(server.frames().Frames().back())["@type"], "AuthRequest");
 }
 
-TEST_F(NetworkManagerTest, AStaleUidIsNotWarnedAboutButRetriedThenGivenUp) {
+TEST_F(NetworkManagerTest, AUidTheServerLostIsDroppedAndTheProfileBoundToTheNewPlayer) {
     LocalGameServer server((serverData.path() / "state.sqlite").string());
     UseServer(server.Url());
     GlobalData::UserProfile = std::make_shared<UserData>();
     GlobalData::UserProfile->UserProfileData->IdRelease = "forgotten-by-the-server";
+    saves = 0;
+    EventManager::AddEventListener("SAVE_GAME", Events::EventHandler::Function(&CountSave));
     auto slot = manager().Queue(SlotRequest());
 
-    ASSERT_TRUE(Pump([&] { return server.frames().Count() == 1 && manager().InProgressCount() == 0; }));
-    EXPECT_FALSE(manager().IsAuthenticated());
-    EXPECT_FALSE(slot->IsFinished());
-    engine().Tick(1.0f / 60);
-    EXPECT_EQ(manager().InProgressCount(), 1u) << "a new authentication on the next free frame";
-
     ASSERT_TRUE(Pump([&] { return slot->IsFinished(); }));
-    EXPECT_EQ(slot->error, "authentication failed");
-    EXPECT_EQ(server.frames().Count(), static_cast<std::size_t>(NetworkManager::kMaxAuthenticationAttempts));
-    EXPECT_EQ(json::parse(server.frames().Frames()[0])["uid"], "forgotten-by-the-server");
+    EventManager::RemoveEventListener("SAVE_GAME", Events::EventHandler::Function(&CountSave));
+    EXPECT_TRUE(slot->error.empty()) << slot->error;
+    auto answer = slot->GetResult<ResponseGetPlayerParam>();
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->status, 0);
+    const auto frames = server.frames().Frames();
+    ASSERT_EQ(frames.size(), 3u) << "the lost uid once, then a new player, then the request";
+    EXPECT_EQ(json::parse(frames[0])["uid"], "forgotten-by-the-server");
+    EXPECT_EQ(json::parse(frames[1])["@type"], "AuthRequest");
+    EXPECT_TRUE(json::parse(frames[1])["uid"].is_null());
+    EXPECT_EQ(json::parse(frames[2])["@type"], "GetSlotRequest");
+    ASSERT_TRUE(manager().IsAuthenticated());
+    EXPECT_NE(manager().AuthenticatedWithUid(), "forgotten-by-the-server");
+    EXPECT_EQ(GlobalData::UserProfile->UserProfileData->IdRelease.value_or(""), manager().AuthenticatedWithUid())
+        << "the profile is bound to the new player";
+    EXPECT_EQ(saves, 1) << "and the binding is saved";
     EXPECT_EQ(LogCount("[NetworkManager] Authentication error"), 0);
+
+    // The next session's authentication goes with the new uid, which the server knows.
+    manager().SetNotAuthenticated();
+    auto next = manager().Queue(SlotRequest());
+    ASSERT_TRUE(Pump([&] { return next->IsFinished(); }));
+    EXPECT_TRUE(next->error.empty()) << next->error;
+    const auto later = server.frames().Frames();
+    ASSERT_EQ(later.size(), 5u);
+    EXPECT_EQ(json::parse(later[3])["uid"], GlobalData::UserProfile->UserProfileData->IdRelease.value_or(""));
     GlobalData::UserProfile.reset();
 }
 

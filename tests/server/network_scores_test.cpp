@@ -111,6 +111,21 @@ TEST_F(NetworkScoresTest, UpdateTimeWaitsBehindTheNoInternetDialogWhileNotConnec
     EXPECT_EQ(Sent(server.frames(), "GetGameParamsRequest").size(), 1u);
 }
 
+TEST_F(NetworkScoresTest, AfterTheServerRestartsATimeRefreshWaitsForTheReconnectWithoutADialog) {
+    auto first = Run(NetworkUtils::UpdateTime());
+    ASSERT_TRUE(Pump([&] { return *first; }));
+    const std::uint16_t port = server.Port();
+    server.Stop();
+    ASSERT_TRUE(Pump([&] { return !NetworkUtils::IsConnected(); }));
+    LocalGameServer restarted((data.path() / "state.sqlite").string(), port);
+
+    auto ended = Run(NetworkUtils::UpdateTime());
+    ASSERT_TRUE(Pump([&] { return *ended || !OpenDialogs().empty(); }));
+    EXPECT_TRUE(OpenDialogs().empty()) << "the server was back by the manager's next try";
+    EXPECT_TRUE(*ended);
+    EXPECT_EQ(Sent(restarted.frames(), "GetGameParamsRequest").size(), 1u);
+}
+
 TEST_F(NetworkScoresTest, ChampionshipTimeIsUploadedInMillisecondsWithTheCarAndItsCards) {
     auto car = AddCar(321);
     car->FinishCount = 14;

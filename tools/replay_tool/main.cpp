@@ -1,4 +1,5 @@
 /** @file main.cpp replay_tool: a replay for every name on a list, on every built-in track. */
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <filesystem>
@@ -15,6 +16,7 @@
 #include "car/drive/race_action_data.h"
 #include "engine/engine.h"
 #include "engine/log.h"
+#include "race/generation/replay_utils.h"
 #include "replay_session.h"
 #include "state/global_data.h"
 
@@ -24,9 +26,12 @@ constexpr std::uint64_t kDefaultSeed = 20241;
 
 int Usage() {
     std::cerr << "usage: replay_tool TRACKS.json NAMES.txt ASSETS_DIR OUT_DIR [--seed N]\n"
+                 "       replay_tool --check NAMES.txt ASSETS_DIR OUT_DIR\n"
                  "  drives every row of the Tracks table once per name of NAMES.txt (one a line, '#' comments)\n"
                  "  with the automatic driver from a fixed seed, and writes\n"
-                 "  OUT_DIR/Replays/{scene}/{road}/{name}.json; the track lines are read from OUT_DIR\n";
+                 "  OUT_DIR/Replays/{scene}/{road}/{name}.json; the track lines are read from OUT_DIR\n"
+                 "  --check fails, naming them, when the configuration's races or the tutorial name a\n"
+                 "  replay that NAMES.txt does not record\n";
     return 2;
 }
 
@@ -61,9 +66,37 @@ void WriteText(const std::filesystem::path& file, const std::string& text) {
     std::filesystem::rename(temporary, file);
 }
 
+// The names the game asks for that the list does not record; none when it records them all.
+int Check(const std::filesystem::path& namesFile, const std::filesystem::path& assets, const std::filesystem::path& out) {
+    const std::vector<std::string> names = ReadNames(namesFile);
+    const std::filesystem::path data = std::filesystem::temp_directory_path() / ("replay_tool_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(data);
+    std::vector<std::string> missing;
+    {
+        engine::Engine engine(engine::Paths{data, assets, out});
+        if (!GlobalData::LoadConfigurations(false, true) || !GlobalData::Configurations)
+            throw std::runtime_error("the built-in configuration cannot be loaded");
+        for (const std::string& named : ReplayUtils::NamedReplays(*GlobalData::Configurations))
+            if (std::find(names.begin(), names.end(), named) == names.end()) missing.push_back(named);
+    }
+    std::filesystem::remove_all(data);
+    for (const std::string& name : missing)
+        std::cerr << "replay_tool: the game names the replay \"" << name << "\", which " << namesFile.string()
+                  << " does not record\n";
+    return missing.empty() ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 5 && std::string(argv[1]) == "--check") {
+        try {
+            return Check(argv[2], argv[3], argv[4]);
+        } catch (const std::exception& e) {
+            std::cerr << "replay_tool: " << e.what() << "\n";
+            return 1;
+        }
+    }
     if (argc != 5 && argc != 7) return Usage();
     std::uint64_t seed = kDefaultSeed;
     if (argc == 7) {

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "audio/audio_controller_idle_loops.h"
 #include "cameras/orbit/car_level_up_camera.h"
@@ -196,21 +197,23 @@ engine::Routine CarLevelUpScreenController::PresentationRoutine() {
     step(1);
     if (pauseCogAni > 0) co_yield engine::WaitForSeconds(pauseCogAni);
     Show(cogPanel, true);
-    co_yield Timed(timeCogAni, [this](float t) {
+    auto cogShow = Timed(timeCogAni, [this](float t) {
         SetAlpha(blackPanel, maxAlpha * t);
         Scale(cogPanel, cogPanelAnimationConfig.sizeScaleCurve.Evaluate(t));
         if (auto* group = GroupOf(cogPanel)) group->alpha = cogPanelAnimationConfig.alphaCurve.Evaluate(t);
     });
+    co_yield std::move(cogShow);
     // 2: the large star shows.
     step(2);
     if (pauseStarShowAni > 0) co_yield engine::WaitForSeconds(pauseStarShowAni);
     const engine::Vector3 start = PositionOf(starStartPosition);
     if (auto* s = star.Get()) engine::WorldPose::SetPosition(*s, start);
     Show(star, true);
-    co_yield Timed(timeStarShowAni, [this](float t) {
+    auto starShow = Timed(timeStarShowAni, [this](float t) {
         Scale(star, starShowAnimationConfig.sizeScaleCurve.Evaluate(t));
         if (auto* group = GroupOf(star)) group->alpha = starShowAnimationConfig.alphaCurve.Evaluate(t);
     });
+    co_yield std::move(starShow);
     // 3: it flies into the new star's place.
     step(3);
     if (pauseStarHideAni > 0) co_yield engine::WaitForSeconds(pauseStarHideAni);
@@ -218,7 +221,7 @@ engine::Routine CarLevelUpScreenController::PresentationRoutine() {
     engine::Vector3 target = PositionOf(cogPanel);
     if (index >= 0 && index < static_cast<int>(stars.size()))
         if (auto* image = stars[static_cast<std::size_t>(index)].Get()) target = engine::WorldPose::Position(image->gameObject());
-    co_yield Timed(timeStarHideAni, [this, start, target](float t) {
+    auto starFlight = Timed(timeStarHideAni, [this, start, target](float t) {
         SetAlpha(blackPanel, maxAlpha * (1 - t));
         if (auto* s = star.Get()) {
             engine::Vector3 p = start + (target - start) * t;
@@ -228,6 +231,7 @@ engine::Routine CarLevelUpScreenController::PresentationRoutine() {
         Scale(star, starHideAnimationConfig.sizeScaleCurve.Evaluate(t));
         if (auto* group = GroupOf(star)) group->alpha = starHideAnimationConfig.alphaCurve.Evaluate(t);
     });
+    co_yield std::move(starFlight);
     Show(star, false);
     if (carData) UpdatePanel(*carData, false);
     // 4: lights and fog.
@@ -238,13 +242,15 @@ engine::Routine CarLevelUpScreenController::PresentationRoutine() {
     if (pauseCogIncrAni > 0) co_yield engine::WaitForSeconds(pauseCogIncrAni);
     if (auto* text = cogText.Get()) text->color = colorPositive;
     const float fromSize = currentFontSize;
-    co_yield Timed(timeFontSize, [this, fromSize](float t) { currentFontSize = fromSize + (fontSize - fromSize) * t; });
+    auto fontGrow = Timed(timeFontSize, [this, fromSize](float t) { currentFontSize = fromSize + (fontSize - fromSize) * t; });
+    co_yield std::move(fontGrow);
     const int oldRating = carDataOld ? Rating(*carDataOld) : 0;
     const int newRating = carData ? Rating(*carData) : 0;
-    co_yield Timed(timeCogIncrAni, [this, oldRating, newRating](float t) {
+    auto countUp = Timed(timeCogIncrAni, [this, oldRating, newRating](float t) {
         if (auto* text = cogText.Get())
             text->text = std::to_string(static_cast<int>(std::trunc(oldRating + (newRating - oldRating) * t)));
     });
+    co_yield std::move(countUp);
     co_yield engine::WaitForSeconds(0.1f);
     if (auto* text = cogText.Get()) text->color = colorNeutral;
     // 6: the combo panel.
@@ -252,13 +258,14 @@ engine::Routine CarLevelUpScreenController::PresentationRoutine() {
     if (pauseComboAni > 0) co_yield engine::WaitForSeconds(pauseComboAni);
     if (auto* panel = combo.Get()) panel->gameObject().SetActive(true);
     if (auto* hint = comboHint.Get()) hint->gameObject().SetActive(true);
-    co_yield Timed(timeComboAni, [this](float t) {
+    auto comboShow = Timed(timeComboAni, [this](float t) {
         SetAlpha(blackPanel, maxAlpha * t);
         const float alpha = comboPanelAnimationConfig.alphaCurve.Evaluate(t);
         if (auto* panel = combo.Get())
             if (auto* group = panel->gameObject().GetComponent<engine::ui::CanvasGroup>()) group->alpha = alpha;
         SetAlpha(comboHint, alpha);
     });
+    co_yield std::move(comboShow);
     co_yield engine::WaitForSeconds(0.1f);
     // 7: the way back.
     step(7);

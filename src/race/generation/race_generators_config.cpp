@@ -20,6 +20,7 @@
 #include "race/car_data_extensions_race.h"
 #include "race/generation/generator_support.h"
 #include "race/generation/race_generators.h"
+#include "race/generation/replay_utils.h"
 #include "race/generation/series_utils_race.h"
 #include "race/track/track_utility.h"
 #include "state/game_error_event.h"
@@ -246,7 +247,7 @@ std::shared_ptr<RaceData> GenerateRaceTutorial(std::shared_ptr<DataModel::CarDat
     if (!race) return nullptr;
     race->IsTutorialEnabled = true;
     race->StartType = RaceStartType::CameraOnTail;
-    race->PlayerMember->Replay = "lane_3_tutorial";
+    race->PlayerMember->Replay = std::string(ReplayUtils::kTutorialReplay);
     race->Track->BotParametersTrigger = true;
     for (auto& rival : *rivals) race->BotMembers.push_back(rival);
     SetTrafficOnAllLanes(*race->Track, "tutorial");

@@ -1,6 +1,8 @@
 /** @file animation_controller.cpp Applying and playing curve animations. */
 #include "ui/widgets/animation_controller.h"
 
+#include <utility>
+
 #include "core/routine_utils.h"
 #include "engine/game_object.h"
 
@@ -37,10 +39,10 @@ engine::Routine AnimationController::Animate(int index, float start, float end) 
     const AnimationInfo* info = Info(index);
     if (!info) co_return;
     auto self = GetHandle<AnimationController>();
-    co_yield RoutineUtils::DoWithUpdate(
-        info->Time * (end - start), [self, index, start, end](float progress) {
-            if (self) self->ApplyFrame(index, start + (end - start) * progress);
-        });
+    auto play = RoutineUtils::DoWithUpdate(info->Time * (end - start), [self, index, start, end](float progress) {
+        if (self) self->ApplyFrame(index, start + (end - start) * progress);
+    });
+    co_yield std::move(play);
 }
 
 engine::Routine AnimationController::Animate(int index, bool reversed,
@@ -53,11 +55,12 @@ engine::Routine AnimationController::Animate(int index, bool reversed,
     ApplyFrame(index, reversed ? 1 : 0);
     if (delay > 0) co_yield engine::WaitForSeconds(delay);
     if (!self) co_return;
-    co_yield RoutineUtils::DoWithUpdate(time, [self, index, reversed, whileAnimating](float p) {
+    auto play = RoutineUtils::DoWithUpdate(time, [self, index, reversed, whileAnimating](float p) {
         if (!self) return;
         self->ApplyFrame(index, reversed ? 1 - p : p);
         if (whileAnimating) whileAnimating();
     });
+    co_yield std::move(play);
 }
 
 void AnimationCanvasController::Awake() {

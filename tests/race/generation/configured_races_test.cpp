@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "common/globals_fixture.h"
 #include "config/configurations.h"
@@ -12,6 +14,7 @@
 #include "profile/user_data.h"
 #include "race/car_data_extensions_race.h"
 #include "race/generation/race_generators.h"
+#include "race/generation/replay_utils.h"
 #include "race/nickname_generator.h"
 #include "race/race_record.h"
 #include "race/track/track_utility.h"
@@ -164,6 +167,28 @@ TEST_F(ConfiguredRacesTest, TheTutorialRaceIsTheFirstCareerRowOnTheTutorialSetti
     EXPECT_EQ(race->BotMembers.size(), config->Career.front().GetAllRivalsConfig().size());
     EXPECT_EQ(race->Track->Id, config->Career.front().trackId);
     ExpectReadsBack(*race);
+}
+
+TEST_F(ConfiguredRacesTest, TheReplaysTheRowsAndTheTutorialNameAreListedForTheBuild) {
+    // The build records what this lists: every replay a generated race asks for must be on it.
+    config->Career.front().rival1Replay = "career_ghost";
+    config->Career.front().rival3 = "";
+    config->Career.front().rival3Replay = "unused_slot";
+    TourConfig& tour = config->Tour.front();
+    tour.rival1 = tour.rival2 = "bot_01";
+    tour.rival1Replay = "tour_ghost";
+    tour.rival2Replay = "auto";
+    tour.rival3 = "";
+    tour.rival3Replay = "unused_tour_slot";
+    config->MonoSeries.front().rivalReplay = {"mono_a", "", "mono_b", "career_ghost"};
+    const std::vector<std::string> named = ReplayUtils::NamedReplays(*config);
+    auto listed = [&named](const std::string& name) { return std::count(named.begin(), named.end(), name); };
+
+    auto tutorial = GenerateRaceTutorial(player);
+    ASSERT_TRUE(tutorial);
+    EXPECT_EQ(listed(tutorial->PlayerMember->Replay), 1);
+    for (const std::string name : {"career_ghost", "tour_ghost", "mono_a", "mono_b"}) EXPECT_EQ(listed(name), 1) << name;
+    for (const std::string name : {"", "auto", "unused_slot", "unused_tour_slot"}) EXPECT_EQ(listed(name), 0) << name;
 }
 
 TEST_F(ConfiguredRacesTest, MonoSeriesAndChampionshipRacesByKind) {
