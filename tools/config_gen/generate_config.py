@@ -650,6 +650,7 @@ for key, en, ru in [
     ("error_info_screen", "Screen: {0}", "Экран: {0}"),
     ("ErrorServerTimeout", "The server does not answer. Try again later.", "Сервер не отвечает. Попробуйте позже."),
     ("ErrorClientIsOutdated", "Please update the game to keep playing.", "Обновите игру, чтобы продолжить."),
+    ("ErrorConfigIsOutdated", "The game data has changed: the game loads it again.", "Данные игры изменились: игра загрузит их заново."),
     ("ErrorInternetDisabled", "No internet connection.", "Нет подключения к интернету."),
     ("ok", "OK", "ОК"), ("cancel", "Cancel", "Отмена"), ("loading", "Loading...", "Загрузка..."),
 ]:
