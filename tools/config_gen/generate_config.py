@@ -896,6 +896,7 @@ for key, en, ru in [
     ("race_result_retry", "Retry", "Ещё раз"), ("race_result_garage", "Garage", "Гараж"),
     ("race_result_next_race", "Next race", "Следующая гонка"), ("race_result_return", "Return", "Вернуться"),
     ("race_result_continue", "Continue", "Продолжить"), ("race_result_can_upgrade", "Your car can be improved", "Машину можно улучшить"),
+    ("race_result_cups_pool", "League cups to win", "Кубки лиги в запасе"),
     ("race_rewards_slots_full", "All crate slots are taken", "Все слоты ящиков заняты"),
     ("ads_watch_video", "Video", "Видео"), ("pts", "pts", "очк."), ("m", "m", "м"), ("z", "z", "з"),
     ("retry_alert_description", "Retry and keep your {0} wins", "Повторите и сохраните {0} побед"),

@@ -81,6 +81,8 @@ void RaceWin(GameObject& root) {
 void CupsPanel(GameObject& parent) {
     GameObject& panel = ui::AddPanel(parent, "LeagueCups");
     auto& cups = panel.AddComponent<RaceLeagueCupsInfoPanel>();
+    // The counter and its timer are bare figures: the caption says what they count.
+    sb::LocalizedLabel(panel, "Caption", "race_result_cups_pool");
     cups.counterLabel = ui::AddLabel(panel, "Counter").GetHandle<ui::Text>();
     GameObject& timer = ui::AddPanel(panel, "Timer");
     cups.timerLayout = timer.GetHandle();
