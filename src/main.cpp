@@ -19,8 +19,6 @@
 #include "app/startup_scene.h"
 #include "audio/audio_controller.h"
 #include "cameras/orbit/menu_camera_trace.h"
-#include "car/look/places/menu_scene.h"
-#include "career/career_templates.h"
 #include "core/console.h"
 #include "core/do_in_background.h"
 #include "core/event_manager.h"
@@ -29,12 +27,8 @@
 #include "engine/log.h"
 #include "engine/random.h"
 #include "platform/social_sign_in.h"
-#include "race/kinds/free_ride_scene.h"
-#include "race/screens/brake/brake_templates.h"
 #include "race/screens/camera/camera_trace.h"
 #include "race/screens/camera/race_camera.h"
-#include "race/screens/donuts/donuts_templates.h"
-#include "race/screens/free_ride/free_ride_screen_template.h"
 #include "server/network_manager.h"
 #include "ui/terminal/raw_terminal.h"
 #include "ui/terminal/rich_text_renderer.h"
@@ -226,14 +220,7 @@ int main(int argc, char** argv) {
     // Before the start-up scene, whose silent sign-in asks for it.
     if (options.signIn) platform::SocialSignIn::Instance().SetAvailableAccount(*options.signIn);
     AudioController::SetLogToStandardError(options.soundLog);
-    StartupScene::Register(engine);
-    MenuScene::Register(engine);
-    CareerTemplates::RegisterMenuScene(engine);
-    CareerTemplates::Register();
-    FreeRideScene::Register(engine);
-    FreeRideScreenTemplate::Register();
-    DonutsTemplates::Register();
-    BrakeTemplates::Register(engine);
+    StartupScene::RegisterGame(engine);
     engine.LoadScene(StartupScene::kName);
     std::ofstream menuTrace;
     if (options.cameraTrace) {

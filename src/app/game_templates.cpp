@@ -141,7 +141,7 @@ void Register() {
     ui::RegisterTemplateIfMissing("Ui/Dialogs/Alerts/ChangeTimeZoneAlert", ChangeTimeZoneAlert);
     BarTemplates::Register();
     ui::RegisterTemplateIfMissing("Ui/Dialogs/UserProfile", UserProfileDialog);
-    ui::RegisterTemplateIfMissing("Ui/Dialogs/Market", MarketDialog);
+    DefaultTemplates::RegisterStandIn("Ui/Dialogs/Market", MarketDialog);
     CarsListTemplate::Register();
     CompetitionTemplates::Register();
     CampaignTemplates::Register();

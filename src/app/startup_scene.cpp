@@ -4,7 +4,9 @@
 #include "app/application_shell.h"
 #include "app/game_templates.h"
 #include "audio/audio_controller.h"
+#include "car/look/places/menu_scene.h"
 #include "car/look/places/prerender_car_place_controller.h"
+#include "career/career_templates.h"
 #include "career/user_shedulled_updates_manager.h"
 #include "competition/arena/garage_arena_template.h"
 #include "garage/car_claim_template.h"
@@ -17,7 +19,11 @@
 #include "garage/screens/testdrive_template.h"
 #include "garage/state/car_context_manager.h"
 #include "platform/ads_service.h"
+#include "race/kinds/free_ride_scene.h"
+#include "race/screens/brake/brake_templates.h"
 #include "race/screens/cutscenes/camera_black_out.h"
+#include "race/screens/donuts/donuts_templates.h"
+#include "race/screens/free_ride/free_ride_screen_template.h"
 #include "server/network_manager.h"
 #include "server/server_address.h"
 #include "services/rate_us_templates.h"
@@ -67,6 +73,17 @@ void Register(engine::Engine& engine) {
         auto& ui = e.CreateObject("UiController");
         ui.AddComponent<UiController>();
     });
+}
+
+void RegisterGame(engine::Engine& engine) {
+    Register(engine);
+    MenuScene::Register(engine);
+    CareerTemplates::RegisterMenuScene(engine);
+    CareerTemplates::Register();
+    FreeRideScene::Register(engine);
+    FreeRideScreenTemplate::Register();
+    DonutsTemplates::Register();
+    BrakeTemplates::Register(engine);
 }
 
 }  // namespace StartupScene

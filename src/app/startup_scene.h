@@ -7,4 +7,6 @@ namespace StartupScene {
 inline constexpr const char* kName = "Startup";
 /// Registers the scene's builder with the engine.
 void Register(engine::Engine& engine);
+/// The start-up scene, the menu and free-ride scenes and every template of the game.
+void RegisterGame(engine::Engine& engine);
 }  // namespace StartupScene

@@ -84,8 +84,9 @@ void SelectRaceWithStartButtonDialogController::Start() {
 }
 
 void SelectRaceWithStartButtonDialogController::OnEnable() {
+    // The first opening shows the cups too, not the view model's 0.
     const auto& user = GlobalData::UserProfile;
-    if (isInit && user)
+    if (user)
         context->CurrentLeagueRatingPoints =
             UserProfileExtensions::GetResource(*user, DataModel::Constants::ResourceIdConstants::LEAGUE_RATING_POINTS);
     timer_ = StartRoutine(TimerRoutine());

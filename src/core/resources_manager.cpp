@@ -2,9 +2,16 @@
 #include "core/resources_manager.h"
 
 #include <charconv>
+#include <mutex>
+#include <set>
 
 namespace ResourcesManager {
 namespace {
+
+std::function<bool(std::string_view)>& SpriteNameCheck() {
+    static std::function<bool(std::string_view)> check;
+    return check;
+}
 
 // Composite formatting of "{N}" (with an optional ",align" or ":format" part, ignored) and the
 // escapes "{{" and "}}". None when a placeholder is malformed or names a missing argument.
@@ -77,5 +84,35 @@ engine::GameObject* InstantiateCachedTemplate(engine::GameObject* parent, std::s
                                               const std::vector<std::string>& arguments) {
     return Make(parent, LoadCache<engine::Template>(pattern, arguments));
 }
+
+void SetSpriteNameCheck(std::function<bool(std::string_view name)> check) { SpriteNameCheck() = std::move(check); }
+
+namespace detail {
+
+bool IsNamedSprite(std::string_view name) { return SpriteNameCheck() && SpriteNameCheck()(name); }
+
+bool FirstFailureOf(const std::string& path) {
+    static std::mutex lock;
+    static std::set<std::string, std::less<>> reported;
+    std::lock_guard guard(lock);
+    return reported.insert(path).second;
+}
+
+std::shared_ptr<engine::Sprite> MissingSprite(const std::string& path) {
+    constexpr std::string_view kFolder = "Sprites/";
+    const std::string_view name = std::string_view(path).starts_with(kFolder) ? std::string_view(path).substr(kFolder.size())
+                                                                               : std::string_view();
+    if (std::string_view(path).starts_with(kFolder) && IsNamedSprite(name)) {
+        // The engine's picture for one this machine lacks: no file, no pixels, its name.
+        auto placeholder = std::make_shared<engine::Sprite>();
+        placeholder->name = name;
+        return placeholder;
+    }
+    if (FirstFailureOf(path))
+        Console::Warning("Loading from resources failed, path: " + path, ConsoleChannelType::Default);
+    return nullptr;
+}
+
+}  // namespace detail
 
 }  // namespace ResourcesManager

@@ -1,6 +1,7 @@
 /** @file resources_manager.h Built-in assets by path pattern, with the sprite placeholder and the path cache. */
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -26,7 +27,17 @@ std::string ToPathDefault() {
     return std::is_base_of_v<engine::Sprite, T> ? "Sprites/outofimage" : "";
 }
 
+/// Whether the configuration names a picture (a name below "Sprites/"); the layer that holds the
+/// configuration sets it.
+void SetSpriteNameCheck(std::function<bool(std::string_view name)> check);
+
 namespace detail {
+bool IsNamedSprite(std::string_view name);
+/// True the first time a path is reported, so a missing picture asked for every frame warns once.
+bool FirstFailureOf(const std::string& path);
+/// A picture that is not among the resources: the configuration's named placeholder, or none
+/// with a warning (once per path).
+std::shared_ptr<engine::Sprite> MissingSprite(const std::string& path);
 /// The filled path, or none when it is malformed or not safe to load.
 std::optional<std::string> SafePath(std::string_view pattern, const std::vector<std::string>& arguments);
 
@@ -42,7 +53,11 @@ std::shared_ptr<T> Load(std::string_view pattern, const std::vector<std::string>
     const std::string path = pattern.empty() ? ToPathDefault<T>() : ToPath(pattern, arguments);
     auto asset = detail::LoadAt<T>(pattern.empty() ? std::optional(path) : detail::SafePath(pattern, arguments));
     if (!asset) asset = detail::LoadAt<T>(ToPathDefault<T>());
-    if (!asset) Console::Warning("Loading from resources failed, path: " + path, ConsoleChannelType::Default);
+    if constexpr (std::is_same_v<T, engine::Sprite>) {
+        if (!asset) asset = detail::MissingSprite(path);
+    } else {
+        if (!asset) Console::Warning("Loading from resources failed, path: " + path, ConsoleChannelType::Default);
+    }
     return asset;
 }
 

@@ -127,6 +127,7 @@ void CarClaimController::Initialize(const std::any& data) {
             context->FirstText = LocalizationManager::Get("new_car_claimed");
             context->LastText = LocalizationManager::Get("tap_to_garage");
             context->FirstSprite = ResourcesManager::Load<engine::Sprite>("Sprites/{0}", {"black"});
+            context->CarName = LocalizationManager::Get("car_" + model);
         }
     isInited = true;
     StartShow();

@@ -21,6 +21,8 @@ public:
     engine::ui::ObservableProperty<std::shared_ptr<engine::Sprite>> FirstSprite{this, "FirstSprite"};
     engine::ui::ObservableProperty<std::string> FirstText{this, "FirstText"};
     engine::ui::ObservableProperty<std::string> LastText{this, "LastText"};
+    /// The claimed car's name: the screen's 3D view shows the car, the terminal only this.
+    engine::ui::ObservableProperty<std::string> CarName{this, "CarName"};
 };
 
 /// Opened with "{model}:{price}". The claim runs once, in `Initialize`; the show routine runs

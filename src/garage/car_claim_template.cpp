@@ -23,9 +23,11 @@ void Register() {
         GameObject& first = ui::AddPanel(root, "FirstPart");
         ui::AddImage(first, "Background", false);
         ShellBuilder::BoundLabel(first, "FirstText", "FirstText");
+        ShellBuilder::BoundLabel(first, "CarName", "CarName");
         claim.firstPart = first.AddComponent<ui::CanvasGroup>().GetHandle<ui::CanvasGroup>();
         GameObject& last = ui::AddPanel(root, "LastPart");
         ui::AddImage(last, "Frame", false);
+        ShellBuilder::BoundLabel(last, "CarName", "CarName");
         claim.lastPart = last.AddComponent<ui::CanvasGroup>().GetHandle<ui::CanvasGroup>();
         // The whole screen takes the tap; its label is the last part's text.
         ui::Button& tap = ui::AddButton(root, "Tap", "");

@@ -2,9 +2,15 @@
 #include "state/global_data.h"
 
 #include <filesystem>
+#include <memory>
+#include <set>
+#include <string>
 
+#include "config/configuration_sprite_names.h"
+#include "config/configurations.h"
 #include "core/console.h"
 #include "core/event_manager.h"
+#include "core/resources_manager.h"
 #include "engine/engine.h"
 #include "engine/file_utils.h"
 #include "state/game_error_event.h"
@@ -27,6 +33,23 @@ bool DataFolderUsable() {
     Console::Warning("[GlobalData] not saved: the data folder cannot be used (" + GlobalSettings::DataFolderError() + ")");
     return false;
 }
+
+// Pictures are looked up by the names of the configuration in force, from the library's loading on.
+// The names are gathered once per configuration.
+[[maybe_unused]] const bool kSpriteNamesChecked = [] {
+    ResourcesManager::SetSpriteNameCheck([](std::string_view name) {
+        static std::weak_ptr<const Configurations> gathered;
+        static std::set<std::string, std::less<>> names;
+        const auto configuration = GlobalData::Configurations;
+        if (!configuration) return false;
+        if (configuration != gathered.lock()) {
+            names = ConfigurationSpriteNames::Of(*configuration);
+            gathered = configuration;
+        }
+        return names.contains(name);
+    });
+    return true;
+}();
 
 }  // namespace
 

@@ -1,9 +1,12 @@
 /** @file default_templates.cpp Factories of the built-in UI templates. */
 #include "ui/default_templates.h"
 
+#include <map>
 #include <memory>
 #include <string>
+#include <tuple>
 
+#include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/ui/data_binding.h"
 #include "engine/ui/ui_builder.h"
@@ -16,6 +19,7 @@
 #include "ui/loading_progress_bar_controller.h"
 #include "ui/lucky_chips_alert_controller.h"
 #include "ui/message_dialog_controller.h"
+#include "ui/plain_alert.h"
 #include "ui/screen_type.h"
 #include "ui/shell_templates.h"
 #include "ui/splash_screen_controller.h"
@@ -30,6 +34,12 @@ namespace {
 
 using engine::GameObject;
 namespace ui = engine::ui;
+
+// By path, the stand-in template last registered there.
+std::map<std::string, std::weak_ptr<engine::Template>>& StandIns() {
+    static std::map<std::string, std::weak_ptr<engine::Template>> standIns;
+    return standIns;
+}
 
 void Root(GameObject& root) {
     root.AddComponent<ui::RectTransform>();
@@ -206,6 +216,24 @@ void RegisterDialogs() {
             BoundLabel(root, "GoldPrice", "GoldPrice", "Gold: {0}");
             CloseButton(root, "Ok", "OK", false);
         });
+    // The alerts of resources that races pay: what is missing, and where it comes from.
+    for (const auto& [name, title, line] : {
+             std::tuple{DialogNameConstants::ALERT_XP, "Player experience",
+                        "Races give experience: race on to reach the next level."},
+             std::tuple{DialogNameConstants::ALERT_XP_CAR, "Car experience",
+                        "A car gains experience in its own races: race it to reach its next level."},
+             std::tuple{DialogNameConstants::ALERT_TOURNAMENT_CURRENCY, "Not enough tournament currency",
+                        "Tournament races pay tournament currency."},
+             std::tuple{DialogNameConstants::ALERT_CHAMPIONSHIP_CURRENCY, "Not enough championship currency",
+                        "Championship races pay championship currency."},
+             std::tuple{DialogNameConstants::ALERT_CHAMPIONSHIP_TICKET, "No championship ticket",
+                        "A championship race takes a ticket, and none is left."},
+             std::tuple{DialogNameConstants::ALERT_ARENA_CURRENCY, "Not enough arena currency",
+                        "Arena races pay arena currency."},
+         })
+        ui::RegisterTemplateIfMissing(DialogPath(name), [title = std::string(title), line = std::string(line)](GameObject& root) {
+            PlainAlert::Build(root, title, line);
+        });
 }
 
 // --- stand-ins -------------------------------------------------------------------------------
@@ -213,7 +241,7 @@ void RegisterDialogs() {
 void RegisterStandIns() {
     for (int value = 0; value < kScreenTypeCount; ++value) {
         const ScreenType type = static_cast<ScreenType>(value);
-        ui::RegisterTemplateIfMissing("Ui/Screens/" + ToString(type), [](GameObject& root) {
+        RegisterStandIn("Ui/Screens/" + ToString(type), [](GameObject& root) {
             Root(root);
             auto self = root.AddComponent<StandInScreenController>().GetHandle<StandInScreenController>();
             root.AddComponent<ui::DataContext>(std::make_shared<StandInContext>());
@@ -226,7 +254,7 @@ void RegisterStandIns() {
         });
     }
     for (const char* name : DialogNameConstants::kAll) {
-        ui::RegisterTemplateIfMissing(
+        RegisterStandIn(
             DialogPath(name), [name = std::string(name)](GameObject& root) {
                 auto& dialog = Dialog<StandInDialogController, StandInContext>(root);
                 dialog.dialogName = name;
@@ -243,6 +271,19 @@ void RegisterStandIns() {
 }
 
 }  // namespace
+
+void RegisterStandIn(const std::string& path, engine::ui::TemplateFactory factory) {
+    if (!engine::Engine::Exists() || ui::HasTemplate(path)) return;
+    ui::RegisterTemplate(path, std::move(factory));
+    StandIns()[path] = engine::Engine::Current().resources().Load<engine::Template>(path);
+}
+
+bool IsStandIn(const std::string& path) {
+    auto it = StandIns().find(path);
+    if (it == StandIns().end() || !engine::Engine::Exists()) return false;
+    const auto current = engine::Engine::Current().resources().Load<engine::Template>(path);
+    return current && current == it->second.lock();
+}
 
 void Register() {
     RegisterOverlays();

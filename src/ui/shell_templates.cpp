@@ -8,6 +8,7 @@
 #include "engine/engine.h"
 #include "engine/ui/data_binding.h"
 #include "engine/ui/ui_templates.h"
+#include "ui/default_templates.h"
 #include "ui/dialog_close_controller.h"
 #include "ui/dialog_controller.h"
 #include "ui/settings/game_settings_race_controller.h"
@@ -88,8 +89,14 @@ void Register() {
     ui::RegisterTemplateIfMissing("Ui/Dialogs/ErrorServerTimeoutCloseButton", [](GameObject& root) {
         NetworkErrorDialog(root, "ErrorServerTimeout", true);
     });
+    ui::RegisterTemplateIfMissing("Ui/Dialogs/ErrorClientIsOutdated", [](GameObject& root) {
+        NetworkErrorDialog(root, "ErrorClientIsOutdated", false);
+    });
+    ui::RegisterTemplateIfMissing("Ui/Dialogs/ErrorConfigIsOutdated", [](GameObject& root) {
+        NetworkErrorDialog(root, "ErrorConfigIsOutdated", false);
+    });
     GameSettingsView::Register();
-    ui::RegisterTemplateIfMissing("Ui/Screens/Map", MenuStandIn);
+    DefaultTemplates::RegisterStandIn("Ui/Screens/Map", MenuStandIn);
     ui::RegisterTemplateIfMissing("Ui/Dialogs/SettingsRace", SettingsRaceDialog);
 }
 

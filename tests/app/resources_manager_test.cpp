@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "common/engine_fixture.h"
+#include "config/configurations.h"
 #include "core/cache_manager.h"
 #include "core/console.h"
 #include "core/resources_manager.h"
@@ -50,6 +51,30 @@ TEST_F(ResourcesManagerTest, MissingSpriteGivesPlaceholderSilentlyOtherTypesWarn
     EXPECT_TRUE(Warnings().empty());
     EXPECT_FALSE(ResourcesManager::Load<engine::Texture2D>("Textures/none"));
     EXPECT_EQ(Warnings(), (std::vector<std::string>{"Loading from resources failed, path: Textures/none"}));
+}
+
+// This machine has no pictures: a car list asked for the configuration's class and rating icons
+// on every fill, and each warned.
+TEST_F(ResourcesManagerTest, APictureTheConfigurationNamesIsItsPlaceholderAndAnUnknownOneWarnsOnce) {
+    std::filesystem::remove(root.path() / "Sprites" / "outofimage.png");
+    GlobalData::Configurations = Configurations::Deserialize(
+        R"({"CarClasses": [{"id": "D", "icon": "class_D"}], "CarTechLevels": [{"index": 1, "cogImg": "cog_1"}],
+            "Resources": [{"id": "fuel", "imageType": ""}]})");
+    ASSERT_TRUE(GlobalData::Configurations);
+    for (int fill = 0; fill < 3; ++fill)
+        for (const std::string name : {"class_D", "cog_1", ""}) {
+            auto sprite = ResourcesManager::Load<engine::Sprite>("Sprites/{0}", {name});
+            ASSERT_TRUE(sprite) << "'" << name << "'";
+            EXPECT_EQ(sprite->name, name);
+        }
+    EXPECT_TRUE(Warnings().empty());
+    for (int fill = 0; fill < 3; ++fill) {
+        EXPECT_FALSE(ResourcesManager::Load<engine::Sprite>("Sprites/{0}", {"nowhere_named_1"}));
+        EXPECT_FALSE(ResourcesManager::Load<engine::Sprite>("Sprites/{0}", {"nowhere_named_2"}));
+    }
+    EXPECT_EQ(Warnings(), (std::vector<std::string>{"Loading from resources failed, path: Sprites/nowhere_named_1",
+                                                    "Loading from resources failed, path: Sprites/nowhere_named_2"}));
+    GlobalData::Configurations.reset();
 }
 
 TEST_F(ResourcesManagerTest, CachedMissWarnsOnceUntilCleared) {

@@ -186,19 +186,21 @@ TEST_F(SelectRaceDialogs, InfoDirectStartsLeaveTheLastKind) {
     EXPECT_EQ(Profile().LastRaceOrigin, "CrowdRaces");
 }
 
-TEST_F(SelectRaceDialogs, StartButtonShowsTheDragCardAndLeagueCupsOnlyWhenEnabledAgain) {
+// The first opening read "Cups 0" while the hub showed the player's cups.
+TEST_F(SelectRaceDialogs, StartButtonShowsTheDragCardAndTheLeagueCupsFromTheFirstOpening) {
     UserProfileExtensions::AddResource(*user, "league_rating_points", 40, "na", "na");
     auto* dialog = ui->ShowDialog<SelectRaceWithStartButtonDialogController>("SelectRaceWithStartButton");
     ASSERT_NE(dialog, nullptr);
     Frames(2);
-    EXPECT_EQ(dialog->context->CurrentLeagueRatingPoints.Get(), 0);
+    EXPECT_EQ(dialog->context->CurrentLeagueRatingPoints.Get(), 40);
+    UserProfileExtensions::AddResource(*user, "league_rating_points", 2, "na", "na");
     for (RaceOrigin origin : {RaceOrigin::CrowdRaces, RaceOrigin::DragNRace}) {
         dialog->OnSelect(origin);
         EXPECT_EQ(dialog->context->RaceIcon.Get(), "Sprites/Race/card_drag");
     }
     dialog->gameObject().SetActive(false);
     dialog->gameObject().SetActive(true);
-    EXPECT_EQ(dialog->context->CurrentLeagueRatingPoints.Get(), 40);
+    EXPECT_EQ(dialog->context->CurrentLeagueRatingPoints.Get(), 42);
 }
 
 TEST_F(SelectRaceDialogs, TournamentButtonsOfOtherDaysAreLockedByTheirDay) {

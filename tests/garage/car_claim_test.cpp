@@ -12,6 +12,8 @@
 #include "common/globals_fixture.h"
 #include "config/configurations.h"
 #include "core/event_manager.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_templates.h"
 #include "garage/car_claim_controller.h"
@@ -184,6 +186,27 @@ TEST_F(CarClaimTest, TheShowLeavesOnlyTheClaimPlaceOfTheMenuSceneAndSilencesTheM
         shown += claimPlace;
     }
     EXPECT_EQ(shown, 2);  // the claim place and its camera
+}
+
+bool ShowsText(engine::GameObject& object, const std::string& text) {
+    if (!object.activeInHierarchy()) return false;
+    if (auto* label = object.GetComponent<engine::ui::Text>(); label && label->text == text) return true;
+    for (engine::GameObject* child : object.children())
+        if (ShowsText(*child, text)) return true;
+    return false;
+}
+
+// The 3D view shows the car; at a terminal only the texts did, and none named it.
+TEST_F(CarClaimTest, TheScreenNamesTheClaimedCarBeforeAndAfterThePresentation) {
+    CarClaimController* claim = OpenScreen("compact_rs:silver");
+    ASSERT_NE(claim, nullptr);
+    for (int i = 0; i < 120 && !claim->isReady; ++i) Frames(1);
+    ASSERT_TRUE(claim->isReady);
+    EXPECT_TRUE(ShowsText(claim->gameObject(), "Compact RS"));
+    for (int i = 0; i < 1200 && !(claim->lastPart && claim->lastPart->gameObject().activeSelf() && claim->lastPart->alpha >= 1); ++i)
+        Frames(1);
+    ASSERT_TRUE(claim->lastPart && claim->lastPart->alpha >= 1) << "the presentation ends with the last part";
+    EXPECT_TRUE(ShowsText(claim->gameObject(), "Compact RS"));
 }
 
 TEST_F(CarClaimTest, WithTwoCarsTheTapOpensTheUpgradeCards) {

@@ -12,6 +12,8 @@
 #include "config/configurations.h"
 #include "config/resource_constants.h"
 #include "core/event_manager.h"
+#include "engine/input.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_templates.h"
 #include "garage/screens/testdrive_controller.h"
@@ -21,6 +23,7 @@
 #include "profile/user_profile_extensions_resources.h"
 #include "race/race_data.h"
 #include "state/global_data.h"
+#include "ui/dialog_controller.h"
 #include "ui/terminal/ui_tree_view.h"
 #include "ui/ui_controller.h"
 
@@ -150,6 +153,37 @@ TEST_F(TestdriveTest, WithoutATicketTheTimerRunsStartOpensTheAlertAndTheLightsCo
     EXPECT_EQ(switched, (std::vector<std::pair<std::string, bool>>{
                             {FrontLightEvent::ID, true}, {BrakeLightEvent::ID, true}, {IdleSmokeActiveEvent::ID, true}}));
     EXPECT_EQ(UserProfileExtensions::GetResource(profile(), kTicket), 1) << "the alert spent nothing";
+}
+
+engine::GameObject* Named(engine::GameObject& root, const std::string& name) {
+    if (root.name() == name) return &root;
+    for (engine::GameObject* child : root.children())
+        if (engine::GameObject* found = Named(*child, name)) return found;
+    return nullptr;
+}
+
+// The ticket alert was a stand-in: it never said when the next ticket comes.
+TEST_F(TestdriveTest, TheTicketAlertSaysWhenTheNextTicketComesAndTheBackKeyClosesIt) {
+    Tickets(0);
+    TestdriveController* screen = Open();
+    ASSERT_NE(screen, nullptr);
+    screen->context->Start.Execute();
+    Frames(1);
+    DialogController* alert = nullptr;
+    for (DialogController* dialog : engine().FindObjectsOfType<DialogController>())
+        if (dialog->IsOpened()) alert = dialog;
+    ASSERT_NE(alert, nullptr);
+    engine::GameObject* title = Named(alert->gameObject(), "Title");
+    engine::GameObject* line = Named(alert->gameObject(), "Message");
+    ASSERT_TRUE(title && line);
+    EXPECT_EQ(title->GetComponent<engine::ui::Text>()->text, "No test drive ticket");
+    const std::string text = line->GetComponent<engine::ui::Text>()->text;
+    EXPECT_NE(text.find("03:59:5"), std::string::npos) << text;
+    auto handle = alert->GetHandle<DialogController>();
+    engine::Input::Tap(engine::KeyCode::Escape);
+    Frames(2);
+    EXPECT_FALSE(handle) << "the back key closes it";
+    EXPECT_EQ(Top(), ScreenType::Testdrive);
 }
 
 TEST_F(TestdriveTest, ARowOfAnUnknownCarBuildsNoRaceAndStartSpendsNothing) {

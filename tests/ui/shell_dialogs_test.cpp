@@ -5,6 +5,11 @@
 #include "career/bars/top_panel_controller.h"
 #include "common/globals_fixture.h"
 #include "economy/market_controller.h"
+#include "engine/input.h"
+#include "engine/ui/controls.h"
+#include "engine/ui/graphic.h"
+#include "state/localization_manager.h"
+#include "ui/dialog_controller.h"
 #include "profile/profile_data.h"
 #include "profile/user_data.h"
 #include "profile/user_profile_extensions_resources.h"
@@ -107,6 +112,56 @@ TEST_F(ShellDialogsTest, TheHubsResourceBarShowsWhatWasSpentWhileItWasHidden) {
     ASSERT_TRUE(top->gameObject().activeInHierarchy());
     EXPECT_EQ(top->context->Silver.Get(), 380);
     EXPECT_EQ(top->context->Gold.Get(), 65);
+}
+
+std::string TextOf(engine::GameObject& root, const std::string& name) {
+    engine::GameObject* object = FindNamed(root, name);
+    auto* text = object ? object->GetComponent<engine::ui::Text>() : nullptr;
+    return text ? text->text : "(no " + name + ")";
+}
+
+DialogController* OpenDialog() {
+    for (DialogController* dialog : engine::Engine::Current().FindObjectsOfType<DialogController>())
+        if (dialog->IsOpened()) return dialog;
+    return nullptr;
+}
+
+// The top bar's experience buttons opened stand-ins; each alert now says what it is about.
+TEST_F(ShellDialogsTest, TheTopBarsExperienceAlertsSayWhatTheyAreAboutAndTheBackKeyClosesThem) {
+    auto& bar = *ui->GetCurrentScreen()->gameObject().GetComponentInChildren<TopPanelController>();
+    for (const auto& [button, title] : {std::pair{"ExperienceButton", "Player experience"},
+                                        std::pair{"CarExperienceButton", "Car experience"}}) {
+        engine::GameObject* control = FindNamed(bar.gameObject(), button);
+        ASSERT_TRUE(control && control->activeInHierarchy()) << button;
+        control->GetComponent<engine::ui::Button>()->onClick.Invoke();
+        Frames(1);
+        DialogController* alert = OpenDialog();
+        ASSERT_TRUE(alert) << button;
+        EXPECT_EQ(TextOf(alert->gameObject(), "Title"), title);
+        const std::string line = TextOf(alert->gameObject(), "Message");
+        EXPECT_NE(line.find("experience"), std::string::npos) << line;
+        EXPECT_EQ(line.find("stand"), std::string::npos) << line;
+        engine::Input::Tap(engine::KeyCode::Escape);
+        Frames(2);
+        EXPECT_EQ(OpenDialog(), nullptr) << "the back key closes " << title;
+    }
+}
+
+// The server's "too old" and "newer configuration" answers opened stand-ins over the load.
+TEST_F(ShellDialogsTest, TheOutdatedClientAndConfigurationDialogsSayWhatHappened) {
+    for (const char* name : {"ErrorClientIsOutdated", "ErrorConfigIsOutdated"}) {
+        auto* dialog = ui->ShowDialog<DialogController>(name, ui->AlwaysOverlayParent(), "");
+        ASSERT_TRUE(dialog) << name;
+        const std::string message = TextOf(dialog->gameObject(), "Message");
+        EXPECT_NE(message, name) << "a text of its own";
+        EXPECT_EQ(message, LocalizationManager::Get(name));
+        engine::GameObject* ok = FindNamed(dialog->gameObject(), "Ok");
+        ASSERT_TRUE(ok) << name;
+        ok->GetComponent<engine::ui::Button>()->onClick.Invoke();
+        EXPECT_FALSE(dialog->IsOpened()) << name;
+        EXPECT_EQ(std::any_cast<bool>(dialog->Result()), true) << name;
+        Frames(1);
+    }
 }
 
 TEST_F(ShellDialogsTest, ReturnOnTheOnlyScreenGoesToTheMap) {

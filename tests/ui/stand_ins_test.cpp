@@ -1,10 +1,15 @@
 /** @file stand_ins_test.cpp What the stand-in screens and dialogs say, and the way back from each. */
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <set>
+#include <sstream>
 
+#include "app/startup_scene.h"
+#include "common/engine_fixture.h"
 #include "engine/input.h"
 #include "engine/ui/controls.h"
+#include "ui/default_templates.h"
 #include "ui/dialog_controller.h"
 #include "ui/dialog_name_constants.h"
 #include "ui/splash_screen_controller.h"
@@ -38,21 +43,93 @@ void Press(GameObject& root, const std::string& name) {
 }
 
 // A stand-in that said only "a screen not built yet" would not tell the player where they are.
-TEST(StandInDescriptionTest, EveryScreenAndDialogHasALineOfItsOwn) {
+TEST(StandInDescriptionTest, EveryDescribedViewHasALineOfItsOwn) {
     const std::string screenFallback = StandInDescription(static_cast<ScreenType>(kScreenTypeCount));
     const std::string dialogFallback = StandInDescription(std::string("NoSuchDialog"));
     std::set<std::string> seen;
     for (int value = 0; value < kScreenTypeCount; ++value) {
-        const std::string line = StandInDescription(static_cast<ScreenType>(value));
-        EXPECT_NE(line, screenFallback) << ToString(static_cast<ScreenType>(value));
+        const auto type = static_cast<ScreenType>(value);
+        if (!HasStandInDescription(type)) continue;
+        const std::string line = StandInDescription(type);
+        EXPECT_NE(line, screenFallback) << ToString(type);
         EXPECT_TRUE(seen.insert(line).second) << "said twice: " << line;
     }
     for (const char* name : DialogNameConstants::kAll) {
+        if (!HasStandInDescription(std::string(name))) continue;
         const std::string line = StandInDescription(std::string(name));
         EXPECT_NE(line, dialogFallback) << name;
         EXPECT_TRUE(seen.insert(line).second) << "said twice: " << line;
     }
-    EXPECT_NE(StandInDescription(DialogNameConstants::STARTER_PACK_DIALOG), dialogFallback);
+}
+
+// Every template of the game registered, as the game starts: which views still stand in.
+class StandInListTest : public testing_support::EngineTest {
+protected:
+    StandInListTest() {
+        StartupScene::RegisterGame(engine());
+        DefaultTemplates::Register();
+    }
+
+    struct View {
+        std::string name;  // a screen's type or a dialog's name
+        bool standIn;
+        bool described;
+    };
+
+    static std::vector<View> Views() {
+        std::vector<View> views;
+        for (int value = 0; value < kScreenTypeCount; ++value) {
+            const auto type = static_cast<ScreenType>(value);
+            const std::string name = ToString(type);
+            views.push_back({name, DefaultTemplates::IsStandIn("Ui/Screens/" + name), HasStandInDescription(type)});
+        }
+        std::set<std::string> dialogs(DialogNameConstants::kAll.begin(), DialogNameConstants::kAll.end());
+        dialogs.insert(DialogNameConstants::STARTER_PACK_DIALOG);
+        for (const std::string& name : dialogs)
+            views.push_back({name, DefaultTemplates::IsStandIn("Ui/Dialogs/" + name), HasStandInDescription(name)});
+        return views;
+    }
+};
+
+// A line kept for a built view would let the list of stand-ins outlive them.
+TEST_F(StandInListTest, AViewHasAStandInLineExactlyWhileItIsAStandIn) {
+    int standIns = 0;
+    for (const View& view : Views()) {
+        standIns += view.standIn;
+        EXPECT_EQ(view.described, view.standIn) << view.name << (view.standIn ? " stands in" : " is built");
+    }
+    EXPECT_GT(standIns, 0);
+}
+
+// README's entry of stand-ins: every name in double quotes from its first line to the next entry.
+std::set<std::string> ReadmeStandIns() {
+    std::ifstream file(std::string(NIGHTLANE_SOURCE_DIR) + "/README.md");
+    std::string line;
+    std::string entry;
+    bool inside = false;
+    while (std::getline(file, line)) {
+        if (line.starts_with("- These screens and dialogs are stand-ins")) inside = true;
+        else if (inside && line.starts_with("- ")) break;
+        if (inside) entry += line + "\n";
+    }
+    std::set<std::string> names;
+    for (std::size_t open = entry.find('"'); open != std::string::npos; open = entry.find('"', open + 1)) {
+        const std::size_t close = entry.find('"', open + 1);
+        if (close == std::string::npos) break;
+        names.insert(entry.substr(open + 1, close - open - 1));
+        open = close;
+    }
+    return names;
+}
+
+TEST_F(StandInListTest, ReadmeNamesEveryStandInAndNoBuiltView) {
+    const std::set<std::string> listed = ReadmeStandIns();
+    ASSERT_FALSE(listed.empty()) << "README has no entry beginning \"- These screens and dialogs are stand-ins\"";
+    std::set<std::string> standIns;
+    for (const View& view : Views())
+        if (view.standIn) standIns.insert(view.name);
+    for (const std::string& name : standIns) EXPECT_TRUE(listed.contains(name)) << name << " stands in; README does not say so";
+    for (const std::string& name : listed) EXPECT_TRUE(standIns.contains(name)) << "README lists " << name << ", which is built";
 }
 
 TEST_F(UiTest, AStandInScreenSaysWhatItIsAndBackReturnsWhereThePlayerCameFrom) {

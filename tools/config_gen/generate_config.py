@@ -650,6 +650,7 @@ for key, en, ru in [
     ("error_info_screen", "Screen: {0}", "Экран: {0}"),
     ("ErrorServerTimeout", "The server does not answer. Try again later.", "Сервер не отвечает. Попробуйте позже."),
     ("ErrorClientIsOutdated", "Please update the game to keep playing.", "Обновите игру, чтобы продолжить."),
+    ("ErrorConfigIsOutdated", "The game data has changed: the game loads it again.", "Данные игры изменились: игра загрузит их заново."),
     ("ErrorInternetDisabled", "No internet connection.", "Нет подключения к интернету."),
     ("ok", "OK", "ОК"), ("cancel", "Cancel", "Отмена"), ("loading", "Loading...", "Загрузка..."),
 ]:
@@ -895,6 +896,7 @@ for key, en, ru in [
     ("race_result_retry", "Retry", "Ещё раз"), ("race_result_garage", "Garage", "Гараж"),
     ("race_result_next_race", "Next race", "Следующая гонка"), ("race_result_return", "Return", "Вернуться"),
     ("race_result_continue", "Continue", "Продолжить"), ("race_result_can_upgrade", "Your car can be improved", "Машину можно улучшить"),
+    ("race_result_cups_pool", "League cups to win", "Кубки лиги в запасе"),
     ("race_rewards_slots_full", "All crate slots are taken", "Все слоты ящиков заняты"),
     ("ads_watch_video", "Video", "Видео"), ("pts", "pts", "очк."), ("m", "m", "м"), ("z", "z", "з"),
     ("retry_alert_description", "Retry and keep your {0} wins", "Повторите и сохраните {0} побед"),

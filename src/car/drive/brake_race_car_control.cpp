@@ -18,7 +18,7 @@
 void BrakeRaceCarControl::InitModifiers() {
     carModifiers.clear();
     carModifiers.push_back(std::make_unique<StartBrakePlayerCarModifier>(*this));
-    carModifiers.push_back(std::make_unique<StartRaceGreenLightCarModifier>());
+    carModifiers.push_back(std::make_unique<StartRaceGreenLightCarModifier>(&gameObject()));
     carModifiers.push_back(std::make_unique<FalseStartBrakeLooseCarModifier>(*this));
     carModifiers.push_back(std::make_unique<NitroCarModifier>(
         carParams().nitroMaxTime, carParams().nitroRestoreSpeed, carEvents));

@@ -7,6 +7,7 @@
 #include "car/drive/automatic_driver_module.h"
 #include "car/drive/car_jump_animations_asset.h"
 #include "car/drive/car_race.h"
+#include "car/drive/car_sound.h"
 #include "car/drive/lane_steering.h"
 #include "car/drive/nitro_car_modifier.h"
 #include "car/drive/race_phase_changed_event.h"
@@ -256,7 +257,10 @@ void CarControl::Jump(const CarJumpAnimationsAsset* data) {
 void CarControl::StepJump(float seconds) {
     if (!isJumping()) return;
     jumpClock_ += seconds;
-    if (jumpClock_ >= jumpDuration_) jumpClock_ = -1;
+    if (jumpClock_ < jumpDuration_) return;
+    jumpClock_ = -1;
+    // The landing strikes sparks off the road, with the crash's sound.
+    if (ICarSound* sound = ICarSound::Of(gameObject())) sound->PlayBorderCrash();
 }
 
 // --- drifting ------------------------------------------------------------------------------

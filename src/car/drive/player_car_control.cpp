@@ -25,8 +25,8 @@ void PlayerCarControl::InitModifiers() {
         std::make_unique<NitroCarModifier>(carParams().nitroMaxTime, carParams().nitroRestoreSpeed, carEvents));
     carModifiers.push_back(std::make_unique<StartStandingPlayerCarModifier>(*this));
     carModifiers.push_back(std::make_unique<StartMovingPlayerCarModifier>(*this));
-    carModifiers.push_back(std::make_unique<StartRaceGreenLightCarModifier>());
-    carModifiers.push_back(std::make_unique<StartDragPlayerCarModifier>());
+    carModifiers.push_back(std::make_unique<StartRaceGreenLightCarModifier>(&gameObject()));
+    carModifiers.push_back(std::make_unique<StartDragPlayerCarModifier>(&gameObject()));
     carModifiers.push_back(std::make_unique<FinishPlayerFirstCarModifier>(*this, FinishPlayerFirstCarModifier::DISTANCE));
     carModifiers.push_back(std::make_unique<FinishPlayerSecondWinCarModifier>(*this));
     carModifiers.push_back(std::make_unique<FinishPlayerSecondLoseCarModifier>(*this));

@@ -3,13 +3,20 @@
 
 #include "car/drive/car_modifier.h"
 
+namespace engine {
+class GameObject;
+}
+
 /// The rear wheels spin up from 10 rpm, gaining 180 rpm a second for the first 0.3 s (the same
 /// at every frame rate), always losing 3 rpm a second, held within 0 and 200. The spin drives
-/// the engine pitch (0.6 to 1.4) and the tyre volume (0 to 1). Runs until stopped.
+/// the engine pitch (0.6 to 1.4) and the tyre volume (0 to 1) of the car object it is given: its
+/// engine is on the launch loop from the start and back on idle at the stop. Runs until stopped.
 class StartDragPlayerCarModifier : public CarModifier {
 public:
     static constexpr float kStartRpm = 10, kMaxRpm = 200;
     static constexpr float kRiseTime = 0.3f, kRiseRate = 180, kDecayRate = 3, kAddRpm = 20;
+
+    explicit StartDragPlayerCarModifier(engine::GameObject* car = nullptr) : car_(car) {}
 
     float wheelRPM = 0;
     /// A blip of the throttle: 20 rpm more.
@@ -22,4 +29,9 @@ public:
 protected:
     bool OnStart() override;
     void OnStep(float seconds) override;
+    void OnStop() override;
+
+private:
+    void Sound() const;
+    engine::GameObject* car_;
 };

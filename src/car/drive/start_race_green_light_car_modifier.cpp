@@ -3,6 +3,12 @@
 
 #include <cmath>
 
+#include "car/drive/car_sound.h"
+
+namespace {
+ICarSound* SoundOf(engine::GameObject* car) { return car ? ICarSound::Of(*car) : nullptr; }
+}  // namespace
+
 float StartRaceGreenLightCarModifier::VolumeAt(float clock) {
     const float t = clock * 1.6f / DURATION;
     const float period = 2 * MAX_VOLUME;
@@ -12,9 +18,19 @@ float StartRaceGreenLightCarModifier::VolumeAt(float clock) {
 
 bool StartRaceGreenLightCarModifier::OnStart() {
     volume_ = 0;
+    if (ICarSound* sound = SoundOf(car_)) {
+        sound->PlayTire();
+        sound->SetTireVolume(volume_);
+    }
     return true;
 }
 
-void StartRaceGreenLightCarModifier::OnStep(float) { volume_ = VolumeAt(Clock()); }
+void StartRaceGreenLightCarModifier::OnStep(float) {
+    volume_ = VolumeAt(Clock());
+    if (ICarSound* sound = SoundOf(car_)) sound->SetTireVolume(volume_);
+}
 
-void StartRaceGreenLightCarModifier::OnStop() { volume_ = 0; }
+void StartRaceGreenLightCarModifier::OnStop() {
+    volume_ = 0;
+    if (ICarSound* sound = SoundOf(car_)) sound->StopTire();
+}

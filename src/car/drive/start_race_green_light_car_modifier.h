@@ -3,14 +3,19 @@
 
 #include "car/drive/car_modifier.h"
 
+namespace engine {
+class GameObject;
+}
+
 /// Lasts 3 s; the squeal's volume is the ping-pong of (clock × 1.6 ÷ 3) within 0 and
-/// `MAX_VOLUME`: it rises to 0.8 at half time and falls back to 0 at the end.
+/// `MAX_VOLUME`: it rises to 0.8 at half time and falls back to 0 at the end. The squeal is
+/// the sound of the car object it is given, when that car has one.
 class StartRaceGreenLightCarModifier : public CarModifier {
 public:
     static constexpr float DURATION = 3;
     static constexpr float MAX_VOLUME = 0.8f;
 
-    StartRaceGreenLightCarModifier() { duration = DURATION; }
+    explicit StartRaceGreenLightCarModifier(engine::GameObject* car = nullptr) : car_(car) { duration = DURATION; }
     /// The squeal's volume now (0 when not running).
     float TireVolume() const { return volume_; }
     static float VolumeAt(float clock);
@@ -21,5 +26,6 @@ protected:
     void OnStep(float seconds) override;
 
 private:
+    engine::GameObject* car_;
     float volume_ = 0;
 };

@@ -74,6 +74,9 @@ void TopPanel(GameObject& root) {
     sb::BoundLabel(root, "Gold", "Gold", "Gold {0}");
     ui::AddButton(root, "SilverButton", "+ Silver").onClick.AddListener(Call(self, &TopPanelController::SilverHandler));
     ui::AddButton(root, "GoldButton", "+ Gold").onClick.AddListener(Call(self, &TopPanelController::GoldHandler));
+    ui::AddButton(root, "ExperienceButton", "Experience").onClick.AddListener(Call(self, &TopPanelController::ExperienceHandler));
+    ui::AddButton(root, "CarExperienceButton", "Car experience")
+        .onClick.AddListener(Call(self, &TopPanelController::ExperienceCarHandler));
 }
 
 void NewTopPanel(GameObject& root) {

@@ -19,9 +19,13 @@
 #include "garage/panels/panel_templates.h"
 #include "garage/screens/cards_inventory_dialog_controller.h"
 #include "garage/screens/cars_list_template.h"
+#include "garage/screens/confirm_buy_car_alert_controller.h"
 #include "garage/screens/garage_screen_controller.h"
 #include "garage/screens/restore_fuel_controller.h"
 #include "garage/screens/restore_health_controller.h"
+#include "ui/dialog_close_controller.h"
+#include "ui/dialog_name_constants.h"
+#include "ui/plain_alert.h"
 #include "ui/shell_builder.h"
 #include "ui/widgets/active_setters.h"
 #include "ui/widgets/progress_bar.h"
@@ -188,6 +192,22 @@ void HealthDialog(GameObject& root) {
     });
 }
 
+void ConfirmBuyCarAlert(GameObject& root) {
+    root.AddComponent<ui::RectTransform>();
+    auto& alert = root.AddComponent<ConfirmBuyCarAlertController>();
+    auto closer = root.AddComponent<DialogCloseController>().GetHandle<DialogCloseController>();
+    root.AddComponent<BackKeyClose>();
+    ui::AddBlocker(root);
+    ui::AddLabel(root, "Title", "Buy this car?");
+    alert.price = PriceView(root, "Price").GetHandle<ResourcePriceContainer>();
+    ui::AddButton(root, "Buy", "Buy").onClick.AddListener([closer] {
+        if (closer) closer->Close(true);
+    });
+    ui::AddButton(root, "Cancel", "Cancel").onClick.AddListener([closer] {
+        if (closer) closer->Close(false);
+    });
+}
+
 }  // namespace
 
 void BuildScreen(GameObject& root) { Screen(root); }
@@ -207,6 +227,10 @@ void Register() {
     });
     ui::RegisterTemplate("Ui/Dialogs/RestoreFuel", FuelDialog);
     ui::RegisterTemplate("Ui/Dialogs/RestoreHealth", HealthDialog);
+    ui::RegisterTemplate(std::string("Ui/Dialogs/") + DialogNameConstants::ALERT_CONFIRM_BUY_CAR, ConfirmBuyCarAlert);
+    ui::RegisterTemplate(std::string("Ui/Dialogs/") + DialogNameConstants::ALERT_CAR_LEVEL, [](GameObject& root) {
+        PlainAlert::Build(root, "Highest level", "This car is at its highest level: it cannot level up any more.");
+    });
 }
 
 }  // namespace GarageTemplates

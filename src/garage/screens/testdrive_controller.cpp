@@ -184,6 +184,17 @@ void TestdriveController::UpdateTimer() {
     testDriveState = state;
 }
 
+std::string TestdriveController::NextTicketLine() {
+    UserData* user = GlobalData::UserProfile.get();
+    const auto due = user ? UserProfileExtensions::GetResourceCooldownTimer(*user, DataModel::Constants::ResourceIdConstants::TESTDRIVE_TICKET)
+                          : std::nullopt;
+    const TimeSpan left = due ? DateTime::FromTimePoint(*due) - GameDateTime::UtcNow() : TimeSpan{};
+    if (!due) return "A test drive takes a ticket, and none is left.";
+    if (left.Ticks <= 0) return "A test drive takes a ticket; the next one is on its way.";
+    return "A test drive takes a ticket; the next one comes in " +
+           Utils::TimeUtils::ToTimerString(left, Utils::TimerFormat::HMS) + ".";
+}
+
 void TestdriveController::SwitchLights(int state) {
     if (!TestDriveCarPlaceController::IsInstantiated()) return;
     const auto& car = TestDriveCarPlaceController::Instance()->car;

@@ -58,6 +58,8 @@ public:
     int testDriveState = -1;
 
     void Initialize(const std::any& data) override;
+    /// The ticket alert's line: when the next ticket comes, by the profile's recharge.
+    static std::string NextTicketLine();
     void OnStart();
     void OnToMap();
     void UpdateTimer();

@@ -9,6 +9,8 @@
 #include "engine/ui/ui_builder.h"
 #include "engine/ui/ui_templates.h"
 #include "garage/screens/testdrive_controller.h"
+#include "ui/dialog_name_constants.h"
+#include "ui/plain_alert.h"
 #include "ui/shell_builder.h"
 
 namespace TestdriveTemplate {
@@ -39,6 +41,10 @@ void CommandButton(GameObject& parent, const std::string& name, const std::strin
 }  // namespace
 
 void Register() {
+    // The line is read when the alert opens, so it tells the time left then.
+    ui::RegisterTemplate(std::string("Ui/Dialogs/") + DialogNameConstants::ALERT_TESTDRIVE_TICKET, [](GameObject& root) {
+        PlainAlert::Build(root, "No test drive ticket", TestdriveController::NextTicketLine());
+    });
     ui::RegisterTemplate(kPrizeRowPath, PrizeRow);
     ui::RegisterTemplate(TestdriveController::kTemplatePath, [](GameObject& root) {
         root.AddComponent<ui::RectTransform>();

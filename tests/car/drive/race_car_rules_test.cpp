@@ -1,6 +1,7 @@
 /** @file race_car_rules_test.cpp How race cars meet the race and the track's zones. */
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -16,6 +17,7 @@
 #include "car/drive/player_car_control.h"
 #include "car/drive/race_phase_changed_event.h"
 #include "car/drive/race_track_fixture.h"
+#include "car/drive/recording_car_sound.h"
 #include "car/drive/race_traffic.h"
 #include "car/drive/start_standing_player_car_modifier.h"
 #include "car/look/car_parts.h"
@@ -338,6 +340,28 @@ TEST_F(RaceCarRulesTest, ARampJumpsTheCarAndOneWithoutDataLogsAndDoesNot) {
     Frames(20);
     EXPECT_FALSE(p.isJumping());
     EXPECT_EQ(p.jumpCount, 1);
+}
+
+TEST_F(RaceCarRulesTest, ALandingPlaysTheCrashOfTheCarsSound) {
+    PlayerCar player(CarRecord("player"));
+    player.Compile();
+    auto& p = *player.playerControl();
+    auto& sound = p.gameObject().AddComponent<car_drive_testing::RecordingCarSound>();
+    Place(p, 1);
+    auto& ramp = Zone(Tags::RAMP, 60);
+    auto data = std::make_shared<CarJumpAnimationsAsset>();
+    data->duration = 1;
+    data->height = 2;
+    ramp.AddComponent<RampControl>().data = data;
+    Go();
+    DriveTo(p, 1, 60.5f);
+    ASSERT_TRUE(p.isJumping());
+    const auto crashes = [&sound] { return std::count(sound.calls.begin(), sound.calls.end(), "PlayBorderCrash"); };
+    Frames(15);
+    EXPECT_EQ(crashes(), 0) << "in the air";
+    Frames(20);
+    ASSERT_FALSE(p.isJumping());
+    EXPECT_EQ(crashes(), 1);
 }
 
 TEST_F(RaceCarRulesTest, ABrakeZoneSlowsTheCarToItsSpeedAndAFlatOneBrakesAtTheMaximum) {

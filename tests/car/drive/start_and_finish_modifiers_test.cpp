@@ -8,6 +8,7 @@
 #include "car/drive/start_drag_player_car_modifier.h"
 #include "car/drive/start_moving_player_car_modifier.h"
 #include "car/drive/start_race_green_light_car_modifier.h"
+#include "car/drive/recording_car_sound.h"
 #include "common/engine_fixture.h"
 
 namespace {
@@ -26,6 +27,40 @@ protected:
         for (long i = 0; i < steps; ++i) m.Tick(step);
     }
 };
+
+// The launches were silent: nothing asked the car's sound for the squeal or the launch loop.
+TEST_F(ModifiersTest, TheGreenLightSquealsThroughTheCarsTyreSound) {
+    auto& object = engine().CreateObject("car");
+    auto& sound = object.AddComponent<car_drive_testing::RecordingCarSound>();
+    StartRaceGreenLightCarModifier squeal(&object);
+    ASSERT_TRUE(squeal.Start());
+    EXPECT_TRUE(sound.tirePlaying);
+    Run(squeal, 1.5f, 0.01f);
+    ASSERT_FALSE(sound.tireVolumes.empty());
+    EXPECT_NEAR(sound.tireVolumes.back(), 0.8f, 0.01f) << "the top at half time";
+    Run(squeal, 1.6f, 0.01f);
+    EXPECT_FALSE(squeal.Enabled());
+    EXPECT_FALSE(sound.tirePlaying) << "the squeal ends with the launch";
+    EXPECT_EQ(sound.calls, (std::vector<std::string>{"PlayTire", "StopTire"}));
+}
+
+TEST_F(ModifiersTest, TheDragSpinRunsTheLaunchLoopAndTheSquealAndGoesBackToIdle) {
+    auto& object = engine().CreateObject("car");
+    auto& sound = object.AddComponent<car_drive_testing::RecordingCarSound>();
+    StartDragPlayerCarModifier spin(&object);
+    ASSERT_TRUE(spin.Start());
+    EXPECT_EQ(sound.engineKey, "launch");
+    EXPECT_TRUE(sound.tirePlaying);
+    Run(spin, 0.3f, 0.01f);
+    ASSERT_FALSE(sound.pitches.empty());
+    EXPECT_FLOAT_EQ(sound.pitches.back(), spin.EnginePitch());
+    EXPECT_GT(spin.EnginePitch(), 0.6f);
+    EXPECT_FLOAT_EQ(sound.tireVolumes.back(), spin.TireVolume());
+    spin.ResetCarParamsToDefault();
+    EXPECT_EQ(sound.engineKey, "idle");
+    EXPECT_FALSE(sound.tirePlaying);
+    EXPECT_EQ(sound.calls, (std::vector<std::string>{"SwitchEngineSound launch", "PlayTire", "StopTire", "SwitchEngineSound idle"}));
+}
 
 TEST_F(ModifiersTest, TheRollingStartSetsOffInTheThirdGearOrTheLastOfFewer) {
     struct Case {

@@ -12,9 +12,13 @@
 #include "config/configurations_extensions_cars.h"
 #include "core/event_manager.h"
 #include "economy/resource_price_container.h"
+#include "engine/input.h"
+#include "engine/ui/controls.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_templates.h"
 #include "garage/cards/card_blueprint_container.h"
+#include "garage/screens/confirm_buy_car_alert_controller.h"
 #include "garage/screens/garage_screen_controller.h"
 #include "garage/screens/garage_templates.h"
 #include "garage/screens/restore_fuel_controller.h"
@@ -97,6 +101,49 @@ protected:
     UiController* ui = nullptr;
     std::vector<std::string> events;
 };
+
+engine::GameObject* Named(engine::GameObject& root, const std::string& name) {
+    if (root.name() == name) return &root;
+    for (engine::GameObject* child : root.children())
+        if (engine::GameObject* found = Named(*child, name)) return found;
+    return nullptr;
+}
+
+std::string TextOf(engine::GameObject& root, const std::string& name) {
+    engine::GameObject* object = Named(root, name);
+    auto* text = object ? object->GetComponent<engine::ui::Text>() : nullptr;
+    return text ? text->text : "(no " + name + ")";
+}
+
+// The purchase question had no body: it shows the gold price it is given and answers yes or no.
+TEST_F(GarageScreen, TheCarPurchaseQuestionShowsItsGoldPriceAndReturnsTheAnswer) {
+    for (const auto& [button, answer] : {std::pair{"Buy", true}, std::pair{"Cancel", false}}) {
+        auto* alert = ui->ShowDialog<ConfirmBuyCarAlertController>("Alerts/ConfirmBuyCarAlert");
+        ASSERT_NE(alert, nullptr);
+        alert->Initialize(350);
+        EXPECT_EQ(alert->priceGold, 350);
+        ASSERT_TRUE(alert->price);
+        EXPECT_EQ(alert->price->Item().Id, "gold");
+        EXPECT_EQ(alert->price->Item().Amount, 350);
+        EXPECT_EQ(TextOf(alert->gameObject(), "Amount"), "350");
+        Named(alert->gameObject(), button)->GetComponent<engine::ui::Button>()->onClick.Invoke();
+        EXPECT_FALSE(alert->IsOpened());
+        EXPECT_EQ(std::any_cast<bool>(alert->Result()), answer) << button;
+        Frames(1);
+    }
+}
+
+// The highest level's alert was a stand-in; it says why the car cannot level up.
+TEST_F(GarageScreen, TheHighestLevelAlertSaysTheCarIsAtItsHighestLevelAndTheBackKeyClosesIt) {
+    auto* alert = ui->ShowDialog<DialogController>("Alerts/CarLevelAlert");
+    ASSERT_NE(alert, nullptr);
+    EXPECT_EQ(TextOf(alert->gameObject(), "Title"), "Highest level");
+    EXPECT_NE(TextOf(alert->gameObject(), "Message").find("highest level"), std::string::npos);
+    auto handle = alert->GetHandle<DialogController>();
+    engine::Input::Tap(engine::KeyCode::Escape);
+    Frames(2);
+    EXPECT_FALSE(handle) << "the back key closes it";
+}
 
 TEST_F(GarageScreen, BrowsingWrapsBothWaysAndDoesNothingWithOneCar) {
     GarageScreenController* garage = Open();

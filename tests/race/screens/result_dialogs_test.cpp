@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "../../ui/ui_fixture.h"
+#include "audio/audio_controller.h"
 #include "car/drive/bot_car_control.h"
 #include "car/drive/player_car_control.h"
 #include "car/look/car.h"
@@ -16,7 +17,9 @@
 #include "core/event_manager.h"
 #include "core/routine_utils.h"
 #include "economy/resource_prize_container.h"
+#include "engine/asset.h"
 #include "engine/game_object.h"
+#include "engine/input.h"
 #include "engine/ui/graphic.h"
 #include "platform/ads_service.h"
 #include "profile/game_date_time.h"
@@ -31,6 +34,7 @@
 #include "race/screens/results/race_win_controller.h"
 #include "race/screens/results/results_templates.h"
 #include "race/screens/results/retry_alert_controller.h"
+#include "race/screens/results/wins_succession_alert_controller.h"
 #include "services/interstitial_ads_manager.h"
 #include "services/log_app_basic_event.h"
 #include "state/global_data.h"
@@ -125,6 +129,23 @@ TEST_F(ResultDialogsTest, CarsAreOrderedByTheMillisecondWithThePlayerFirstAmongE
     EXPECT_TRUE(rows[1]->IsPlayer());
     EXPECT_EQ(rows[1]->TextColor.Get(), RaceResultItem::colorPlayer);
     EXPECT_TRUE(rows[0]->IsShowCOG.Get());
+}
+
+// Pause, then Leave: the rival still on the track read "1000.000 s", its "not finished" mark.
+TEST_F(ResultDialogsTest, ALostRaceShowsNoTimeForARivalThatHasNotFinished) {
+    RaceData race;
+    race.Type = RaceType::Regular;
+    AddCar(race, false, 20.5f, 0, "finished");
+    AddCar(race, false, CarControl::kNotFinished, 0, "driving");
+    AddCar(race, true, CarControl::kNotFinished, 0, "me");
+    auto cars = Cars();
+    RaceResultRows::OrderCars(cars, race);
+    const auto rows = RaceResultRows::BuildRows(race, cars, false, false);
+    ASSERT_EQ(rows.size(), 3u);
+    for (const auto& row : rows) {
+        if (row->Name.Get() == "finished") EXPECT_EQ(row->Time.Get(), RaceResultRows::TimeText(20.5f));
+        if (row->Name.Get() == "driving") EXPECT_EQ(row->Time.Get(), "---");
+    }
 }
 
 TEST_F(ResultDialogsTest, EachRowIsTheMemberWhoseRecordTheCarDrivesTheRecordItselfFirstThenItsId) {
@@ -226,6 +247,28 @@ TEST_F(ResultDialogsTest, TheReservedRatingPrizeReadsWithTheSignOfItsAmount) {
         dialog->Close(false);
         Frames(2);
     }
+}
+
+// The race's engine loop went on under the garage: the lose dialog's ways out skipped the
+// silence that ends the post-race sequence.
+TEST_F(ResultDialogsTest, LeavingTheLoseDialogForAnotherScreenStopsTheRacesLoops) {
+    engine().resources().Register("Sounds/race_loop", std::make_shared<engine::AudioClip>());
+    auto& audio = engine().CreateObject("Audio").AddComponent<AudioController>();
+    ASSERT_NE(audio.StartPlay(true, "race_loop", true, 1), nullptr);
+    RaceData race;
+    race.Type = RaceType::Regular;
+    race.Origin = RaceOrigin::CrowdRaces;
+    AddCar(race, false, 20, 0, "bot");
+    AddCar(race, true, 30);
+    auto* dialog = ui->ShowDialog<RaceLooseController>("RaceLoose");
+    ASSERT_NE(dialog, nullptr);
+    dialog->Initialize(race, Cars(), 2, nullptr);
+    Frames(30);
+    ASSERT_TRUE(audio.IsPlaying("race_loop"));
+    dialog->OnToGarageBtnClickHandler();
+    for (int i = 0; i < 300 && Stack() != std::vector<ScreenType>{ScreenType::Garage}; ++i) Frames(1);
+    ASSERT_EQ(Stack(), std::vector<ScreenType>{ScreenType::Garage});
+    EXPECT_FALSE(audio.IsPlaying("race_loop"));
 }
 
 TEST_F(ResultDialogsTest, RowsAreRevealedEveryQuarterSecondAndRivalsRateJustAboveThePlayer) {
@@ -337,6 +380,41 @@ TEST_F(ResultDialogsTest, TheCupsPanelHidesItsTimerAtTheTopAndOtherwiseTellsTheN
         dialog->Terminate();
         Frames(1);
     }
+}
+
+// "0/10" and "+1 in 16 min 27 s" stood alone: nothing said they count league cups.
+TEST_F(ResultDialogsTest, TheCupsPanelSaysWhatItCounts) {
+    config->Localization.push_back({"race_result_cups_pool", "", "League cups to win"});
+    config->Localization_dic["race_result_cups_pool"] = &config->Localization.back();
+    LocalizationManager::ClearCache();
+    auto* dialog = ui->ShowDialog<RaceLooseController>("RaceLoose");
+    ASSERT_NE(dialog, nullptr);
+    Frames(2);
+    auto* panel = dialog->gameObject().GetComponentInChildren<RaceLeagueCupsInfoPanel>();
+    ASSERT_NE(panel, nullptr);
+    std::vector<std::string> captions;
+    for (engine::GameObject* child : panel->gameObject().children())
+        if (auto* text = child->GetComponent<engine::ui::Text>(); text && child->activeInHierarchy() && text != panel->counterLabel.Get())
+            captions.push_back(text->text);
+    EXPECT_EQ(captions, std::vector<std::string>{"League cups to win"});
+    dialog->Terminate();
+    Frames(1);
+}
+
+// The wins-in-a-row alert had no body: a title, a line and Close, and the back key closes it.
+TEST_F(ResultDialogsTest, TheWinsInARowAlertIsAPlainAlert) {
+    auto* alert = ui->ShowDialog<WinsSuccessionAlertController>("Alerts/WinsSuccessionAlert");
+    ASSERT_NE(alert, nullptr);
+    std::vector<std::string> texts;
+    for (engine::GameObject* child : alert->gameObject().children())
+        if (auto* text = child->GetComponent<engine::ui::Text>()) texts.push_back(text->text);
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_EQ(texts[0], "Wins in a row");
+    EXPECT_EQ(texts[1].find("stand"), std::string::npos) << texts[1];
+    auto handle = alert->GetHandle<WinsSuccessionAlertController>();
+    engine::Input::Tap(engine::KeyCode::Escape);
+    Frames(2);
+    EXPECT_FALSE(handle) << "the back key closes it";
 }
 
 struct Offer {

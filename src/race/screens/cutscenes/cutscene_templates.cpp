@@ -32,6 +32,8 @@ ui::CanvasGroup& Group(GameObject& parent, const std::string& name) {
 TachometerMiniController& Gauge(GameObject& parent) {
     GameObject& dial = ui::AddPanel(parent, "Tachometer");
     auto& gauge = dial.AddComponent<TachometerMiniController>();
+    // The car rules' ratings: the old power-level range of 100 to 1000 at 0.45.
+    gauge.cogRange = {45, 450};
     gauge.arrow = ui::AddPanel(dial, "Arrow").GetHandle();
     // The sectors are drawn under the needle; the terminal reads them from the labels.
     gauge.redSector = ui::AddImage(dial, "RedSector", false).GetHandle<ui::Image>();

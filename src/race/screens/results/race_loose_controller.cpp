@@ -3,6 +3,7 @@
 
 #include <any>
 
+#include "audio/audio_controller.h"
 #include "car/drive/player_car.h"
 #include "car/drive/player_car_control.h"
 #include "config/configurations_extensions_cars.h"
@@ -33,9 +34,14 @@ bool IsSeriesOrigin(RaceOrigin origin) {
     }
 }
 
+// The race's sounds end with it, as after the post-race sequence.
 engine::Routine ToScreenBehindSplash(ScreenType type, std::any data) {
     if (SplashScreenController::IsInstantiated())
         co_yield SplashScreenController::Instance()->ShowByType(SplashScreenType::DEFAULT);
+    if (AudioController::IsInstantiated()) {
+        AudioController::Instance()->StopAll();
+        AudioController::Instance()->AudioListenerSetActive(true);
+    }
     if (UiController* ui = UiController::Instance()) ui->ShowScreen(type, data, false);
 }
 

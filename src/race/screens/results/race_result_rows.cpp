@@ -154,7 +154,10 @@ std::string LoseTime(const RaceData& race, const Car& car, const RaceMember& mem
             default: return {};
         }
     }
-    if (member.MemberType != RaceMemberType::Player) return TimeText(FinishTime(&car));
+    // A rival still on the track when the race was left has no time (its clock reads the
+    // "not finished" mark).
+    if (member.MemberType != RaceMemberType::Player)
+        return control && control->isFinished ? TimeText(FinishTime(&car)) : "---";
     if (race.Origin == RaceOrigin::TimeTrials) return "---";
     return control && control->isFinished ? TimeText(FinishTime(&car)) : "---";
 }

@@ -17,8 +17,10 @@
 #include "race/screens/results/race_rewards_tournament_controller.h"
 #include "race/screens/results/race_win_controller.h"
 #include "race/screens/results/retry_alert_controller.h"
+#include "race/screens/results/wins_succession_alert_controller.h"
 #include "ui/dialog_close_controller.h"
 #include "ui/dialog_name_constants.h"
+#include "ui/plain_alert.h"
 #include "ui/shell_builder.h"
 
 namespace ResultsTemplates {
@@ -79,6 +81,8 @@ void RaceWin(GameObject& root) {
 void CupsPanel(GameObject& parent) {
     GameObject& panel = ui::AddPanel(parent, "LeagueCups");
     auto& cups = panel.AddComponent<RaceLeagueCupsInfoPanel>();
+    // The counter and its timer are bare figures: the caption says what they count.
+    sb::LocalizedLabel(panel, "Caption", "race_result_cups_pool");
     cups.counterLabel = ui::AddLabel(panel, "Counter").GetHandle<ui::Text>();
     GameObject& timer = ui::AddPanel(panel, "Timer");
     cups.timerLayout = timer.GetHandle();
@@ -181,6 +185,9 @@ void Register() {
     ui::RegisterTemplate(Path(DialogNameConstants::RACE_LOOSE), RaceLoose);
     ui::RegisterTemplate(Path(DialogNameConstants::ALERT_RETRY_RACE), RetryAlert);
     ui::RegisterTemplate(Path(DialogNameConstants::ALERT_ADS), AdsAlert);
+    ui::RegisterTemplate(Path(DialogNameConstants::ALERT_WINS_SUCCESSION), [](GameObject& root) {
+        PlainAlert::Build<WinsSuccessionAlertController>(root, "Wins in a row", "You won several races one after another.");
+    });
     ui::RegisterTemplate(Path(DialogNameConstants::RACE_REWARDS_LEAGUE), RewardsLeague);
     ui::RegisterTemplate(Path(DialogNameConstants::RACE_REWARDS_TOURNAMENT), RewardsTournament);
     ui::RegisterTemplate(kPrizeItem, PrizeItem);

@@ -194,6 +194,25 @@ TEST_F(CutsceneTest, AtGreenTheDialogSetsGoThenAddsTheSlipThenSaysGoAndClosesWit
     EXPECT_FLOAT_EQ(Player().startSlipTime, 3);
 }
 
+// The gauge's sectors were spread over 100 to 1000, a range of the old rating scale: every car
+// drew nearly the widest green sector.
+TEST_F(CutsceneTest, TheStartDialogsGaugeSpreadsItsSectorsOverTheCarRatings) {
+    ui->ShowDialog<RaceStartLightsTachometerMinigameController>("RaceStartLightsTachometerMinigame");
+    auto* dialog = engine().FindObjectOfType<RaceStartLightsTachometerMinigameController>();
+    ASSERT_NE(dialog, nullptr);
+    TachometerMiniController* gauge = dialog->tachometer.Get();
+    ASSERT_NE(gauge, nullptr);
+    struct Case {
+        int cog;
+        float share;  // of the way from the widest green sector to the narrowest
+    };
+    for (const Case& c : {Case{45, 0}, Case{250, (250.0f - 45) / 405}, Case{450, 1}}) {
+        gauge->Initialize(c.cog);
+        const float expected = gauge->greenAngleRangeMin.x + (gauge->greenAngleRangeMax.x - gauge->greenAngleRangeMin.x) * c.share;
+        EXPECT_NEAR(gauge->greenAngleRange.x, expected, 1e-3f) << "rating " << c.cog;
+    }
+}
+
 TEST_F(CutsceneTest, ARestartClosesTheStartDialogWithFalse) {
     race->Init(*Record());
     auto* dialog = RaceStartLightsTachometerMinigameController::Open(race->GetPlayerCar());
