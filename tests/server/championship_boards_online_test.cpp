@@ -11,8 +11,8 @@
 #include "competition/championship/new_championship_dialog_controller.h"
 #include "competition/season_rewards_dialog_controller.h"
 #include "config/configurations.h"
-#include "core/resources_manager.h"
 #include "core/event_manager.h"
+#include "core/resources_manager.h"
 #include "economy/rewards_controller.h"
 #include "engine/engine.h"
 #include "game_store.h"
@@ -25,8 +25,8 @@
 #include "state/localization_manager.h"
 #include "ui/default_templates.h"
 #include "ui/dialog_name_constants.h"
-#include "ui/splash_screen_controller.h"
 #include "ui/lists/infinite_scroller_controller.h"
+#include "ui/splash_screen_controller.h"
 
 using namespace testing_support;
 

@@ -5,10 +5,10 @@
 
 #include "car/drive/car_control.h"
 #include "car/drive/finish_player_first_car_modifier.h"
+#include "car/drive/recording_car_sound.h"
 #include "car/drive/start_drag_player_car_modifier.h"
 #include "car/drive/start_moving_player_car_modifier.h"
 #include "car/drive/start_race_green_light_car_modifier.h"
-#include "car/drive/recording_car_sound.h"
 #include "common/engine_fixture.h"
 
 namespace {
