@@ -25,15 +25,17 @@ wait for Health
 Health
 wait for Repair
 Repair
-wait for Alerts/SilverAlert
+wait for SilverAlert
 Exchange
 wait for Rewards
 Close
 wait for Repair
 Repair
-wait for Garage
-GoldButton
-wait for Market
+wait for Return
+Return
+wait for Gold
+Gold
+wait 2
 quit
 INPUT
 "$program" --data "$data" --frames 6000 <"$logs/input" >"$logs/out" 2>"$logs/err"
@@ -41,7 +43,7 @@ INPUT
 expect() {
     grep -q "$1" "$logs/out" || { echo "never shown: $1"; tail -80 "$logs/out"; exit 1; }
 }
-expect '^ *\[dialog\] Alerts/SilverAlert'
+expect '^ *\[dialog\] SilverAlert'
 expect '^ *76$'
 expect '^ *1$'
 expect '\[dialog\] Rewards'
