@@ -9,6 +9,7 @@
 #include "competition/competition_templates.h"
 #include "core/event_manager.h"
 #include "core/resources_manager.h"
+#include "economy/economy_templates.h"
 #include "economy/market_controller.h"
 #include "economy/rewards_controller.h"
 #include "engine/engine.h"
@@ -148,6 +149,7 @@ void Register() {
     RaceScreenTemplates::Register();
     ResultsTemplates::Register();
     RewardsController::RegisterTemplates();
+    EconomyTemplates::Register();
 }
 
 void Install() {

@@ -20,7 +20,8 @@
 #include "profile/user_data.h"
 #include "profile/user_profile_extensions_resources.h"
 #include "state/global_data.h"
-#include "ui/currency_alert_controllers.h"
+#include "economy/gold_alert_controller.h"
+#include "economy/silver_alert_controller.h"
 #include "ui/dialog_name_constants.h"
 #include "ui/ui_controller.h"
 

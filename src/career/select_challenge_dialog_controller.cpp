@@ -70,7 +70,7 @@ void PrizeRow(GameObject& root) {
     root.AddComponent<ui::RectTransform>();
     root.AddComponent<ui::DataContext>();
     sb::BoundLabel(root, "Name", "Name");
-    sb::BoundLabel(root, "Amount", "Amount");
+    sb::BoundLabel(root, "Amount", "Text");
 }
 
 engine::Routine SplashOnly() {

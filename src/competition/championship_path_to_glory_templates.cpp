@@ -7,6 +7,7 @@
 #include "competition/championship_path_to_glory_controller.h"
 #include "competition/championship_path_to_glory_item.h"
 #include "competition/championship_points_alert_controller.h"
+#include "economy/resource_prize_container.h"
 #include "engine/game_object.h"
 #include "engine/ui/data_binding.h"
 #include "engine/ui/ui_builder.h"
@@ -49,7 +50,7 @@ void Dialog(GameObject& root) {
 
 void PrizeView(GameObject& parent, const std::string& name, engine::Handle<ResourceContainer>& handle) {
     GameObject& root = ui::AddPanel(parent, name);
-    auto& view = root.AddComponent<ResourceContainer>();
+    auto& view = root.AddComponent<ResourcePrizeContainer>();
     view.icon = ui::AddImage(root, "Icon", false).GetHandle<ui::Image>();
     view.title = ui::AddLabel(root, "Title").GetHandle<ui::Text>();
     view.amount = ui::AddLabel(root, "Amount").GetHandle<ui::Text>();

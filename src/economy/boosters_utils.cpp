@@ -22,9 +22,9 @@ bool CheckActiveBooster(std::string_view boosterId) {
                                [&](const auto& b) { return b.id == boosterId; });
     if (record == config->Boosters.end()) return false;
     const DateTime now = GameDateTime::UtcNow();
-    if (held->Started + TimeSpan::FromSeconds(record->duration) <= now) {
-        boosters.erase(held);
-        EventManager::DispatchEvent("SAVE_GAME");
+    // At exactly its end the booster is still in force.
+    if (held->Started + TimeSpan::FromSeconds(record->duration) < now) {
+        DeleteBooster(&*held);
         return false;
     }
     if (record->valueToDay > 0) {
@@ -42,9 +42,20 @@ void DeleteBooster(std::string_view boosterId) {
     const auto& user = GlobalData::UserProfile;
     if (!user || !user->UserProfileData) return;
     auto& boosters = user->UserProfileData->Boosters;
-    const auto before = boosters.size();
-    std::erase_if(boosters, [&](const auto& b) { return b.Id == boosterId; });
-    if (boosters.size() != before) EventManager::DispatchEvent("SAVE_GAME");
+    auto first = std::find_if(boosters.begin(), boosters.end(), [&](const auto& b) { return b.Id == boosterId; });
+    if (first == boosters.end()) return;
+    boosters.erase(first);
+    EventManager::DispatchEvent("SAVE_GAME");
+}
+
+void DeleteBooster(const DataModel::BoosterData* data) {
+    const auto& user = GlobalData::UserProfile;
+    if (!data || !user || !user->UserProfileData) return;
+    auto& boosters = user->UserProfileData->Boosters;
+    auto found = std::find_if(boosters.begin(), boosters.end(), [&](const auto& b) { return &b == data; });
+    if (found == boosters.end()) return;
+    boosters.erase(found);
+    EventManager::DispatchEvent("SAVE_GAME");
 }
 
 }  // namespace BoostersUtils

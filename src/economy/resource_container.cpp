@@ -1,81 +1,83 @@
-/** @file resource_container.cpp Filling resource and prize views. */
+/** @file resource_container.cpp Filling the resource views and the prize view's amount pulse. */
 #include "economy/resource_container.h"
 
 #include <cmath>
 #include <string>
 
 #include "config/configurations.h"
+#include "config/rarity_utils.h"
 #include "core/resources_manager.h"
+#include "economy/resource_offer_prize_container.h"
 #include "economy/resource_price_container.h"
 #include "economy/resource_prize_container.h"
+#include "engine/game_object.h"
+#include "engine/ui/color_utility.h"
 #include "engine/ui/graphic.h"
 #include "state/global_data.h"
 #include "state/localization_manager.h"
 
-namespace {
-
-const ResourceConfig* Record(const std::string& id) {
+const ResourceConfig* ResourceContainer::FindResource(const std::string& id) {
     const auto& config = GlobalData::Configurations;
     if (!config) return nullptr;
+    if (!config->Resources_dic.empty()) {
+        const auto it = config->Resources_dic.find(id);
+        return it != config->Resources_dic.end() ? it->second : nullptr;
+    }
     for (const auto& row : config->Resources)
         if (row.id == id) return &row;
     return nullptr;
 }
 
-void Fill(ResourceContainer& view, const DataModel::Constants::ResourceItem& item, bool withAmount) {
-    const ResourceConfig* record = Record(item.Id);
-    if (auto* title = view.title.Get()) title->text = record ? LocalizationManager::Get(item.Id) : item.Id;
-    if (record) {
-        if (auto* icon = view.icon.Get(); icon && !record->image.empty())
-            icon->sprite = ResourcesManager::Load<engine::Sprite>("Sprites/" + record->image);
-        if (auto* type = view.typeImage.Get(); type && !record->imageType.empty())
-            type->sprite = ResourcesManager::Load<engine::Sprite>("Sprites/" + record->imageType);
+void ResourceContainer::UpdateWith(const DataModel::Constants::ResourceItem& _resource) {
+    item_ = _resource;
+    const ResourceConfig* row = FindResource(_resource.Id);
+    config_ = row ? std::optional<ResourceConfig>(*row) : std::nullopt;
+    if (gameObject().activeInHierarchy()) {
+        isNeedUpdate_ = false;
+        Refresh();
+    } else {
+        isNeedUpdate_ = true;
     }
-    if (withAmount)
-        if (auto* amount = view.amount.Get()) amount->text = "+" + std::to_string(item.Amount);
 }
 
-}  // namespace
-
-void ResourceContainer::UpdateWith(const DataModel::Constants::ResourceItem& item) {
-    item_ = item;
-    Fill(*this, item, true);
+void ResourceContainer::OnEnable() {
+    const bool pending = isNeedUpdate_;
+    isNeedUpdate_ = false;
+    if (pending) Refresh();
 }
 
-void ResourcePriceContainer::UpdateWith(const DataModel::Constants::ResourceItem& item) {
-    item_ = item;
-    Fill(*this, item, false);
-    if (auto* label = amount.Get()) label->text = std::to_string(item.Amount);
+void ResourceContainer::ShowPicture(engine::Handle<engine::ui::Image>& image, const std::string& name) {
+    auto* target = image.Get();
+    if (!target) return;
+    target->sprite = ResourcesManager::Load<engine::Sprite>("Sprites/{0}", {name});
 }
 
-void ResourcePrizeContainer::UpdateWith(const DataModel::Constants::ResourceItem& item) {
-    item_ = item;
-    Fill(*this, item, false);
-    pending_ = true;
-    if (gameObject().activeInHierarchy()) Show();
+std::string ResourceContainer::ResourceName() const {
+    return config_ ? LocalizationManager::Get(config_->id) : item_.Id;
 }
 
-void ResourcePrizeContainer::OnEnable() {
-    if (pending_) Show();
-}
-
-void ResourcePrizeContainer::Show() {
-    pending_ = false;
+void ResourcePrizeContainer::Refresh() {
+    if (config_) {
+        ShowPicture(icon, config_->image);
+        ShowPicture(typeImage, config_->imageType);
+    }
+    if (auto* label = title.Get()) label->text = ResourceName();
     shown_ = item_.Amount;
-    if (auto* amount = this->amount.Get()) amount->text = "+" + std::to_string(shown_);
+    if (auto* label = amount.Get()) label->text = std::to_string(item_.Amount);
+    if (auto* layout = adsLayout.Get()) layout->SetActive(showAdsButton);
 }
 
 void ResourcePrizeContainer::ShowAdsButton(bool show) {
-    if (auto* layout = adsLayout.Get()) layout->SetActive(show);
+    if (show == showAdsButton) return;
+    showAdsButton = show;
+    Refresh();
 }
 
-bool ResourcePrizeContainer::IsAdsButtonShown() const {
-    const auto* layout = adsLayout.Get();
-    return layout && layout->activeSelf();
-}
-
-void ResourcePrizeContainer::OnAdsButtonClick() {
-    if (OnAdsClick) OnAdsClick(*this);
+void ResourcePrizeContainer::OnAdsBtnClickHandler() {
+    // A copy: a callback may change the list.
+    const auto callbacks = OnAdsClick;
+    for (const auto& callback : callbacks)
+        if (callback) callback(*this);
 }
 
 void ResourcePrizeContainer::AnimateAmount(int value) {
@@ -86,24 +88,73 @@ void ResourcePrizeContainer::AnimateAmount(int value) {
         shown_ = value;
         return;
     }
+    engine::GameObject* layout = resourceAmountLayout ? resourceAmountLayout.Get() : &label->gameObject();
     const auto self = GetHandle<ResourcePrizeContainer>();
     const auto text = label->GetHandle<ui::Text>();
-    const int from = shown_;
-    const engine::ui::Color orange{1.0f, 0.6f, 0.0f, 1.0f};
-    const engine::ui::Color white{1, 1, 1, 1};
-    auto count = ui::Tweens::To<float>(
-        [self, text, from, value](const float& t) {
-            const int now = from + static_cast<int>(std::lround((value - from) * t));
-            if (self) self->shown_ = now;
-            if (text) text->text = "+" + std::to_string(now);
-        },
-        0.0f, 1.0f, kCountSeconds);
+    const float from = static_cast<float>(item_.Amount);
+    const ui::Color white{1, 1, 1, 1};
     auto sequence = ui::Tweens::NewSequence();
-    sequence->Append(ui::Tweens::ScaleTo(label->gameObject(), kScaleUp, kScaleSeconds));
-    sequence->Join(ui::Tweens::ColorTo(*label, orange, kScaleSeconds));
-    sequence->Append(count);
-    sequence->Append(ui::Tweens::ScaleTo(label->gameObject(), 1.0f, kScaleSeconds));
+    sequence->Append(ui::Tweens::ScaleTo(*layout, kScaleUp, kScaleSeconds));
+    sequence->Join(ui::Tweens::ColorTo(*label, kOrange, kScaleSeconds));
+    sequence->Append(ui::Tweens::To<float>(
+        [self, text](const float& number) {
+            // The default rounding mode sends halves to the even neighbour.
+            const int now = static_cast<int>(std::nearbyint(number));
+            if (self) self->shown_ = now;
+            if (text) text->text = std::to_string(now);
+        },
+        from, static_cast<float>(value), kCountSeconds));
+    sequence->Append(ui::Tweens::ScaleTo(*layout, 1.0f, kScaleSeconds));
     sequence->Join(ui::Tweens::ColorTo(*label, white, kScaleSeconds));
     sequence->SetTarget(gameObject().GetHandle());
     animation_ = sequence;
+}
+
+std::string ResourcePriceContainer::Amount() const {
+    const auto* label = amount.Get();
+    return label ? label->text : std::string();
+}
+
+void ResourcePriceContainer::SetAmount(const std::string& text) {
+    if (auto* label = amount.Get()) label->text = text;
+}
+
+void ResourcePriceContainer::Refresh() {
+    if (config_) ShowPicture(typeImage, config_->imageType);
+    if (auto* label = title.Get()) label->text = ResourceName();
+    SetAmount(std::to_string(item_.Amount));
+}
+
+std::optional<std::string> ResourceOfferPrizeContainer::Description() const {
+    const auto* label = title.Get();
+    return label ? std::optional(label->text) : std::nullopt;
+}
+
+void ResourceOfferPrizeContainer::SetDescription(const std::string& text) {
+    if (auto* label = title.Get()) label->text = text;
+}
+
+std::optional<std::string> ResourceOfferPrizeContainer::Amount() const {
+    const auto* label = amount.Get();
+    return label ? std::optional(label->text) : std::nullopt;
+}
+
+void ResourceOfferPrizeContainer::SetAmount(const std::string& text) {
+    if (auto* label = amount.Get()) label->text = text;
+}
+
+void ResourceOfferPrizeContainer::Refresh() {
+    if (config_) ShowPicture(typeImage, config_->imageType);
+    SetDescription(LocalizationManager::Get(item_.Id));
+    SetAmount("x" + std::to_string(item_.Amount));
+}
+
+void ResourceOfferPrizeContainer::UpdateCarResource(const std::string& rarity) {
+    if (auto* image = typeImage.Get()) image->color = engine::ui::ToColor(RarityUtils::GetRarityColor(rarity));
+    const char* key = rarity == "rare"     ? "card_blueprint_rare"
+                      : rarity == "epic"   ? "card_blueprint_epic"
+                      : rarity == "legend" ? "card_blueprint_legend"
+                                           : "card_blueprint_common";
+    SetDescription(LocalizationManager::Get(key));
+    SetAmount("");
 }

@@ -2,10 +2,12 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "economy/resource_container.h"
 #include "engine/animator.h"
 #include "engine/game_object.h"
+#include "engine/ui/geometry.h"
 #include "engine/ui/tween.h"
 
 class ResourcePrizeContainer : public ResourceContainer {
@@ -13,29 +15,34 @@ public:
     static constexpr float kScaleUp = 1.5f;
     static constexpr float kScaleSeconds = 0.25f;
     static constexpr float kCountSeconds = 1;
+    static constexpr engine::ui::Color kOrange{1.0f, 0.5493972f, 0.1462264f, 1.0f};
 
     engine::Handle<engine::GameObject> adsLayout;
+    /// What the amount pulse scales; the amount label's object when unset.
+    engine::Handle<engine::GameObject> resourceAmountLayout;
     engine::Handle<engine::Animator> animator;
-    /// Raised by the video button with this view.
-    std::function<void(ResourcePrizeContainer&)> OnAdsClick;
+    /// The template's first value of the video button's flag.
+    bool showAdsButton = false;
+    /// Called by the video button with this view; an owner adds its own to those set.
+    std::vector<std::function<void(ResourcePrizeContainer&)>> OnAdsClick;
 
-    /// Shows the amount at once while the view is enabled, else when it is enabled.
-    void UpdateWith(const DataModel::Constants::ResourceItem& item);
+    engine::Animator* Animator() const { return animator.Get(); }
+    bool ShowAdsButton() const { return showAdsButton; }
+    /// An unchanged value does nothing; a change refreshes at once, shown or not.
     void ShowAdsButton(bool show);
-    bool IsAdsButtonShown() const;
-    /// The video button's press.
-    void OnAdsButtonClick();
-    /// Up to 1.5 times its size in 0.25 s turning orange, counts from the shown amount to the value
-    /// in 1 s, back in 0.25 s and white again.
+    bool IsAdsButtonShown() const { return showAdsButton; }
+    void OnAdsBtnClickHandler();
+    void OnAdsButtonClick() { OnAdsBtnClickHandler(); }
+
+    /// Up to 1.5 times its size and orange in 0.25 s, counts from the stored item's amount to the
+    /// value until 1.25 s, back to size and white by 1.5 s. The stored item stays.
     void AnimateAmount(int value);
     int ShownAmount() const { return shown_; }
 
 protected:
-    void OnEnable() override;
+    void Refresh() override;
 
 private:
-    void Show();
-    bool pending_ = false;
     int shown_ = 0;
     engine::ui::TweenPtr animation_;
 };

@@ -6,7 +6,9 @@
 
 #include "core/resources_manager.h"
 #include "core/routine_utils.h"
-#include "economy/resource_container.h"
+#include "core/scene_object_extensions.h"
+#include "economy/dialog_back_key.h"
+#include "economy/resource_prize_container.h"
 #include "engine/ui/data_binding.h"
 #include "engine/ui/ui_builder.h"
 #include "engine/ui/ui_templates.h"
@@ -22,21 +24,19 @@ using engine::GameObject;
 
 void RewardsDialog(GameObject& root) {
     root.AddComponent<ui::RectTransform>();
-    root.AddComponent<ui::DataContext>(std::make_shared<ui::ViewModel>());
+    root.AddComponent<ui::DataContext>(std::make_shared<RewardsContext>());
     auto& dialog = root.AddComponent<RewardsController>();
     root.AddComponent<DialogCloseController>();
     ui::AddBlocker(root);
     sb::LocalizedLabel(root, "Title", "prizes");
     dialog.content = ui::AddPanel(root, "Items").GetHandle();
-    const auto self = dialog.GetHandle<RewardsController>();
-    sb::Button(root, "Close", "close", [self] {
-        if (self) self->Close(true);
-    });
+    ui::Button& close = sb::Button(root, "Close", "close", {});
+    close.gameObject().AddComponent<ui::CommandBinding>().path = "Ok";
 }
 
 void RewardItem(GameObject& root) {
     root.AddComponent<ui::RectTransform>();
-    auto& view = root.AddComponent<ResourceContainer>();
+    auto& view = root.AddComponent<ResourcePrizeContainer>();
     view.icon = ui::AddImage(root, "Icon", false).GetHandle<ui::Image>();
     view.title = ui::AddLabel(root, "Title").GetHandle<ui::Text>();
     view.amount = ui::AddLabel(root, "Amount").GetHandle<ui::Text>();
@@ -44,23 +44,55 @@ void RewardItem(GameObject& root) {
 
 }  // namespace
 
-void RewardsController::Initialize(const std::vector<DataModel::Constants::ResourceItem>& items) {
-    items_ = items;
+void RewardsContext::Initialize(RewardsController& controller) { controller_ = controller.GetHandle<RewardsController>(); }
+
+void RewardsContext::Close(bool result) {
+    if (auto* dialog = controller_.Get()) dialog->Close(result);
+}
+
+void RewardsController::Awake() {
+    if (auto* own = gameObject().GetComponent<engine::Animator>(); own && !animator)
+        animator = own->GetHandle<engine::Animator>();
+    // Linked at once, so its buttons close it even before it is filled.
+    if (auto* holder = gameObject().GetComponent<engine::ui::DataContext>())
+        context = holder->GetViewModelAs<RewardsContext>();
+    if (context) context->Initialize(*this);
+}
+
+void RewardsController::Initialize(const std::vector<DataModel::Constants::ResourceItem>& prizes) {
+    if (auto* holder = gameObject().GetComponent<engine::ui::DataContext>())
+        context = holder->GetViewModelAs<RewardsContext>();
+    if (context) context->Initialize(*this);
     GameObject* parent = content ? content.Get() : &gameObject();
+    if (content) SceneObjectExtensions::DestroyChildren(parent);
+    items_ = prizes;
     int index = 0;
-    for (const auto& item : items_) {
-        GameObject* row = ResourcesManager::InstantiateTemplate(parent, itemPref);
-        if (!row) continue;
-        row->SetName("Item" + std::to_string(++index));
-        if (auto* view = row->GetComponent<ResourceContainer>()) view->UpdateWith(item);
+    for (const auto& item : prizes) {
+        if (GameObject* row = ResourcesManager::InstantiateTemplate(parent, itemPref)) {
+            row->SetName("Item" + std::to_string(++index));
+            if (auto* view = row->GetComponent<ResourceContainer>()) view->UpdateWith(item);
+        }
+        prizesList.push_back(item.Id);
     }
+    if (auto* a = animator.Get()) a->Play("Show");
+}
+
+void RewardsController::OnClickToClose() {
+    if (auto* a = animator.Get()) {
+        a->Play("Hide");
+        return;
+    }
+    Close(true);
+}
+
+void RewardsController::Update() {
+    if (IsOpened() && DialogBackKey::Pressed(*this) && context) context->Return.Execute();
 }
 
 void RewardsController::Close(const std::any& result) {
-    std::vector<std::string> ids;
-    for (const auto& item : items_) ids.push_back(item.Id);
+    if (!IsOpened()) return;
     // The routine outlives the dialog: it runs on the shared runner, not on this object.
-    if (CheckBlueprintsForClaimCars) RoutineUtils::Start(CheckBlueprintsForClaimCars(std::move(ids)));
+    if (CheckBlueprintsForClaimCars) RoutineUtils::Start(CheckBlueprintsForClaimCars(prizesList));
     DialogController::Close(result);
 }
 

@@ -5,23 +5,40 @@
 
 enum class AdsTypes { Interstitial = 0, RewardedVideo = 1, Banner = 2 };
 
-enum class AdsPlacementTypes { Interstitial = 0, DoubleLeaguePoints = 1, RetryRace = 2, AutopilotTicket = 3 };
+enum class AdsPlacementTypes {
+    Test = 0,
+    AutopilotTicket = 1,
+    DoubleCrate = 2,
+    MarketFree = 3,
+    ExtraCrads = 4,
+    AdsQuest = 5,
+    ChangeTask = 6,
+    SkipTask = 7,
+    DoubleLeaguePoints = 8,
+    RetryRace = 9,
+    Interstitial = 10,
+    Undefined = 11,
+};
 
-enum class SourceAdvertisingInitiationType { RaceScreen = 0 };
+enum class SourceAdvertisingInitiationType { Undefined = 0, MainScreen = 1, RaceScreen = 2, Market = 3 };
 
 /// `Complete` is the only success; 1 to 7 are the service's errors; `Dismissed` the player's own
 /// close before the end.
 enum class AdsCallbackEventType {
     Complete = 0,
-    NotInitialized = 1,
-    NotLoaded = 2,
-    NoFill = 3,
-    NetworkError = 4,
-    InternalError = 5,
-    ShowFailed = 6,
-    Expired = 7,
+    ErrorAdNotInitizlized = 1,
+    ErrorAdNotAvailable = 2,
+    ErrorPlayVideo = 3,
+    ErrorRequestFail = 4,
+    ErrorNativeException = 5,
+    ErrorUnknown = 6,
+    ErrorCache = 7,
     Dismissed = 8,
 };
+
+/// The names the log writes for these values.
+const char* AdsCallbackEventTypeName(AdsCallbackEventType type);
+const char* AdsTypeName(AdsTypes type);
 
 class AdsEvent : public Events::Event {
 public:

@@ -13,7 +13,7 @@
 /// Requests of one frame are answered in order; a request is answered once.
 class AdsService : public engine::Component {
 public:
-    AdsCallbackEventType answer = AdsCallbackEventType::NotLoaded;
+    AdsCallbackEventType answer = AdsCallbackEventType::ErrorAdNotAvailable;
 
 protected:
     void Awake() override;

@@ -21,16 +21,6 @@ protected:
     void ShowAmount(int value);
 };
 
-class SilverAlertController : public AmountAlertController {
-public:
-    void SetAmount(int value) { ShowAmount(value); }
-};
-
-class GoldAlertController : public AmountAlertController {
-public:
-    void Initialize(int value) { ShowAmount(value); }
-};
-
 class LeaguePointsAlertController : public AmountAlertController {
 public:
     void SetAmount(int value) { ShowAmount(value); }

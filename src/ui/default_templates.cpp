@@ -203,9 +203,6 @@ void RegisterDialogs() {
             CloseButton(root, "Ok", "OK", false);
         });
     };
-    amountAlert.operator()<SilverAlertController>(DialogNameConstants::ALERT_SILVER,
-                                                  "Not enough silver");
-    amountAlert.operator()<GoldAlertController>(DialogNameConstants::ALERT_GOLD, "Not enough gold");
     amountAlert.operator()<LeaguePointsAlertController>(DialogNameConstants::ALERT_LEAGUE_POINTS,
                                                         "Not enough league points");
     ui::RegisterTemplateIfMissing(

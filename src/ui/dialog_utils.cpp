@@ -6,6 +6,7 @@
 
 #include "ui/currency_alert_controllers.h"
 #include "ui/dialog_name_constants.h"
+#include "ui/missing_amount_alert.h"
 #include "ui/lucky_chips_alert_controller.h"
 #include "ui/ui_controller.h"
 
@@ -31,13 +32,8 @@ DialogController* ShowAlertDialogByCurrency(const std::string& resourceId, int p
     if (resourceId == "silver" || resourceId == "gold") {
         const int missing = Missing(price, Owned(resourceId));
         if (missing == 0) return nullptr;
-        if (resourceId == "silver") {
-            auto* alert = ui->ShowDialog<SilverAlertController>(names::ALERT_SILVER);
-            if (alert) alert->SetAmount(missing);
-            return alert;
-        }
-        auto* alert = ui->ShowDialog<GoldAlertController>(names::ALERT_GOLD);
-        if (alert) alert->Initialize(missing);
+        DialogController* alert = ui->ShowDialog(resourceId == "silver" ? names::ALERT_SILVER : names::ALERT_GOLD);
+        if (auto* told = dynamic_cast<IMissingAmountAlert*>(alert)) told->ShowMissingAmount(missing);
         return alert;
     }
     if (resourceId == "xp" || resourceId == "carXP_free") return ui->ShowDialog(names::ALERT_XP);

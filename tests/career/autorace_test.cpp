@@ -21,7 +21,8 @@
 #include "garage/rules/car_utils.h"
 #include "race/screens/results/race_loose_controller.h"
 #include "state/game_settings.h"
-#include "ui/currency_alert_controllers.h"
+#include "economy/gold_alert_controller.h"
+#include "economy/silver_alert_controller.h"
 #include "ui/dialog_name_constants.h"
 #include "ui/splash_screen_controller.h"
 
@@ -223,7 +224,7 @@ TEST_F(Autorace, ShortOfGoldTheAlertOpensTheGoldAlertAndTakesNothing) {
     alert->OnClickToBuyXPack();  // 3 x 10 at 10 % off: 27
     auto* gold = Dialog<GoldAlertController>(DialogNameConstants::ALERT_GOLD);
     ASSERT_NE(gold, nullptr);
-    EXPECT_EQ(gold->amount, 2);
+    EXPECT_EQ(gold->need, 2);
     EXPECT_EQ(Amount("gold"), 25);
     EXPECT_EQ(Amount("autopilot_ticket"), 0);
     EXPECT_TRUE(alert->IsOpened());

@@ -89,7 +89,7 @@ TEST_F(SelectChallenge, ListsTodaysChallengesInUnlockOrderWithTitlesPrizesAndTim
     EXPECT_EQ(items[2]->type, RaceOrigin::Eight);
     EXPECT_EQ(items[0]->Icon.Get(), "Sprites/nav/challenge");
     ASSERT_EQ(items[0]->Prizes.size(), 1u);
-    EXPECT_EQ(items[0]->Prizes[0]->Amount.Get(), "+250");
+    EXPECT_EQ(items[0]->Prizes[0]->amount, "250");
     EXPECT_EQ(items[0]->Timer.Get().rfind("challenge_refresh_through: ", 0), 0u) << items[0]->Timer.Get();
     EXPECT_TRUE(items[0]->IsUnlocked.Get()) << "the lock follows the rating, not the level";
 }

@@ -27,7 +27,8 @@
 #include "services/game_social_account_utils.h"
 #include "services/log_app_basic_event.h"
 #include "state/global_data.h"
-#include "ui/currency_alert_controllers.h"
+#include "economy/gold_alert_controller.h"
+#include "economy/silver_alert_controller.h"
 #include "ui/dialog_name_constants.h"
 #include "ui/dialog_utils.h"
 #include "ui/splash_screen_controller.h"
@@ -232,7 +233,7 @@ TEST_F(PointsTrack, TheExchangePaysGoldForPointsOrAsksForTheMissingGold) {
     alert->OnNextBtnHandler();
     auto* gold = Open<GoldAlertController>();
     ASSERT_NE(gold, nullptr);
-    EXPECT_EQ(gold->amount, 1);
+    EXPECT_EQ(gold->need, 1);
     EXPECT_TRUE(alert->IsOpened()) << "stays open";
     EXPECT_EQ(Amount("tournament_points"), 0);
 

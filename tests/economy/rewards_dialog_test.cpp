@@ -57,7 +57,7 @@ TEST_F(RewardsDialogTest, EachGrantedItemIsARowOfTitleAndAmountAndCloseEndsTheDi
         if (auto* row = child->GetComponent<ResourceContainer>()) rows.push_back(row);
     ASSERT_EQ(rows.size(), items.size());
     const std::vector<std::pair<std::string, std::string>> shown{
-        {"Silver", "+500"}, {"mystery", "+2"}, {"Silver", "+30"}};
+        {"Silver", "500"}, {"mystery", "2"}, {"Silver", "30"}};
     for (std::size_t i = 0; i < rows.size(); ++i) {
         EXPECT_EQ(rows[i]->Item(), items[i]) << i;
         EXPECT_EQ(rows[i]->title->text, shown[i].first) << i;
@@ -66,9 +66,9 @@ TEST_F(RewardsDialogTest, EachGrantedItemIsARowOfTitleAndAmountAndCloseEndsTheDi
 
     // The player at the terminal reads the rows in order and has a Close to press.
     const UiTreeView view = UiTreeView::Capture();
-    const auto first = view.text.find("+500");
-    const auto second = view.text.find("+2");
-    const auto third = view.text.find("+30");
+    const auto first = view.text.find("500");
+    const auto second = view.text.find("mystery");
+    const auto third = view.text.find("30", second);
     ASSERT_NE(first, std::string::npos) << view.text;
     EXPECT_NE(view.text.find("Silver"), std::string::npos) << view.text;
     EXPECT_NE(view.text.find("mystery"), std::string::npos) << view.text;
@@ -83,7 +83,7 @@ TEST_F(RewardsDialogTest, EachGrantedItemIsARowOfTitleAndAmountAndCloseEndsTheDi
     button->OnSubmit();
     Frames(2);
     EXPECT_FALSE(handle);
-    EXPECT_EQ(UiTreeView::Capture().text.find("+500"), std::string::npos);
+    EXPECT_EQ(UiTreeView::Capture().text.find("500"), std::string::npos);
 }
 
 TEST_F(RewardsDialogTest, NoItemsShowNoRowsButTheDialogStillCloses) {

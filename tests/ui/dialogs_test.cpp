@@ -8,6 +8,8 @@
 #include "state/game_error_event.h"
 #include "state/global_data.h"
 #include "state/localization_manager.h"
+#include "economy/gold_alert_controller.h"
+#include "economy/silver_alert_controller.h"
 #include "ui/currency_alert_controllers.h"
 #include "ui/dialog_close_controller.h"
 #include "ui/dialog_controller.h"
@@ -211,7 +213,7 @@ TEST_F(AlertTest, CurrencyAlertsAskForWhatIsMissing) {
     auto* gold =
         dynamic_cast<GoldAlertController*>(DialogUtils::ShowAlertDialogByCurrency("gold", 25));
     ASSERT_NE(gold, nullptr);
-    EXPECT_EQ(gold->amount, 15);
+    EXPECT_EQ(gold->need, 15);
 
     auto* points = dynamic_cast<LeaguePointsAlertController*>(
         DialogUtils::ShowAlertDialogByCurrency("league_rating_points", 7));

@@ -5,6 +5,8 @@
 
 #include "career/bars/navigation_panel_controller.h"
 #include "career/bars/top_panel_controller.h"
+#include "core/resources_manager.h"
+#include "economy/currency_panel_controller.h"
 #include "engine/engine.h"
 #include "engine/ui/data_binding.h"
 #include "engine/ui/ui_templates.h"
@@ -60,8 +62,7 @@ void NavigationPanel(GameObject& root) {
 void TopPanel(GameObject& root) {
     Root(root);
     root.AddComponent<ui::DataContext>(std::make_shared<TopPanelContext>());
-    auto& bar = root.AddComponent<TopPanelController>();
-    const auto self = bar.GetHandle<TopPanelController>();
+    root.AddComponent<TopPanelController>();
     GameObject& progress = ui::AddPanel(root, "Experience");
     ui::AddImage(progress, "Track", false);
     GameObject& fill = ui::AddImage(progress, "Fill", false).gameObject();
@@ -70,10 +71,7 @@ void TopPanel(GameObject& root) {
     auto& percentage = progress.AddComponent<ProgressBarPercentageSetter>();
     percentage.path = "ExperienceProgress";
     percentage.target = simple.GetHandle<ProgressBar>();
-    sb::BoundLabel(root, "Silver", "Silver", "Silver {0}");
-    sb::BoundLabel(root, "Gold", "Gold", "Gold {0}");
-    ui::AddButton(root, "SilverButton", "+ Silver").onClick.AddListener(Call(self, &TopPanelController::SilverHandler));
-    ui::AddButton(root, "GoldButton", "+ Gold").onClick.AddListener(Call(self, &TopPanelController::GoldHandler));
+    ResourcesManager::InstantiateTemplate(&root, CurrencyPanelController::kTemplate);
     ui::AddButton(root, "ExperienceButton", "Experience").onClick.AddListener(Call(self, &TopPanelController::ExperienceHandler));
     ui::AddButton(root, "CarExperienceButton", "Car experience")
         .onClick.AddListener(Call(self, &TopPanelController::ExperienceCarHandler));

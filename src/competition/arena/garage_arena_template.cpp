@@ -34,7 +34,7 @@ void Screen(GameObject& root) {
     auto& container = price.AddComponent<ResourcePriceContainer>();
     container.amount = ui::AddLabel(price, "Amount").GetHandle<ui::Text>();
     container.title = ui::AddLabel(price, "Currency").GetHandle<ui::Text>();
-    container.icon = ui::AddImage(price, "Icon", false).GetHandle<ui::Image>();
+    container.typeImage = ui::AddImage(price, "Icon", false).GetHandle<ui::Image>();
     start.racePrice = container.GetHandle<ResourcePriceContainer>();
     // A car the player does not own has no league race to start.
     ShellBuilder::ShowWhile(root, panel, "IsClaimedCar");

@@ -276,7 +276,7 @@ void CardItem(GameObject& root) {
 ResourcePriceContainer& PriceView(GameObject& parent) {
     GameObject& view = ui::AddPanel(parent, "Price");
     auto& price = view.AddComponent<ResourcePriceContainer>();
-    price.icon = ui::AddImage(view, "Icon", false).GetHandle<ui::Image>();
+    price.typeImage = ui::AddImage(view, "Icon", false).GetHandle<ui::Image>();
     price.amount = ui::AddLabel(view, "Amount").GetHandle<ui::Text>();
     price.title = ui::AddLabel(view, "Currency").GetHandle<ui::Text>();
     return price;

@@ -39,6 +39,17 @@ Vector2 RectTransform::size() const {
     return {rect.width(), rect.height()};
 }
 
+Vector2 RectTransform::PivotPoint() const {
+    const Rect rect = WorldRect();
+    return {rect.xMin + pivot.x * rect.width(), rect.yMin + pivot.y * rect.height()};
+}
+
+void RectTransform::SetPivotPoint(Vector2 canvasPoint) {
+    const Vector2 delta = canvasPoint - PivotPoint();
+    offsetMin = offsetMin + delta;
+    offsetMax = offsetMax + delta;
+}
+
 Rect RectOf(const GameObject& object) {
     if (const auto* canvas = object.GetComponent<Canvas>())
         return {0, 0, canvas->size.x, canvas->size.y};

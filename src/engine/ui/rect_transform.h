@@ -34,6 +34,10 @@ public:
     void SetSizeDelta(Vector2 size);
     /// Width and height of the rectangle.
     Vector2 size() const;
+    /// Where the pivot lies, in canvas pixels.
+    Vector2 PivotPoint() const;
+    /// Moves the rectangle, keeping its size, so that the pivot lies at a point in canvas pixels.
+    void SetPivotPoint(Vector2 canvasPoint);
 };
 
 /// The rectangle of any object: a canvas spans its own size, an object without a rect transform

@@ -28,7 +28,7 @@ engine::Routine Run(engine::GameObject& card, int amount) {
             std::function<void()> arrive;
             if (i == 0) arrive = [] { EventManager::DispatchEvent("PLAYER_EXP_UPDATED_FOR_ANIMATION"); };
             // No profile panel is on any screen yet: the flight ends on the card.
-            particle->Initialize(kFlightSeconds, *cardHandle.Get(), cardHandle.Get(), false, false, std::move(arrive));
+            particle->Initialize(kFlightSeconds, cardHandle.Get(), cardHandle.Get(), std::move(arrive), false, false);
         }
         co_yield engine::WaitForSeconds(0.1f);
     }

@@ -142,8 +142,8 @@ namespace {
 
 /// A particle of `path` under `parent` flying from `start` to `end` (the parent for a missing end).
 ResourceParticleAnimationController* Fly(const std::string& path, engine::GameObject& parent, float time,
-                                         engine::GameObject* start, engine::GameObject* end, const std::string& amount,
-                                         std::function<void()> onArrive) {
+                                         engine::GameObject* start, engine::GameObject* end, const std::string& sign,
+                                         const std::string& amount, std::function<void()> onArrive) {
     engine::GameObject* object = path.empty() ? nullptr : engine::ui::InstantiateTemplate(path, &parent);
     auto* particle = object ? object->GetComponent<ResourceParticleAnimationController>() : nullptr;
     if (!particle) {
@@ -151,15 +151,16 @@ ResourceParticleAnimationController* Fly(const std::string& path, engine::GameOb
         Console::Warning("[CardInfoPanel] no particle template \"" + path + "\"");
         return nullptr;
     }
+    if (auto* text = particle->incrementText.Get()) text->text = sign;
     if (auto* text = particle->amountText.Get()) text->text = amount;
-    particle->Initialize(time, start ? *start : parent, end ? end : &parent, false, false, std::move(onArrive));
+    particle->Initialize(time, start ? start : &parent, end ? end : &parent, std::move(onArrive), false, false);
     return particle;
 }
 
 }  // namespace
 
 engine::Routine CardInfoPanel::CurrencyFlight(DataModel::Constants::ResourceItem price) {
-    Fly(cuTemplate, gameObject(), cuTime, cuStart.Get(), cuEnd.Get(), "-" + std::to_string(price.Amount), {});
+    Fly(cuTemplate, gameObject(), cuTime, cuStart.Get(), cuEnd.Get(), "-", std::to_string(price.Amount), {});
     co_yield nullptr;
     if (price.Id == "silver") EventManager::DispatchEvent("SILVER_UPDATED");
     if (price.Id == "gold") EventManager::DispatchEvent("GOLD_UPDATED");
@@ -172,7 +173,7 @@ engine::Routine CardInfoPanel::ExperienceFlight(int amount) {
         EventManager::DispatchEvent("PLAYER_EXP_UPDATED_FOR_ANIMATION");
     };
     // Without a particle the experience lands at once, so the counters still move.
-    auto* particle = Fly(xpTemplate, gameObject(), xpTime, xpStart.Get(), xpEnd.Get(), std::to_string(amount), arrive);
+    auto* particle = Fly(xpTemplate, gameObject(), xpTime, xpStart.Get(), xpEnd.Get(), "", std::to_string(amount), arrive);
     if (!particle) arrive();
     // A particle destroyed on the way never arrives: the flight ends with it.
     const auto flying = particle ? particle->GetHandle<ResourceParticleAnimationController>()

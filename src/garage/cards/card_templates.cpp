@@ -150,7 +150,7 @@ CardInfoPanel& BuildInfoPanel(GameObject& root) {
     sb::BoundLabel(next, "Exp", "Exp", "next upgrade: {0} xp");
     GameObject& priceView = ui::AddPanel(next, "Price");
     auto& price = priceView.AddComponent<ResourcePriceContainer>();
-    price.icon = ui::AddImage(priceView, "Icon", false).GetHandle<ui::Image>();
+    price.typeImage = ui::AddImage(priceView, "Icon", false).GetHandle<ui::Image>();
     price.amount = ui::AddLabel(priceView, "Amount").GetHandle<ui::Text>();
     price.title = ui::AddLabel(priceView, "Currency").GetHandle<ui::Text>();
     auto& updater = priceView.AddComponent<ResourceContainerUpdater>();
@@ -241,7 +241,9 @@ void Register() {
     for (const char* particlePath : {kExperienceParticle, kCurrencyParticle})
         ui::RegisterTemplate(particlePath, [](GameObject& root) {
             root.AddComponent<ui::RectTransform>();
+            root.AddComponent<ui::CanvasGroup>();
             auto& particle = root.AddComponent<ResourceParticleAnimationController>();
+            particle.incrementText = Label(root, "Sign");
             particle.amountText = Label(root, "Amount");
         });
 }

@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "economy/resource_container.h"
+#include "economy/resource_prize_container.h"
 #include "engine/ui/data_binding.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_builder.h"
@@ -153,7 +153,7 @@ void RegisterRanksDialog() {
         sb::BoundLabel(root, "Points", "RankPoints", "from {0} points");
         BoundBar(root, "Progress", "Progress");
         GameObject& prize = ui::AddPanel(root, "Prize");
-        auto& view = prize.AddComponent<ResourceContainer>();
+        auto& view = prize.AddComponent<ResourcePrizeContainer>();
         view.icon = ui::AddImage(prize, "Icon", false).GetHandle<ui::Image>();
         view.title = ui::AddLabel(prize, "Title").GetHandle<ui::Text>();
         view.amount = ui::AddLabel(prize, "Amount").GetHandle<ui::Text>();

@@ -146,7 +146,7 @@ void Screen(GameObject& root) {
 ResourcePriceContainer& PriceView(GameObject& parent, const std::string& name) {
     GameObject& view = ui::AddPanel(parent, name);
     auto& price = view.AddComponent<ResourcePriceContainer>();
-    price.icon = ui::AddImage(view, "Icon", false).GetHandle<ui::Image>();
+    price.typeImage = ui::AddImage(view, "Icon", false).GetHandle<ui::Image>();
     price.amount = ui::AddLabel(view, "Amount").GetHandle<ui::Text>();
     price.title = ui::AddLabel(view, "Currency").GetHandle<ui::Text>();
     return price;

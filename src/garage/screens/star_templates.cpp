@@ -52,7 +52,7 @@ void StarsDialog(GameObject& root) {
     sb::ShowWhile(root, next, "IsNotMaxStars");
     GameObject& priceView = ui::AddPanel(next, "Price");
     auto& price = priceView.AddComponent<ResourcePriceContainer>();
-    price.icon = ui::AddImage(priceView, "Icon", false).GetHandle<ui::Image>();
+    price.typeImage = ui::AddImage(priceView, "Icon", false).GetHandle<ui::Image>();
     price.amount = ui::AddLabel(priceView, "Amount").GetHandle<ui::Text>();
     price.title = ui::AddLabel(priceView, "Currency").GetHandle<ui::Text>();
     auto& updater = priceView.AddComponent<ResourceContainerUpdater>();

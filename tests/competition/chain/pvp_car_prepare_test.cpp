@@ -1,12 +1,16 @@
 /** @file pvp_car_prepare_test.cpp The PvP preparation: the copy with empty slots, the rival's cog, the stake, the start and its failures. */
 #include <gtest/gtest.h>
 
+#include "economy/gold_alert_controller.h"
+#include "economy/silver_alert_controller.h"
 #include "competition/chain/chain_dialogs_fixture.h"
 #include "competition/chain/pvp_car_prepare_dialog_controller.h"
 #include "competition/chain/pvp_car_prepare_slot_item_controller.h"
 #include "competition/chain/pvp_u_card_selection_dialog_controller.h"
 #include "competition/chain/tournament_u_card_inventory_item.h"
 #include "competition/pvp_utils.h"
+#include "economy/gold_alert_controller.h"
+#include "economy/silver_alert_controller.h"
 #include "profile/user_profile_extensions_resources.h"
 #include "ui/currency_alert_controllers.h"
 #include "ui/dialog_name_constants.h"
@@ -160,9 +164,11 @@ TEST_F(PvpCarPrepareTest, TooLittleOfTheStakeShowsItsAlertWithTheShortfallAndSpe
         ASSERT_NE(dialog, nullptr);
         dialog->OnClickStart();
         Frames(2);
-        auto* alert = Find<AmountAlertController>();
+        auto* silver = Find<SilverAlertController>();
+        auto* gold = Find<GoldAlertController>();
+        DialogController* alert = silver ? static_cast<DialogController*>(silver) : gold;
         ASSERT_NE(alert, nullptr) << c.alert;
-        EXPECT_EQ(alert->amount, c.shown) << c.alert;
+        EXPECT_EQ(silver ? silver->amount : gold->need, c.shown) << c.alert;
         EXPECT_EQ(Resource(c.resource), c.have);
         EXPECT_TRUE(events.empty()) << "nothing saved";
         EXPECT_TRUE(dialog->IsOpened());
@@ -188,7 +194,8 @@ TEST_F(PvpCarPrepareTest, ANonPositiveStakeAnUnknownRivalAndAMissingCarStartNoth
     auto* chips = OpenWith(Rival("lucky_chip", 5));
     chips->OnClickStart();
     Frames(3);
-    EXPECT_EQ(Find<AmountAlertController>(), nullptr);
+    EXPECT_EQ(Find<SilverAlertController>(), nullptr);
+    EXPECT_EQ(Find<GoldAlertController>(), nullptr);
     EXPECT_EQ(Resource("lucky_chip"), 0);
     EXPECT_FALSE(chips->IsStarting());
     chips->Close(false);

@@ -15,7 +15,8 @@
 #include "profile/game_date_time.h"
 #include "profile/profile_resources_changed_event.h"
 #include "race/race_fixture.h"
-#include "ui/currency_alert_controllers.h"
+#include "economy/gold_alert_controller.h"
+#include "economy/silver_alert_controller.h"
 #include "ui/ui_controller.h"
 
 namespace {
@@ -157,7 +158,7 @@ TEST_F(PvpRivalsTest, TooSmallAStakeOpensThatCurrencysAlertWithTheShortfall) {
     Frames(2);
     auto* alert = OpenDialog<GoldAlertController>("GoldAlert");
     ASSERT_TRUE(alert);
-    EXPECT_EQ(alert->amount, 15);
+    EXPECT_EQ(alert->need, 15);
     EXPECT_FALSE(OpenDialog("PvPCarPrepare"));
 }
 

@@ -81,9 +81,9 @@ engine::Routine RaceRewardsLeagueController::ShowPrizesRoutine() {
             if (auto* animator = view->animator.Get()) animator->SetEnabled(true);
             const bool offer = prize.Id == kCups && doubled < maxPerDay && pool >= prize.Amount;
             view->ShowAdsButton(offer);
-            view->OnAdsClick = [self](ResourcePrizeContainer& clicked) {
+            view->OnAdsClick.push_back([self](ResourcePrizeContainer& clicked) {
                 if (self) self->OnShowAdsHandler(clicked);
-            };
+            });
             views_.push_back(view->GetHandle<ResourcePrizeContainer>());
             if (offer) {
                 LogAppBasicEvent event(LogAppEventType::DoubleRewardOffer);

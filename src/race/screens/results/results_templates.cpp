@@ -120,9 +120,9 @@ void RetryAlert(GameObject& root) {
 }
 
 void AdsAlert(GameObject& root) {
-    auto& alert = Dialog<AdsAlertController, ui::ViewModel>(root);
+    auto& alert = Dialog<AdsAlertController, AdsAlertAlertContext>(root);
     sb::LocalizedLabel(root, "Title", "ads_watch_video");
-    sb::Button(root, "Ok", "close", Call(alert.GetHandle<AdsAlertController>(), &AdsAlertController::OnClickOk));
+    sb::Button(root, "Ok", "close", Call(alert.GetHandle<AdsAlertController>(), &AdsAlertController::OnOkBtnHandler));
 }
 
 void PrizeItem(GameObject& root) {
@@ -140,7 +140,7 @@ void PrizeItem(GameObject& root) {
 
 void TournamentPrizeItem(GameObject& root) {
     root.AddComponent<ui::RectTransform>();
-    auto& view = root.AddComponent<ResourceContainer>();
+    auto& view = root.AddComponent<ResourcePrizeContainer>();
     view.icon = ui::AddImage(root, "Icon", false).GetHandle<ui::Image>();
     view.title = ui::AddLabel(root, "Title").GetHandle<ui::Text>();
     view.amount = ui::AddLabel(root, "Amount").GetHandle<ui::Text>();

@@ -1,0 +1,21 @@
+/** @file reserved_prizes_curves.cpp Fuzz target: arbitrary text to the flight curves' reader. */
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "economy/reserved_prizes_animation_config.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    const auto result = ReservedPrizesAnimationConfig::Read(text, "fuzz.json");
+    const ReservedPrizesAnimationConfig& c = result.config;
+    // Whatever it read, a flight can evaluate every curve to a finite value anywhere on its way.
+    for (const engine::KeyframeCurve* curve :
+         {&c.deviationCurve, &c.alphaCurve, &c.scaleCurve, &c.scaleCurveToSlot, &c.scaleCurveToDialog})
+        for (float t : {0.0f, 0.25f, 0.5f, 0.999f, 1.0f})
+            if (!std::isfinite(curve->Evaluate(t))) __builtin_trap();
+    // An error leaves the neutral curves whole.
+    if (!result.errors.empty() && !(c.alphaCurve == ReservedPrizesAnimationConfig::Neutral().alphaCurve)) __builtin_trap();
+    return 0;
+}
