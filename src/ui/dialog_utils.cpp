@@ -6,8 +6,8 @@
 
 #include "ui/currency_alert_controllers.h"
 #include "ui/dialog_name_constants.h"
-#include "ui/missing_amount_alert.h"
 #include "ui/lucky_chips_alert_controller.h"
+#include "ui/missing_amount_alert.h"
 #include "ui/ui_controller.h"
 
 namespace DialogUtils {

@@ -1,8 +1,6 @@
 /** @file pvp_car_prepare_test.cpp The PvP preparation: the copy with empty slots, the rival's cog, the stake, the start and its failures. */
 #include <gtest/gtest.h>
 
-#include "economy/gold_alert_controller.h"
-#include "economy/silver_alert_controller.h"
 #include "competition/chain/chain_dialogs_fixture.h"
 #include "competition/chain/pvp_car_prepare_dialog_controller.h"
 #include "competition/chain/pvp_car_prepare_slot_item_controller.h"

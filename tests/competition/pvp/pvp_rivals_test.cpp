@@ -8,6 +8,8 @@
 #include "competition/pvp/pvp_rivals_dialog_controller.h"
 #include "competition/pvp_utils.h"
 #include "core/event_manager.h"
+#include "economy/gold_alert_controller.h"
+#include "economy/silver_alert_controller.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/data_binding.h"
 #include "engine/ui/rect_transform.h"
@@ -15,8 +17,6 @@
 #include "profile/game_date_time.h"
 #include "profile/profile_resources_changed_event.h"
 #include "race/race_fixture.h"
-#include "economy/gold_alert_controller.h"
-#include "economy/silver_alert_controller.h"
 #include "ui/ui_controller.h"
 
 namespace {
