@@ -47,7 +47,8 @@ public:
     bool KeepWaiting() override { return !*flag_ || !held_.Intact(); }
 
 private:
-    std::array<char, 2 * engine::Routine::kWaitSlotSize> room_{};
+    // Only its size matters.
+    [[maybe_unused]] std::array<char, 2 * engine::Routine::kWaitSlotSize> room_{};
     std::shared_ptr<bool> flag_;
     Held held_;
 };

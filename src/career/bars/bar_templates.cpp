@@ -62,7 +62,8 @@ void NavigationPanel(GameObject& root) {
 void TopPanel(GameObject& root) {
     Root(root);
     root.AddComponent<ui::DataContext>(std::make_shared<TopPanelContext>());
-    root.AddComponent<TopPanelController>();
+    auto& bar = root.AddComponent<TopPanelController>();
+    const auto self = bar.GetHandle<TopPanelController>();
     GameObject& progress = ui::AddPanel(root, "Experience");
     ui::AddImage(progress, "Track", false);
     GameObject& fill = ui::AddImage(progress, "Fill", false).gameObject();
