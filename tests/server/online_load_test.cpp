@@ -240,8 +240,7 @@ TEST_F(OnlineLoadTest, AnOutdatedClientShowsItsDialogAndQuitsWhenItCloses) {
     Start(server.Url());
     DialogController* dialog = nullptr;
     ASSERT_TRUE(Pump([&] {
-        for (auto* d : engine().FindObjectsOfType<StandInDialogController>())
-            if (d->dialogName == DialogNameConstants::ERROR_CLIENT_IS_OUTDATED) dialog = d;
+        dialog = OpenDialog(DialogNameConstants::ERROR_CLIENT_IS_OUTDATED);
         return dialog != nullptr;
     }));
     EXPECT_EQ(Logged("[ApplicationManager] Client is outdated (11203), new version 11204"), 1);

@@ -37,6 +37,7 @@
 #include "race/screens/results/wins_succession_alert_controller.h"
 #include "services/interstitial_ads_manager.h"
 #include "services/log_app_basic_event.h"
+#include "state/game_settings.h"
 #include "state/global_data.h"
 #include "state/localization_manager.h"
 
@@ -70,6 +71,7 @@ protected:
         InterstitialAdsManager::Instance().SetScreenCounter(0);
         GlobalData::Configurations = nullptr;
         GlobalData::UserProfile = nullptr;
+        GlobalData::GameSettings = nullptr;
     }
     static void Record(Events::Event& e) { analytics.push_back(static_cast<LogAppBasicEvent&>(e).EventType); }
     DataModel::ProfileData& Profile() { return *GlobalData::UserProfile->UserProfileData; }
@@ -253,6 +255,7 @@ TEST_F(ResultDialogsTest, TheReservedRatingPrizeReadsWithTheSignOfItsAmount) {
 // silence that ends the post-race sequence.
 TEST_F(ResultDialogsTest, LeavingTheLoseDialogForAnotherScreenStopsTheRacesLoops) {
     engine().resources().Register("Sounds/race_loop", std::make_shared<engine::AudioClip>());
+    GlobalData::GameSettings = std::make_shared<GameSettings>();  // sounds play once the settings are in
     auto& audio = engine().CreateObject("Audio").AddComponent<AudioController>();
     ASSERT_NE(audio.StartPlay(true, "race_loop", true, 1), nullptr);
     RaceData race;
