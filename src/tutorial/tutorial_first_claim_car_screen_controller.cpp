@@ -320,8 +320,8 @@ engine::Routine TutorialFirstClaimCarScreenController::StartRaceRoutine() {
     // The race's scene load unloads the menu scene; its camera stays off until then.
     if (engine::GameObject* mainCamera = engine::Engine::Current().Find("Main Camera")) mainCamera->SetActive(false);
     Console::Log("[FirstClaim] disabled main camera for preloader");
-    if (auto* shooter = spawner ? spawner->GetComponent<PrerenderRaceCarPlaceController>() : nullptr)
-        co_yield shooter->Shot(race->PrerenderCars(), kCrowdPicture);
+    auto* shooter = spawner ? spawner->GetComponent<PrerenderRaceCarPlaceController>() : nullptr;
+    if (shooter && PrerenderCars) co_yield shooter->Shot(PrerenderCars(*race), kCrowdPicture);
     if (spawner) engine::Engine::Current().Destroy(*spawner);
 
     Console::Log("[FirstClaim] screenshot created");

@@ -31,6 +31,8 @@ public:
     static constexpr const char* kCrowdPicture = "CrowdRaces4";
     /// The race side's builder of the first race, set by the race at start.
     static inline std::function<std::shared_ptr<RaceData>(std::shared_ptr<DataModel::CarData> player)> GenerateRaceTutorial;
+    /// The cars of that race the pre-start picture stages, set with it.
+    static inline std::function<std::vector<std::shared_ptr<DataModel::CarData>>(const RaceData& race)> PrerenderCars;
 
     void Initialize(const std::any& data) override;
 
