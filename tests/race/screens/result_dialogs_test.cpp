@@ -145,8 +145,12 @@ TEST_F(ResultDialogsTest, ALostRaceShowsNoTimeForARivalThatHasNotFinished) {
     const auto rows = RaceResultRows::BuildRows(race, cars, false, false);
     ASSERT_EQ(rows.size(), 3u);
     for (const auto& row : rows) {
-        if (row->Name.Get() == "finished") EXPECT_EQ(row->Time.Get(), RaceResultRows::TimeText(20.5f));
-        if (row->Name.Get() == "driving") EXPECT_EQ(row->Time.Get(), "---");
+        if (row->Name.Get() == "finished") {
+            EXPECT_EQ(row->Time.Get(), RaceResultRows::TimeText(20.5f));
+        }
+        if (row->Name.Get() == "driving") {
+            EXPECT_EQ(row->Time.Get(), "---");
+        }
     }
 }
 
