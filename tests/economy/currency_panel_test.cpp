@@ -1,7 +1,9 @@
 /** @file currency_panel_test.cpp The currency panel's numbers, what refreshes them and its counts. */
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
+#include <string>
 
 #include "../ui/ui_fixture.h"
 #include "config/configurations.h"
@@ -97,14 +99,18 @@ TEST_F(CurrencyPanelTest, TwoQuickUpdatesLeaveOneCountTheLastOne) {
 
 TEST_F(CurrencyPanelTest, TheButtonsOpenTheMarketAtTheirSections) {
     ASSERT_NE(panel, nullptr);
+    // Named presses rather than member pointers: gcc's checks misread a call through one here.
     struct Case {
-        void (CurrencyPanelController::*press)();
+        const char* button;
         MarketControllerTab tab;
     };
-    for (const Case& c : {Case{&CurrencyPanelController::OnClickMarket, MarketControllerTab::Crates},
-                          Case{&CurrencyPanelController::OnGoldButtonHandler, MarketControllerTab::Gold},
-                          Case{&CurrencyPanelController::OnSilverButtonHandler, MarketControllerTab::ConvertGold}}) {
-        (panel->*c.press)();
+    const std::array<Case, 3> cases{Case{"Market", MarketControllerTab::Crates}, Case{"Gold", MarketControllerTab::Gold},
+                                    Case{"Silver", MarketControllerTab::ConvertGold}};
+    for (const Case& c : cases) {
+        const std::string button = c.button;
+        if (button == "Market") panel->OnClickMarket();
+        if (button == "Gold") panel->OnGoldButtonHandler();
+        if (button == "Silver") panel->OnSilverButtonHandler();
         Frames(30);
         auto* market = engine::Engine::Current().FindObjectOfType<MarketController>();
         ASSERT_NE(market, nullptr);

@@ -90,9 +90,9 @@ TEST_F(ParticleTest, AnInverseFlightCallsBackEveryFrameFromTheFirstAndNotAtTheEn
     Frames(4, 0.25f);  // steps at 0.25, 0.5, 0.75, 1
     EXPECT_EQ(calls, 5);
     EXPECT_NEAR(Where(particle).x, 100, 1e-3);
-    Frames(3, 0.25f);
-    EXPECT_EQ(calls, 5);
     EXPECT_EQ(particle.gameObject().transform().localScale.x, 1.0f) << "without changeScale the scale stays";
+    Frames(3, 0.25f);  // the flight has ended and its object may be gone: only the count is read
+    EXPECT_EQ(calls, 5);
 }
 
 TEST_F(ParticleTest, ATwoLegFlightSpendsHalfTheTimeOnEachLegTheFirstOpaque) {
