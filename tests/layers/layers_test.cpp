@@ -40,8 +40,7 @@ const std::vector<std::vector<std::string>> kLayers = {
 };
 
 // Includes that climb a layer and stay, each with its reason: "file -> header".
-const std::map<std::string, std::string> kAllowed = {
-};
+const std::map<std::string, std::string> kAllowed = {};
 
 std::map<std::string, int> Ranks() {
     std::map<std::string, int> ranks;
