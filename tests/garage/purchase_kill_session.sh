@@ -14,25 +14,29 @@ gold_before=$(python3 -c 'import json,sys; print(json.load(open(sys.argv[1]))["U
 paid=0
 for i in $(seq "$runs"); do
     rm -rf "$data" && cp -r "$base" "$data"
-    rm -f "$logs/input"
-    mkfifo "$logs/input"
+    rm -f "$logs/input" "$logs/output"
+    mkfifo "$logs/input" "$logs/output"
     # This script holds the fifo open too: the game never sees the input end (which would quit).
     exec 3<>"$logs/input"
-    "$program" --data "$data" --frames 40000 <"$logs/input" >"$logs/out" 2>"$logs/err" &
+    "$program" --data "$data" --frames 40000 <"$logs/input" >"$logs/output" 2>"$logs/err" &
     game=$!
+    exec 4<"$logs/output"
     # The save on pause lands i frames of game time after the press; the line after it, which the
     # game can only answer once the pause is handled, tells this script the save is written.
     printf 'wait for Map\nGarage\nwait for Next\nNext\nwait for Buy 3 Gold\nBuy 3 Gold\nwait %s\npause\nsaved-%s\n' \
         "$(printf '0.%03d' $(( (i - 1) * 20 )))" "$i" >&3
-    for _ in $(seq 1200); do
-        grep -q "saved-$i" "$logs/out" 2>/dev/null && break
-        kill -0 "$game" 2>/dev/null || break
-        sleep 0.05
+    # Each line is read as the game prints it: the answer to the marker, or the end of the game's
+    # output, ends the wait, however long the machine takes.
+    saved=
+    : >"$logs/out"
+    while IFS= read -r line <&4; do
+        printf '%s\n' "$line" >>"$logs/out"
+        case $line in *"saved-$i"*) saved=1; break ;; esac
     done
-    grep -q "saved-$i" "$logs/out" || { echo "run $i: the pause was never handled"; tail -40 "$logs/out"; exit 1; }
+    [ -n "$saved" ] || { echo "run $i: the pause was never handled"; tail -40 "$logs/out"; exit 1; }
     kill -KILL "$game" 2>/dev/null || true
     wait "$game" 2>/dev/null || true
-    exec 3>&-
+    exec 3>&- 4<&-
 
     save=$data/profile.save
     [ -f "$save" ] || save=$data/profile.save.backup
