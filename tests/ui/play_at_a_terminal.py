@@ -69,9 +69,9 @@ def main():
             until(pattern, text.encode().decode("unicode_escape").encode(), where=last_view)
         else:
             sys.exit("line %d: unknown step %s" % (number, verb))
-    # The game ends with its input: Ctrl-D, then the rest of what it draws.
+    # The game ends with its input: Ctrl-D, then all it draws until it closes the terminal.
     os.write(fd, b"\x04")
-    while read(5):
+    while read(None):
         pass
     os.waitpid(pid, 0)
     open(out, "w", newline="").write(everything[0])
