@@ -166,4 +166,31 @@ TEST_F(FirstClaimScreenTest, NextPastTheLastStepClearsEveryStepAndPreviousComesB
     EXPECT_TRUE(context->StepVinyls.Get());
 }
 
+engine::GameObject* Named(engine::GameObject& object, const std::string& name) {
+    if (object.name() == name) return &object;
+    for (engine::GameObject* child : object.children())
+        if (engine::GameObject* found = Named(*child, name)) return found;
+    return nullptr;
+}
+
+// Next on the vinyls led a player to a step with no title and no choices.
+TEST_F(FirstClaimScreenTest, TheScreenOffersOnlyTheStepsThatHaveAPanel) {
+    auto* screen = Open("Red");
+    ASSERT_NE(screen, nullptr);
+    engine::GameObject* prev = Named(screen->gameObject(), "Prev");
+    engine::GameObject* next = Named(screen->gameObject(), "Next");
+    ASSERT_TRUE(prev && next);
+    struct Case {
+        const char* step;
+        bool prevShown, nextShown;
+    };
+    const Case cases[] = {{"colours", false, true}, {"wheels", true, true}, {"vinyls", true, false}};
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        if (i > 0) screen->OnClickNext();
+        Frames(1);
+        EXPECT_EQ(prev->activeInHierarchy(), cases[i].prevShown) << cases[i].step;
+        EXPECT_EQ(next->activeInHierarchy(), cases[i].nextShown) << cases[i].step;
+    }
+}
+
 }  // namespace
