@@ -11,6 +11,7 @@
 #include "common/globals_fixture.h"
 #include "core/event_manager.h"
 #include "engine/ui/data_binding.h"
+#include "engine/ui/graphic.h"
 #include "garage/car_claim_controller.h"
 #include "garage/car_claim_template.h"
 #include "profile/user_data.h"
@@ -171,6 +172,24 @@ engine::GameObject* Named(engine::GameObject& object, const std::string& name) {
     for (engine::GameObject* child : object.children())
         if (engine::GameObject* found = Named(*child, name)) return found;
     return nullptr;
+}
+
+// The wheels and vinyl swatches read "disk_002" and "pack_flame", the configuration's ids.
+TEST_F(FirstClaimScreenTest, WheelAndVinylSwatchesAreNamedNotKnownByTheirIds) {
+    auto* screen = Open("Red");
+    ASSERT_NE(screen, nullptr);
+    std::vector<std::string> ids;
+    for (const std::string& entry : screen->previewWheelsItems) ids.push_back(entry.substr(0, entry.find('-')));
+    for (const std::string& pack : screen->previewVinylsItems)
+        if (!pack.empty()) ids.push_back(pack);
+    ASSERT_FALSE(ids.empty());
+    for (engine::GameObject* container : {screen->previewParentWheels.Get(), screen->previewParentVinyls.Get()})
+        for (ColorItem* swatch : TutorialFirstClaimCarScreenController::Swatches(container)) {
+            ASSERT_TRUE(swatch->label.Get());
+            const std::string shown = swatch->label.Get()->text;
+            EXPECT_FALSE(shown.empty());
+            for (const std::string& id : ids) EXPECT_EQ(shown.find(id), std::string::npos) << shown;
+        }
 }
 
 // Next on the vinyls led a player to a step with no title and no choices.

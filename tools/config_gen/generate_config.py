@@ -726,6 +726,7 @@ for key, en, ru in [
     ("tap_to_garage", "Tap to continue", "Нажмите, чтобы продолжить"),
     ("first_claim_colors", "Body colour", "Цвет кузова"), ("first_claim_wheels", "Wheels", "Диски"),
     ("first_claim_vinyls", "Vinyls", "Винилы"), ("first_claim_no_vinyl", "No vinyl", "Без винила"),
+    ("first_claim_wheels_item", "Wheels {0}", "Диски {0}"), ("first_claim_vinyl_item", "Vinyl {0}", "Винил {0}"),
     ("first_claim_prev_color", "Previous colour", "Предыдущий цвет"), ("first_claim_next_color", "Next colour", "Следующий цвет"),
     ("first_claim_prev_wheels", "Previous wheels", "Предыдущие диски"), ("first_claim_next_wheels", "Next wheels", "Следующие диски"),
     ("first_claim_prev_vinyl", "Previous vinyl", "Предыдущий винил"), ("first_claim_next_vinyl", "Next vinyl", "Следующий винил"),
