@@ -89,6 +89,7 @@ void DialogTree(GameObject& root) {
         ui::AddButton(row, name, name).onClick.AddListener([self, value] {
             if (self) self->OnClickComplexity(value);
         });
+        sb::LocalizedLabel(row, "CupsCaption", "race_settings_cups");
         cups = ui::AddLabel(row, "Cups", "").GetHandle<ui::Text>();
         on = ui::AddLabel(row, "Selected", "selected").gameObject().GetHandle();
         off = ui::AddPanel(row, "Unselected").GetHandle();
@@ -98,7 +99,7 @@ void DialogTree(GameObject& root) {
     level("Hard", 4, dialog.hardSelected, dialog.hard, dialog.hardCupMult);
     GameObject& prize = ui::AddPanel(root, "Prize");
     sb::BoundLabel(prize, "Silver", "PrizeSilver", "{0} silver");
-    sb::BoundLabel(prize, "Cups", "LeaguePrizeCup", "{0}");
+    sb::BoundLabel(prize, "Cups", "LeaguePrizeCup", "{0} cups");
     sb::BoundLabel(prize, "CarXp", "PrizeCarXp", "{0} car XP");
     button(root, "Start", &SelectRaceWithInfoDialogController::OnClickStart);
     button(root, "Drift", &SelectRaceWithInfoDialogController::OnClickDrift);

@@ -169,7 +169,9 @@ void TutorialFirstClaimCarScreenController::BuildWheels() {
         const auto wheels = CarClaimLook::ParseWheelSet(entry, carData->Model.value_or(""));
         if (!wheels) continue;
         const int index = static_cast<int>(previewWheelsItems.size());
-        ColorItem* item = AddSwatch(container, index, kWhite, wheels->diskId,
+        // The disk's id is no name: the swatch is named by its place in the list.
+        ColorItem* item = AddSwatch(container, index, kWhite,
+                                    LocalizationManager::Get("first_claim_wheels_item", {std::to_string(index + 1)}),
                                     &TutorialFirstClaimCarScreenController::OnWheelsSelectHandler);
         previewWheelsItems.push_back(entry);
         if (wheels->diskId == current && previewWheelsItemIndex < 0) {
@@ -190,7 +192,8 @@ void TutorialFirstClaimCarScreenController::BuildVinyls() {
     std::erase(packs, std::string());
     packs.emplace_back();
     for (std::size_t k = 0; k < packs.size(); ++k) {
-        const std::string name = packs[k].empty() ? LocalizationManager::Get("first_claim_no_vinyl") : packs[k];
+        const std::string name = packs[k].empty() ? LocalizationManager::Get("first_claim_no_vinyl")
+                                                  : LocalizationManager::Get("first_claim_vinyl_item", {std::to_string(k + 1)});
         ColorItem* item = AddSwatch(container, static_cast<int>(k), kWhite, name,
                                     &TutorialFirstClaimCarScreenController::OnVinylsSelectHandler);
         if (item && k == 0) item->SetScale(1);

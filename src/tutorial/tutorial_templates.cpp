@@ -56,8 +56,14 @@ void FirstClaimScreen(GameObject& root) {
     screen.previewParentVinyls = StepPanel(root, screen, "Vinyls", "StepVinyls", "first_claim_vinyls",
                                            "first_claim_prev_vinyl", "first_claim_next_vinyl", &Screen::OnClickPrevVinyls,
                                            &Screen::OnClickNextVinyls);
-    sb::Button(root, "Prev", "first_claim_prev_step", Call(screen, &Screen::OnClickPrev));
-    sb::Button(root, "Next", "first_claim_next_step", Call(screen, &Screen::OnClickNext));
+    // The steps run from colours to vinyls: the screen offers no step before the first or after
+    // the last, where no panel shows.
+    GameObject& prevHost = ui::AddPanel(root, "PrevHost");
+    sb::ShowWhile(prevHost, sb::Button(prevHost, "Prev", "first_claim_prev_step", Call(screen, &Screen::OnClickPrev)).gameObject(),
+                  "StepBodyColors", true);
+    GameObject& nextHost = ui::AddPanel(root, "NextHost");
+    sb::ShowWhile(nextHost, sb::Button(nextHost, "Next", "first_claim_next_step", Call(screen, &Screen::OnClickNext)).gameObject(),
+                  "StepVinyls", true);
     sb::Button(root, "Race", "first_claim_race", Call(screen, &Screen::OnClickRace));
 }
 

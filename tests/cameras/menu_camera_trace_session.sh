@@ -9,7 +9,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 unset NIGHTLANE_SERVER || true
 
-printf 'wait for Tap to continue\nwait 4\nTap to continue\nwait for OK\nOK\nwait for Next step\nwait 1\n7\nwait 1\n7\nwait 1\nquit\n' >"$work/input"
+printf 'wait for Tap to continue\nwait 4\nTap to continue\nwait for OK\nOK\nwait for Next step\nwait 1\nNext step\nwait 1\nNext step\nwait 1\nquit\n' >"$work/input"
 for run in 1 2; do
     "$program" --data "$work/data$run" --seed 7 --frames 6000 --camera-trace "$work/trace$run" \
         <"$work/input" >"$work/out$run" 2>"$work/err$run"

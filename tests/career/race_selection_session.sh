@@ -48,7 +48,7 @@ out=$logs/out2
 grep -q '^  \[dialog\] SelectRaceOnly' "$out" || fail "the race-only choice did not open" "$out"
 sed -n '/\[dialog\] SelectRaceWithInfo/,$p' "$out" | grep -A1 '\] Time trials' | grep -q selected ||
     fail "the race choice did not open on time trials" "$out"
-sed -n '/\[dialog\] SelectRaceWithInfo/,$p' "$out" | grep -A2 '\] Very easy' | grep -q selected ||
+sed -n '/\[dialog\] SelectRaceWithInfo/,$p' "$out" | grep -A3 '\] Very easy' | grep -q selected ||
     fail "the race choice did not open on very easy" "$out"
 grep -q '^\[screen\] Race' "$out" || fail "the time trial did not start" "$out"
 

@@ -7,6 +7,7 @@
 #include "career/select_race_type_button_controller.h"
 #include "career/select_race_with_info_dialog_controller.h"
 #include "career/select_race_with_start_button_dialog_controller.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
 #include "profile/game_date_time.h"
 #include "profile/user_profile_extensions_resources.h"
@@ -201,6 +202,40 @@ TEST_F(SelectRaceDialogs, StartButtonShowsTheDragCardAndTheLeagueCupsFromTheFirs
     dialog->gameObject().SetActive(false);
     dialog->gameObject().SetActive(true);
     EXPECT_EQ(dialog->context->CurrentLeagueRatingPoints.Get(), 42);
+}
+
+const engine::GameObject* Named(const engine::GameObject& object, const std::string& name) {
+    if (object.name() == name) return &object;
+    for (const engine::GameObject* child : object.children())
+        if (const engine::GameObject* found = Named(*child, name)) return found;
+    return nullptr;
+}
+
+void Texts(const engine::GameObject& object, std::vector<std::string>& out) {
+    if (!object.activeInHierarchy()) return;
+    if (const auto* label = object.GetComponent<engine::ui::Text>(); label && !label->text.empty()) out.push_back(label->text);
+    for (const engine::GameObject* child : object.children()) Texts(*child, out);
+}
+
+// "Race with info" previewed "300 silver 32 1 car XP", the cups a bare figure; the two others
+// showed the race picture's sprite path.
+TEST_F(SelectRaceDialogs, PrizeBlocksNameWhatEachFigureCountsAndShowNoPath) {
+    for (const char* name : {"SelectRaceWithInfo", "SelectRaceWithStartButton", "SelectRaceOnly"}) {
+        auto* dialog = ui->ShowDialog(name);
+        ASSERT_NE(dialog, nullptr) << name;
+        Frames(2);
+        std::vector<std::string> texts;
+        Texts(dialog->gameObject(), texts);
+        for (const std::string& text : texts) EXPECT_EQ(text.find("Sprites/"), std::string::npos) << name << ": " << text;
+        if (const engine::GameObject* prize = Named(dialog->gameObject(), "Prize")) {
+            std::vector<std::string> figures;
+            Texts(*prize, figures);
+            for (const std::string& text : figures)
+                EXPECT_NE(text.find_first_not_of("0123456789+- "), std::string::npos) << name << " shows a bare figure: " << text;
+        }
+        dialog->Close(true);
+        Frames(2);
+    }
 }
 
 TEST_F(SelectRaceDialogs, TournamentButtonsOfOtherDaysAreLockedByTheirDay) {

@@ -16,6 +16,7 @@
 #include "config/constant_config_type.h"
 #include "config/resource_constants.h"
 #include "config/resource_string.h"
+#include "economy/data_model_utils_market.h"
 #include "config_test_support.h"
 #include "profile/car_data_extensions.h"
 #include "profile/game_date_time.h"
@@ -95,6 +96,25 @@ TEST_F(BuiltinConfigTest, StartsTheScheduledUpdatesOnANewProfileWithoutAnErrorLi
     // 1 January 2024 in four-week seasons: the 40th season is in force at the end of 2026.
     EXPECT_EQ(profile->UserProfileData->SeasonRecords.LastUpdated, 40);
     manager.StopUpdating();
+    GlobalData::UserProfile.reset();
+    GameDateTime::Reset();
+}
+
+// Goods without a price were given away: a new player's market held six free items.
+TEST_F(BuiltinConfigTest, TheDailyMarketGivesOnlyItsFirstItemAway) {
+    auto profile = std::make_shared<UserData>();
+    for (const auto& row : c->ResourcesDefault) UserProfileExtensions::AddResource(*profile, row.id, row.amount, "new_game", "na");
+    GlobalData::UserProfile = profile;
+    GameDateTime::Initialize(*DateTime::FromParts(2026, 12, 30, 14, 0, 0, DateTimeKind::Utc));
+    auto& market = profile->UserProfileData->LeagueMarket;
+    // Every layout of the crate rotation.
+    for (int day = 0; day < 6; ++day) {
+        DataModelUtils::Reset(market);
+        ASSERT_EQ(market.Items.size(), 6u) << "day " << day;
+        EXPECT_EQ(market.Items[0].PriceFinal(), 0) << "day " << day;
+        for (std::size_t i = 1; i < market.Items.size(); ++i)
+            EXPECT_GT(market.Items[i].PriceFinal(), 0) << "day " << day << ": " << market.Items[i].ResourceId.value_or("");
+    }
     GlobalData::UserProfile.reset();
     GameDateTime::Reset();
 }

@@ -11,6 +11,7 @@
 #include "common/globals_fixture.h"
 #include "core/event_manager.h"
 #include "engine/ui/data_binding.h"
+#include "engine/ui/graphic.h"
 #include "garage/car_claim_controller.h"
 #include "garage/car_claim_template.h"
 #include "profile/user_data.h"
@@ -164,6 +165,51 @@ TEST_F(FirstClaimScreenTest, NextPastTheLastStepClearsEveryStepAndPreviousComesB
     EXPECT_EQ(screen->carData->Materials.front().Paints.front(), "Red");
     screen->OnClickPrev();
     EXPECT_TRUE(context->StepVinyls.Get());
+}
+
+engine::GameObject* Named(engine::GameObject& object, const std::string& name) {
+    if (object.name() == name) return &object;
+    for (engine::GameObject* child : object.children())
+        if (engine::GameObject* found = Named(*child, name)) return found;
+    return nullptr;
+}
+
+// The wheels and vinyl swatches read "disk_002" and "pack_flame", the configuration's ids.
+TEST_F(FirstClaimScreenTest, WheelAndVinylSwatchesAreNamedNotKnownByTheirIds) {
+    auto* screen = Open("Red");
+    ASSERT_NE(screen, nullptr);
+    std::vector<std::string> ids;
+    for (const std::string& entry : screen->previewWheelsItems) ids.push_back(entry.substr(0, entry.find('-')));
+    for (const std::string& pack : screen->previewVinylsItems)
+        if (!pack.empty()) ids.push_back(pack);
+    ASSERT_FALSE(ids.empty());
+    for (engine::GameObject* container : {screen->previewParentWheels.Get(), screen->previewParentVinyls.Get()})
+        for (ColorItem* swatch : TutorialFirstClaimCarScreenController::Swatches(container)) {
+            ASSERT_TRUE(swatch->label.Get());
+            const std::string shown = swatch->label.Get()->text;
+            EXPECT_FALSE(shown.empty());
+            for (const std::string& id : ids) EXPECT_EQ(shown.find(id), std::string::npos) << shown;
+        }
+}
+
+// Next on the vinyls led a player to a step with no title and no choices.
+TEST_F(FirstClaimScreenTest, TheScreenOffersOnlyTheStepsThatHaveAPanel) {
+    auto* screen = Open("Red");
+    ASSERT_NE(screen, nullptr);
+    engine::GameObject* prev = Named(screen->gameObject(), "Prev");
+    engine::GameObject* next = Named(screen->gameObject(), "Next");
+    ASSERT_TRUE(prev && next);
+    struct Case {
+        const char* step;
+        bool prevShown, nextShown;
+    };
+    const Case cases[] = {{"colours", false, true}, {"wheels", true, true}, {"vinyls", true, false}};
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        if (i > 0) screen->OnClickNext();
+        Frames(1);
+        EXPECT_EQ(prev->activeInHierarchy(), cases[i].prevShown) << cases[i].step;
+        EXPECT_EQ(next->activeInHierarchy(), cases[i].nextShown) << cases[i].step;
+    }
 }
 
 }  // namespace

@@ -248,11 +248,16 @@ for rid in ["testdrive_ticket", "arena_ticket", "championship_ticket", "tourname
 resource("key_for_crate", "key", 5, "rare", "gold:15", color="FFE082")
 for rid in ["booster_silver", "booster_crate_time", "booster_crate_cards"]:
     resource(rid, "booster", 1, "epic", "gold:30", color="CE93D8")
+# The daily market sells crates and upgrade cards at these prices (its first item is free).
+CRATE_PRICE = {"crate_silver": "gold:30", "crate_gold": "gold:80", "crate_crown": "gold:120", "crate_magic": "gold:150",
+               "crate_giant": "gold:400", "crate_market1": "gold:40", "crate_market2": "gold:90",
+               "crate_market3": "gold:200"}
+UCARD_PRICE = {"common": "gold:2", "rare": "gold:5", "epic": "gold:10", "legend": "gold:20"}
 for rid, rarity in [("crate_tutorial", "common"), ("crate_daily", "common"), ("crate_silver", "common"),
                     ("crate_gold", "rare"), ("crate_crown", "epic"), ("crate_magic", "epic"), ("crate_giant", "legend"),
                     ("crate_market1", "common"), ("crate_market2", "rare"), ("crate_market3", "epic"),
                     ("crate_tournament", "rare"), ("crate_questPrize", "rare")]:
-    resource(rid, "crate", 2, rarity, color="FFCC80")
+    resource(rid, "crate", 2, rarity, CRATE_PRICE.get(rid, ""), color="FFCC80")
 resource("card", "card", 0, "", color="FFFFFF")
 # One blueprint card is bought in gold by its rarity (market new car, car screens).
 BLUEPRINT_PRICE = {"common": "gold:3", "rare": "gold:6", "epic": "gold:12", "legend": "gold:25"}
@@ -266,7 +271,8 @@ for bp, rarity in blueprints:
     resource(bp, "blueprint", {"common": 12, "rare": 6, "epic": 3, "legend": 1}[rarity], rarity, BLUEPRINT_PRICE[rarity],
              color="80DEEA")
 for c in cards:
-    resource(c["id"], "ucard", {"common": 12, "rare": 6, "epic": 3, "legend": 1}[c["rarity"]], c["rarity"], color="FFFFFF")
+    resource(c["id"], "ucard", {"common": 12, "rare": 6, "epic": 3, "legend": 1}[c["rarity"]], c["rarity"],
+             UCARD_PRICE[c["rarity"]], color="FFFFFF")
 # The steps of the daily ads quest: each row's picture is the step's, its price what the step pays.
 ADS_QUEST = ["silver:500", "key_for_crate:1", "gold:10", "silver:1500", "crate_silver"]
 for i, pay in enumerate(ADS_QUEST, 1):
@@ -720,6 +726,7 @@ for key, en, ru in [
     ("tap_to_garage", "Tap to continue", "Нажмите, чтобы продолжить"),
     ("first_claim_colors", "Body colour", "Цвет кузова"), ("first_claim_wheels", "Wheels", "Диски"),
     ("first_claim_vinyls", "Vinyls", "Винилы"), ("first_claim_no_vinyl", "No vinyl", "Без винила"),
+    ("first_claim_wheels_item", "Wheels {0}", "Диски {0}"), ("first_claim_vinyl_item", "Vinyl {0}", "Винил {0}"),
     ("first_claim_prev_color", "Previous colour", "Предыдущий цвет"), ("first_claim_next_color", "Next colour", "Следующий цвет"),
     ("first_claim_prev_wheels", "Previous wheels", "Предыдущие диски"), ("first_claim_next_wheels", "Next wheels", "Следующие диски"),
     ("first_claim_prev_vinyl", "Previous vinyl", "Предыдущий винил"), ("first_claim_next_vinyl", "Next vinyl", "Следующий винил"),

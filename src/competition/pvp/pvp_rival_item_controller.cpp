@@ -80,7 +80,8 @@ void PvpRivalItemController::UpdateCar() {
     // A car that does not render leaves the rest of its display as it was.
     if (!picture) return;
     if (auto* image = carPicture.Get()) image->texture = picture;
-    SetText(carModel, car.Model.value_or(""));
+    // The car by its name: its model is an id.
+    SetText(carModel, car.Model ? LocalizationManager::Get("car_" + *car.Model) : std::string());
     SetText(cog, "cog " + std::to_string(PvpUtils::GetRivalMaxCog(*slotData)));
     if (const CarClassConfig* cclass = ConfigurationsExtensions::GetClassConfiguration(car))
         SetText(carClass, LocalizationManager::Get(cclass->name));

@@ -169,6 +169,12 @@ TEST_F(PvpRivalsTest, ACardShowsItsRaceKindAndStakeAndAnUnownedModelOpensNothing
     EXPECT_EQ(PvpRivalItemController::RaceKindKey("DragNRace"), "drag_and_race");
     EXPECT_EQ(PvpRivalItemController::RaceKindKey("TimeTrials"), "");
 
+    LocalizationConfig name;
+    name.id = "car_car_a";
+    name.eng = "Car A";
+    config->Localization.push_back(name);
+    Configurations::Optimize(*config);
+    LocalizationManager::ClearCache();
     Stored(1);
     profile().PvpSlots.front().raceType = "";
     profile().PvpSlots.front().rate = {"silver", 1500};
@@ -181,6 +187,8 @@ TEST_F(PvpRivalsTest, ACardShowsItsRaceKindAndStakeAndAnUnownedModelOpensNothing
     EXPECT_EQ(first->rateAmount->text, "1500");
     EXPECT_EQ(first->rateResource->text, "silver");
     EXPECT_EQ(first->button->name(), "Rival1");
+    // The card read "car_a", the model's id.
+    EXPECT_EQ(first->carModel->text, "Car A");
 
     profile().Resources["silver"] = 5000;
     user->Cars.clear();
