@@ -248,11 +248,14 @@ for rid in ["testdrive_ticket", "arena_ticket", "championship_ticket", "tourname
 resource("key_for_crate", "key", 5, "rare", "gold:15", color="FFE082")
 for rid in ["booster_silver", "booster_crate_time", "booster_crate_cards"]:
     resource(rid, "booster", 1, "epic", "gold:30", color="CE93D8")
+# Crates bought in the market; the daily crate stays free.
+CRATE_PRICE = {"crate_silver": "gold:10", "crate_gold": "gold:25", "crate_crown": "gold:40", "crate_magic": "gold:50",
+               "crate_giant": "gold:80", "crate_market1": "gold:15", "crate_market2": "gold:30", "crate_market3": "gold:45"}
 for rid, rarity in [("crate_tutorial", "common"), ("crate_daily", "common"), ("crate_silver", "common"),
                     ("crate_gold", "rare"), ("crate_crown", "epic"), ("crate_magic", "epic"), ("crate_giant", "legend"),
                     ("crate_market1", "common"), ("crate_market2", "rare"), ("crate_market3", "epic"),
                     ("crate_tournament", "rare"), ("crate_questPrize", "rare")]:
-    resource(rid, "crate", 2, rarity, color="FFCC80")
+    resource(rid, "crate", 2, rarity, CRATE_PRICE.get(rid, ""), color="FFCC80")
 resource("card", "card", 0, "", color="FFFFFF")
 # One blueprint card is bought in gold by its rarity (market new car, car screens).
 BLUEPRINT_PRICE = {"common": "gold:3", "rare": "gold:6", "epic": "gold:12", "legend": "gold:25"}
@@ -377,6 +380,26 @@ T["Offers"] = [{"id": i + 1, "bankID": bid, "active": 1, "title": text(f"offer_{
                     ["gold", "<", "20"])])]
 T["Codes"] = [{"id": 1, "code": 2024, "prize": ["gold:50", "silver:5000"], "expireDate": "2030-01-01T00:00:00Z"},
               {"id": 2, "code": 777777, "prize": ["crate_gold"], "expireDate": "2030-01-01T00:00:00Z"}]
+
+# The market's sections, tiles and dialogs.
+for key, en, ru in [
+    ("market_cards", "Cards", "Карты"), ("market_boosters", "Boosters", "Бустеры"),
+    ("market_new_car", "New car", "Новая машина"), ("market_crates", "Crates", "Ящики"),
+    ("gold_title", "Gold", "Золото"), ("free", "Free", "Бесплатно"), ("sold", "Sold", "Продано"),
+    ("locked", "Locked", "Закрыто"), ("new", "New", "Новое"), ("buy", "Buy", "Купить"),
+    ("free_silver", "Free silver", "Бесплатное серебро"), ("refresh_in", "Refresh in {0}", "Обновление через {0}"),
+    ("free_open", "Open free", "Открыть бесплатно"), ("free_in", "Free in {0}", "Бесплатно через {0}"),
+    ("cards", "Cards", "Карты"), ("chances", "Chances", "Шансы"),
+    ("guaranteed_cards", "Guaranteed cards", "Гарантированные карты"),
+    ("market_kind_ucard", "Upgrade card", "Карта улучшения"), ("market_kind_blueprint", "Blueprint", "Чертёж"),
+    ("market_kind_card", "Random card", "Случайная карта"), ("market_kind_booster", "Booster", "Бустер"),
+    ("market_kind_crate", "Crate", "Ящик"),
+    ("bank_gold_category_ads_message", "Any purchase turns off the ads", "Любая покупка отключает рекламу"),
+    ("for_ads", "For a video", "За видео"), ("watch_ad_reward_button", "Watch a video", "Смотреть видео"),
+    ("active_while_timer", "Active {0}", "Активно {0}"), ("active_last_time", "Last chance", "Последний шанс"),
+    ("store_unavailable", "The store is not available.", "Магазин недоступен."),
+]:
+    text(key, en, ru)
 
 # ---------------------------------------------------------------- leagues and crates
 LEAGUES = [("rookie", "Rookie", "Новичок", 0), ("amateur", "Amateur", "Любитель", 300),
