@@ -367,17 +367,22 @@ BANK = [("vip_subscription", "4.99", "gold:300", ["crate_gold", "booster_silver:
 T["Bank"] = [{"isOneTimeOffer": one, "id": bid, "priceDefault": price, "mainPrize": main, "otherPrizes": other,
               "isPack": pack, "isActive": True, "desc": text(f"bank_{bid}", bid.replace("_", " ").capitalize(), "Покупка: " + bid.replace("_", " ")),
               "image": f"bank_{bid}", "background": "bank_back"} for bid, price, main, other, one, pack in BANK]
+# An offer is priced in gold; its display items are [sprite, resource string], and its goods the
+# same strings.
 T["Offers"] = [{"id": i + 1, "bankID": bid, "active": 1, "title": text(f"offer_{i + 1}_title", en, ru),
                 "backgroundDialog": "offer_dialog", "backgroundMarket": "offer_market", "backgroundPrize": "offer_prize",
-                "carRarity": rar, "item1": it1, "item2": it2, "item3": [], "price": bid, "prize": prize,
-                "expirable": 1, "timeLimit": tl, "condition": cond}
-               for i, (bid, en, ru, rar, it1, it2, prize, tl, cond) in enumerate([
-                   ("bankitem_starter", "Starter pack", "Стартовый набор", "common", ["silver:20000"], ["key_for_crate:5"],
-                    ["gold:150"], 172800, ["xp", ">", "0"]),
-                   ("bankitem_racer", "Racer pack", "Набор гонщика", "epic", ["crate_giant"], ["gold:200"],
-                    ["silver:50000"], 86400, ["league_rating_points", ">", "900"]),
-                   ("bankitem_gold_2", "Low on gold", "Мало золота", "rare", ["gold:450"], [], ["gold:100"], 43200,
+                "carRarity": rar, "item1": [f"offer_{i + 1}_car", items[0]],
+                "item2": [f"offer_{i + 1}_item2", items[1]] if len(items) > 1 else [],
+                "item3": [f"offer_{i + 1}_item3", items[2]] if len(items) > 2 else [],
+                "price": price, "prize": items, "expirable": 1, "timeLimit": tl, "condition": cond}
+               for i, (bid, en, ru, rar, items, price, tl, cond) in enumerate([
+                   ("bankitem_starter", "Starter pack", "Стартовый набор", "common", ["silver:20000", "key_for_crate:5"],
+                    "gold:150", 172800, ["xp", ">", "0"]),
+                   ("bankitem_racer", "Racer pack", "Набор гонщика", "epic", ["crate_giant", "silver:50000"],
+                    "gold:400", 86400, ["league_rating_points", ">", "900"]),
+                   ("bankitem_gold_2", "Low on gold", "Мало золота", "rare", ["silver:15000"], "gold:90", 43200,
                     ["gold", "<", "20"])])]
+text("offer_value", "Worth", "Стоимость")
 T["Codes"] = [{"id": 1, "code": 2024, "prize": ["gold:50", "silver:5000"], "expireDate": "2030-01-01T00:00:00Z"},
               {"id": 2, "code": 777777, "prize": ["crate_gold"], "expireDate": "2030-01-01T00:00:00Z"}]
 
