@@ -7,6 +7,7 @@
 #include "core/event_manager.h"
 #include "economy/bank_item_info_controller.h"
 #include "economy/market/ads_reward_bank_item_controller.h"
+#include "economy/market/bank_item_title_controller.h"
 #include "economy/market/bank_key_for_gold_controller.h"
 #include "economy/market/convert_gold_controller.h"
 #include "economy/market/league_market_crate_info_controller.h"
@@ -176,7 +177,7 @@ void CratesSection(GameObject& root) {
 
 void GoldSection(GameObject& root) {
     Root(root);
-    sb::LocalizedLabel(root, "Header", "gold_title");
+    root.AddComponent<BankItemTitleController>().titleLabel = Label(root, "Header");
     for (int i = 1; i <= 6; ++i) {
         GameObject& tile = ui::AddPanel(root, "Bank" + std::to_string(i));
         auto& bank = tile.AddComponent<BankItemInfoController>();

@@ -6,7 +6,9 @@
 #include "core/service_locator.h"
 #include "economy/dialog_back_key.h"
 #include "economy/market/starter_pack_controller.h"
+#include "engine/game_object.h"
 #include "engine/time.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 
 void SpecialOfferDialogAnimationTarget::OnEnable() { ServiceLocator::Register<SpecialOfferDialogAnimationTarget>(this); }
@@ -30,6 +32,12 @@ void StarterPackDialog::Animate() {
     target_ = target->GetHandle<SpecialOfferDialogAnimationTarget>();
     animationTime = 0;
     isAnimated = true;
+    // Its buttons do nothing more while it flies away.
+    if (auto* object = content.Get()) {
+        auto* group = object->GetComponent<engine::ui::CanvasGroup>();
+        if (!group) group = &object->AddComponent<engine::ui::CanvasGroup>();
+        group->interactable = false;
+    }
 }
 
 void StarterPackDialog::Update() {
