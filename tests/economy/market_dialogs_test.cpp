@@ -10,6 +10,7 @@
 #include "core/event_manager.h"
 #include "economy/gold_alert_controller.h"
 #include "economy/market/ads_reward_bank_item_controller.h"
+#include "economy/market/bank_item_title_controller.h"
 #include "economy/market/bank_store_manager.h"
 #include "economy/market/convert_gold_controller.h"
 #include "economy/market/league_market_crate_info_controller.h"
@@ -446,6 +447,53 @@ TEST_F(MarketDialogsTest, OffersPopUpOnceAfterAStartAndSellOnlyWhileLive) {
     // A view left on screen sells a claimed offer no more.
     EXPECT_FALSE(pack->OnBuyFromGold());
     EXPECT_EQ(Held("gold"), 150);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MarketDialogsTest, TheBankTitleHasItsAdsLineOnlyForPlayersWhoSeeAds) {
+    struct Case {
+        const char* enabled;
+        DataModel::InterstitialAdsGroupTypes group;
+        bool line;
+    } cases[] = {{"true", DataModel::InterstitialAdsGroupTypes::Interstitial, true},
+                 {"false", DataModel::InterstitialAdsGroupTypes::Interstitial, false},
+                 {"true", DataModel::InterstitialAdsGroupTypes::Paid, false}};
+    for (const auto& c : cases) {
+        config->Constants_dic["interstitialAdsEnabled"] = c.enabled;
+        Profile().InterstitialAds.Group = c.group;
+        auto* market = ui->ShowDialog<MarketController>(DialogNameConstants::MARKET);
+        market->Initialize(MarketControllerTab::Gold);
+        Frames(1);
+        auto* title = Open<BankItemTitleController>();
+        ASSERT_NE(title, nullptr);
+        EXPECT_EQ(title->titleLabel->text.find(LocalizationManager::Get("bank_gold_category_ads_message")) != std::string::npos,
+                  c.line)
+            << c.enabled << " " << static_cast<int>(c.group);
+        market->Close(false);
+        Frames(1);
+    }
+}
+
+TEST_F(MarketDialogsTest, AClosingPopUpFliesToItsTargetOrClosesAtOnce) {
+    DataModel::BankSpecialOfferData offer;
+    offer.Id = 1;
+    offer.IsExpirable = true;
+    offer.Expires = GameDateTime::UtcNow() + TimeSpan::FromHours(1);
+    Profile().Bank.SpecialOffers.push_back(offer);
+    auto* popup = ui->ShowDialog<StarterPackDialog>(DialogNameConstants::STARTER_PACK_DIALOG);
+    popup->CloseWithAnimation();
+    EXPECT_FALSE(popup->IsOpened()) << "no target: closed at once";
+
+    engine().CreateObject("Target").AddComponent<SpecialOfferDialogAnimationTarget>();
+    popup = ui->ShowDialog<StarterPackDialog>(DialogNameConstants::STARTER_PACK_DIALOG);
+    const auto handle = popup->GetHandle<StarterPackDialog>();
+    popup->CloseWithAnimation();
+    EXPECT_TRUE(popup->IsOpened());
+    for (int frame = 0; frame < 60 && handle && handle->IsOpened(); ++frame) Frames(1);
+    EXPECT_FALSE(handle && handle->IsOpened()) << "shrunk to nothing, it closes";
 }
 
 }  // namespace
