@@ -26,7 +26,9 @@ public:
 /// A `Purchased` answer carries a new transaction id of `transactionPrefix` and a count.
 class StoreService : public engine::Component {
 public:
-    StorePurchaseResult answer = StorePurchaseResult::Unavailable;
+    /// What a new stand-in answers; the command line may set it before the game starts.
+    static inline StorePurchaseResult deviceAnswer = StorePurchaseResult::Unavailable;
+    StorePurchaseResult answer = deviceAnswer;
     std::string transactionPrefix = "stand-in-";
 
     void Purchase(const std::string& productId);

@@ -10,7 +10,12 @@
 #include "core/event_manager.h"
 #include "economy/gold_alert_controller.h"
 #include "economy/market/ads_reward_bank_item_controller.h"
+#include "economy/market/bank_item_info_market_controller.h"
 #include "economy/market/bank_item_title_controller.h"
+#include "economy/market/buy_dialog_controller.h"
+#include "economy/market/suggest_market_alert_controller.h"
+#include "economy/resource_container.h"
+#include "engine/ui/data_binding.h"
 #include "economy/market/bank_store_manager.h"
 #include "economy/market/convert_gold_controller.h"
 #include "economy/market/league_market_crate_info_controller.h"
@@ -494,6 +499,45 @@ TEST_F(MarketDialogsTest, AClosingPopUpFliesToItsTargetOrClosesAtOnce) {
     EXPECT_TRUE(popup->IsOpened());
     for (int frame = 0; frame < 60 && handle && handle->IsOpened(); ++frame) Frames(1);
     EXPECT_FALSE(handle && handle->IsOpened()) << "shrunk to nothing, it closes";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MarketDialogsTest, TheSmallViewsAroundTheMarket) {
+    // The gold-price dialog reads the player's gold; without its view model it says so.
+    Hold("gold", 42);
+    engine::GameObject& buy = engine().CreateObject("Buy");
+    auto context = std::make_shared<BuyDialogContext>();
+    buy.AddComponent<engine::ui::DataContext>(context);
+    EXPECT_TRUE(buy.AddComponent<BuyDialogController>().Initialize(15));
+    EXPECT_EQ(context->Price.Get(), 15);
+    EXPECT_EQ(context->Gold.Get(), 42);
+    EXPECT_FALSE(engine().CreateObject("Bare").AddComponent<BuyDialogController>().Initialize(15));
+
+    // The suggestion sends its tab to the navigation bar and closes with false.
+    std::vector<MarketControllerTab> asked;
+    EventManager::AddEventListener(NavigationPanelMarketEvent::ID, Events::EventHandler::Keyed(this, 2, [&asked](Events::Event& e) {
+                                       asked.push_back(static_cast<NavigationPanelMarketEvent&>(e).Tab);
+                                   }));
+    auto& alert = engine().CreateObject("Suggest").AddComponent<SuggestMarketAlertController>();
+    alert.MarketType = MarketControllerTab::ConvertGold;
+    alert.OnNextBtnHandler();
+    EventManager::RemoveEventListener(NavigationPanelMarketEvent::ID, Events::EventHandler::Keyed(this, 2, {}));
+    EXPECT_EQ(asked, (std::vector<MarketControllerTab>{MarketControllerTab::ConvertGold}));
+    EXPECT_EQ(std::any_cast<bool>(alert.Result()), false);
+
+    // The contents list a bank row's goods in order, or the one video reward.
+    auto* contents = ui->ShowDialog<BankItemInfoMarketController>(BankItemInfoMarketController::kName);
+    ASSERT_NE(contents, nullptr);
+    contents->Initialize(config->Bank[0], "2.99");
+    EXPECT_EQ(contents->buttonLabel->text, "2.99");
+    ASSERT_EQ(contents->itemParent->children().size(), 2u);
+    EXPECT_EQ(contents->itemParent->children()[0]->GetComponent<ResourceContainer>()->Item(), (ResourceItem{"silver", 500}));
+    contents->Initialize(ResourceItem{"gold", 5});
+    EXPECT_EQ(contents->title->text, LocalizationManager::Get("for_ads"));
+    ASSERT_EQ(contents->itemParent->children().size(), 1u);
 }
 
 }  // namespace

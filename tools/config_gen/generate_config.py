@@ -403,6 +403,7 @@ for key, en, ru in [
     ("for_ads", "For a video", "За видео"), ("watch_ad_reward_button", "Watch a video", "Смотреть видео"),
     ("active_while_timer", "Active {0}", "Активно {0}"), ("active_last_time", "Last chance", "Последний шанс"),
     ("store_unavailable", "The store is not available.", "Магазин недоступен."),
+    ("contents", "Contents", "Содержимое"),
 ]:
     text(key, en, ru)
 

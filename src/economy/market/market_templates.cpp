@@ -7,7 +7,9 @@
 #include "core/event_manager.h"
 #include "economy/bank_item_info_controller.h"
 #include "economy/market/ads_reward_bank_item_controller.h"
+#include "economy/market/bank_item_info_market_controller.h"
 #include "economy/market/bank_item_title_controller.h"
+#include "economy/market/bank_store_manager.h"
 #include "economy/market/bank_key_for_gold_controller.h"
 #include "economy/market/convert_gold_controller.h"
 #include "economy/market/league_market_crate_info_controller.h"
@@ -28,6 +30,7 @@
 #include "engine/ui/ui_templates.h"
 #include "ui/dialog_name_constants.h"
 #include "ui/shell_builder.h"
+#include "ui/ui_controller.h"
 
 namespace MarketTemplates {
 namespace {
@@ -191,6 +194,11 @@ void GoldSection(GameObject& root) {
         bank.SaleCorner = sale.GetHandle();
         const auto tileSelf = bank.GetHandle<BankItemInfoController>();
         sb::Button(tile, "Buy", "buy", Call(tileSelf, [](BankItemInfoController& b) { b.Buy(); }));
+        sb::Button(tile, "Contents", "contents", Call(tileSelf, [](BankItemInfoController& b) {
+            UiController* ui = UiController::InstanceIfAny();
+            auto* info = ui && b.Config() ? ui->ShowDialog<BankItemInfoMarketController>(BankItemInfoMarketController::kName) : nullptr;
+            if (info) info->Initialize(*b.Config(), b.Config()->priceDefault);
+        }));
     }
     GameObject& key = ui::AddPanel(root, "KeyForGold");
     auto& seller = key.AddComponent<BankKeyForGoldController>();
@@ -295,6 +303,22 @@ void Confirmation(GameObject& root) {
     sb::Button(root, "Close", "close", Call(self, [](MarketConfirmController& d) { d.Close(false); }));
 }
 
+void BankContents(GameObject& root) {
+    Root(root);
+    auto& dialog = root.AddComponent<BankItemInfoMarketController>();
+    const auto self = dialog.GetHandle<BankItemInfoMarketController>();
+    ui::AddBlocker(root);
+    dialog.title = Label(root, "Title");
+    dialog.itemParent = ui::AddPanel(root, "Items").GetHandle();
+    ui::Button& buy = ui::AddButton(root, "BuyBankItem", "");
+    buy.onClick.AddListener(Call(self, [](BankItemInfoMarketController& d) {
+        if (d.bankConfig)
+            if (auto* store = BankStoreManager::InstanceIfAny()) store->Buy(d.bankConfig->id);
+    }));
+    dialog.buttonLabel = ui::LabelOf(buy.gameObject())->GetHandle<ui::Text>();
+    sb::Button(root, "Close", "close", Call(self, [](BankItemInfoMarketController& d) { d.OnClickCloseFalse(); }));
+}
+
 void CrateInfo(GameObject& root) {
     Root(root);
     auto& dialog = root.AddComponent<LeagueMarketCrateInfoController>();
@@ -335,6 +359,7 @@ void Register() {
     ui::RegisterTemplate(std::string("Ui/Dialogs/") + DialogNameConstants::MARKET, Market);
     ui::RegisterTemplate(std::string("Ui/Dialogs/") + DialogNameConstants::MARKET_CONFIRMATION, Confirmation);
     ui::RegisterTemplate(std::string("Ui/Dialogs/") + DialogNameConstants::CRATES_MARKET_INFO, CrateInfo);
+    ui::RegisterTemplate(std::string("Ui/Dialogs/") + BankItemInfoMarketController::kName, BankContents);
 }
 
 }  // namespace MarketTemplates
