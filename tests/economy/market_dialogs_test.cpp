@@ -20,6 +20,7 @@
 #include "economy/market/convert_gold_controller.h"
 #include "economy/market/league_market_crate_info_controller.h"
 #include "economy/market/market_confirm_controller.h"
+#include "economy/market/market_new_car.h"
 #include "economy/market/special_offer_launcher.h"
 #include "economy/market/starter_pack_controller.h"
 #include "economy/market/starter_pack_dialog.h"
@@ -538,6 +539,63 @@ TEST_F(MarketDialogsTest, TheSmallViewsAroundTheMarket) {
     contents->Initialize(ResourceItem{"gold", 5});
     EXPECT_EQ(contents->title->text, LocalizationManager::Get("for_ads"));
     ASSERT_EQ(contents->itemParent->children().size(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MarketDialogsTest, TheNewCarIsSavedAsSoldWhenBoughtAndTheTutorialTakesAFreeItem) {
+    ResourceConfig blueprint;
+    blueprint.id = "blueprint_x";
+    blueprint.type = "blueprint";
+    blueprint.rarity = "legendary";
+    config->Resources.push_back(blueprint);
+    ResourceConfig card;
+    card.id = "card_blueprint_legend";
+    card.type = "card";
+    card.price = "gold:25";
+    config->Resources.push_back(card);
+    Configurations::Optimize(*config);
+    Profile().LeagueMarket.NewCarBlueprintId = "blueprint_x";
+    Hold("gold", 100);
+    std::vector<bool> soldAtSave;
+    EventManager::AddEventListener("SAVE_GAME", Events::EventHandler::Keyed(this, 3, [this, &soldAtSave](Events::Event&) {
+                                       soldAtSave.push_back(Profile().LeagueMarket.NewCarBlueprintSold);
+                                   }));
+    auto* market = ui->ShowDialog<MarketController>(DialogNameConstants::MARKET);
+    market->Initialize(MarketControllerTab::Cards);
+    Frames(2);
+    auto* car = Open<MarketNewCar>();
+    ASSERT_NE(car, nullptr);
+    EXPECT_EQ(car->priceLabel->text.substr(0, 3), "15 ") << "a legendary car is priced as a legend card, 40% off";
+    EXPECT_EQ(car->oldPriceLabel->text, "25");
+    car->OnBuyHandler();
+    Frames(1);
+    auto* dialog = Open<MarketConfirmController>();
+    ASSERT_NE(dialog, nullptr);
+    dialog->BuyHandler();
+    Frames(2);
+    EventManager::RemoveEventListener("SAVE_GAME", Events::EventHandler::Keyed(this, 3, {}));
+    EXPECT_EQ(Held("gold"), 85);
+    EXPECT_TRUE(Profile().LeagueMarket.NewCarBlueprintSold);
+    ASSERT_FALSE(soldAtSave.empty());
+    EXPECT_TRUE(soldAtSave.back()) << "the sold flag is saved when it is set";
+
+    // At the tutorial's market stage its event buys a free item; at any other stage it does not.
+    const auto free = Item("no_such_resource", 40, 1);
+    std::vector<AdsPlacementTypes> asked;
+    EventManager::AddEventListener(AdsEvent::ID, Events::EventHandler::Keyed(this, 4, [&asked](Events::Event& e) {
+                                       asked.push_back(static_cast<AdsEvent&>(e).Placement);
+                                   }));
+    auto* confirm = Confirm(free);
+    EventManager::DispatchEvent("TUTORIAL_OPEN_CRATE");
+    EXPECT_TRUE(asked.empty());
+    Profile().TutorialProgress = TutorialStage::MARKET_FREE_CRATE;
+    EventManager::DispatchEvent("TUTORIAL_OPEN_CRATE");
+    EventManager::RemoveEventListener(AdsEvent::ID, Events::EventHandler::Keyed(this, 4, {}));
+    EXPECT_EQ(asked, (std::vector<AdsPlacementTypes>{AdsPlacementTypes::MarketFree}));
+    confirm->Close(false);
 }
 
 }  // namespace
