@@ -27,6 +27,7 @@
 #include "engine/log.h"
 #include "engine/random.h"
 #include "platform/social_sign_in.h"
+#include "platform/store_service.h"
 #include "race/screens/camera/camera_trace.h"
 #include "race/screens/camera/race_camera.h"
 #include "server/network_manager.h"
@@ -219,6 +220,11 @@ int main(int argc, char** argv) {
 
     // Before the start-up scene, whose silent sign-in asks for it.
     if (options.signIn) platform::SocialSignIn::Instance().SetAvailableAccount(*options.signIn);
+    if (options.store)
+        StoreService::deviceAnswer = *options.store == "purchased" ? StorePurchaseResult::Purchased
+                                   : *options.store == "cancelled" ? StorePurchaseResult::Cancelled
+                                   : *options.store == "failed"    ? StorePurchaseResult::Failed
+                                                                   : StorePurchaseResult::Unavailable;
     AudioController::SetLogToStandardError(options.soundLog);
     StartupScene::RegisterGame(engine);
     engine.LoadScene(StartupScene::kName);

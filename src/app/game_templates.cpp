@@ -10,6 +10,7 @@
 #include "core/event_manager.h"
 #include "core/resources_manager.h"
 #include "economy/economy_templates.h"
+#include "economy/market/market_templates.h"
 #include "economy/market_controller.h"
 #include "economy/rewards_controller.h"
 #include "engine/engine.h"
@@ -61,27 +62,6 @@ void UserProfileDialog(GameObject& root) {
         if (auto* settings = view->GetComponent<GameSettingsController>())
             dialog.settings = settings->GetHandle<GameSettingsController>();
     sb::Button(root, "Close", "close", Call(dialog.GetHandle<UserProfileController>(), &UserProfileController::OnCloseButtonHandler));
-}
-
-// Closing itself, a dialog of the navigation bar tells the bar to forget it.
-void CloseAndTellTheBar(GameObject& root, bool result) {
-    auto closer = root.GetComponent<DialogCloseController>()->GetHandle<DialogCloseController>();
-    sb::Button(root, "Close", "close", [closer, result] {
-        if (closer) closer->Close(result);
-        EventManager::DispatchEvent("NAVIGATION_PANEL_CLOSE_CURRENT");
-    });
-}
-
-void MarketDialog(GameObject& root) {
-    Root(root);
-    root.AddComponent<MarketController>();
-    root.AddComponent<ui::DataContext>(std::make_shared<StandInContext>());
-    root.AddComponent<DialogCloseController>();
-    ui::AddBlocker(root);
-    ui::AddLabel(root, "Title", "Market (stand-in)");
-    ui::AddLabel(root, "Description", StandInDescription("Market"));
-    sb::BoundLabel(root, "Tab", "DataText");
-    CloseAndTellTheBar(root, false);
 }
 
 void SyncronizationDialog(GameObject& root) {
@@ -142,7 +122,6 @@ void Register() {
     ui::RegisterTemplateIfMissing("Ui/Dialogs/Alerts/ChangeTimeZoneAlert", ChangeTimeZoneAlert);
     BarTemplates::Register();
     ui::RegisterTemplateIfMissing("Ui/Dialogs/UserProfile", UserProfileDialog);
-    DefaultTemplates::RegisterStandIn("Ui/Dialogs/Market", MarketDialog);
     CarsListTemplate::Register();
     CompetitionTemplates::Register();
     CampaignTemplates::Register();
@@ -150,6 +129,7 @@ void Register() {
     ResultsTemplates::Register();
     RewardsController::RegisterTemplates();
     EconomyTemplates::Register();
+    MarketTemplates::Register();
 }
 
 void Install() {

@@ -29,6 +29,7 @@
 #include "core/routine_utils.h"
 #include "core/utils/color_utils.h"
 #include "economy/crate_crown_slot_controller.h"
+#include "economy/market/special_offer_launcher.h"
 #include "economy/recipient_reserved_prizes_controller.h"
 #include "economy/rewards_controller.h"
 #include "engine/engine.h"
@@ -220,6 +221,7 @@ engine::Routine MapArenaScreenController::InitializeRoutine() {
     }
     // 3
     EventManager::DispatchEvent("RATE_US");
+    SpecialOfferLauncher::Initialize();
     CheckAndSortCars();
     // 4
     if (auto* splash = SplashScreenController::InstanceIfAny(); splash && !splash->IsActive())

@@ -17,6 +17,7 @@
 #include "core/event_manager.h"
 #include "core/extensions.h"
 #include "economy/boosters_utils.h"
+#include "economy/rewards_controller.h"
 #include "profile/data_model_utils_cards.h"
 #include "profile/game_date_time.h"
 #include "profile/league_utils.h"
@@ -303,7 +304,8 @@ bool TryBuy(DataModel::MarketItem& item) {
         UserProfileExtensions::ShowDialog("LeagueCrateOpeningDialog");
     } else {
         UserProfileExtensions::AddResource(*user, *grant, "market", "na");
-        UserProfileExtensions::ShowDialog("Rewards");
+        if (auto* rewards = dynamic_cast<RewardsController*>(UserProfileExtensions::ShowDialog("Rewards")))
+            rewards->Initialize({*grant});
     }
     EventManager::DispatchEvent("SAVE_GAME");
     return true;

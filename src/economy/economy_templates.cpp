@@ -69,6 +69,7 @@ void GoldAlert(GameObject& root) {
     sale.SetActive(false);
     bank.SaleCorner = sale.GetHandle();
     alert.bankItem = bank.GetHandle<BankItemInfoController>();
+    sb::Button(tile, "Buy", "buy", Call(alert.bankItem, &BankItemInfoController::Buy));
     sb::Button(root, "Market", "to_market", Call(self, &GoldAlertController::OnNextBtnHandler));
     sb::Button(root, "Close", "close", Call(self, &GoldAlertController::OnCloseBtnHandler));
 }

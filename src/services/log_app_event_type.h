@@ -19,6 +19,7 @@ enum class LogAppEventType {
     GoldUse = 15,
     KeyClaim = 16,
     KeyUse = 17,
+    Offer = 20,
     SeasonRewardClaim = 21,
     Tutorial = 24,
     TutorialRace = 25,
@@ -28,5 +29,6 @@ enum class LogAppEventType {
     UnhandledError = 29,
     InterstitialAdsStart = 31,
     InterstitialAdsEnd = 32,
+    Advertising = 34,
     Interview = 35,
 };

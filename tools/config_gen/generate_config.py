@@ -248,10 +248,9 @@ for rid in ["testdrive_ticket", "arena_ticket", "championship_ticket", "tourname
 resource("key_for_crate", "key", 5, "rare", "gold:15", color="FFE082")
 for rid in ["booster_silver", "booster_crate_time", "booster_crate_cards"]:
     resource(rid, "booster", 1, "epic", "gold:30", color="CE93D8")
-# The daily market sells crates and upgrade cards at these prices (its first item is free).
-CRATE_PRICE = {"crate_silver": "gold:30", "crate_gold": "gold:80", "crate_crown": "gold:120", "crate_magic": "gold:150",
-               "crate_giant": "gold:400", "crate_market1": "gold:40", "crate_market2": "gold:90",
-               "crate_market3": "gold:200"}
+# Crates bought in the market; the daily crate stays free.
+CRATE_PRICE = {"crate_silver": "gold:10", "crate_gold": "gold:25", "crate_crown": "gold:40", "crate_magic": "gold:50",
+               "crate_giant": "gold:80", "crate_market1": "gold:15", "crate_market2": "gold:30", "crate_market3": "gold:45"}
 UCARD_PRICE = {"common": "gold:2", "rare": "gold:5", "epic": "gold:10", "legend": "gold:20"}
 for rid, rarity in [("crate_tutorial", "common"), ("crate_daily", "common"), ("crate_silver", "common"),
                     ("crate_gold", "rare"), ("crate_league_unlock", "rare"), ("crate_crown", "epic"), ("crate_magic", "epic"), ("crate_giant", "legend"),
@@ -370,19 +369,45 @@ BANK = [("vip_subscription", "4.99", "gold:300", ["crate_gold", "booster_silver:
 T["Bank"] = [{"isOneTimeOffer": one, "id": bid, "priceDefault": price, "mainPrize": main, "otherPrizes": other,
               "isPack": pack, "isActive": True, "desc": text(f"bank_{bid}", bid.replace("_", " ").capitalize(), "Покупка: " + bid.replace("_", " ")),
               "image": f"bank_{bid}", "background": "bank_back"} for bid, price, main, other, one, pack in BANK]
+# An offer is priced in gold; its display items are [sprite, resource string], and its goods the
+# same strings.
 T["Offers"] = [{"id": i + 1, "bankID": bid, "active": 1, "title": text(f"offer_{i + 1}_title", en, ru),
                 "backgroundDialog": "offer_dialog", "backgroundMarket": "offer_market", "backgroundPrize": "offer_prize",
-                "carRarity": rar, "item1": it1, "item2": it2, "item3": [], "price": bid, "prize": prize,
-                "expirable": 1, "timeLimit": tl, "condition": cond}
-               for i, (bid, en, ru, rar, it1, it2, prize, tl, cond) in enumerate([
-                   ("bankitem_starter", "Starter pack", "Стартовый набор", "common", ["silver:20000"], ["key_for_crate:5"],
-                    ["gold:150"], 172800, ["xp", ">", "0"]),
-                   ("bankitem_racer", "Racer pack", "Набор гонщика", "epic", ["crate_giant"], ["gold:200"],
-                    ["silver:50000"], 86400, ["league_rating_points", ">", "900"]),
-                   ("bankitem_gold_2", "Low on gold", "Мало золота", "rare", ["gold:450"], [], ["gold:100"], 43200,
+                "carRarity": rar, "item1": [f"offer_{i + 1}_car", items[0]],
+                "item2": [f"offer_{i + 1}_item2", items[1]] if len(items) > 1 else [],
+                "item3": [f"offer_{i + 1}_item3", items[2]] if len(items) > 2 else [],
+                "price": price, "prize": items, "expirable": 1, "timeLimit": tl, "condition": cond}
+               for i, (bid, en, ru, rar, items, price, tl, cond) in enumerate([
+                   ("bankitem_starter", "Starter pack", "Стартовый набор", "common", ["silver:20000", "key_for_crate:5"],
+                    "gold:150", 172800, ["xp", ">", "0"]),
+                   ("bankitem_racer", "Racer pack", "Набор гонщика", "epic", ["crate_giant", "silver:50000"],
+                    "gold:400", 86400, ["league_rating_points", ">", "900"]),
+                   ("bankitem_gold_2", "Low on gold", "Мало золота", "rare", ["silver:15000"], "gold:90", 43200,
                     ["gold", "<", "20"])])]
+text("offer_value", "Worth", "Стоимость")
 T["Codes"] = [{"id": 1, "code": 2024, "prize": ["gold:50", "silver:5000"], "expireDate": "2030-01-01T00:00:00Z"},
               {"id": 2, "code": 777777, "prize": ["crate_gold"], "expireDate": "2030-01-01T00:00:00Z"}]
+
+# The market's sections, tiles and dialogs.
+for key, en, ru in [
+    ("market_cards", "Cards", "Карты"), ("market_boosters", "Boosters", "Бустеры"),
+    ("market_new_car", "New car", "Новая машина"), ("market_crates", "Crates", "Ящики"),
+    ("gold_title", "Gold", "Золото"), ("free", "Free", "Бесплатно"), ("sold", "Sold", "Продано"),
+    ("locked", "Locked", "Закрыто"), ("new", "New", "Новое"), ("buy", "Buy", "Купить"),
+    ("free_silver", "Free silver", "Бесплатное серебро"), ("refresh_in", "Refresh in {0}", "Обновление через {0}"),
+    ("free_open", "Open free", "Открыть бесплатно"), ("free_in", "Free in {0}", "Бесплатно через {0}"),
+    ("cards", "Cards", "Карты"), ("chances", "Chances", "Шансы"),
+    ("guaranteed_cards", "Guaranteed cards", "Гарантированные карты"),
+    ("market_kind_ucard", "Upgrade card", "Карта улучшения"), ("market_kind_blueprint", "Blueprint", "Чертёж"),
+    ("market_kind_card", "Random card", "Случайная карта"), ("market_kind_booster", "Booster", "Бустер"),
+    ("market_kind_crate", "Crate", "Ящик"),
+    ("bank_gold_category_ads_message", "Any purchase turns off the ads", "Любая покупка отключает рекламу"),
+    ("for_ads", "For a video", "За видео"), ("watch_ad_reward_button", "Watch a video", "Смотреть видео"),
+    ("active_while_timer", "Active {0}", "Активно {0}"), ("active_last_time", "Last chance", "Последний шанс"),
+    ("store_unavailable", "The store is not available.", "Магазин недоступен."),
+    ("contents", "Contents", "Содержимое"),
+]:
+    text(key, en, ru)
 
 # ---------------------------------------------------------------- leagues and crates
 LEAGUES = [("rookie", "Rookie", "Новичок", 0), ("amateur", "Amateur", "Любитель", 300),

@@ -408,6 +408,10 @@ bool TerminalFrontEnd::Handle(const std::string& raw) {
     }
     if (waiting) return false;
 
+    if (command.starts_with("type ")) {
+        Type(Trim(line.substr(5)));
+        return true;
+    }
     engine::GameObject* target = Find(which);
     if (!target) {
         const std::string choices = view_.pressables.empty()
@@ -434,6 +438,23 @@ bool TerminalFrontEnd::Handle(const std::string& raw) {
     }
     Press(*target);
     return true;
+}
+
+void TerminalFrontEnd::Type(const std::string& rest) {
+    const auto space = rest.find(' ');
+    const std::string name = Lower(rest.substr(0, space));
+    const std::string text = space == std::string::npos ? std::string() : Trim(rest.substr(space + 1));
+    for (const PressableControl& field : view_.fields) {
+        engine::GameObject* object = field.object.Get();
+        if (!object || (Lower(RichTextRenderer::Render(field.label, TerminalStyle::Plain)) != name && Lower(object->name()) != name))
+            continue;
+        if (auto* input = object->GetComponent<engine::ui::InputField>()) input->Submit(text);
+        return;
+    }
+    std::string names;
+    for (const PressableControl& field : view_.fields) names += (names.empty() ? "" : ", ") + field.label;
+    Hint("Unknown \"type " + rest + "\": a type line is: type NAME TEXT; " +
+         (names.empty() ? std::string("no text field is on the screen.") : "the text fields here: " + names + "."));
 }
 
 void TerminalFrontEnd::Press(engine::GameObject& target) {
