@@ -420,6 +420,9 @@ for li in range(1, len(LEAGUES) + 1):
                 "market2": "Средний ящик рынка", "market3": "Большой ящик рынка"}[ctype])})
 # The crate of card prizes: the prize entry opens a copy of it with the prize's card count and pools.
 resource("crate_cards", "crate", 2, "rare", color="FFCC80")
+# The bare crate prize: any crate of the player's league.
+resource("crate", "crate", 2, "common", color="FFCC80")
+text("crate", "Crate", "Ящик")
 T["LeagueCrates"].append({
     "leagueIndex": 0, "type": "cards", "id": "crate_cards_0", "timeToUnlock": 0, "cardsTotalAmount": 1, "maxSlots": 4,
     "loot": [], "money": 0, "gold": 0, "price": 0, "cupsToOpen": 0, "leaguePrice": 0, "cardsGuaranty": [],
