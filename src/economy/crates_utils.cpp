@@ -100,24 +100,6 @@ void Open(LeagueCratesConfig crate, const std::string& eventFrom, const std::str
 
 }  // namespace
 
-// TEMPORARY until the roll lands from its own branch: money and one card of each pool entry.
-[[gnu::weak]] std::vector<ResourceItem> GenerateRandomPrizes(const LeagueCratesConfig& config) {
-    std::vector<ResourceItem> items;
-    if (config.gold > 0) items.emplace_back("gold", config.gold);
-    if (config.money > 0) items.emplace_back("silver", config.money);
-    int left = config.cardsTotalAmount;
-    for (const auto* pool : {&config.partsPool, &config.blueprintsPool})
-        for (const auto& entry : *pool) {
-            if (left <= 0) break;
-            const std::string id = entry.substr(0, entry.find(':'));
-            if (GlobalData::Configurations && GlobalData::Configurations->Resources_dic.contains(id)) {
-                items.emplace_back(id, 1);
-                --left;
-            }
-        }
-    return items;
-}
-
 std::string GenerateCratePrizeAndShowDialog(const std::string& prizeStr, const LeagueConfig* leagueConfig,
                                             const std::string& eventFrom, const std::string& eventPrice,
                                             const std::optional<std::string>& money) {

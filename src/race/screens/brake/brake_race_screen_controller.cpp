@@ -360,13 +360,7 @@ engine::Routine BrakeRaceScreenController::ChallengePrizes() {
     profile->ChallengesComplete.push_back(data.id);
     EventManager::DispatchEvent("SAVE_GAME");
     for (const auto& crate : crates) {
-        const LeagueCratesConfig* config = nullptr;
-        if (GlobalData::Configurations)
-            for (const auto& c : GlobalData::Configurations->LeagueCrates)
-                if (c.id == crate.Id) {
-                    config = &c;
-                    break;
-                }
+        const LeagueCratesConfig* config = ConfigurationsExtensions::GetLeagueCrate(crate.Id, league);
         if (!config) {
             Console::Error("[BrakeRaceScreenController] no LeagueCratesConfig row '" + crate.Id + "': that crate is skipped");
             continue;
