@@ -192,12 +192,13 @@ engine::Routine CrateOpeningDialogController::StartOpening() {
         if (skip) break;
         RoutineUtils::Start(StartSequence4(prize), this);
         const auto& seq2 = Curves(seq2Config);
-        co_yield Step(s2TimeRotateCard, true, [this, &seq2](float t) {
+        const auto pose = [this, &seq2](float t) {
             if (GameObject* card = shirtCardAlpha.Get()) {
                 card->transform().localPosition = Between(s2StartPosRotation, s2EndPosRotation, t);
                 card->transform().localScale.x = seq2.xScaleCurve.Evaluate(t);
             }
-        });
+        };
+        co_yield Step(s2TimeRotateCard, true, pose);
         if (skip) break;
         co_yield StartSequence3();
         if (skip) break;
@@ -213,7 +214,7 @@ engine::Routine CrateOpeningDialogController::StartOpening() {
 engine::Routine CrateOpeningDialogController::StartSequence1() {
     const auto& seq1 = Curves(seq1Config);
     // The crate's flight is not skipped: a skip acts when the first card would start.
-    co_yield Step(s1Time, false, [this, &seq1](float t) {
+    const auto pose = [this, &seq1](float t) {
         if (GameObject* crate = crateAlpha.Get()) {
             Vector3 at = Between(s1StartPos, s1EndPos, t);
             at.y += seq1.deviationCurve.Evaluate(t);
@@ -222,7 +223,8 @@ engine::Routine CrateOpeningDialogController::StartSequence1() {
             crate->transform().localScale = {size, size, size};
         }
         SetAlpha(crateAlpha, seq1.alphaCurve.Evaluate(t));
-    });
+    };
+    co_yield Step(s1Time, false, pose);
     context->IsShowCardsCounter = true;
 }
 
@@ -239,14 +241,15 @@ engine::Routine CrateOpeningDialogController::StartSequence2_1(const ResourceIte
     sequence = CrateOpeningSequence::S2;
     UpdateContextSequences();
     const auto& seq2 = Curves(seq2Config);
-    co_yield Step(s2TimeShowCard, true, [this, &seq2](float t) {
+    const auto pose = [this, &seq2](float t) {
         if (GameObject* card = shirtCardAlpha.Get()) {
             card->transform().localPosition = Between(s2StartPosShow, s2EndPosShow, t);
             const float size = seq2.sizeScaleCurve.Evaluate(t);
             card->transform().localScale = {size, size, size};
         }
         SetAlpha(shirtCardAlpha, seq2.alphaCurve.Evaluate(t));
-    });
+    };
+    co_yield Step(s2TimeShowCard, true, pose);
 }
 
 engine::Routine CrateOpeningDialogController::StartSequence3() {
@@ -254,12 +257,13 @@ engine::Routine CrateOpeningDialogController::StartSequence3() {
     sequence = CrateOpeningSequence::S3;
     UpdateContextSequences();
     const auto& seq3 = Curves(seq3Config);
-    co_yield Step(s3TimeRotateCard, true, [this, &seq3](float t) {
+    const auto pose = [this, &seq3](float t) {
         if (GameObject* card = cardAlpha.Get()) {
             card->transform().localPosition = Between(s3StartPos, s3EndPos, t);
             card->transform().localScale.x = seq3.xScaleCurve.Evaluate(t);
         }
-    });
+    };
+    co_yield Step(s3TimeRotateCard, true, pose);
 }
 
 engine::Routine CrateOpeningDialogController::StartSequence4(ResourceItem prize) {
@@ -288,19 +292,21 @@ engine::Routine CrateOpeningDialogController::StartSequence4(ResourceItem prize)
     if (GlobalData::UserProfile) held = UserProfileExtensions::GetResource(*GlobalData::UserProfile, prize.Id);
     const int from = held - prize.Amount;
     const int max = GetMax(c);
-    co_yield Step(s4TimeCounter, true, [this, held, from, max, c](float t) {
+    const auto pose = [this, held, from, max, c](float t) {
         UpdateContextAmount(from + static_cast<int>(static_cast<float>(held - from) * t), max, c);
-    });
+    };
+    co_yield Step(s4TimeCounter, true, pose);
 }
 
 engine::Routine CrateOpeningDialogController::BlockStep(engine::Handle<GameObject> block, float duration) {
     const auto& seq4 = Curves(seq4Config);
-    co_yield Step(duration, true, [block, &seq4](float t) {
+    const auto pose = [block, &seq4](float t) {
         if (GameObject* object = block.Get())
             if (auto* rect = object->GetComponent<engine::ui::RectTransform>())
                 rect->SetAnchoredPosition({seq4.deviationCurve.Evaluate(t), rect->anchoredPosition().y});
         SetAlpha(block, seq4.alphaCurve.Evaluate(t));
-    });
+    };
+    co_yield Step(duration, true, pose);
 }
 
 engine::Routine CrateOpeningDialogController::S4ShowTitle(const ResourceConfig* c) {

@@ -345,6 +345,28 @@ TEST_F(CrateOpeningDialogTest, OnlyAMagicCrateAsksForARatingOnClosing) {
     }
 }
 
+TEST_F(CrateOpeningDialogTest, WhenItIsGoneTheClaimCheckRunsAndAnInstallStageOfTheTutorialMovesOnToTheCarList) {
+    int checks = 0;
+    CrateOpeningLinks::Get().checkForClaimCars = [&checks]() -> engine::Routine {
+        ++checks;
+        co_return;
+    };
+    for (TutorialStage stage : {TutorialStage::FIRST_RACE, TutorialStage::INSTALL_PART_2}) {
+        SCOPED_TRACE(static_cast<int>(stage));
+        Profile().TutorialProgress = stage;
+        auto* dialog = Open();
+        ASSERT_NE(dialog, nullptr);
+        dialog->Initialize(Row("silver"), "challenge", "free");
+        dialog->OnClickToClose();
+        Frames(2);
+        bool carList = false;
+        for (engine::GameObject* object : engine().AllObjects())
+            carList = carList || (object->name() == "TutorialMapToCarlist" && object->activeInHierarchy());
+        EXPECT_EQ(carList, stage == TutorialStage::INSTALL_PART_2);
+    }
+    EXPECT_EQ(checks, 2);
+}
+
 class ExtraCardOffer : public CrateOpeningDialogTest {
 protected:
     /// Opens a crate and takes it to its summary; the offer, if any, waits there.
@@ -400,7 +422,12 @@ TEST_F(ExtraCardOffer, EachCompletedVideoCreditsOneCardAndSavesUntilTheOfferIsSp
     SetConstant("extraCardMaxSum", "100");
     auto* dialog = ToSummary("silver:1", "silver", "map");
     ASSERT_NE(dialog, nullptr);
-    const std::size_t rowBefore = dialog->itemsMiddleParent->children().size();
+    const auto cards = [&] {
+        std::size_t n = 0;
+        for (engine::GameObject* child : dialog->itemsMiddleParent->children()) n += !child->GetComponent<AdsCardCrateDialogItem>();
+        return n;
+    };
+    const std::size_t rowBefore = cards();
     std::map<std::string, int> before = Profile().Resources;
     for (int video = 0; video < 2; ++video) {
         SCOPED_TRACE(video);
@@ -427,7 +454,7 @@ TEST_F(ExtraCardOffer, EachCompletedVideoCreditsOneCardAndSavesUntilTheOfferIsSp
     }
     Frames(20);
     EXPECT_EQ(Offer(*dialog), nullptr);
-    EXPECT_EQ(dialog->itemsMiddleParent->children().size(), rowBefore + 2);
+    EXPECT_EQ(cards(), rowBefore + 2);
 }
 
 TEST_F(ExtraCardOffer, PartCardsSummingToTheLimitOfferASingleCardAndATapEndsTheOfferAndCloses) {
