@@ -69,7 +69,6 @@ const std::map<std::string, const char*>& DialogLines() {
         {"Crate4Keys", "the crate opened with four keys"},
         {"LeagueCrateInfo", "a league crate in its slot and the time until it opens"},
         {"LeaguesInfoDialog", "the leagues, their ranks and the points they need"},
-        {"LeagueCrateOpeningDialog", "the opening of a crate and the loot it gives"},
         {"QuestMissions", "the daily quests and their rewards"},
         {"CrateMissions", "the missions that open the crown crate"},
         {"Career", "the career's series and their races"},

@@ -454,6 +454,22 @@ for li in range(1, len(LEAGUES) + 1):
                 "silver": "Серебряный ящик", "gold": "Золотой ящик", "magic": "Магический ящик",
                 "crown": "Королевский ящик", "giant": "Гигантский ящик", "market1": "Малый ящик рынка",
                 "market2": "Средний ящик рынка", "market3": "Большой ящик рынка"}[ctype])})
+# The crate of card prizes: the prize entry opens a copy of it with the prize's card count and pools.
+resource("crate_cards", "crate", 2, "rare", color="FFCC80")
+# The bare crate prize: any crate of the player's league.
+resource("crate", "crate", 2, "common", color="FFCC80")
+text("crate", "Crate", "Ящик")
+T["LeagueCrates"].append({
+    "leagueIndex": 0, "type": "cards", "id": "crate_cards_0", "timeToUnlock": 0, "cardsTotalAmount": 1, "maxSlots": 4,
+    "loot": [], "money": 0, "gold": 0, "price": 0, "cupsToOpen": 0, "leaguePrice": 0, "cardsGuaranty": [],
+    "blueprintsPool": [c["blueprintId"] for c in cars if c["active"] >= 1], "partsPool": [c["id"] for c in cards],
+    "resourceId": "crate_cards", "name": text("crate_cards", "Card crate", "Ящик карт")})
+text("level_abb", "Lv", "Ур.")
+text("settings_max", "MAX", "МАКС")
+text("crate_continue", "Continue", "Далее")
+text("crate_skip", "Skip", "Пропустить")
+text("crate_extra_card", "Extra card (video)", "Ещё карта (видео)")
+text("crate_debug_open", "Open at once (debug)", "Открыть сразу (отладка)")
 T["LeagueCratesQueue"] = [{"n": i + 1, "type": t, "period": i > 0} for i, t in
                           enumerate(["league_unlock", "silver", "silver", "gold", "silver", "magic", "silver", "gold", "giant"])]
 T["PathToGlory"] = [{"points": 100 * i * i, "prize": f"silver:{1000 * i}", "prizeVip": f"gold:{5 * i}" if i % 3 else "crate_magic"}
