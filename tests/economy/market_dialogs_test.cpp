@@ -8,6 +8,7 @@
 #include "../ui/ui_fixture.h"
 #include "config/configurations.h"
 #include "core/event_manager.h"
+#include "economy/crate_opening_dialog_controller.h"
 #include "economy/gold_alert_controller.h"
 #include "economy/market/ads_reward_bank_item_controller.h"
 #include "economy/market/bank_item_info_market_controller.h"
@@ -264,7 +265,8 @@ TEST_F(MarketDialogsTest, TheFreeDailyCrateWaitsItsHours) {
     EXPECT_EQ(dialog->context.ButtonFreeText, LocalizationManager::Get("free_open"));
     dialog->OnClickOpenFree();
     EXPECT_EQ(Profile().LeagueCrateDailyLastTimeOpen, GameDateTime::UtcNow());
-    EXPECT_EQ(saves, 1);
+    EXPECT_NE(Open<CrateOpeningDialogController>(), nullptr) << "the crate opens, and its dialog saves what it rolled";
+    EXPECT_GE(saves, 1);
     EXPECT_TRUE(dialog->IsOpened());
 }
 
@@ -282,8 +284,9 @@ TEST_F(MarketDialogsTest, APaidCrateOpeningTakesItsPriceOrOpensTheAlert) {
     dialog = ui->ShowDialog<LeagueMarketCrateInfoController>(DialogNameConstants::CRATES_MARKET_INFO);
     dialog->Initialize("market1", "crates", true);
     dialog->OnClickOpenForGold();
-    EXPECT_EQ(Held("gold"), 5);
-    EXPECT_EQ(saves, 1);
+    EXPECT_GE(Held("gold"), 5) << "the crate's own gold comes on top of the change";
+    EXPECT_NE(Open<CrateOpeningDialogController>(), nullptr);
+    EXPECT_GE(saves, 1);
 }
 
 TEST_F(MarketDialogsTest, TheMarketRebuildsFromTheTopScrollsAndMarksItselfSeenOnce) {

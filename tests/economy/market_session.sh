@@ -27,14 +27,14 @@ Gold crate
 wait for MarketConfirmation
 BuyActive
 wait for LeagueCrateOpeningDialog
-Close
+back
 wait for Market1 crate
 scroll Market down
 Market1 crate
 wait for MarketCrateInfo
 OpenForGold
 wait for LeagueCrateOpeningDialog
-Close
+back
 wait for Market1 crate
 scroll Market down
 wait for Watch a video
@@ -83,10 +83,11 @@ if not any(o["Id"] == 1 and o["IsClaimed"] for o in offers): faults.append("offe
 if not profile["LeagueMarket"]["IsUpdatedChecked"]: faults.append("market not marked seen")
 if profile.get("Codes") != [1]: faults.append("codes %s" % profile.get("Codes"))
 if profile.get("PurchasesAmount") != 0: faults.append("purchases %s" % profile.get("PurchasesAmount"))
-# 300 - 150 (offer) - 19 (the daily crate at 25 less a quarter) - 15 (market crate) - 10 (pack) + 50 (code)
-if resources.get("gold") != 156: faults.append("gold %s" % resources.get("gold"))
-# 4000 at the start + 20000 (offer) + 1000 (pack) + 5000 (code)
-if resources.get("silver") != 30000: faults.append("silver %s" % resources.get("silver"))
+# 300 - 150 (offer) - 19 (the daily crate at 25 less a quarter) - 15 (market crate) - 10 (pack) + 50 (code),
+# and on top what the two crates rolled (the gold crate always holds gold and silver)
+if resources.get("gold", 0) <= 156: faults.append("gold %s" % resources.get("gold"))
+# 4000 at the start + 20000 (offer) + 1000 (pack) + 5000 (code), and the crates' silver
+if resources.get("silver", 0) <= 30000: faults.append("silver %s" % resources.get("silver"))
 if faults:
     print("; ".join(faults))
     sys.exit(1)

@@ -10,6 +10,7 @@
 #include "core/extensions.h"
 #include "core/utils/time_utils.h"
 #include "economy/boosters_utils.h"
+#include "economy/crate_opening_dialog_controller.h"
 #include "economy/dialog_back_key.h"
 #include "economy/market/market_utils.h"
 #include "economy/market/market_views.h"
@@ -22,6 +23,7 @@
 #include "services/user_profile_extensions_dialogs.h"
 #include "ui/dialog_name_constants.h"
 #include "ui/dialog_utils.h"
+#include "ui/ui_controller.h"
 
 void LeagueMarketCrateInfoController::Awake() {
     Extensions::InvokeRepeating(*this, &LeagueMarketCrateInfoController::UpdateTimer, 0, 1);
@@ -147,12 +149,23 @@ void LeagueMarketCrateInfoController::Refresh() {
     SetShown(guaranteeNote, context.IsShowAnyInfo);
 }
 
+namespace {
+
+void OpenCrate(const LeagueCratesConfig& crate, const std::string& eventPrice) {
+    UiController* ui = UiController::InstanceIfAny();
+    if (auto* dialog = ui ? ui->ShowDialog<CrateOpeningDialogController>(DialogNameConstants::LEAGUE_CRATE_OPENING_DIALOG) : nullptr)
+        dialog->Initialize(crate, "market", eventPrice);
+    else
+        Console::Error("[LeagueMarketCrateInfoController] crate " + crate.id + ": \"LeagueCrateOpeningDialog\" did not open");
+}
+
+}  // namespace
+
 void LeagueMarketCrateInfoController::OnClickOpenFree() {
     const auto& user = GlobalData::UserProfile;
     if (!config || !user || !user->UserProfileData || !FreeNow()) return;
-    // The opening dialog is handed the crate, "market" and "free" once it takes them.
     Console::Log("[LeagueMarketCrateInfoController] free crate " + config->id + " opened from the market");
-    UserProfileExtensions::ShowDialog(DialogNameConstants::LEAGUE_CRATE_OPENING_DIALOG);
+    OpenCrate(*config, "free");
     user->UserProfileData->LeagueCrateDailyLastTimeOpen = GameDateTime::UtcNow();
     EventManager::DispatchEvent("SAVE_GAME");
     UpdateTimer();
@@ -166,7 +179,7 @@ void LeagueMarketCrateInfoController::OnClickOpenForGold() {
     } else {
         UserProfileExtensions::AddResource(*user, resPrice.Id, -context.OpeningCost, "market", config->resourceId);
         Console::Log("[LeagueMarketCrateInfoController] crate " + config->id + " paid with " + resPrice.Id);
-        UserProfileExtensions::ShowDialog(DialogNameConstants::LEAGUE_CRATE_OPENING_DIALOG);
+        OpenCrate(*config, resPrice.Id);
         EventManager::DispatchEvent("SAVE_GAME");
     }
     Close(true);
