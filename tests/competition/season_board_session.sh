@@ -84,7 +84,7 @@ Map
 wait for Main menu
 quit
 IN
-"$game_program" --server "$url" --sign-in p1 --data "$work/data" --frames 20000 <"$work/input" >"$work/out" 2>"$work/err" || true
+"$game_program" --server "$url" --sign-in p1 --data "$work/data" --seed 2 --frames 20000 <"$work/input" >"$work/out" 2>"$work/err" || true
 fail() { echo "$1"; tail -60 "$work/out"; exit 1; }
 grep -q '\[dialog\] NewSeasonDialog' "$work/out" || fail "no new-season notice"
 grep -q '\[dialog\] SeasonRewards' "$work/out" || fail "no reward dialog"

@@ -25,7 +25,7 @@ fail() { echo "$1"; tail -60 "$2"; exit 1; }
     printf 'wait 0.5\nwait for Skip\nSkip\nwait 0.5\nwait for Continue\nwait 0.5\nContinue\n'
     printf 'wait for Rewards\nwait 0.5\nClose\nwait for Map\nwait 1\nquit\n'
 } >"$logs/input"
-"$program" --data "$data" --frames 5000 <"$logs/input" >"$logs/out1" 2>"$logs/err"
+"$program" --data "$data" --seed 3 --frames 5000 <"$logs/input" >"$logs/out1" 2>"$logs/err"
 
 dialogs=$(grep -o '^  \[dialog\] [A-Za-z]*' "$logs/out1" | sed 's/^  \[dialog\] //' | uniq | tr '\n' ' ')
 case $dialogs in
@@ -49,7 +49,7 @@ sed -i 's/"Resources":{/"Resources":{"crate_silver":1,/' "$logs/after.json"
 "$save_tool" encipher-save "$logs/after.json" "$data/profile.save"
 rm -f "$data/profile.save.backup"
 printf 'wait for Silver crate\nwait 0.5\nwait for Skip\nSkip\nwait 0.5\nwait for Continue\nwait 0.5\nContinue\nwait for Map\nwait 1\nquit\n' >"$logs/input"
-"$program" --data "$data" --frames 3000 <"$logs/input" >"$logs/out2" 2>"$logs/err"
+"$program" --data "$data" --seed 3 --frames 3000 <"$logs/input" >"$logs/out2" 2>"$logs/err"
 grep -q '^  \[dialog\] LeagueCrateOpeningDialog' "$logs/out2" || fail "the held crate did not open" "$logs/out2"
 grep -q 'Silver crate' "$logs/out2" || fail "the held crate was not named" "$logs/out2"
 "$save_tool" decipher-save "$data/profile.save" "$logs/held.json"

@@ -58,7 +58,7 @@ Close
 wait for Races
 quit
 INPUT
-"$program" --data "$data" --frames 20000 <"$logs/input" >"$logs/out" 2>"$logs/err"
+"$program" --data "$data" --seed 3 --frames 20000 <"$logs/input" >"$logs/out" 2>"$logs/err"
 
 expect() {
     grep -q "$1" "$logs/out" || { echo "never shown: $1"; tail -80 "$logs/out"; exit 1; }
