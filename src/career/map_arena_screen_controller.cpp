@@ -31,6 +31,7 @@
 #include "economy/crate_crown_slot_controller.h"
 #include "economy/crate_opening_slot_controller.h"
 #include "economy/crates_static_panel.h"
+#include "economy/held_crates_utils.h"
 #include "economy/recipient_reserved_prizes_controller.h"
 #include "economy/rewards_controller.h"
 #include "engine/engine.h"
@@ -284,6 +285,8 @@ engine::Routine MapArenaScreenController::InitializeRoutine() {
     // 17
     if (auto* splash = SplashScreenController::InstanceIfAny(); splash && splash->IsActive())
         co_yield splash->Hide();
+    // What the profile holds of crates opens now, one dialog at a time.
+    co_yield HeldCratesUtils::OpenAll();
     // 18
     if (claimable && !ObjectNamed("CrateOpening")) co_yield CarUtils::CheckForClaimCars();
 }

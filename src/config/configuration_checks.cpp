@@ -255,8 +255,8 @@ void CheckResourceStrings(const Configurations& c) {
         return Fields{{"mainPrize", One(r.mainPrize)}, L("otherPrizes", r.otherPrizes)};
     }, Id<BankConfig>);
     CheckTable(c, "LeagueCrates", c.LeagueCrates, [](const LeagueCratesConfig& r) {
-        return Fields{L("loot", r.loot), L("cardsGuaranty", r.cardsGuaranty), L("blueprintsPool", r.blueprintsPool),
-                      L("partsPool", r.partsPool)};
+        // A guarantee is a rarity and a count ("rare-1"), not a resource; the roll skips one that does not read.
+        return Fields{L("loot", r.loot), L("blueprintsPool", r.blueprintsPool), L("partsPool", r.partsPool)};
     }, Id<LeagueCratesConfig>);
     CheckTable(c, "League", c.League, [](const LeagueConfig& r) {
         return Fields{{"prizeForUnlock", One(r.prizeForUnlock)}};

@@ -107,4 +107,13 @@ std::vector<ResourceItem> GetPrizes(const ChallengeConfig& challenge, int league
     return prizes;
 }
 
+const LeagueCratesConfig* GetLeagueCrate(std::string_view id, int leagueIndex) {
+    const auto& rows = Current().LeagueCrates;
+    for (const auto& row : rows)
+        if (row.id == id) return &row;
+    for (const auto& row : rows)
+        if (row.resourceId == id && row.leagueIndex == leagueIndex) return &row;
+    return nullptr;
+}
+
 }  // namespace ConfigurationsExtensions

@@ -12,6 +12,7 @@
 #include "config/resource_string.h"
 #include "config/text_parse.h"
 #include "core/console.h"
+#include "engine/random.h"
 #include "state/global_data.h"
 
 namespace {
@@ -21,10 +22,8 @@ const Configurations& Current() {
     return GlobalData::Configurations ? *GlobalData::Configurations : empty;
 }
 
-std::mt19937& Random() {
-    static std::mt19937 generator;
-    return generator;
-}
+// The engine's generator, so a fixed seed replays the draws.
+std::mt19937_64& Random() { return engine::Random::Generator(); }
 
 // The first index whose share of the weights holds a draw in [0, sum); 0 when all weigh nothing.
 std::size_t IndexByChance(const std::vector<int>& weights) {

@@ -41,29 +41,35 @@ std::optional<float> ParseFloat(std::string_view s) {
     return value;
 }
 
-std::optional<long long> MultiplyDecimalTruncated(int amount, std::string_view decimal) {
-    decimal = Trim(decimal);
+std::optional<Decimal> ParseDecimal(std::string_view s) {
+    s = Trim(s);
     bool negative = false;
-    if (!decimal.empty() && (decimal.front() == '+' || decimal.front() == '-')) {
-        negative = decimal.front() == '-';
-        decimal.remove_prefix(1);
+    if (!s.empty() && (s.front() == '+' || s.front() == '-')) {
+        negative = s.front() == '-';
+        s.remove_prefix(1);
     }
-    long long digits = 0, scale = 1;
+    Decimal value;
     int count = 0;
     bool point = false, any = false;
-    for (char c : decimal) {
+    for (char c : s) {
         if (c == '.' && !point) {
             point = true;
             continue;
         }
         if (c < '0' || c > '9' || ++count > 9) return std::nullopt;
         any = true;
-        digits = digits * 10 + (c - '0');
-        if (point) scale *= 10;
+        value.digits = value.digits * 10 + (c - '0');
+        if (point) value.scale *= 10;
     }
     if (!any) return std::nullopt;
-    const long long product = static_cast<long long>(amount) * digits / scale;
-    return negative ? -product : product;
+    if (negative) value.digits = -value.digits;
+    return value;
+}
+
+std::optional<long long> MultiplyDecimalTruncated(int amount, std::string_view decimal) {
+    const auto value = ParseDecimal(decimal);
+    if (!value) return std::nullopt;
+    return static_cast<long long>(amount) * value->digits / value->scale;
 }
 
 }  // namespace ConfigText

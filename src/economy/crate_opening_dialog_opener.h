@@ -12,9 +12,9 @@ struct LeagueCratesConfig;
 /// None when the dialog cannot be opened.
 namespace CrateOpeningDialogOpener {
 
-/// SEAM: CrateOpeningDialogController::Initialize(slot, source, price) of "LeagueCrateOpeningDialog".
+/// `CrateOpeningDialogController::Initialize` with the slot record.
 DialogController* OpenSlot(const DataModel::CrateSlotData& slot, const std::string& source, const std::string& price);
-/// SEAM: CrateOpeningDialogController::Initialize(crate, source, price).
+/// `CrateOpeningDialogController::Initialize` with the crate row.
 DialogController* OpenRow(const LeagueCratesConfig& crate, const std::string& source, const std::string& price);
 
 }  // namespace CrateOpeningDialogOpener

@@ -243,10 +243,26 @@ TEST_F(BuiltinConfigTest, EconomyReferencesResolve) {
             EXPECT_TRUE(std::any_of(c->LeagueCrates.begin(), c->LeagueCrates.end(), [&](const LeagueCratesConfig& k) {
                 return k.leagueIndex == league.index && k.type == type;
             })) << "league " << league.index << " has no " << type << " crate";
+    const auto typeOf = [&](const std::string& id) {
+        const auto it = c->Resources_dic.find(id);
+        return it == c->Resources_dic.end() ? std::string() : it->second->type;
+    };
+    const std::regex guarantee("(common|rare|epic|legend)-[0-9]+");
     for (const auto& k : c->LeagueCrates) {
-        EXPECT_TRUE(HasResource(k.id) && HasResource(k.resourceId)) << k.id;
+        // A slot, the market and the crate cards find a row as its resource, "_" and its league.
+        EXPECT_EQ(k.id, k.resourceId + "_" + std::to_string(k.leagueIndex));
+        EXPECT_EQ(typeOf(k.resourceId), "crate") << k.id;
         EXPECT_TRUE(std::any_of(c->League.begin(), c->League.end(),
                                 [&](const LeagueConfig& l) { return l.index == k.leagueIndex; }));
+        // Only what the loot roll can hand out.
+        for (const auto& id : k.partsPool) EXPECT_EQ(typeOf(id), "ucard") << k.id << " " << id;
+        for (const auto& id : k.blueprintsPool) {
+            EXPECT_EQ(typeOf(id), "blueprint") << k.id << " " << id;
+            EXPECT_TRUE(std::any_of(c->Cars.begin(), c->Cars.end(), [&](const CarConfig& car) {
+                return car.blueprintId == id && car.active >= 1;
+            })) << k.id << " " << id;
+        }
+        for (const auto& entry : k.cardsGuaranty) EXPECT_TRUE(std::regex_match(entry, guarantee)) << k.id << " " << entry;
     }
     for (const auto& q : c->LeagueCratesQueue) EXPECT_TRUE(std::find(std::begin(crateTypes), std::end(crateTypes), q.type) != std::end(crateTypes));
     // Thresholds start at 0, so every car and every experience finds its step.

@@ -50,7 +50,7 @@ inline json Crate(const std::string& type, int league, int timeToUnlock, int lea
     return {{"leagueIndex", league}, {"type", type}, {"id", "crate_" + type + "_" + std::to_string(league)},
             {"timeToUnlock", timeToUnlock}, {"cardsTotalAmount", 10}, {"money", 200 * league},
             {"leaguePrice", leaguePrice}, {"resourceId", "crate_" + type}, {"name", "crate_" + type},
-            {"cardsGuaranty", json::array()}};
+            {"cardsGuaranty", type == "gold" ? json{"rare-1", "common-3"} : json::array()}};
 }
 
 class CratesTest : public ui_testing::UiTest {

@@ -249,7 +249,7 @@ resource("key_for_crate", "key", 5, "rare", "gold:15", color="FFE082")
 for rid in ["booster_silver", "booster_crate_time", "booster_crate_cards"]:
     resource(rid, "booster", 1, "epic", "gold:30", color="CE93D8")
 for rid, rarity in [("crate_tutorial", "common"), ("crate_daily", "common"), ("crate_silver", "common"),
-                    ("crate_gold", "rare"), ("crate_crown", "epic"), ("crate_magic", "epic"), ("crate_giant", "legend"),
+                    ("crate_gold", "rare"), ("crate_league_unlock", "rare"), ("crate_crown", "epic"), ("crate_magic", "epic"), ("crate_giant", "legend"),
                     ("crate_market1", "common"), ("crate_market2", "rare"), ("crate_market3", "epic"),
                     ("crate_tournament", "rare"), ("crate_questPrize", "rare")]:
     resource(rid, "crate", 2, rarity, color="FFCC80")
@@ -287,7 +287,7 @@ T["ResourcesDefault"] = [{"id": i, "amount": a} for i, a in [("silver", 3000), (
                                                               ("key_for_crate", 1), ("pvp_ticket", 5), ("testdrive_ticket", 1),
                                                               ("tournament_ticket", 3), ("free_ride_ticket", 1)]]
 T["Boosters"] = [{"id": "booster_silver", "duration": 3600, "value": 100.0, "valueToDay": 0, "desc": text("booster_silver_desc", "+100 silver for every league win for an hour", "+100 серебра за каждую победу в лиге на час")},
-                 {"id": "booster_crate_time", "duration": 7200, "value": 0.5, "valueToDay": 3, "desc": text("booster_crate_time_desc", "Crates open twice as fast", "Ящики открываются вдвое быстрее")},
+                 {"id": "booster_crate_time", "duration": 7200, "value": 2.0, "valueToDay": 3, "desc": text("booster_crate_time_desc", "Crates open twice as fast", "Ящики открываются вдвое быстрее")},
                  {"id": "booster_crate_cards", "duration": 7200, "value": 1.5, "valueToDay": 3, "desc": text("booster_crate_cards_desc", "More cards in crates", "Больше карт в ящиках")}]
 
 # ---------------------------------------------------------------- tasks and rewards
@@ -393,7 +393,7 @@ for i, (lid, en, ru, rmin) in enumerate(LEAGUES, 1):
         "mass": [1500.0 - 40 * i, 1300.0 - 40 * i], "traction": [0.8, 1.0], "gearbox": [0.5, 0.3],
         "control": [0.7, 0.9], "collision": [1.0, 1.1], "maxSpeed": [170 + 25 * i, 200 + 25 * i],
         "nitroTimeMax": [3, 6], "nitroGeneration": [1.0, 1.5], "trackTimeLimit": [60 - 3 * i, 90 - 3 * i]})
-CRATES = [("tutorial", "crate_tutorial", 0, 1, 0, 0), ("league_unlock", "crate_gold", 0, 6, 0, 0),
+CRATES = [("tutorial", "crate_tutorial", 0, 1, 0, 0), ("league_unlock", "crate_league_unlock", 0, 6, 0, 0),
           ("daily", "crate_daily", 0, 3, 0, 0), ("silver", "crate_silver", 3 * 3600, 4, 0, 30),
           ("gold", "crate_gold", 8 * 3600, 8, 0, 80), ("magic", "crate_magic", 12 * 3600, 14, 0, 150),
           ("crown", "crate_crown", 0, 10, 0, 120), ("giant", "crate_giant", 24 * 3600, 30, 0, 400),
@@ -401,23 +401,41 @@ CRATES = [("tutorial", "crate_tutorial", 0, 1, 0, 0), ("league_unlock", "crate_g
           ("market3", "crate_market3", 0, 15, 0, 200)]
 # The new-league alert's card gain over the first league.
 text("league_average_cards", "+{0}% cards", "+{0}% карт")
+# The part cards a league's crates roll: common ones first, the rarest only in the top league.
+CRATE_PART_RARITIES = {1: 0, 2: 1, 3: 2, 4: 2, 5: 3}
 T["LeagueCrates"] = []
 for li in range(1, len(LEAGUES) + 1):
     pool = [bp for bp, r in blueprints if RARITIES.index(r) < li + 1][: 3 * (li + 1)]
+    parts_pool = [c["id"] for c in cards if RARITIES.index(c["rarity"]) <= CRATE_PART_RARITIES[li]]
     for ctype, rid, unlock, cards_total, _, price in CRATES:
         T["LeagueCrates"].append({
-            "leagueIndex": li, "type": ctype, "id": rid, "timeToUnlock": unlock, "cardsTotalAmount": cards_total + li,
+            "leagueIndex": li, "type": ctype, "id": f"{rid}_{li}", "timeToUnlock": unlock, "cardsTotalAmount": cards_total + li,
             "maxSlots": 4, "loot": [f"silver:{200 * li * max(1, cards_total // 3)}", f"ucard({max(1, cards_total // 4)})(common)"] +
             ([f"ucard(1)(rare)"] if cards_total >= 8 else []) + ([f"ucard(1)(epic)"] if cards_total >= 14 else []),
             "money": 200 * li * max(1, cards_total // 3), "gold": price // 10, "price": price, "cupsToOpen": 0,
-            "leaguePrice": 10 * li, "cardsGuaranty": ["card_rare:1"] if cards_total >= 8 else [],
-            "blueprintsPool": [f"{bp}:{2 + cards_total // 4}" for bp in pool], "partsPool": ["card_part_common:2"] +
-            (["card_part_rare:1"] if li > 2 else []), "resourceId": rid,
+            "leaguePrice": 10 * li, "cardsGuaranty": ["rare-1"] if cards_total >= 8 else [],
+            "blueprintsPool": pool, "partsPool": parts_pool, "resourceId": rid,
             "name": text(f"crate_{ctype}", f"{ctype.replace('_', ' ').capitalize()} crate", {
                 "tutorial": "Учебный ящик", "league_unlock": "Ящик лиги", "daily": "Ежедневный ящик",
                 "silver": "Серебряный ящик", "gold": "Золотой ящик", "magic": "Магический ящик",
                 "crown": "Королевский ящик", "giant": "Гигантский ящик", "market1": "Малый ящик рынка",
                 "market2": "Средний ящик рынка", "market3": "Большой ящик рынка"}[ctype])})
+# The crate of card prizes: the prize entry opens a copy of it with the prize's card count and pools.
+resource("crate_cards", "crate", 2, "rare", color="FFCC80")
+# The bare crate prize: any crate of the player's league.
+resource("crate", "crate", 2, "common", color="FFCC80")
+text("crate", "Crate", "Ящик")
+T["LeagueCrates"].append({
+    "leagueIndex": 0, "type": "cards", "id": "crate_cards_0", "timeToUnlock": 0, "cardsTotalAmount": 1, "maxSlots": 4,
+    "loot": [], "money": 0, "gold": 0, "price": 0, "cupsToOpen": 0, "leaguePrice": 0, "cardsGuaranty": [],
+    "blueprintsPool": [c["blueprintId"] for c in cars if c["active"] >= 1], "partsPool": [c["id"] for c in cards],
+    "resourceId": "crate_cards", "name": text("crate_cards", "Card crate", "Ящик карт")})
+text("level_abb", "Lv", "Ур.")
+text("settings_max", "MAX", "МАКС")
+text("crate_continue", "Continue", "Далее")
+text("crate_skip", "Skip", "Пропустить")
+text("crate_extra_card", "Extra card (video)", "Ещё карта (видео)")
+text("crate_debug_open", "Open at once (debug)", "Открыть сразу (отладка)")
 T["LeagueCratesQueue"] = [{"n": i + 1, "type": t, "period": i > 0} for i, t in
                           enumerate(["league_unlock", "silver", "silver", "gold", "silver", "magic", "silver", "gold", "giant"])]
 T["PathToGlory"] = [{"points": 100 * i * i, "prize": f"silver:{1000 * i}", "prizeVip": f"gold:{5 * i}" if i % 3 else "crate_magic"}

@@ -24,21 +24,6 @@ Split SplitPrizes(const std::vector<DataModel::Constants::ResourceItem>& prizes)
     return split;
 }
 
-namespace {
-
-const LeagueCratesConfig* CrateRow(const std::string& id, int leagueIndex) {
-    const auto& rows = GlobalData::Configurations->LeagueCrates;
-    const LeagueCratesConfig* any = nullptr;
-    for (const auto& row : rows) {
-        if (row.id != id) continue;
-        if (row.leagueIndex == leagueIndex) return &row;
-        if (!any) any = &row;
-    }
-    return any;
-}
-
-}  // namespace
-
 engine::Routine Pay(DonutsData data) {
     if (!data.isChallenge) co_return;
     auto user = GlobalData::UserProfile;
@@ -68,7 +53,7 @@ engine::Routine Pay(DonutsData data) {
     EventManager::DispatchEvent("SAVE_GAME");
 
     for (const auto& crate : split.crates) {
-        const LeagueCratesConfig* crateRow = CrateRow(crate.Id, leagueIndex);
+        const LeagueCratesConfig* crateRow = ConfigurationsExtensions::GetLeagueCrate(crate.Id, leagueIndex);
         if (!crateRow) {
             Console::Error("[DonutsChallengePrizes] no LeagueCrates row for " + crate.Id +
                            ": that crate is skipped");
