@@ -325,17 +325,19 @@ engine::Routine CrateOpeningDialogController::S4ShowAmount(ResourceItem prize, c
     UpdateContextAmount(held - prize.Amount, GetMax(c), c);
     if (c && c->type == "blueprint") UpdateStars();
     if (c && c->type == "ucard") {
-        std::optional<int> level = OwnedLevel();
-        if (!level)
-            if (const CarUpgradeCardsConfig* row = FindUpgradeCard(c->id)) level = DataModelUtils::GetLevel(*row);
+        std::optional<int> level;
+        if (const auto owned = OwnedCard())
+            level = DataModelUtils::GetLevel(*owned);
+        else if (const CarUpgradeCardsConfig* row = FindUpgradeCard(c->id))
+            level = DataModelUtils::GetLevel(*row);
         if (level) context->CardLevel = std::to_string(*level) + " " + LocalizationManager::Get("level_abb");
     }
     context->IsShowAmount = true;
     co_yield BlockStep(amountAlpha, s4TimeAllAmount);
 }
 
-std::optional<int> CrateOpeningDialogController::OwnedLevel() const {
-    const auto& link = CrateOpeningLinks::Get().ownedCardLevel;
+std::optional<DataModel::CarCardData> CrateOpeningDialogController::OwnedCard() const {
+    const auto& link = CrateOpeningLinks::Get().ownedCard;
     GameObject* card = resCard.Get();
     if (!link || !card) return std::nullopt;
     return link(*card);
@@ -356,7 +358,8 @@ int CrateOpeningDialogController::GetMax(const ResourceConfig* c) const {
     if (c->type == "ucard") {
         const CarUpgradeCardsConfig* row = FindUpgradeCard(c->id);
         if (!row) return 0;
-        const int level = OwnedLevel().value_or(1);
+        const auto owned = OwnedCard();
+        const int level = owned ? owned->Level : 1;
         if (level < 1 || level > static_cast<int>(row->cardsPerLevel.size())) return 0;
         return row->cardsPerLevel[static_cast<std::size_t>(level - 1)];
     }
@@ -393,7 +396,8 @@ void CrateOpeningDialogController::UpdateContextAmount(int current, int max, con
         }
     } else if (type == "ucard") {
         const CarUpgradeCardsConfig* row = FindUpgradeCard(c->id);
-        const int level = OwnedLevel().value_or(1);
+        const auto owned = OwnedCard();
+        const int level = owned ? owned->Level : 1;
         if (!row) {
             context->TotalAmount = std::to_string(current);
         } else if (level > static_cast<int>(row->cardsPerLevel.size())) {

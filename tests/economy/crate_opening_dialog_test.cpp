@@ -292,6 +292,45 @@ TEST_F(CrateOpeningDialogTest, ABlueprintShowsItsCarsNextTargetOrTheFullState) {
     }
 }
 
+TEST_F(CrateOpeningDialogTest, APartCardTargetsItsOwnedLevelsCountAndPastTheLastLevelShowsTheFullState) {
+    const auto* row = [] {
+        for (const auto& r : GlobalData::Configurations->CarUpgradeCards)
+            if (r.id == "uc_engine_common_vortex") return &r;
+        return static_cast<const CarUpgradeCardsConfig*>(nullptr);
+    }();
+    ASSERT_NE(row, nullptr);
+    const int levels = static_cast<int>(row->cardsPerLevel.size());
+    struct Case {
+        std::optional<int> owned;  // the widget's owned card level; none: never owned
+        std::string text;
+        bool canUpgrade;
+    };
+    const std::vector<Case> cases{
+        {std::nullopt, "1/" + std::to_string(row->cardsPerLevel[0]), false},
+        {2, "1/" + std::to_string(row->cardsPerLevel[1]), false},
+        {levels + 1, "MAX", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        CrateOpeningLinks::Get().ownedCard = [level = c.owned](engine::GameObject&) -> std::optional<DataModel::CarCardData> {
+            if (!level) return std::nullopt;
+            DataModel::CarCardData card;
+            card.Id = "uc_engine_common_vortex";
+            card.Level = *level;
+            return card;
+        };
+        Profile().Resources["uc_engine_common_vortex"] = 0;
+        auto* dialog = OpenLoot("uc_engine_common_vortex:1");
+        ASSERT_NE(dialog, nullptr);
+        ASSERT_TRUE(RunUntil([&] { return dialog->sequence == Sequence::S3 && dialog->context->TotalAmount.Get() == c.text; }));
+        EXPECT_EQ(dialog->context->CanUpgrade.Get(), c.canUpgrade);
+        if (c.text == "MAX") EXPECT_FLOAT_EQ(dialog->context->UpgradeProgress.Get(), 1.0f);
+        EXPECT_FALSE(dialog->context->CardLevel.Get().empty());
+        dialog->OnClose();
+        Frames(1);
+    }
+}
+
 TEST_F(CrateOpeningDialogTest, OnlyAMagicCrateAsksForARatingOnClosing) {
     for (const std::string type : {"gold", "magic"}) {
         SCOPED_TRACE(type);
