@@ -1,4 +1,4 @@
-/** @file competition_templates.cpp Registers the season tops, their reward dialog, the new-season notice, the daily championship, its entry chain and its points track, the arena and PvP. */
+/** @file competition_templates.cpp Registers the season tops, their reward dialog, the new-season notice, the daily championship, its entry chain and its points track, the league points alert, the arena and PvP. */
 #include "competition/competition_templates.h"
 
 #include "competition/arena/arena_templates.h"
@@ -6,6 +6,7 @@
 #include "competition/championship/championship_templates.h"
 #include "competition/championship_path_to_glory_templates.h"
 #include "competition/leaders_board_dialog_controller.h"
+#include "competition/league_points_alert_controller.h"
 #include "competition/new_season_dialog_controller.h"
 #include "competition/pvp/pvp_rivals_dialog_controller.h"
 #include "competition/season_rewards_dialog_controller.h"
@@ -19,6 +20,7 @@ void Register() {
     ChampionshipTemplates::Register();
     ChainTemplates::Register();
     ChampionshipPathToGloryTemplates::Register();
+    LeaguePointsAlertController::RegisterTemplate();
     ArenaTemplates::Register();
     PvpRivalsDialogController::RegisterTemplates();
 }

@@ -89,7 +89,9 @@ std::vector<ResourceItem> GetPrizes(const ChallengeConfig& challenge, int league
                 ConfigurationErrors::ReportNotFound("crate " + type + " of league " + std::to_string(leagueIndex));
                 continue;
             }
-            prizes.emplace_back(crate->id, 1);
+            // The prize is the crate's resource, as every list of resources shows it; its row is
+            // found again by that resource and the league.
+            prizes.emplace_back(crate->resourceId.empty() ? crate->id : crate->resourceId, 1);
             continue;
         }
         auto colon = text.find(':');

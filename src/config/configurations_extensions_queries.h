@@ -48,8 +48,9 @@ const PlayerLevelConfig* GetLevelNext(int experience);
 
 /// The player level that unlocks a challenge, by the kind before the first colon of its type.
 int GetChallengeUnlockLevel(const ChallengeConfig& challenge);
-/// One item per prize text: "crate-" and a type names that crate of the given league; any other
-/// text is an id, a colon and an amount. A text that resolves to nothing is logged and left out.
+/// One item per prize text: "crate-" and a type names that crate of the given league (by its
+/// `resourceId`, its `id` when it has none); any other text is an id, a colon and an amount. A
+/// text that resolves to nothing is logged and left out.
 std::vector<DataModel::Constants::ResourceItem> GetPrizes(const ChallengeConfig& challenge, int leagueIndex);
 /// The crate row a crate prize names: the row whose `id` it is, else the league's row whose
 /// `resourceId` it is; null when neither exists.

@@ -29,16 +29,24 @@ const LeagueConfig* GetLeague(int points) {
     return found;
 }
 
-const LeagueConfig* GetNextLeague(int points) {
+namespace {
+
+// The last row whose index is at most one past the league's; below every league, the first.
+const LeagueConfig* After(const LeagueConfig* league) {
     const auto& config = GlobalData::Configurations;
     if (!config || config->League.empty()) return nullptr;
-    const LeagueConfig* league = GetLeague(points);
     const int wanted = (league ? league->index : config->League.front().index - 1) + 1;
     const LeagueConfig* next = nullptr;
     for (const auto& row : config->League)
         if (row.index <= wanted) next = &row;
     return next ? next : &config->League.front();
 }
+
+}  // namespace
+
+const LeagueConfig* GetNextLeague(int points) { return After(GetLeague(points)); }
+
+const LeagueConfig* GetNextLeague() { return After(GetCurrentLeague()); }
 
 std::array<int, 3> GetCrownCrateProgress() {
     const auto& user = GlobalData::UserProfile;

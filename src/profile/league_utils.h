@@ -16,6 +16,8 @@ const LeagueConfig* GetLeague(int points);
 /// The league after `GetLeague` of the points (by index): the first league when none is reached,
 /// the top league itself at the top; null without leagues.
 const LeagueConfig* GetNextLeague(int points);
+/// The league after the current league, as `GetNextLeague` of points.
+const LeagueConfig* GetNextLeague();
 
 /// The crown crate's progress: {crate missions at their target, the main crate's progress, its
 /// target}. A mission with no row in the configuration's `Quests` counts as not done.

@@ -11,7 +11,6 @@
 #include "engine/ui/data_binding.h"
 #include "engine/ui/ui_builder.h"
 #include "engine/ui/ui_templates.h"
-#include "ui/currency_alert_controllers.h"
 #include "ui/dialog_close_controller.h"
 #include "ui/dialog_name_constants.h"
 #include "ui/error_dialog_controller.h"
@@ -195,16 +194,6 @@ void RegisterDialogs() {
         CloseButton(root, "Ok", "OK", true);
     });
 
-    auto amountAlert = []<typename Controller>(const char* name, const char* caption) {
-        ui::RegisterTemplateIfMissing(DialogPath(name), [caption](GameObject& root) {
-            Dialog<Controller, AmountAlertContext>(root);
-            ui::AddLabel(root, "Title", caption);
-            BoundLabel(root, "Amount", "Amount", "Missing: {0}");
-            CloseButton(root, "Ok", "OK", false);
-        });
-    };
-    amountAlert.operator()<LeaguePointsAlertController>(DialogNameConstants::ALERT_LEAGUE_POINTS,
-                                                        "Not enough league points");
     ui::RegisterTemplateIfMissing(
         DialogPath(DialogNameConstants::ALERT_LUCKY_CHIPS), [](GameObject& root) {
             Dialog<LuckyChipsAlertController, LuckyChipsAlertContext>(root);

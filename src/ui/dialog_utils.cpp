@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "ui/currency_alert_controllers.h"
 #include "ui/dialog_name_constants.h"
 #include "ui/lucky_chips_alert_controller.h"
 #include "ui/missing_amount_alert.h"
@@ -46,13 +45,9 @@ DialogController* ShowAlertDialogByCurrency(const std::string& resourceId, int p
     if (resourceId == "championship_ticket")
         return ui->ShowDialog(names::ALERT_CHAMPIONSHIP_TICKET);
     if (resourceId == "arena_currency") return ui->ShowDialog(names::ALERT_ARENA_CURRENCY);
-    if (resourceId == "league_rating_points") {
-        auto* alert = ui->ShowDialog<LeaguePointsAlertController>(names::ALERT_LEAGUE_POINTS);
-        if (alert) alert->SetAmount(price);
-        return alert;
-    }
-    if (resourceId == "tournament_points") {
-        DialogController* dialog = ui->ShowDialog(names::ALERT_CHAMPIONSHIP_POINTS);
+    if (resourceId == "league_rating_points" || resourceId == "tournament_points") {
+        DialogController* dialog =
+            ui->ShowDialog(resourceId == "tournament_points" ? names::ALERT_CHAMPIONSHIP_POINTS : names::ALERT_LEAGUE_POINTS);
         auto* alert = dynamic_cast<IAmountAlert*>(dialog);
         if (!alert) return nullptr;
         alert->SetAmount(price);

@@ -10,7 +10,7 @@
 #include "state/game_error_event.h"
 #include "state/global_data.h"
 #include "state/localization_manager.h"
-#include "ui/currency_alert_controllers.h"
+#include "competition/league_points_alert_controller.h"
 #include "ui/dialog_close_controller.h"
 #include "ui/dialog_controller.h"
 #include "ui/dialog_utils.h"

@@ -401,6 +401,9 @@ CRATES = [("tutorial", "crate_tutorial", 0, 1, 0, 0), ("league_unlock", "crate_l
           ("market3", "crate_market3", 0, 15, 0, 200)]
 # The new-league alert's card gain over the first league.
 text("league_average_cards", "+{0}% cards", "+{0}% карт")
+# The league points alert's offer and price.
+text("league_points_alert_amount", "{0} league points", "{0} очков лиги")
+text("league_points_alert_gold", "{0} gold", "{0} золота")
 # The part cards a league's crates roll: common ones first, the rarest only in the top league.
 CRATE_PART_RARITIES = {1: 0, 2: 1, 3: 2, 4: 2, 5: 3}
 T["LeagueCrates"] = []

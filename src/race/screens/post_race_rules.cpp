@@ -1,14 +1,17 @@
-/** @file post_race_rules.cpp Capping cups, tour places and progress, complexity, rate-us and crediting. */
+/** @file post_race_rules.cpp Capping cups, tour places and progress, complexity, rate-us, the queue's crate and crediting. */
 #include "race/screens/post_race_rules.h"
 
 #include <algorithm>
 
+#include "config/configurations.h"
 #include "config/resource_constants.h"
 #include "core/convert_utils.h"
+#include "economy/crate_slots_utils.h"
 #include "profile/car_data_extensions.h"
 #include "profile/data_model_utils_cards.h"
 #include "profile/user_profile_extensions_resources.h"
 #include "race/complexity_type.h"
+#include "state/global_data.h"
 
 namespace PostRaceRules {
 
@@ -85,6 +88,20 @@ bool LowerAdaptiveComplexity(DataModel::ProfileData& profile, RaceOrigin origin)
 bool RaisesRateUs(const std::vector<bool>& sessionResults, const std::vector<bool>& allResults, bool won) {
     if (sessionResults.size() >= 10 && won) return true;
     return allResults.size() >= 3 && std::all_of(allResults.end() - 3, allResults.end(), [](bool r) { return r; });
+}
+
+bool AddQueueCrate(const DataModel::ProfileData& profile, Prizes& prizes) {
+    constexpr int kSlots = 4;
+    int waiting = static_cast<int>(profile.CrateSlots.size());
+    if (const auto& config = GlobalData::Configurations)
+        for (const auto& [id, amount] : profile.ReservedPrizes)
+            if (auto it = config->Resources_dic.find(id); it != config->Resources_dic.end() && it->second->type == "crate")
+                waiting += std::max(0, amount);
+    if (waiting >= kSlots) return false;
+    const LeagueCratesConfig* crate = CrateSlotsUtils::GetNextCrate();
+    if (!crate) return false;
+    DataModelUtils::AddOrUpdate(prizes, {crate->resourceId, 1});
+    return true;
 }
 
 void Credit(UserData& user, RaceOrigin origin, const Prizes& prizes, DataModel::CarData* car) {

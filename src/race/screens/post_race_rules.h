@@ -37,6 +37,10 @@ DataModel::SeriesProgressData* SeriesOf(DataModel::ProfileData& profile, RaceOri
 bool LowerAdaptiveComplexity(DataModel::ProfileData& profile, RaceOrigin origin);
 /// Ten results this session and a win, or the last three results won.
 bool RaisesRateUs(const std::vector<bool>& sessionResults, const std::vector<bool>& allResults, bool won);
+/// The crate a won quick race brings: the crate queue's next crate as (its `resourceId`, 1), while
+/// the crates in slots and those reserved are fewer than four (a fifth would find no slot). The
+/// queue does not move otherwise. True when a crate was added.
+bool AddQueueCrate(const DataModel::ProfileData& profile, Prizes& prizes);
 /// Credits the prizes of the origin: the championship reserves its car experience, tour and
 /// tournament pay at once with the car experience on `car`, every other origin reserves all.
 /// Reservations add to what is reserved already.

@@ -201,6 +201,7 @@ engine::Routine RaceScreenController::FinishedNext() {
             if (race->IsTutorialEnabled && tutorialCompleted) break;
             RaceRewardGenerators::GenerateRewardLeague(*prizes, result, race->complexity,
                                                        p.TutorialProgress == TutorialStage::FIRST_RACE);
+            if (result && !race->IsTutorialEnabled) PostRaceRules::AddQueueCrate(p, *prizes);
             if (race->IsTutorialEnabled) {
                 Send(LogAppEventType::TutorialRace, {{"Status", "ended"}, {"Result", ResultText(result)}});
                 user->NeedSendToD2DTutorialFinish = true;

@@ -10,7 +10,6 @@
 #include "economy/gold_alert_controller.h"
 #include "economy/silver_alert_controller.h"
 #include "profile/user_profile_extensions_resources.h"
-#include "ui/currency_alert_controllers.h"
 #include "ui/dialog_name_constants.h"
 
 namespace {

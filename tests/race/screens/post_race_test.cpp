@@ -1,6 +1,7 @@
 /** @file post_race_test.cpp The post-race rules: cups from the pool, tour places and progress, complexity, rate-us, crediting, texts. */
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -151,6 +152,36 @@ TEST_F(PostRaceCredit, ReservationsAreSummedAndOnlyTourAndTournamentPayAtOnce) {
     EXPECT_EQ(p.GetResource("silver"), silver + 50);
     EXPECT_EQ(car.FinishCount, 3);
     EXPECT_TRUE(p.ReservedPrizes.empty());
+}
+
+TEST_F(PostRaceCredit, AWonRaceBringsTheQueuesCrateWhileFewerThanFourWait) {
+    GlobalData::Configurations = Configurations::Load(R"({
+        "Resources": [{"id": "crate_silver", "type": "crate"}, {"id": "crate_gold", "type": "crate"}, {"id": "silver", "type": "currency"}],
+        "League": [{"index": 1, "ratingMin": 0}],
+        "LeagueCrates": [{"leagueIndex": 1, "type": "silver", "id": "crate_silver_1", "resourceId": "crate_silver"}],
+        "LeagueCratesQueue": [{"n": 1, "type": "silver", "period": true}]})");
+    auto& p = *user->UserProfileData;
+    const struct {
+        int slots;
+        std::map<std::string, int> reserved;
+        bool gains;
+    } cases[] = {{0, {}, true},
+                 {3, {{"silver", 900}}, true},
+                 {1, {{"crate_silver", 1}, {"crate_gold", 1}}, true},
+                 {4, {}, false},
+                 {1, {{"crate_silver", 2}, {"crate_gold", 1}}, false},
+                 {0, {{"crate_gold", 4}}, false}};
+    for (const auto& c : cases) {
+        p.CrateSlots.assign(static_cast<std::size_t>(c.slots), DataModel::CrateSlotData{});
+        p.ReservedPrizes = c.reserved;
+        p.LeagueCratesNumber = 0;
+        PostRaceRules::Prizes prizes{{"silver", 100}};
+        EXPECT_EQ(PostRaceRules::AddQueueCrate(p, prizes), c.gains) << c.slots << " slots";
+        const PostRaceRules::Prizes expected =
+            c.gains ? PostRaceRules::Prizes{{"silver", 100}, {"crate_silver", 1}} : PostRaceRules::Prizes{{"silver", 100}};
+        EXPECT_EQ(prizes, expected) << c.slots << " slots";
+        EXPECT_EQ(p.LeagueCratesNumber, c.gains ? 1 : 0) << "the queue moves only for a crate gained";
+    }
 }
 
 TEST_F(PostRaceCredit, ResultTimesWriteTotalSecondsAndMilliseconds) {
