@@ -74,9 +74,7 @@ void CrateOpeningSlotController::RegisterTemplate() {
             if (self) self->OnClickSlot();
         });
         slot.buttonLabel = ui::LabelOf(button.gameObject())->GetHandle<ui::Text>();
-        engine::GameObject& empty = ui::AddPanel(root, "Void");
-        sb::LocalizedLabel(empty, "Empty", "crate_slot_empty");
-        sb::ShowWhile(root, empty, "IsVoid");
+        // An empty slot says so on its button, so empty slots share a line.
         engine::GameObject& crate = ui::AddPanel(root, "Crate");
         sb::BoundLabel(crate, "Title", "CrateTitle");
         sb::BoundLabel(crate, "League", "LeagueTitle");
@@ -153,7 +151,9 @@ void CrateOpeningSlotController::StartTimer() {
 }
 
 void CrateOpeningSlotController::SetSlotNumber(int number) {
-    if (auto* label = buttonLabel.Get()) label->text = LocalizationManager::Get("crate_slot", {std::to_string(number)});
+    std::string text = LocalizationManager::Get("crate_slot", {std::to_string(number)});
+    if (context->IsVoid.Get()) text += ": " + LocalizationManager::Get("crate_slot_empty");
+    if (auto* label = buttonLabel.Get()) label->text = text;
 }
 
 void CrateOpeningSlotController::OnChangeStatus(Events::Event&) {

@@ -73,6 +73,13 @@ void CrateStaticItem::RegisterTemplate() {
             if (self) self->OnClickInfo();
         });
         item.title = ui::LabelOf(info.gameObject())->GetHandle<ui::Text>();
+        // The controls first, then the texts: the terminal sets each run on one line.
+        GameObject& claim = ui::AddPanel(root, "Claim");
+        item.claimPanel = claim.GetHandle();
+        sb::Button(claim, "Claim", "claim", [self] {
+            if (self) self->OnClickOpen();
+        });
+        item.markerText = ui::AddLabel(claim, "Marker").GetHandle<ui::Text>();
         item.crateImgs.push_back(ui::AddImage(root, "CrateImage", false).GetHandle<ui::Image>());
         item.progressBar = ui::AddFilledImage(root, "Progress", 0).GetHandle<ui::Image>();
         item.progressTitle = ui::AddLabel(root, "Cups").GetHandle<ui::Text>();
@@ -83,12 +90,6 @@ void CrateStaticItem::RegisterTemplate() {
         item.openDiscountPanel = discount.GetHandle();
         item.priceFullText = ui::AddLabel(discount, "FullPrice").GetHandle<ui::Text>();
         item.priceDiscText = ui::AddLabel(discount, "Price").GetHandle<ui::Text>();
-        GameObject& claim = ui::AddPanel(root, "Claim");
-        item.claimPanel = claim.GetHandle();
-        sb::Button(claim, "Claim", "claim", [self] {
-            if (self) self->OnClickOpen();
-        });
-        item.markerText = ui::AddLabel(claim, "Marker").GetHandle<ui::Text>();
         GameObject& sale = ui::AddPanel(root, "Discount");
         item.discountPanel = sale.GetHandle();
         item.discountText = ui::AddLabel(sale, "Percent").GetHandle<ui::Text>();
