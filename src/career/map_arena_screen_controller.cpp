@@ -30,6 +30,8 @@
 #include "core/utils/color_utils.h"
 #include "economy/crate_crown_slot_controller.h"
 #include "economy/market/special_offer_launcher.h"
+#include "economy/crate_opening_slot_controller.h"
+#include "economy/crates_static_panel.h"
 #include "economy/held_crates_utils.h"
 #include "economy/recipient_reserved_prizes_controller.h"
 #include "economy/rewards_controller.h"
@@ -135,6 +137,7 @@ void MapArenaScreenController::Awake() {
         context = holder->GetViewModelAs<MapArenaScreenContext>();
     if (!context) context = std::make_shared<MapArenaScreenContext>();
     CreateCrateSlots();
+    CreateCratesStatic();
 }
 
 void MapArenaScreenController::Start() {
@@ -329,19 +332,21 @@ void MapArenaScreenController::OpenTutorialDialog() {
 
 void MapArenaScreenController::CreateCrateSlots() {
     cratesList.clear();
-    const auto* p = GlobalData::Profile();
+    CrateOpeningSlotController::RepairSlotIndexes();
+    auto* p = GlobalData::Profile();
     for (std::size_t i = 0; i < crateAnchors.size(); ++i) {
         engine::GameObject* anchor = crateAnchors[i].Get();
         if (!anchor) continue;
         for (engine::GameObject* child : anchor->children()) engine::Engine::Current().Destroy(*child);
-        std::string text = "slot " + std::to_string(i + 1) + ": empty";
+        DataModel::CrateSlotData* record = nullptr;
         if (p)
-            for (const auto& slot : p->CrateSlots)
-                if (slot.slotIndex == static_cast<int>(i))
-                    text = "slot " + std::to_string(i + 1) + ": " + slot.Id.value_or("crate") +
-                           (slot.IsProcess ? " (opening)" : "");
-        auto& label = engine::ui::AddLabel(*anchor, "Crate", text);
-        cratesList.push_back(label.GetHandle<engine::ui::Text>());
+            for (auto& slot : p->CrateSlots)
+                if (slot.slotIndex == static_cast<int>(i)) record = &slot;
+        auto* view = ResourcesManager::InstantiateTemplate<CrateOpeningSlotController>(anchor, CrateOpeningSlotController::kTemplatePath);
+        if (!view) continue;
+        view->Initialize(record);
+        view->SetSlotNumber(static_cast<int>(i) + 1);
+        cratesList.push_back(view->GetHandle<CrateOpeningSlotController>());
     }
     engine::GameObject* crown = crownCrateAnchor.Get();
     if (!crown || crownCrateTemplate.empty()) return;
@@ -349,6 +354,10 @@ void MapArenaScreenController::CreateCrateSlots() {
         if (!child->IsPendingDestroy() && child->GetComponent<CrateCrownSlotController>()) return;
     for (engine::GameObject* child : crown->children()) engine::Engine::Current().Destroy(*child);
     ResourcesManager::InstantiateTemplate(crown, crownCrateTemplate);
+}
+
+void MapArenaScreenController::CreateCratesStatic() {
+    if (auto* panel = cratesStatic.Get()) panel->Initialize();
 }
 
 // --- checks -----------------------------------------------------------------------------------

@@ -1014,6 +1014,19 @@ for key, en, ru in [
 ]:
     text(key, en, ru)
 
+# The map's crate slots, static crates and their info dialogs.
+for key, en, ru in [
+    ("crate_slot", "Slot {0}", "Слот {0}"), ("crate_slot_empty", "empty", "пусто"), ("open_now", "Open now", "Открыть сейчас"),
+    ("crate_open", "Open", "Открыть"), ("start_unlock", "Start unlock", "Начать открытие"),
+    ("opening_other_title", "Another crate opens: {0}", "Открывается другой ящик: {0}"), ("claim", "Claim", "Забрать"),
+    ("chances", "Chances", "Шансы"), ("crate_info_silver", "Silver {0}", "Серебро {0}"),
+    ("crate_info_cards", "Cards {0}", "Карты {0}"), ("crate_none", "No crate in this league", "В этой лиге нет ящика"),
+    ("crate_league_current", "Your league", "Ваша лига"), ("crate_league_ahead", "League points to go", "Осталось очков лиги"),
+    ("prev_league", "Previous league", "Предыдущая лига"), ("next_league", "Next league", "Следующая лига"),
+    ("crate_waiting", "The crate that waits", "Ожидающий ящик"), ("blueprints", "Blueprints", "Чертежи"),
+    ("parts", "Part cards", "Карты деталей"),
+]:
+    text(key, en, ru)
 # The race car selection dialog.
 for key, en, ru in [
     ("race_car_selection_title", "Choose a car", "Выберите машину"), ("race_car_selection_run", "Race", "В гонку"),
