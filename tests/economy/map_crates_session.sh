@@ -32,7 +32,7 @@ rm -f "$data/profile.save.backup"
     printf 'wait for LeagueCrateOpeningDialog\nwait for Skip\nSkip\nwait for Extra card (video)\nwait 0.5\nContinue\n'
     printf 'wait 1\nClaim\nwait for LeagueCrateOpeningDialog\nwait for Skip\nSkip\nwait 1.5\nContinue\nwait 1\nquit\n'
 } >"$logs/input"
-"$program" --data "$data" --frames 6000 <"$logs/input" >"$logs/out" 2>"$logs/err"
+"$program" --data "$data" --seed 3 --frames 6000 <"$logs/input" >"$logs/out" 2>"$logs/err"
 
 grep -q "^ *+500" "$logs/out" || fail "the silver did not fly" "$logs/out"
 # A pipe gets the view one text a line: the slot's and the top bar's texts follow each other.
