@@ -1,4 +1,4 @@
-/** @file competition_templates.cpp Registers the season tops, their reward dialog, the new-season notice, the daily championship, its entry chain and its points track, the arena and PvP. */
+/** @file competition_templates.cpp Registers the season tops, their reward dialog, the new-season notice, the daily championship, its entry chain and its points track, the arena, PvP and the tournaments. */
 #include "competition/competition_templates.h"
 
 #include "competition/arena/arena_templates.h"
@@ -9,6 +9,7 @@
 #include "competition/new_season_dialog_controller.h"
 #include "competition/pvp/pvp_rivals_dialog_controller.h"
 #include "competition/season_rewards_dialog_controller.h"
+#include "competition/tournaments/tournament_templates.h"
 
 namespace CompetitionTemplates {
 
@@ -21,6 +22,7 @@ void Register() {
     ChampionshipPathToGloryTemplates::Register();
     ArenaTemplates::Register();
     PvpRivalsDialogController::RegisterTemplates();
+    TournamentTemplates::Register();
 }
 
 }  // namespace CompetitionTemplates

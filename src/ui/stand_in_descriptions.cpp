@@ -83,6 +83,7 @@ const std::map<std::string, const char*>& DialogLines() {
         {"SelectTournament", "the choice of a tournament"},
         {"TournamentCarPrepare", "the preparation of a car for a tournament"},
         {"TournamentUCardSelection", "the choice of upgrade cards for a tournament race"},
+        {"TournamentCarSelection", "the choice of a car for a tournament race"},
         {"RaceLevelUpUser", "the player's new level after a race"},
         {"RaceFirstTimeRewards", "the prizes of a race won for the first time"},
         {"CarSponsoredReward", "the reward of a sponsored car"},
