@@ -6,6 +6,7 @@
 #include "competition/tournaments/tournament_car_selection_controller.h"
 #include "competition/tournaments/tournament_utils.h"
 #include "core/utils/time_utils.h"
+#include "state/localization_manager.h"
 #include "config/rarity_utils.h"
 
 namespace {
@@ -65,11 +66,12 @@ TEST_F(TournamentList, TodaysListKeepsAWonRunOfYesterdayDropsAnIdleOneAndAddsTod
 
 TEST_F(TournamentList, ALaterDaysButtonCountsDownToItsDay) {
     const TimeSpan toReset = GameDateTime::GetNextDayResetTimer();
-    const Utils::TimeUtils::TimeUnitNames units{"time_unit_day", "time_unit_hour", "time_unit_minute", "time_unit_second"};
+    const Utils::TimeUtils::TimeUnitNames units{LocalizationManager::Get("time_unit_day"), LocalizationManager::Get("time_unit_hour"),
+                                                LocalizationManager::Get("time_unit_minute"), LocalizationManager::Get("time_unit_second")};
     for (int delta : {1, 2}) {
         const SeriesTournamentButtonItemContext button(RaceOrigin::Tournament, Row(DayId(delta)), delta);
         EXPECT_FALSE(button.IsUnlocked.Get());
-        EXPECT_EQ(button.UnlockPoints.Get(), "tournament_will_start: " +
+        EXPECT_EQ(button.UnlockPoints.Get(), LocalizationManager::Get("tournament_will_start") + ": " +
                                                  Utils::TimeUtils::ToLowString(toReset + TimeSpan::FromHours(24LL * (delta - 1)), units));
     }
 }
@@ -90,7 +92,8 @@ TEST_F(TournamentList, AButtonShowsTheRulesAndTheLastStagesPrizes) {
         std::snprintf(hex, sizeof hex, "%02X%02X%02X", c.r, c.g, c.b);
         return std::string(hex);
     };
-    EXPECT_EQ(button.CarRarity.Get(), "<color=#" + colour("rare") + ">rare</color>, <color=#" + colour("epic") + ">epic</color>");
+    EXPECT_EQ(button.CarRarity.Get(), "<color=#" + colour("rare") + ">" + LocalizationManager::Get("rare") + "</color>, <color=#" + colour("epic") + ">" +
+                                       LocalizationManager::Get("epic") + "</color>");
     EXPECT_TRUE(button.IsCoupe.Get());
     EXPECT_TRUE(button.IsCrossover.Get());
     EXPECT_FALSE(button.IsSedan.Get());

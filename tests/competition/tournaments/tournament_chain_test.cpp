@@ -10,6 +10,7 @@
 #include "competition/tournaments/tournament_u_card_selection_controller.h"
 #include "competition/tournaments/tournament_utils.h"
 #include "race/generation/race_generators.h"
+#include "state/localization_manager.h"
 
 namespace {
 
@@ -61,7 +62,7 @@ TEST_F(TournamentChain, TheListHoldsOneAdmittedCarAModelStrongestFirst) {
     ASSERT_EQ(dialog->items.size(), 1u) << "the muscle car is above cogMax; the second hatch repeats a model";
     EXPECT_EQ(dialog->items[0]->carData->Id, "hatch") << "the first of the model in the profile's list";
     EXPECT_EQ(TournamentCarItem::selectedCurrent.Get(), dialog->items[0].Get());
-    EXPECT_EQ(dialog->items[0]->cogText->text, "car_hatch_gt  " + std::to_string(hatchCog) + " + 0");
+    EXPECT_EQ(dialog->items[0]->cogText->text, LocalizationManager::Get("car_hatch_gt") + "  " + std::to_string(hatchCog) + " + 0");
 
     Row(id).cogMax = 0;
     dialog->Close(false);
@@ -97,7 +98,7 @@ TEST_F(TournamentChain, AStoredSetShowsAgainWithItsBonusAndACardNoLongerHeldRead
     const std::string expected = std::to_string(cog) + " + " + std::to_string(cog - base);
     auto* list = Selection();
     ASSERT_EQ(list->items.size(), 1u);
-    EXPECT_EQ(list->items[0]->cogText->text, "car_hatch_gt  " + expected);
+    EXPECT_EQ(list->items[0]->cogText->text, LocalizationManager::Get("car_hatch_gt") + "  " + expected);
     EXPECT_EQ(list->items[0]->cards, Set(0, "uc_engine_rare_vortex")) << "the nitro card is not held";
     list->Close(false);
     auto* prepare = Prepare(Hatch());

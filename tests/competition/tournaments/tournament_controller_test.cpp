@@ -7,12 +7,15 @@
 #include "config/league_records.h"
 #include "engine/ui/data_binding.h"
 #include "profile/user_profile_extensions_resources.h"
+#include "state/localization_manager.h"
 #include "ui/stand_in_controllers.h"
 
 namespace {
 
 class TournamentDialog : public testing_support::TournamentTest {
 protected:
+    static std::string L(const std::string& key) { return LocalizationManager::Get(key); }
+    void SetAmount(const std::string& id, int amount) { Profile().Resources[id] = amount; }
     const LeagueCratesConfig* StageCrateRow() const {
         for (const auto& crate : GlobalData::Configurations->LeagueCrates)
             if (crate.id == "crate_tournament_0") return &crate;
@@ -82,8 +85,8 @@ TEST_F(TournamentDialog, ARunAtItsLossLimitShowsNoNextRaceAndItsStopStillOpensTh
     ASSERT_NE(dialog, nullptr);
     EXPECT_FALSE(dialog->context->IsShowNext.Get());
     EXPECT_FALSE(dialog->context->CanNext.Get());
-    EXPECT_EQ(dialog->context->Alert.Get(), "tournament_losing_alert");
-    EXPECT_EQ(dialog->context->LoseCount.Get(), "tournament_lose: 2/2");
+    EXPECT_EQ(dialog->context->Alert.Get(), L("tournament_losing_alert"));
+    EXPECT_EQ(dialog->context->LoseCount.Get(), L("tournament_lose") + ": 2/2");
     dialog->OnClickStop();
     Frames(1);
     EXPECT_NE(CrateTitle().find("100 silver, 2 cards"), std::string::npos) << CrateTitle();
@@ -104,12 +107,12 @@ TEST_F(TournamentDialog, LockReasonsComeInTheirOrderAndALockedStartChangesNothin
         int delta;
         int userLevel;
         bool car;
-        const char* alert;
+        std::string alert;
         bool startAlert;
     };
-    for (const Case& c : {Case{"below the level, a past day", -1, 99, false, "99 level_exp", false},
-                          Case{"today, no admitted car", 0, 0, false, "tournament_free_car_alert", false},
-                          Case{"a past day", -1, 0, true, "tournament_over", false},
+    for (const Case& c : {Case{"below the level, a past day", -1, 99, false, "99 " + L("level_exp"), false},
+                          Case{"today, no admitted car", 0, 0, false, L("tournament_free_car_alert"), false},
+                          Case{"a past day", -1, 0, true, L("tournament_over"), false},
                           Case{"a later day", 1, 0, true, "", true}}) {
         const int id = DayId(c.delta);
         Row(id).userLevel = c.userLevel;
@@ -119,7 +122,7 @@ TEST_F(TournamentDialog, LockReasonsComeInTheirOrderAndALockedStartChangesNothin
         EXPECT_TRUE(dialog->context->IsLocked.Get()) << c.what;
         EXPECT_EQ(dialog->context->LockedAlert.Get(), c.alert) << c.what;
         EXPECT_EQ(dialog->context->IsShowStartAlert.Get(), c.startAlert) << c.what;
-        UserProfileExtensions::AddResource(*user, "gold", 10, "na", "na");
+        SetAmount("gold", 10);
         const auto before = Profile().SeriesTournaments;
         dialog->OnClickStart();
         dialog->OnClickStartByGold();
@@ -128,7 +131,6 @@ TEST_F(TournamentDialog, LockReasonsComeInTheirOrderAndALockedStartChangesNothin
         EXPECT_EQ(Profile().SeriesTournaments, before) << c.what;
         EXPECT_EQ(UserProfileExtensions::GetResource(*user, "gold"), 10) << c.what;
         EXPECT_EQ(Find<TournamentCarSelectionController>(), nullptr) << c.what;
-        UserProfileExtensions::RemoveResource(*user, "gold", 10, "na", "na");
         dialog->Close(false);
         Frames(1);
         Row(id).userLevel = 0;
@@ -153,16 +155,19 @@ TEST_F(TournamentDialog, OnlyTheFirstStartOfAGameDayIsFreeAndAPaidStartTakesTheP
     dialog = OpenTournament(id);
     EXPECT_FALSE(dialog->context->IsFirstTournament.Get()) << "started and stopped today";
     EXPECT_TRUE(dialog->context->CanStartPaid.Get());
-    UserProfileExtensions::AddResource(*user, "gold", 10, "na", "na");
+    SetAmount("gold", 10);
     dialog->OnClickStartByGold();
     EXPECT_TRUE(Record(id).IsStarted);
     EXPECT_EQ(UserProfileExtensions::GetResource(*user, "gold"), 0) << "exactly the price leaves 0";
-    dialog->Close(false);
+    Find<TournamentCarSelectionController>()->Close(false);
+    dialog->OnClickStop();
     Frames(1);
 
+    const DateTime started = Record(id).DateLastStarted;
     SetNow(*DateTime::FromParts(2026, 1, 10, 12, 0, 0, DateTimeKind::Utc));
-    Record(DayId(0)).DateLastStarted = Record(id).DateLastStarted;
-    dialog = OpenTournament(DayId(0));
+    const int next = DayId(0);
+    Record(next).DateLastStarted = started;
+    dialog = OpenTournament(next);
     EXPECT_TRUE(dialog->context->IsFirstTournament.Get()) << "a start before the reset";
 }
 
@@ -179,7 +184,7 @@ TEST_F(TournamentDialog, APaidStartShortOfThePriceOpensThePricesOwnAlertAndABadP
     Frames(1);
 
     Row(id).restartPrice = "not a price";
-    UserProfileExtensions::AddResource(*user, "silver", 100, "na", "na");
+    SetAmount("silver", 100);
     dialog = OpenTournament(id);
     dialog->OnClickStartByGold();
     EXPECT_FALSE(Record(id).IsStarted);
