@@ -27,6 +27,8 @@ public:
     engine::ui::ObservableProperty<std::string> NextSilver{this, "NextSilver"};
     engine::ui::ObservableProperty<std::string> NextCards{this, "NextCards"};
     engine::ui::ObservableProperty<std::string> Price{this, "Price"};
+    /// The localised name of the restart price's resource, shown beside `Price`.
+    engine::ui::ObservableProperty<std::string> PriceResource{this, "PriceResource"};
     engine::ui::ObservableProperty<std::string> Alert{this, "Alert"};
     engine::ui::ObservableProperty<std::string> LockedAlert{this, "LockedAlert"};
     engine::ui::ObservableProperty<std::string> LoseCount{this, "LoseCount"};

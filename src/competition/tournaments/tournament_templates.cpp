@@ -17,6 +17,7 @@
 #include "competition/tournaments/tournament_timer_alert_controller.h"
 #include "competition/tournaments/tournament_u_card_selection_controller.h"
 #include "config/car_records.h"
+#include "core/resources_manager.h"
 #include "engine/ui/data_binding.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_builder.h"
@@ -62,10 +63,33 @@ void SelectTournament(GameObject& root) {
     GameObject& days = ui::AddPanel(root, "Days");
     sb::Button(days, "PrevDay", "tournament_prev_day", Call(self, &SelectTournamentDialogController::OnClickPrevDay));
     sb::Button(days, "NextDay", "tournament_next_day", Call(self, &SelectTournamentDialogController::OnClickNextDay));
-    ui::ScrollRect& scroll = ui::AddScrollView(root, "Tournaments");
-    scroll.horizontal = false;
-    dialog.itemsParent = scroll.content ? scroll.content : scroll.gameObject().GetHandle();
+    dialog.itemsParent = ui::AddPanel(root, "Tournaments").GetHandle();
     sb::Button(root, "Close", "close", Call(self, &SelectTournamentDialogController::OnClickToClose));
+}
+
+/// Bound to the button's view model, which the list sets on the row's data context.
+void ButtonRowTemplate(GameObject& row) {
+    row.AddComponent<ui::RectTransform>();
+    auto& holder = row.AddComponent<ui::DataContext>();
+    ui::Button& press = ui::AddButton(row, "Press", "");
+    if (ui::Text* label = ui::LabelOf(press.gameObject())) label->gameObject().AddComponent<ui::TextBinding>().path = "Name";
+    const auto context = holder.GetHandle<ui::DataContext>();
+    press.onClick.AddListener([context] {
+        if (const ui::DataContext* c = context.Get())
+            if (auto button = c->GetViewModelAs<SeriesTournamentButtonItemContext>()) button->OnClick();
+    });
+    sb::BoundLabel(row, "Title", "Title");
+    sb::BoundLabel(row, "Classes", "Classes");
+    sb::BoundLabel(row, "CogMin", "CogMin");
+    sb::BoundLabel(row, "CogMax", "CogMax");
+    sb::BoundLabel(row, "CarRarity", "CarRarity");
+    Shown(row, sb::BoundLabel(row, "PartRarity", "PartRarity").gameObject(), "ShowPartsRarity");
+    GameObject& prizes = Shown(row, ui::AddPanel(row, "Prizes"), "IsUnlocked");
+    sb::BoundLabel(prizes, "Silver", "PrizeSilver", "{0} silver");
+    sb::BoundLabel(prizes, "Cards", "PrizeCards", "{0} cards");
+    sb::BoundBar(prizes, "Progress", "Progress");
+    Shown(row, sb::BoundLabel(row, "Lock", "UnlockPoints").gameObject(), "IsUnlocked", true);
+    Shown(row, sb::LocalizedLabel(row, "Started", "tournament_started").gameObject(), "IsStarted");
 }
 
 // --- the tournament -----------------------------------------------------------------------------
@@ -113,6 +137,7 @@ void Tournament(GameObject& root) {
         binding.format = "Start {0}";
     }
     Shown(buttons, paid.gameObject(), "CanStartPaid");
+    Shown(buttons, sb::BoundLabel(buttons, "PriceResource", "PriceResource").gameObject(), "CanStartPaid");
     Shown(buttons, sb::Button(buttons, "Next", "tournament_next_race", Call(self, &TournamentController::OnClickNext)).gameObject(),
           "CanNext");
     Shown(buttons, sb::Button(buttons, "Stop", "tournament_stop", Call(self, &TournamentController::OnClickStop)).gameObject(),
@@ -156,9 +181,7 @@ void CarSelection(GameObject& root) {
     auto& dialog = root.AddComponent<TournamentCarSelectionController>();
     const auto self = dialog.GetHandle<TournamentCarSelectionController>();
     sb::LocalizedLabel(root, "Title", "championship_car_selection_title");
-    ui::ScrollRect& scroll = ui::AddScrollView(root, "Cars");
-    scroll.horizontal = false;
-    dialog.itemsParent = scroll.content ? scroll.content : scroll.gameObject().GetHandle();
+    dialog.itemsParent = ui::AddPanel(root, "Cars").GetHandle();
     sb::Button(root, "Next", "championship_next", Call(self, &TournamentCarSelectionController::NextHandler));
     sb::Button(root, "Close", "close", Call(self, &TournamentCarSelectionController::CloseHandler));
 }
@@ -249,31 +272,15 @@ void TicketAlert(GameObject& root) {
 namespace TournamentTemplates {
 
 GameObject& ButtonRow(GameObject& parent, const std::shared_ptr<SeriesTournamentButtonItemContext>& button) {
-    GameObject& row = ui::AddPanel(parent, "Tournament");
-    row.AddComponent<ui::DataContext>(button);
-    ui::Button& press = ui::AddButton(row, "Press", "");
-    if (ui::Text* label = ui::LabelOf(press.gameObject())) label->gameObject().AddComponent<ui::TextBinding>().path = "Name";
-    std::weak_ptr<SeriesTournamentButtonItemContext> weak = button;
-    press.onClick.AddListener([weak] {
-        if (auto b = weak.lock()) b->OnClick();
-    });
-    sb::BoundLabel(row, "Title", "Title");
-    sb::BoundLabel(row, "Classes", "Classes");
-    sb::BoundLabel(row, "CogMin", "CogMin");
-    sb::BoundLabel(row, "CogMax", "CogMax");
-    sb::BoundLabel(row, "CarRarity", "CarRarity");
-    Shown(row, sb::BoundLabel(row, "PartRarity", "PartRarity").gameObject(), "ShowPartsRarity");
-    GameObject& prizes = Shown(row, ui::AddPanel(row, "Prizes"), "IsUnlocked");
-    sb::BoundLabel(prizes, "Silver", "PrizeSilver", "{0} silver");
-    sb::BoundLabel(prizes, "Cards", "PrizeCards", "{0} cards");
-    sb::BoundBar(prizes, "Progress", "Progress");
-    Shown(row, sb::BoundLabel(row, "Lock", "UnlockPoints").gameObject(), "IsUnlocked", true);
-    Shown(row, sb::LocalizedLabel(row, "Started", "tournament_started").gameObject(), "IsStarted");
-    return row;
+    GameObject* row = ResourcesManager::InstantiateTemplate(&parent, SelectTournamentDialogController::kRowTemplatePath);
+    if (!row) row = &ui::AddPanel(parent, "Tournament");
+    if (auto* holder = row->GetComponent<ui::DataContext>()) holder->SetViewModel(button);
+    return *row;
 }
 
 void Register() {
     ui::RegisterTemplate(SelectTournamentDialogController::kTemplatePath, SelectTournament);
+    ui::RegisterTemplate(SelectTournamentDialogController::kRowTemplatePath, ButtonRowTemplate);
     ui::RegisterTemplate(TournamentController::kTemplatePath, Tournament);
     ui::RegisterTemplate(TournamentCarItem::kTemplatePath, CarItem);
     ui::RegisterTemplate(TournamentCarSelectionController::kTemplatePath, CarSelection);
