@@ -244,10 +244,16 @@ TEST_F(BuiltinConfigTest, EconomyReferencesResolve) {
                 return k.leagueIndex == league.index && k.type == type;
             })) << "league " << league.index << " has no " << type << " crate";
     for (const auto& k : c->LeagueCrates) {
-        EXPECT_TRUE(HasResource(k.id) && HasResource(k.resourceId)) << k.id;
+        EXPECT_TRUE(HasResource(k.resourceId)) << k.id;
+        // The tournament's stage crate is a row of its own, of no league.
+        if (k.type == "tournament") continue;
+        EXPECT_TRUE(HasResource(k.id)) << k.id;
         EXPECT_TRUE(std::any_of(c->League.begin(), c->League.end(),
                                 [&](const LeagueConfig& l) { return l.index == k.leagueIndex; }));
     }
+    EXPECT_TRUE(std::any_of(c->LeagueCrates.begin(), c->LeagueCrates.end(),
+                            [](const LeagueCratesConfig& k) { return k.id == "crate_tournament_0"; }))
+        << "the tournament's stage crate";
     for (const auto& q : c->LeagueCratesQueue) EXPECT_TRUE(std::find(std::begin(crateTypes), std::end(crateTypes), q.type) != std::end(crateTypes));
     // Thresholds start at 0, so every car and every experience finds its step.
     EXPECT_EQ(c->CarTechLevels.front().cogMin, 0);
@@ -362,7 +368,8 @@ TEST_F(BuiltinConfigTest, QueriesAnswerFromIt) {
     EXPECT_EQ(start, sys_days{2024y / 3 / 10} + hours(18));
     EXPECT_EQ(end, sys_days{2024y / 3 / 11} + hours(6));
     EXPECT_EQ(ConfigurationsExtensions::GetChallengesAtRotation(now, now + hours(8)).size(), 3u);
-    EXPECT_EQ(ConfigurationsExtensions::GetTournamentsAtRotation(now, now + hours(8)).size(), 1u);
+    // A day's class cup and its open cup.
+    EXPECT_EQ(ConfigurationsExtensions::GetTournamentsAtRotation(now, now + hours(8)).size(), 2u);
     EXPECT_EQ(ConfigurationsExtensions::GetChampionshipsAtRotation(now, now + hours(4)).size(), 2u);
 }
 
