@@ -27,8 +27,8 @@ public:
     engine::ui::ObservableProperty<std::string> NextSilver{this, "NextSilver"};
     engine::ui::ObservableProperty<std::string> NextCards{this, "NextCards"};
     engine::ui::ObservableProperty<std::string> Price{this, "Price"};
-    /// The localised name of the restart price's resource, shown beside `Price`.
-    engine::ui::ObservableProperty<std::string> PriceResource{this, "PriceResource"};
+    /// `Price` followed by the localised name of its resource: the paid start's label.
+    engine::ui::ObservableProperty<std::string> PriceLabel{this, "PriceLabel"};
     engine::ui::ObservableProperty<std::string> Alert{this, "Alert"};
     engine::ui::ObservableProperty<std::string> LockedAlert{this, "LockedAlert"};
     engine::ui::ObservableProperty<std::string> LoseCount{this, "LoseCount"};

@@ -120,7 +120,7 @@ void TournamentController::UpdateContext() {
     context->IsStarted = data->IsStarted;
     if (!data->IsStarted) {
         context->Price = PriceText(resource);
-        context->PriceResource = LocalizationManager::Get(resource.Id);
+        context->PriceLabel = context->Price.Get() + " " + LocalizationManager::Get(resource.Id);
         context->IsFirstTournament = data->DateLastStarted.ToUniversalTime() < GameDateTime::GetLastDayResetTime().ToUniversalTime();
     }
     context->Name = LocalizationManager::Get(config.name);

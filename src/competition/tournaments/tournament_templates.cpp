@@ -133,11 +133,10 @@ void Tournament(GameObject& root) {
     paid.onClick.AddListener(Call(self, &TournamentController::OnClickStartByGold));
     if (ui::Text* label = ui::LabelOf(paid.gameObject())) {
         auto& binding = label->gameObject().AddComponent<ui::TextBinding>();
-        binding.path = "Price";
+        binding.path = "PriceLabel";
         binding.format = "Start {0}";
     }
     Shown(buttons, paid.gameObject(), "CanStartPaid");
-    Shown(buttons, sb::BoundLabel(buttons, "PriceResource", "PriceResource").gameObject(), "CanStartPaid");
     Shown(buttons, sb::Button(buttons, "Next", "tournament_next_race", Call(self, &TournamentController::OnClickNext)).gameObject(),
           "CanNext");
     Shown(buttons, sb::Button(buttons, "Stop", "tournament_stop", Call(self, &TournamentController::OnClickStop)).gameObject(),
