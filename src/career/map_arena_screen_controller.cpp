@@ -16,6 +16,7 @@
 #include "career/series_autorace_controller.h"
 #include "competition/leaders_board_dialog_controller.h"
 #include "competition/season_rewards_dialog_controller.h"
+#include "competition/tournaments/select_tournament_dialog_controller.h"
 #include "config/configurations.h"
 #include "config/configurations_extensions_cars.h"
 #include "config/configurations_extensions_queries.h"
@@ -551,7 +552,12 @@ void MapArenaScreenController::OnClickStartChallenge() {
     if (auto* dialog = ui->ShowDialog<DialogController>(DialogNameConstants::SELECT_CHALLENGE, this, ""))
         if (auto* challenges = dynamic_cast<SelectChallengeDialogController*>(dialog)) challenges->Initialize();
 }
-void MapArenaScreenController::OnClickStartTournament() { OpenDialog(DialogNameConstants::SELECT_TOURNAMENT); }
+void MapArenaScreenController::OnClickStartTournament() {
+    auto* ui = UiController::InstanceIfAny();
+    if (!ui) return;
+    if (auto* list = ui->ShowDialog<SelectTournamentDialogController>(DialogNameConstants::SELECT_TOURNAMENT, this, ""))
+        list->Initialize();
+}
 void MapArenaScreenController::OnClickRacingMap() { OpenDialog(DialogNameConstants::SELECT_RACE_MAP); }
 void MapArenaScreenController::OnClickChampionship() { OpenDialog(DialogNameConstants::CHAMPIONSHIP); }
 void MapArenaScreenController::OnClickLeaderBoardFromServer() {

@@ -1,4 +1,4 @@
-/** @file competition_templates.cpp Registers the season tops, their reward dialog, the new-season notice, the daily championship, its entry chain and its points track, the league points alert, the arena and PvP. */
+/** @file competition_templates.cpp Registers the season tops, their reward dialog, the new-season notice, the daily championship, its entry chain and its points track, the league points alert, the arena, PvP and the tournaments. */
 #include "competition/competition_templates.h"
 
 #include "competition/arena/arena_templates.h"
@@ -10,6 +10,7 @@
 #include "competition/new_season_dialog_controller.h"
 #include "competition/pvp/pvp_rivals_dialog_controller.h"
 #include "competition/season_rewards_dialog_controller.h"
+#include "competition/tournaments/tournament_templates.h"
 
 namespace CompetitionTemplates {
 
@@ -23,6 +24,7 @@ void Register() {
     LeaguePointsAlertController::RegisterTemplate();
     ArenaTemplates::Register();
     PvpRivalsDialogController::RegisterTemplates();
+    TournamentTemplates::Register();
 }
 
 }  // namespace CompetitionTemplates

@@ -272,8 +272,9 @@ TEST_F(BuiltinConfigTest, EconomyReferencesResolve) {
         // A slot, the market and the crate cards find a row as its resource, "_" and its league.
         EXPECT_EQ(k.id, k.resourceId + "_" + std::to_string(k.leagueIndex));
         EXPECT_EQ(typeOf(k.resourceId), "crate") << k.id;
-        // The card prizes' crate belongs to no league: the prize entry copies it as it is.
-        EXPECT_TRUE(k.id == "crate_cards_0" || std::any_of(c->League.begin(), c->League.end(), [&](const LeagueConfig& l) {
+        // The card prizes' crate and the tournament's stage crate belong to no league: each is
+        // copied and filled where it is won.
+        EXPECT_TRUE(k.id == "crate_cards_0" || k.id == "crate_tournament_0" || std::any_of(c->League.begin(), c->League.end(), [&](const LeagueConfig& l) {
                         return l.index == k.leagueIndex;
                     })) << k.id;
         // Only what the loot roll can hand out.
@@ -286,6 +287,9 @@ TEST_F(BuiltinConfigTest, EconomyReferencesResolve) {
         }
         for (const auto& entry : k.cardsGuaranty) EXPECT_TRUE(std::regex_match(entry, guarantee)) << k.id << " " << entry;
     }
+    EXPECT_TRUE(std::any_of(c->LeagueCrates.begin(), c->LeagueCrates.end(),
+                            [](const LeagueCratesConfig& k) { return k.id == "crate_tournament_0"; }))
+        << "the tournament's stage crate";
     for (const auto& q : c->LeagueCratesQueue) EXPECT_TRUE(std::find(std::begin(crateTypes), std::end(crateTypes), q.type) != std::end(crateTypes));
     // Thresholds start at 0, so every car and every experience finds its step.
     EXPECT_EQ(c->CarTechLevels.front().cogMin, 0);
@@ -400,7 +404,8 @@ TEST_F(BuiltinConfigTest, QueriesAnswerFromIt) {
     EXPECT_EQ(start, sys_days{2024y / 3 / 10} + hours(18));
     EXPECT_EQ(end, sys_days{2024y / 3 / 11} + hours(6));
     EXPECT_EQ(ConfigurationsExtensions::GetChallengesAtRotation(now, now + hours(8)).size(), 3u);
-    EXPECT_EQ(ConfigurationsExtensions::GetTournamentsAtRotation(now, now + hours(8)).size(), 1u);
+    // A day's class cup and its open cup.
+    EXPECT_EQ(ConfigurationsExtensions::GetTournamentsAtRotation(now, now + hours(8)).size(), 2u);
     EXPECT_EQ(ConfigurationsExtensions::GetChampionshipsAtRotation(now, now + hours(4)).size(), 2u);
 }
 

@@ -470,6 +470,12 @@ text("crate_continue", "Continue", "Далее")
 text("crate_skip", "Skip", "Пропустить")
 text("crate_extra_card", "Extra card (video)", "Ещё карта (видео)")
 text("crate_debug_open", "Open at once (debug)", "Открыть сразу (отладка)")
+# The tournament's stage crate: the stop sets its silver and cards on a copy.
+T["LeagueCrates"].append({
+    "leagueIndex": 0, "type": "tournament", "id": "crate_tournament_0", "timeToUnlock": 0, "cardsTotalAmount": 0,
+    "maxSlots": 4, "loot": [], "money": 0, "gold": 0, "price": 0, "cupsToOpen": 0, "leaguePrice": 0, "cardsGuaranty": [],
+    "blueprintsPool": [c["blueprintId"] for c in cars if c["active"] >= 1], "partsPool": [c["id"] for c in cards],
+    "resourceId": "crate_tournament", "name": text("crate_tournament", "Tournament crate", "Турнирный ящик")})
 T["LeagueCratesQueue"] = [{"n": i + 1, "type": t, "period": i > 0} for i, t in
                           enumerate(["league_unlock", "silver", "silver", "gold", "silver", "magic", "silver", "gold", "giant"])]
 T["PathToGlory"] = [{"points": 100 * i * i, "prize": f"silver:{1000 * i}", "prizeVip": f"gold:{5 * i}" if i % 3 else "crate_magic"}
@@ -532,7 +538,7 @@ for day in range(1, 5):
 T["Tournament"] = [{"id": d, "day": d, "name": text(f"tournament_{d}", en, ru), "raceType": rt,
                     "carClass": cl, "carRarity": [], "carModels": [], "partRarity": ["common", "rare"], "partBrands": [],
                     "cogMin": scale(cmin), "cogMax": scale(cmax), "userLevel": 3 + d, "looseMax": 3,
-                    "prizeSilver": [5000 * d, 2500 * d, 1000 * d], "prizeCardsAmount": [6, 4, 2],
+                    "prizeSilver": [1000 * d, 2500 * d, 5000 * d], "prizeCardsAmount": [2, 4, 6],
                     "restartPrice": "gold:10", "enginePower": [150, 400], "nitroPower": [40, 90], "mass": [1200.0, 1500.0],
                     "traction": [0.8, 1.0], "gearbox": [0.3, 0.5], "control": [0.7, 0.9], "maxSpeed": [180, 300],
                     "nitroTimeMax": [3, 7], "nitroGeneration": [1.0, 1.5]}
@@ -544,6 +550,15 @@ T["Tournament"] = [{"id": d, "day": d, "name": text(f"tournament_{d}", en, ru), 
                        (5, "Drift kings", "Короли дрифта", "drag", ["B", "A"], 300, 550),
                        (6, "Super series", "Суперсерия", "dragnrace", ["A"], 400, 650),
                        (7, "Hyper night", "Гиперночь", "race", ["A", "S"], 450, 900)]]
+# Every day also runs a cup open to every car and every player, so each player has a tournament.
+T["Tournament"] += [{"id": 100 + d, "day": d, "name": text("tournament_open_cup", "Open cup", "Открытый кубок"),
+                     "raceType": "race", "carClass": [], "carRarity": [], "carModels": [], "partRarity": ["common", "rare"],
+                     "partBrands": [], "cogMin": 0, "cogMax": 0, "userLevel": 1, "looseMax": 3,
+                     "prizeSilver": [500, 1200, 2500], "prizeCardsAmount": [1, 2, 3], "restartPrice": "gold:10",
+                     "enginePower": [150, 400], "nitroPower": [40, 90], "mass": [1200.0, 1500.0], "traction": [0.8, 1.0],
+                     "gearbox": [0.3, 0.5], "control": [0.7, 0.9], "maxSpeed": [180, 300], "nitroTimeMax": [3, 7],
+                     "nitroGeneration": [1.0, 1.5]}
+                    for d in range(1, 8)]
 T["Championship"] = []
 for d in range(1, 8):
     for slot in (1, 2):
@@ -880,6 +895,19 @@ for key, en, ru in [
     ("season_timer", "Season ends in {0}", "Сезон закончится через {0}"),
     ("tournament_will_end", "Ends in", "Закончится через"), ("tournament_will_start", "Starts in", "Начнётся через"),
     ("tournament_over", "Over", "Завершён"),
+    ("tournament_title", "Tournament", "Турнир"),
+    ("tournament_race_description", "Win races to raise the crate; stop to open it", "Побеждайте, чтобы растить ящик; остановитесь, чтобы открыть его"),
+    ("tournament_lose", "Losses", "Поражения"),
+    ("tournament_free_car_alert", "You have no car this tournament admits", "У вас нет машины, допущенной к турниру"),
+    ("tournament_losing_alert", "Too many losses: stop to take the crate", "Слишком много поражений: остановитесь и заберите ящик"),
+    ("tournament_timer_alert", "Next ticket in {0}", "Следующий билет через {0}"),
+    ("tournament_prev_day", "Previous day", "Предыдущий день"), ("tournament_next_day", "Next day", "Следующий день"),
+    ("tournament_start", "Start", "Старт"), ("tournament_next_race", "Next race", "Следующая гонка"),
+    ("tournament_stop", "Stop", "Стоп"), ("tournament_started", "running", "идёт"),
+    ("tournament_start_notice", "This tournament has not started yet", "Этот турнир ещё не начался"),
+    ("tournament_cog_outside", "The COG is outside the tournament's limits", "COG вне пределов турнира"),
+    ("tournament_ticket_alert_title", "No tournament ticket", "Нет турнирного билета"),
+    ("tournament_speed_up", "Speed up", "Ускорить"),
     ("race", "Race", "Гонка"), ("drag", "Drag", "Драг"), ("dragnrace", "Drag and race", "Драг и гонка"),
     ("crowd_racers", "Crowd racers", "Гонка в толпе"), ("drag_racers", "Drag racers", "Драг-рейсинг"),
     ("drift_trains", "Drift trains", "Дрифт"), ("timetrials", "Time trials", "Гонка на время"),
