@@ -22,6 +22,7 @@ enum class LogAppEventType {
     Crate = 18,
     CrateOpen = 19,
     SeasonRewardClaim = 21,
+    QuestCompleted = 23,
     Tutorial = 24,
     TutorialRace = 25,
     Error = 26,
@@ -30,5 +31,6 @@ enum class LogAppEventType {
     UnhandledError = 29,
     InterstitialAdsStart = 31,
     InterstitialAdsEnd = 32,
+    Advertising = 34,
     Interview = 35,
 };
