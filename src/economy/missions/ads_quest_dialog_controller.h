@@ -7,8 +7,8 @@
 #include "core/event.h"
 #include "engine/handle.h"
 #include "engine/routine.h"
-#include "engine/ui/button.h"
-#include "engine/ui/text.h"
+#include "engine/ui/controls.h"
+#include "engine/ui/graphic.h"
 #include "ui/dialog_controller.h"
 
 class AdsQuestItem;

@@ -5,8 +5,7 @@
 #include "engine/component.h"
 #include "engine/handle.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/image.h"
-#include "engine/ui/text.h"
+#include "engine/ui/graphic.h"
 
 class AdsQuestItem : public engine::Component {
 public:

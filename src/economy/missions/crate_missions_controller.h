@@ -7,7 +7,7 @@
 #include "core/event.h"
 #include "engine/handle.h"
 #include "engine/routine.h"
-#include "engine/ui/image.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/view_model.h"
 #include "ui/dialog_controller.h"
 #include "ui/widgets/progress_bar.h"

@@ -6,8 +6,7 @@
 #include "config/task_records.h"
 #include "engine/component.h"
 #include "engine/handle.h"
-#include "engine/ui/image.h"
-#include "engine/ui/text.h"
+#include "engine/ui/graphic.h"
 #include "profile/crate_data.h"
 #include "ui/widgets/progress_bar.h"
 
