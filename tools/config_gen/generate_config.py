@@ -317,6 +317,7 @@ T["Quests"] = [{"id": i + 1, "action": a, "subject": subj, "counterMax": n, "pri
                 "desc": text(f"quest_{i + 1}", en, ru), "img": f"quest_{a}"}
                for i, (a, subj, n, p, en, ru) in enumerate(QUESTS)]
 for key, en, ru in [
+    ("key_for_crate", "Crate key", "Ключ от ящика"),
     ("crate_missions_title", "Crate missions", "Задания ящика"), ("crate_missions_claim", "Claim", "Забрать"),
     ("crate_missions_crate_info", "Crate info", "О ящике"), ("crate_missions_start", "Start", "Начать"),
     ("crate_missions_skip", "Skip", "Пропустить"), ("crate_missions_obtain", "Obtain", "Получить"),

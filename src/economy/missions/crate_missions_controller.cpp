@@ -42,7 +42,8 @@ namespace {
 using CT = DataModel::Constants::ConstantConfigType;
 constexpr const char* kQuestsUpdated = "QUESTS_UPDATED";
 constexpr const char* kCloseAll = "CLOSE_ALL_DIALOGS";
-constexpr const char* kExperienceParticle = "AnimationParticles/ExpParticleCardUpgrade";
+// The argument holds a folder, which a filled pattern refuses: the path is given whole.
+constexpr const char* kExperienceParticle = "Ui/Elements/AnimationParticles/ExpParticleCardUpgrade";
 constexpr int kMain = DataModel::CrateQuestStateData::MAIN_CRATE_PROGRESS;
 
 DataModel::CrateQuestStateData* Missions() {
@@ -207,7 +208,7 @@ void CrateMissionsController::ReceivePrize(QuestItemController& item) {
 engine::Routine CrateMissionsController::ExperienceAnimation(int amount) {
     engine::GameObject* start = xpStartPos.Get();
     auto* particle = ResourcesManager::InstantiateTemplate<ResourceParticleAnimationController>(
-        &gameObject(), "Ui/Elements/{0}", {kExperienceParticle});
+        &gameObject(), kExperienceParticle);
     if (particle && start) {
         if (auto* text = particle->amountText.Get()) text->text = std::to_string(amount);
         // No profile panel is on the map on this machine: the flight ends where it starts.

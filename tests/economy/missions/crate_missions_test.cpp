@@ -9,6 +9,7 @@
 #include "common/globals_fixture.h"
 #include "config/configurations.h"
 #include "core/event_manager.h"
+#include "core/resources_manager.h"
 #include "economy/crate_crown_slot_controller.h"
 #include "economy/crate_opening_dialog_controller.h"
 #include "economy/missions/crate_missions_controller.h"
@@ -16,6 +17,8 @@
 #include "economy/missions/skip_crate_missions_alert_controller.h"
 #include "economy/resource_particle_animation_controller.h"
 #include "engine/game_object.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_templates.h"
 #include "engine/ui/controls.h"
 #include "platform/ads_event.h"
 #include "profile/data_model_utils_race_quests.h"
@@ -109,7 +112,8 @@ TEST_F(CrateMissionsTest, SavedTasksThatDoNotReadAreDroppedOrCountedAsNothing) {
     // than places are all listed.
     Missions().Quests = {{999, 1}, {2, -4}};
     auto* dialog = Open();
-    EXPECT_EQ(Rows(*dialog), (std::vector<std::string>{"+", "2"}));
+    EXPECT_EQ(Rows(*dialog), (std::vector<std::string>{"+", "+", "2"}));
+    EXPECT_EQ(Missions().Quests.size(), 1u);
     EXPECT_TRUE(Logged("999"));
     EXPECT_EQ(Item(*dialog, 2)->progressText->text, "0/5");
     dialog->Close(false);
@@ -229,8 +233,9 @@ TEST_F(CrateMissionsTest, TheTenthPrizeMakesTheMainCrateDueAndTheAnalyticsCountI
     Missions().Progress = 9;
     Missions().Counter = 20;
     GlobalData::UserProfile->needShowRateUsDialog = false;
-    engine::GameObject& crown = engine().CreateObject("Crown");
-    auto* slot = ResourcesManager::InstantiateTemplate<CrateCrownSlotController>(&crown, CrateCrownSlotController::kTemplatePath);
+    CrateCrownSlotController::RegisterTemplate();
+    auto* slot = ResourcesManager::InstantiateTemplate<CrateCrownSlotController>(nullptr, CrateCrownSlotController::kTemplatePath);
+    ASSERT_NE(slot, nullptr);
     auto* dialog = Open();
     const int silver = Held("silver");
     Item(*dialog, 1)->ClickHandler();
@@ -250,13 +255,27 @@ TEST_F(CrateMissionsTest, TheTenthPrizeMakesTheMainCrateDueAndTheAnalyticsCountI
 }
 
 TEST_F(CrateMissionsTest, AnExperiencePrizeIsAddedAtOnceAndSendsOneParticle) {
+    // The garage owns the particle's template; a bare one stands in for it here.
+    engine::ui::RegisterTemplate("Ui/Elements/AnimationParticles/ExpParticleCardUpgrade", [](engine::GameObject& root) {
+        root.AddComponent<engine::ui::RectTransform>();
+        root.AddComponent<ResourceParticleAnimationController>();
+    });
     Missions().Quests = {{2, 5}};
     auto* dialog = Open();
     const int xp = Held("xp");
+    int arrivals = 0;
+    struct Arrivals {
+        int* count;
+        void On(Events::Event&) { ++*count; }
+    } counter{&arrivals};
+    EventManager::AddEventListener("PLAYER_EXP_UPDATED_FOR_ANIMATION", Events::EventHandler::Bind(&counter, &Arrivals::On));
     Item(*dialog, 2)->ClickHandler();
     EXPECT_EQ(Held("xp"), xp + 150);
-    Frames(1);
     EXPECT_EQ(engine().FindObjectsOfType<ResourceParticleAnimationController>().size(), 1u);
+    EXPECT_TRUE(RunUntil([&] { return arrivals > 0; }));
+    Frames(5);
+    EXPECT_EQ(arrivals, 1);
+    EventManager::RemoveEventListener("PLAYER_EXP_UPDATED_FOR_ANIMATION", Events::EventHandler::Bind(&counter, &Arrivals::On));
     EXPECT_TRUE(engine().FindObjectsOfType<CrateOpeningDialogController>().empty());
 }
 
