@@ -31,7 +31,8 @@ amount() { grep -o "\"$2\":-\?[0-9]*" "$1" | head -1 | sed 's/.*://'; }
 grep -q '1/3' "$logs/out" || fail "the mission's progress was not shown" "$logs/out"
 grep -q 'Win 3 races' "$logs/out" || fail "the mission was not named" "$logs/out"
 grep -q '\[dialog\] Rewards' "$logs/out" || fail "the prize was not shown" "$logs/out"
-grep -q '10 gold\|Gold.*10\|10.*Gold' "$logs/out" || fail "the skip price was not shown" "$logs/out"
+grep -A4 '\[dialog\] SkipCrateMissionsAlert' "$logs/out" | tr -s ' \n' ' ' | grep -q ' 10 Gold ' ||
+    fail "the skip price was not shown" "$logs/out"
 grep -q '\[dialog\] Crate4Keys' "$logs/out" || fail "the four-keys dialog did not open" "$logs/out"
 
 "$save_tool" decipher-save "$data/profile.save" "$logs/after.json"
