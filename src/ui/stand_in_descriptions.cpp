@@ -41,7 +41,6 @@ const std::map<std::string, const char*>& DialogLines() {
         {"BuyVip", "the offer of the VIP subscription"},
         {"BuyCrateKeys", "the purchase of crate keys"},
         {"RewardedVideo", "an advertisement watched for a reward"},
-        {"AdsQuest", "the quest of advertisements to watch for rewards"},
         {"Avatars", "the choice of the player's avatar"},
         {"EventLuckyChipsInfo", "the rules of the lucky-chips event"},
         {"RestoreSharedFuel", "the refuelling of the shared fuel"},
@@ -69,12 +68,10 @@ const std::map<std::string, const char*>& DialogLines() {
         {"LeagueCrateStaticInfo", "what a league crate holds"},
         {"CrateChanceInfoDialog", "the chances of each prize of a crate"},
         {"Crate4KeysLootInfo", "what the four-key crate holds"},
-        {"Crate4Keys", "the crate opened with four keys"},
         {"LeagueCrateInfo", "a league crate in its slot and the time until it opens"},
         {"LeaguesInfoDialog", "the leagues, their ranks and the points they need"},
         {"LeagueCrateOpeningDialog", "the opening of a crate and the loot it gives"},
         {"QuestMissions", "the daily quests and their rewards"},
-        {"CrateMissions", "the missions that open the crown crate"},
         {"Career", "the career's series and their races"},
         {"Tournament", "the rules and prizes of the tournament"},
         {"MonoSeries", "the mono series: races for one car model"},
@@ -102,7 +99,6 @@ const std::map<std::string, const char*>& DialogLines() {
         {"Alerts/SocialLogInAlert", "the request to sign in to the social service (nightlane --sign-in ACCOUNT)"},
         {"Alerts/MonoSeriesCogAlert", "the notice that the car's rating does not fit the mono series"},
         {"Alerts/CrateOpenAdsAlert", "the offer to open a crate by watching an advertisement"},
-        {"Alerts/SkipCrateMissionsAlert", "the offer to skip the crate missions"},
     };
     return lines;
 }

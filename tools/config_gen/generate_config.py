@@ -472,7 +472,7 @@ for i, (cards_total, silver, en, ru) in enumerate([(3, 500, "Key crate", "Ящи
                                                    (8, 1800, "Triple key crate", "Ящик за три ключа"),
                                                    (14, 4000, "Big key crate", "Большой ящик за ключи")], 1):
     T["LeagueCrates"].append({
-        "leagueIndex": 0, "type": f"keys{i}", "id": f"crate_keys{i}_0", "timeToUnlock": 0, "cardsTotalAmount": cards_total,
+        "leagueIndex": 0, "type": f"keys{i}", "id": f"crate_for_keys{i}_0", "timeToUnlock": 0, "cardsTotalAmount": cards_total,
         "maxSlots": 4, "loot": [f"silver:{silver}", f"ucard({max(1, cards_total // 3)})(common)"] +
         (["ucard(1)(rare)"] if i >= 2 else []) + (["ucard(1)(epic)"] if i >= 4 else []),
         "money": silver, "gold": 0, "price": 0, "cupsToOpen": 0, "leaguePrice": 0,

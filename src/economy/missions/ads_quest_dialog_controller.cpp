@@ -180,7 +180,7 @@ engine::Routine AdsQuestDialogController::RewardRoutine() {
 void AdsQuestDialogController::RegisterTemplates() {
     namespace ui = engine::ui;
     namespace sb = ShellBuilder;
-    ui::RegisterTemplate(kTemplatePath, [](engine::GameObject& root) {
+    const auto dialog = [](engine::GameObject& root) {
         root.AddComponent<ui::RectTransform>();
         root.AddComponent<ui::DataContext>(std::make_shared<ui::ViewModel>());
         auto& dialog = root.AddComponent<AdsQuestDialogController>();
@@ -195,7 +195,10 @@ void AdsQuestDialogController::RegisterTemplates() {
         sb::Button(root, "Close", "close", [self] {
             if (self) self->Close(false);
         });
-    });
+    };
+    ui::RegisterTemplate(kTemplatePath, dialog);
+    // Opened by its bare name, it is the same dialog.
+    ui::RegisterTemplate(std::string("Ui/Dialogs/") + kName, dialog);
     ui::RegisterTemplate(kItemTemplate, [](engine::GameObject& root) {
         root.AddComponent<ui::RectTransform>();
         auto& item = root.AddComponent<AdsQuestItem>();

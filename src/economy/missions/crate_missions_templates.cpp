@@ -105,6 +105,8 @@ void EmptyItem(GameObject& root) {
 
 void CrateMissionsController::RegisterTemplates() {
     ui::RegisterTemplate(kTemplatePath, Dialog);
+    // Opened by its bare name, it is the same dialog.
+    ui::RegisterTemplate(std::string("Ui/Dialogs/") + kName, Dialog);
     ui::RegisterTemplate(kItemTemplate, QuestItem);
     ui::RegisterTemplate(kEmptyItemTemplate, EmptyItem);
 }
