@@ -192,12 +192,13 @@ engine::Routine CrateOpeningDialogController::StartOpening() {
         if (skip) break;
         RoutineUtils::Start(StartSequence4(prize), this);
         const auto& seq2 = Curves(seq2Config);
-        co_yield Step(s2TimeRotateCard, true, [this, &seq2](float t) {
+        const auto pose = [this, &seq2](float t) {
             if (GameObject* card = shirtCardAlpha.Get()) {
                 card->transform().localPosition = Between(s2StartPosRotation, s2EndPosRotation, t);
                 card->transform().localScale.x = seq2.xScaleCurve.Evaluate(t);
             }
-        });
+        };
+        co_yield Step(s2TimeRotateCard, true, pose);
         if (skip) break;
         co_yield StartSequence3();
         if (skip) break;
@@ -213,7 +214,7 @@ engine::Routine CrateOpeningDialogController::StartOpening() {
 engine::Routine CrateOpeningDialogController::StartSequence1() {
     const auto& seq1 = Curves(seq1Config);
     // The crate's flight is not skipped: a skip acts when the first card would start.
-    co_yield Step(s1Time, false, [this, &seq1](float t) {
+    const auto pose = [this, &seq1](float t) {
         if (GameObject* crate = crateAlpha.Get()) {
             Vector3 at = Between(s1StartPos, s1EndPos, t);
             at.y += seq1.deviationCurve.Evaluate(t);
@@ -222,7 +223,8 @@ engine::Routine CrateOpeningDialogController::StartSequence1() {
             crate->transform().localScale = {size, size, size};
         }
         SetAlpha(crateAlpha, seq1.alphaCurve.Evaluate(t));
-    });
+    };
+    co_yield Step(s1Time, false, pose);
     context->IsShowCardsCounter = true;
 }
 
@@ -239,14 +241,15 @@ engine::Routine CrateOpeningDialogController::StartSequence2_1(const ResourceIte
     sequence = CrateOpeningSequence::S2;
     UpdateContextSequences();
     const auto& seq2 = Curves(seq2Config);
-    co_yield Step(s2TimeShowCard, true, [this, &seq2](float t) {
+    const auto pose = [this, &seq2](float t) {
         if (GameObject* card = shirtCardAlpha.Get()) {
             card->transform().localPosition = Between(s2StartPosShow, s2EndPosShow, t);
             const float size = seq2.sizeScaleCurve.Evaluate(t);
             card->transform().localScale = {size, size, size};
         }
         SetAlpha(shirtCardAlpha, seq2.alphaCurve.Evaluate(t));
-    });
+    };
+    co_yield Step(s2TimeShowCard, true, pose);
 }
 
 engine::Routine CrateOpeningDialogController::StartSequence3() {
@@ -254,12 +257,13 @@ engine::Routine CrateOpeningDialogController::StartSequence3() {
     sequence = CrateOpeningSequence::S3;
     UpdateContextSequences();
     const auto& seq3 = Curves(seq3Config);
-    co_yield Step(s3TimeRotateCard, true, [this, &seq3](float t) {
+    const auto pose = [this, &seq3](float t) {
         if (GameObject* card = cardAlpha.Get()) {
             card->transform().localPosition = Between(s3StartPos, s3EndPos, t);
             card->transform().localScale.x = seq3.xScaleCurve.Evaluate(t);
         }
-    });
+    };
+    co_yield Step(s3TimeRotateCard, true, pose);
 }
 
 engine::Routine CrateOpeningDialogController::StartSequence4(ResourceItem prize) {
@@ -288,19 +292,21 @@ engine::Routine CrateOpeningDialogController::StartSequence4(ResourceItem prize)
     if (GlobalData::UserProfile) held = UserProfileExtensions::GetResource(*GlobalData::UserProfile, prize.Id);
     const int from = held - prize.Amount;
     const int max = GetMax(c);
-    co_yield Step(s4TimeCounter, true, [this, held, from, max, c](float t) {
+    const auto pose = [this, held, from, max, c](float t) {
         UpdateContextAmount(from + static_cast<int>(static_cast<float>(held - from) * t), max, c);
-    });
+    };
+    co_yield Step(s4TimeCounter, true, pose);
 }
 
 engine::Routine CrateOpeningDialogController::BlockStep(engine::Handle<GameObject> block, float duration) {
     const auto& seq4 = Curves(seq4Config);
-    co_yield Step(duration, true, [block, &seq4](float t) {
+    const auto pose = [block, &seq4](float t) {
         if (GameObject* object = block.Get())
             if (auto* rect = object->GetComponent<engine::ui::RectTransform>())
                 rect->SetAnchoredPosition({seq4.deviationCurve.Evaluate(t), rect->anchoredPosition().y});
         SetAlpha(block, seq4.alphaCurve.Evaluate(t));
-    });
+    };
+    co_yield Step(duration, true, pose);
 }
 
 engine::Routine CrateOpeningDialogController::S4ShowTitle(const ResourceConfig* c) {
@@ -325,17 +331,19 @@ engine::Routine CrateOpeningDialogController::S4ShowAmount(ResourceItem prize, c
     UpdateContextAmount(held - prize.Amount, GetMax(c), c);
     if (c && c->type == "blueprint") UpdateStars();
     if (c && c->type == "ucard") {
-        std::optional<int> level = OwnedLevel();
-        if (!level)
-            if (const CarUpgradeCardsConfig* row = FindUpgradeCard(c->id)) level = DataModelUtils::GetLevel(*row);
+        std::optional<int> level;
+        if (const auto owned = OwnedCard())
+            level = DataModelUtils::GetLevel(*owned);
+        else if (const CarUpgradeCardsConfig* row = FindUpgradeCard(c->id))
+            level = DataModelUtils::GetLevel(*row);
         if (level) context->CardLevel = std::to_string(*level) + " " + LocalizationManager::Get("level_abb");
     }
     context->IsShowAmount = true;
     co_yield BlockStep(amountAlpha, s4TimeAllAmount);
 }
 
-std::optional<int> CrateOpeningDialogController::OwnedLevel() const {
-    const auto& link = CrateOpeningLinks::Get().ownedCardLevel;
+std::optional<DataModel::CarCardData> CrateOpeningDialogController::OwnedCard() const {
+    const auto& link = CrateOpeningLinks::Get().ownedCard;
     GameObject* card = resCard.Get();
     if (!link || !card) return std::nullopt;
     return link(*card);
@@ -356,7 +364,8 @@ int CrateOpeningDialogController::GetMax(const ResourceConfig* c) const {
     if (c->type == "ucard") {
         const CarUpgradeCardsConfig* row = FindUpgradeCard(c->id);
         if (!row) return 0;
-        const int level = OwnedLevel().value_or(1);
+        const auto owned = OwnedCard();
+        const int level = owned ? owned->Level : 1;
         if (level < 1 || level > static_cast<int>(row->cardsPerLevel.size())) return 0;
         return row->cardsPerLevel[static_cast<std::size_t>(level - 1)];
     }
@@ -393,7 +402,8 @@ void CrateOpeningDialogController::UpdateContextAmount(int current, int max, con
         }
     } else if (type == "ucard") {
         const CarUpgradeCardsConfig* row = FindUpgradeCard(c->id);
-        const int level = OwnedLevel().value_or(1);
+        const auto owned = OwnedCard();
+        const int level = owned ? owned->Level : 1;
         if (!row) {
             context->TotalAmount = std::to_string(current);
         } else if (level > static_cast<int>(row->cardsPerLevel.size())) {

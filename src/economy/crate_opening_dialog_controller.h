@@ -18,6 +18,7 @@
 #include "engine/handle.h"
 #include "engine/routine.h"
 #include "engine/ui/graphic.h"
+#include "profile/car_card_data.h"
 #include "profile/crate_data.h"
 #include "profile/resource_item.h"
 #include "profile/tutorial_stage.h"
@@ -121,7 +122,7 @@ private:
     int GetMax(const ResourceConfig* c) const;
     void UpdateContextAmount(int current, int max, const ResourceConfig* c);
     void UpdateStars();
-    std::optional<int> OwnedLevel() const;
+    std::optional<DataModel::CarCardData> OwnedCard() const;
     std::vector<ResourceItem> GenerateExtraPrizes(int count) const;
     engine::GameObject* AddCardItem(engine::GameObject& row, const ResourceItem& prize, bool forInfo);
 

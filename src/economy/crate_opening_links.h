@@ -9,6 +9,7 @@
 
 #include "engine/game_object.h"
 #include "engine/routine.h"
+#include "profile/car_card_data.h"
 #include "profile/resource_item.h"
 #include "profile/tutorial_stage.h"
 
@@ -30,8 +31,8 @@ struct CrateOpeningLinks {
     std::function<void(engine::GameObject& item, const DataModel::Constants::ResourceItem&, bool forInfo)> fillCard;
     /// Hides the top and bottom panels of the item's card widget.
     std::function<void(engine::GameObject& item)> hidePanels;
-    /// The level of the owned card the item's widget shows, none without one.
-    std::function<std::optional<int>(engine::GameObject& item)> ownedCardLevel;
+    /// The owned card the item's widget shows, none without one.
+    std::function<std::optional<DataModel::CarCardData>(engine::GameObject& item)> ownedCard;
     /// Stars 1 to 5 of the item's blueprint widget, lit or not.
     std::function<std::array<bool, 5>(engine::GameObject& item)> starsLit;
     std::function<std::string(const ResourceConfig&)> cardTitle;

@@ -81,9 +81,10 @@ const LeagueCratesConfig* CrateRow(const Configurations& config, const std::stri
     return league[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(league.size())))];
 }
 
-std::string WithoutCratePrefix(std::string id) {
+/// The crate type a prize id names; empty for the bare "crate", which is any crate of the league.
+std::string CrateType(std::string id) {
     for (std::size_t at; (at = id.find("crate_")) != std::string::npos;) id.erase(at, 6);
-    return id;
+    return id == "crate" ? std::string() : id;
 }
 
 void Open(LeagueCratesConfig crate, const std::string& eventFrom, const std::string& eventPrice) {
@@ -152,7 +153,7 @@ std::string GenerateCratePrizeAndShowDialog(const std::string& prizeStr, const L
     if (res && res->type == "crate") {
         const LeagueConfig* league = leagueConfig ? leagueConfig : LeagueUtils::GetCurrentLeague();
         const int leagueIndex = league ? league->index : 1;
-        const std::string type = WithoutCratePrefix(prize.Id);
+        const std::string type = CrateType(prize.Id);
         const LeagueCratesConfig* row = CrateRow(*config, type, leagueIndex);
         if (!row) {
             Console::Error("[CratesUtils] no LeagueCrates row of type \"" + type + "\" in league " +

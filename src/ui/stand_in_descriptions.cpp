@@ -70,7 +70,6 @@ const std::map<std::string, const char*>& DialogLines() {
         {"Crate4KeysLootInfo", "what the four-key crate holds"},
         {"LeagueCrateInfo", "a league crate in its slot and the time until it opens"},
         {"LeaguesInfoDialog", "the leagues, their ranks and the points they need"},
-        {"LeagueCrateOpeningDialog", "the opening of a crate and the loot it gives"},
         {"QuestMissions", "the daily quests and their rewards"},
         {"Career", "the career's series and their races"},
         {"Tournament", "the rules and prizes of the tournament"},

@@ -252,8 +252,10 @@ TEST_F(BuiltinConfigTest, EconomyReferencesResolve) {
         // A slot, the market and the crate cards find a row as its resource, "_" and its league.
         EXPECT_EQ(k.id, k.resourceId + "_" + std::to_string(k.leagueIndex));
         EXPECT_EQ(typeOf(k.resourceId), "crate") << k.id;
-        EXPECT_TRUE(std::any_of(c->League.begin(), c->League.end(),
-                                [&](const LeagueConfig& l) { return l.index == k.leagueIndex; }));
+        // The card prizes' crate belongs to no league: the prize entry copies it as it is.
+        EXPECT_TRUE(k.id == "crate_cards_0" || std::any_of(c->League.begin(), c->League.end(), [&](const LeagueConfig& l) {
+                        return l.index == k.leagueIndex;
+                    })) << k.id;
         // Only what the loot roll can hand out.
         for (const auto& id : k.partsPool) EXPECT_EQ(typeOf(id), "ucard") << k.id << " " << id;
         for (const auto& id : k.blueprintsPool) {

@@ -292,6 +292,45 @@ TEST_F(CrateOpeningDialogTest, ABlueprintShowsItsCarsNextTargetOrTheFullState) {
     }
 }
 
+TEST_F(CrateOpeningDialogTest, APartCardTargetsItsOwnedLevelsCountAndPastTheLastLevelShowsTheFullState) {
+    const auto* row = [] {
+        for (const auto& r : GlobalData::Configurations->CarUpgradeCards)
+            if (r.id == "uc_engine_common_vortex") return &r;
+        return static_cast<const CarUpgradeCardsConfig*>(nullptr);
+    }();
+    ASSERT_NE(row, nullptr);
+    const int levels = static_cast<int>(row->cardsPerLevel.size());
+    struct Case {
+        std::optional<int> owned;  // the widget's owned card level; none: never owned
+        std::string text;
+        bool canUpgrade;
+    };
+    const std::vector<Case> cases{
+        {std::nullopt, "1/" + std::to_string(row->cardsPerLevel[0]), false},
+        {2, "1/" + std::to_string(row->cardsPerLevel[1]), false},
+        {levels + 1, "MAX", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        CrateOpeningLinks::Get().ownedCard = [level = c.owned](engine::GameObject&) -> std::optional<DataModel::CarCardData> {
+            if (!level) return std::nullopt;
+            DataModel::CarCardData card;
+            card.Id = "uc_engine_common_vortex";
+            card.Level = *level;
+            return card;
+        };
+        Profile().Resources["uc_engine_common_vortex"] = 0;
+        auto* dialog = OpenLoot("uc_engine_common_vortex:1");
+        ASSERT_NE(dialog, nullptr);
+        ASSERT_TRUE(RunUntil([&] { return dialog->sequence == Sequence::S3 && dialog->context->TotalAmount.Get() == c.text; }));
+        EXPECT_EQ(dialog->context->CanUpgrade.Get(), c.canUpgrade);
+        if (c.text == "MAX") EXPECT_FLOAT_EQ(dialog->context->UpgradeProgress.Get(), 1.0f);
+        EXPECT_FALSE(dialog->context->CardLevel.Get().empty());
+        dialog->OnClose();
+        Frames(1);
+    }
+}
+
 TEST_F(CrateOpeningDialogTest, OnlyAMagicCrateAsksForARatingOnClosing) {
     for (const std::string type : {"gold", "magic"}) {
         SCOPED_TRACE(type);
@@ -304,6 +343,28 @@ TEST_F(CrateOpeningDialogTest, OnlyAMagicCrateAsksForARatingOnClosing) {
         EXPECT_EQ(GlobalData::UserProfile->needShowRateUsDialog, type == "magic");
         EXPECT_EQ(std::count(recorder.names.begin(), recorder.names.end(), "RATE_US"), type == "magic" ? 1 : 0);
     }
+}
+
+TEST_F(CrateOpeningDialogTest, WhenItIsGoneTheClaimCheckRunsAndAnInstallStageOfTheTutorialMovesOnToTheCarList) {
+    int checks = 0;
+    CrateOpeningLinks::Get().checkForClaimCars = [&checks]() -> engine::Routine {
+        ++checks;
+        co_return;
+    };
+    for (TutorialStage stage : {TutorialStage::FIRST_RACE, TutorialStage::INSTALL_PART_2}) {
+        SCOPED_TRACE(static_cast<int>(stage));
+        Profile().TutorialProgress = stage;
+        auto* dialog = Open();
+        ASSERT_NE(dialog, nullptr);
+        dialog->Initialize(Row("silver"), "challenge", "free");
+        dialog->OnClickToClose();
+        Frames(2);
+        bool carList = false;
+        for (engine::GameObject* object : engine().AllObjects())
+            carList = carList || (object->name() == "TutorialMapToCarlist" && object->activeInHierarchy());
+        EXPECT_EQ(carList, stage == TutorialStage::INSTALL_PART_2);
+    }
+    EXPECT_EQ(checks, 2);
 }
 
 class ExtraCardOffer : public CrateOpeningDialogTest {
@@ -361,7 +422,12 @@ TEST_F(ExtraCardOffer, EachCompletedVideoCreditsOneCardAndSavesUntilTheOfferIsSp
     SetConstant("extraCardMaxSum", "100");
     auto* dialog = ToSummary("silver:1", "silver", "map");
     ASSERT_NE(dialog, nullptr);
-    const std::size_t rowBefore = dialog->itemsMiddleParent->children().size();
+    const auto cards = [&] {
+        std::size_t n = 0;
+        for (engine::GameObject* child : dialog->itemsMiddleParent->children()) n += !child->GetComponent<AdsCardCrateDialogItem>();
+        return n;
+    };
+    const std::size_t rowBefore = cards();
     std::map<std::string, int> before = Profile().Resources;
     for (int video = 0; video < 2; ++video) {
         SCOPED_TRACE(video);
@@ -388,7 +454,7 @@ TEST_F(ExtraCardOffer, EachCompletedVideoCreditsOneCardAndSavesUntilTheOfferIsSp
     }
     Frames(20);
     EXPECT_EQ(Offer(*dialog), nullptr);
-    EXPECT_EQ(dialog->itemsMiddleParent->children().size(), rowBefore + 2);
+    EXPECT_EQ(cards(), rowBefore + 2);
 }
 
 TEST_F(ExtraCardOffer, PartCardsSummingToTheLimitOfferASingleCardAndATapEndsTheOfferAndCloses) {

@@ -19,7 +19,6 @@
 #include "garage/state/car_context_global.h"
 #include "garage/state/car_context_manager.h"
 #include "profile/car_data.h"
-#include "profile/data_model_utils_cards.h"
 #include "state/localization_manager.h"
 #include "tutorial/tutorial_extensions.h"
 
@@ -73,12 +72,12 @@ void Install() {
             holder->ChangeBottomPanelVisibility(false);
         }
     };
-    links.ownedCardLevel = [](GameObject& item) -> std::optional<int> {
+    links.ownedCard = [](GameObject& item) -> std::optional<DataModel::CarCardData> {
         GameObject* widget = Widget(item);
         auto* part = widget ? widget->GetComponent<CardPartContainer>() : nullptr;
         DataModel::CarCardData* owned = part ? part->cardData() : nullptr;
         if (!owned) return std::nullopt;
-        return DataModelUtils::GetLevel(*owned);
+        return *owned;
     };
     links.starsLit = [](GameObject& item) {
         std::array<bool, 5> lit{};
