@@ -11,7 +11,11 @@
 #include "core/resources_manager.h"
 #include "economy/economy_templates.h"
 #include "economy/market/market_templates.h"
+#include "economy/crate4keys_dialog.h"
 #include "economy/crate_opening_dialog_controller.h"
+#include "economy/missions/ads_quest_dialog_controller.h"
+#include "economy/missions/crate_missions_controller.h"
+#include "economy/missions/skip_crate_missions_alert_controller.h"
 #include "economy/market_controller.h"
 #include "economy/rewards_controller.h"
 #include "engine/engine.h"
@@ -131,6 +135,10 @@ void Register() {
     ResultsTemplates::Register();
     RewardsController::RegisterTemplates();
     CrateOpeningDialogController::RegisterTemplates();
+    CrateMissionsController::RegisterTemplates();
+    SkipCrateMissionsAlertController::RegisterTemplates();
+    AdsQuestDialogController::RegisterTemplates();
+    Crate4KeysDialog::RegisterTemplates();
     EconomyTemplates::Register();
     MarketTemplates::Register();
 }

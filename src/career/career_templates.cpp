@@ -16,6 +16,7 @@
 #include "cameras/paths/camera_paths_scene.h"
 #include "car/look/effects/blur_vig.h"
 #include "car/look/places/menu_scene.h"
+#include "career/challenge_progress_crate_panel_controller.h"
 #include "career/autorace_templates.h"
 #include "career/button_free_ride_controller.h"
 #include "career/button_race_settings_controller.h"
@@ -35,6 +36,7 @@
 #include "competition/championship_path_to_glory_button.h"
 #include "core/resources_manager.h"
 #include "core/routine_utils.h"
+#include "economy/missions/watch_rewarded_video_button.h"
 #include "economy/crate_crown_slot_controller.h"
 #include "economy/crates_static_panel.h"
 #include "economy/currency_panel_controller.h"
@@ -213,6 +215,10 @@ void Hub(GameObject& root) {
     HubButton(modes, "Leader board", self, &MapArenaScreenController::OnClickLeaderBoardFromServer);
     ui::Text& season = ui::AddLabel(modes, "Leader boardMarker", "!");
     sb::ShowWhile(modes, season.gameObject(), "IsSeasonMarkerButton");
+    WatchRewardedVideoButton::AddTo(modes);
+    sb::Button(modes, "FourKeys", "hub_four_keys", [self] {
+        if (self) self->OnCrate4Keys();
+    });
     GameObject& videos = ui::AddPanel(modes, "Videos");
     sb::BoundLabel(videos, "Count", "AdsButtonCounter", "videos {0}");
     sb::ShowWhile(modes, videos, "IsAdsButton");
@@ -299,6 +305,7 @@ void Register() {
     AutoraceTemplates::Register();
     MainMenuScreen::RegisterTemplate();
     CrateCrownSlotController::RegisterTemplate();
+    ChallengeProgressCratePanelController::RegisterTemplates();
     SplashScreenSeriesRace::RegisterTemplates();
 }
 

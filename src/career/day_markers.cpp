@@ -64,8 +64,8 @@ int ChallengeWinsForPrize() {
                           : std::nullopt;
     if (!text || text->empty()) return 10;
     const auto wins = ConfigText::ParseInt(*text);
-    if (!wins) {
-        Console::Warning("[DayMarkers] challenge_wins_for_prize '" + *text + "' is no number: 10 wins");
+    if (!wins || *wins < 1) {
+        Console::Warning("[DayMarkers] challenge_wins_for_prize '" + *text + "' is no number of 1 or more: 10 wins");
         return 10;
     }
     return *wins;

@@ -41,7 +41,6 @@ const std::map<std::string, const char*>& DialogLines() {
         {"BuyVip", "the offer of the VIP subscription"},
         {"BuyCrateKeys", "the purchase of crate keys"},
         {"RewardedVideo", "an advertisement watched for a reward"},
-        {"AdsQuest", "the quest of advertisements to watch for rewards"},
         {"Avatars", "the choice of the player's avatar"},
         {"EventLuckyChipsInfo", "the rules of the lucky-chips event"},
         {"RestoreSharedFuel", "the refuelling of the shared fuel"},
@@ -64,10 +63,8 @@ const std::map<std::string, const char*>& DialogLines() {
         {"TutorialStyleEditor", "the tutorial step in the styling editor"},
         {"CratesInfoMarket", "what the market's crates hold"},
         {"Crate4KeysLootInfo", "what the four-key crate holds"},
-        {"Crate4Keys", "the crate opened with four keys"},
         {"LeaguesInfoDialog", "the leagues, their ranks and the points they need"},
         {"QuestMissions", "the daily quests and their rewards"},
-        {"CrateMissions", "the missions that open the crown crate"},
         {"Career", "the career's series and their races"},
         {"MonoSeries", "the mono series: races for one car model"},
         {"MonoSeriesCarSelection", "the choice of a car for a mono series"},
@@ -89,7 +86,6 @@ const std::map<std::string, const char*>& DialogLines() {
         {"Alerts/SocialLogInAlert", "the request to sign in to the social service (nightlane --sign-in ACCOUNT)"},
         {"Alerts/MonoSeriesCogAlert", "the notice that the car's rating does not fit the mono series"},
         {"Alerts/CrateOpenAdsAlert", "the offer to open a crate by watching an advertisement"},
-        {"Alerts/SkipCrateMissionsAlert", "the offer to skip the crate missions"},
     };
     return lines;
 }

@@ -272,9 +272,12 @@ TEST_F(BuiltinConfigTest, EconomyReferencesResolve) {
         // A slot, the market and the crate cards find a row as its resource, "_" and its league.
         EXPECT_EQ(k.id, k.resourceId + "_" + std::to_string(k.leagueIndex));
         EXPECT_EQ(typeOf(k.resourceId), "crate") << k.id;
-        // The card prizes' crate and the tournament's stage crate belong to no league: each is
-        // copied and filled where it is won.
-        EXPECT_TRUE(k.id == "crate_cards_0" || k.id == "crate_tournament_0" || std::any_of(c->League.begin(), c->League.end(), [&](const LeagueConfig& l) {
+        // The card prizes' crate, the tournament's stage crate and the four-keys crates belong to
+        // no league: the first two are copied and filled where they are won, the four-keys dialog
+        // finds the others by their resource.
+        const bool leagueless = k.id == "crate_cards_0" || k.id == "crate_tournament_0" ||
+                                k.resourceId.starts_with("crate_for_keys");
+        EXPECT_TRUE(leagueless || std::any_of(c->League.begin(), c->League.end(), [&](const LeagueConfig& l) {
                         return l.index == k.leagueIndex;
                     })) << k.id;
         // Only what the loot roll can hand out.

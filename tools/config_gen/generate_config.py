@@ -276,6 +276,9 @@ for c in cards:
 ADS_QUEST = ["silver:500", "key_for_crate:1", "gold:10", "silver:1500", "crate_silver"]
 for i, pay in enumerate(ADS_QUEST, 1):
     resource(f"ads_quest_{i}", "currency", 0, "common", pay, color="FFE082")
+# The four-keys crates: three sold for keys, the fourth opened by the keys spent on them.
+for i, price in enumerate(["key_for_crate:1", "key_for_crate:2", "key_for_crate:3", "key_for_crate:10"], 1):
+    resource(f"crate_for_keys{i}", "crate", 0, ["common", "rare", "epic", "legend"][i - 1], price, color="FFCC80")
 T["Resources"] = res
 
 T["ResourcesRecharge"] = [
@@ -306,16 +309,43 @@ T["Contracts"] = [{"id": i + 1, "icon": f"contract_{i + 1}", "title": text(f"con
                       ("Test track", "Тестовый трек", "Run tests for a workshop", "Тестируйте детали для мастерской", "carXP:1", 10800)])]
 T["DailyReward"] = [{"id": d, "prizes": p} for d, p in enumerate(
     [["silver:500"], ["fuel:5"], ["silver:1000"], ["key_for_crate:1"], ["gold:10"], ["crate_silver"], ["crate_gold", "gold:20"]], 1)]
-QUESTS = [("win_total", 3, "silver:800", "Win {0} races", "Выиграйте {0} гонок"),
-          ("total_races", 5, "silver:600", "Finish {0} races", "Завершите {0} гонок"),
-          ("drift", 2000, "carXP:100", "Score {0} drift points", "Наберите {0} очков дрифта"),
-          ("nitro", 10, "silver:500", "Use nitro {0} times", "Используйте нитро {0} раз"),
-          ("drive_drag", 3, "key_for_crate:1", "Drive {0} drag races", "Проведите {0} драг-рейсов"),
-          ("drive_donut", 2, "gold:5", "Drive {0} donut events", "Проведите {0} заездов с пончиками"),
-          ("race_meters", 10000, "silver:700", "Drive {0} metres", "Проедьте {0} метров"),
-          ("time_tasks", 1, "crate_silver", "Finish {0} time task", "Выполните {0} задание на время")]
-T["Quests"] = [{"id": i + 1, "action": a, "subject": "", "counterMax": n, "prize": p, "SkipPrice": "gold:10",
-                "desc": text(f"quest_{a}", en, ru), "img": f"quest_{a}"} for i, (a, n, p, en, ru) in enumerate(QUESTS)]
+# Crate missions: each row's action and subject are ones the game reports; the texts carry their numbers.
+QUESTS = [("win", "car:any", 3, "silver:800", "Win 3 races", "Выиграйте 3 гонки"),
+          ("finish", "racetype:any", 5, "xp:150", "Finish 5 races", "Завершите 5 гонок"),
+          ("win", "racetype:dragracers", 2, "key_for_crate:1", "Win 2 drag races", "Выиграйте 2 драг-рейса"),
+          ("drift", "car:any", 2000, "carXP_free:100", "Score 2000 drift points", "Наберите 2000 очков дрифта"),
+          ("nitro", "car:any", 10, "silver:500", "Use 10 nitro", "Используйте 10 нитро"),
+          ("open", "crate:any", 2, "card_rare:2", "Open 2 crates", "Откройте 2 ящика"),
+          ("collect", "silver", 5000, "gold:5", "Collect 5000 silver", "Соберите 5000 серебра"),
+          ("upgrade", "ucard:any", 1, "crate_silver", "Upgrade 1 card", "Улучшите 1 карту")]
+T["Quests"] = [{"id": i + 1, "action": a, "subject": subj, "counterMax": n, "prize": p, "SkipPrice": "gold:10",
+                "desc": text(f"quest_{i + 1}", en, ru), "img": f"quest_{a}"}
+               for i, (a, subj, n, p, en, ru) in enumerate(QUESTS)]
+for key, en, ru in [
+    ("key_for_crate", "Crate key", "Ключ от ящика"),
+    ("crate_missions_title", "Crate missions", "Задания ящика"), ("crate_missions_claim", "Claim", "Забрать"),
+    ("crate_missions_crate_info", "Crate info", "О ящике"), ("crate_missions_start", "Start", "Начать"),
+    ("crate_missions_skip", "Skip", "Пропустить"), ("crate_missions_obtain", "Obtain", "Получить"),
+    ("crate_missions_add", "Add", "Добавить"), ("crate_missions_done", "Done", "Выполнено"),
+    ("crate_missions_home", "Home", "Домой"), ("crate_missions_refresh_debug", "Refresh (debug)", "Обновить (отладка)"),
+    ("skip_crate_missions_alert_title", "Skip the task", "Пропустить задание"),
+    ("skip_crate_missions_alert_replace_desc", "Watch a video to replace the task ({0} a day)",
+     "Посмотрите видео, чтобы заменить задание ({0} в день)"),
+    ("skip_crate_missions_alert_skip_desc", "Pay to finish the task at once", "Заплатите, чтобы сразу выполнить задание"),
+    ("skip_crate_missions_alert_replace", "Replace", "Заменить"),
+    ("progress_challenges", "Challenges", "Испытания"), ("challenge_crate_claim", "Claim crate", "Забрать ящик"),
+    ("challenge_crate_info", "Crate info", "О ящике"),
+    ("challenge_marker_not_won", "-", "-"), ("challenge_marker_won", "won", "есть"),
+    ("ads_quest_title", "Daily videos", "Видео дня"), ("ads_quest_watch", "Watch", "Смотреть"),
+    ("ads_quest_reset", "New videos in {0}", "Новые видео через {0}"),
+    ("ads_quest_collected", "collected", "получено"), ("ads_quest_next", "next", "следующий"),
+    ("hub_watch_video", "Watch video", "Смотреть видео"), ("hub_four_keys", "Four keys", "Четыре ключа"),
+    ("crate4keys_title", "Key crates", "Ящики за ключи"), ("crate4keys_open", "Open", "Открыть"),
+    ("crate4keys_info", "Chances", "Шансы"), ("crate4keys_buy_keys", "Buy keys", "Купить ключи"),
+    ("crate4keys_cumulative", "Spend keys to fill the big crate", "Тратьте ключи, чтобы наполнить большой ящик"),
+    ("crate4keys_not_yet", "Not full yet", "Ещё не наполнен"),
+]:
+    text(key, en, ru)
 ACH = [("first_win", "win_total", [1, 10, 50], "First wins", "Первые победы"),
        ("racer", "total_races", [10, 100, 500], "Racer", "Гонщик"),
        ("drifter", "drift", [10000, 100000, 1000000], "Drifter", "Дрифтер"),
@@ -476,6 +506,18 @@ T["LeagueCrates"].append({
     "maxSlots": 4, "loot": [], "money": 0, "gold": 0, "price": 0, "cupsToOpen": 0, "leaguePrice": 0, "cardsGuaranty": [],
     "blueprintsPool": [c["blueprintId"] for c in cars if c["active"] >= 1], "partsPool": [c["id"] for c in cards],
     "resourceId": "crate_tournament", "name": text("crate_tournament", "Tournament crate", "Турнирный ящик")})
+# The four-keys crates' rows: one for every league, more cards and silver the dearer the crate.
+for i, (cards_total, silver, en, ru) in enumerate([(3, 500, "Key crate", "Ящик за ключ"),
+                                                   (5, 1000, "Double key crate", "Ящик за два ключа"),
+                                                   (8, 1800, "Triple key crate", "Ящик за три ключа"),
+                                                   (14, 4000, "Big key crate", "Большой ящик за ключи")], 1):
+    T["LeagueCrates"].append({
+        "leagueIndex": 0, "type": f"keys{i}", "id": f"crate_for_keys{i}_0", "timeToUnlock": 0, "cardsTotalAmount": cards_total,
+        "maxSlots": 4, "loot": [f"silver:{silver}", f"ucard({max(1, cards_total // 3)})(common)"] +
+        (["ucard(1)(rare)"] if i >= 2 else []) + (["ucard(1)(epic)"] if i >= 4 else []),
+        "money": silver, "gold": 0, "price": 0, "cupsToOpen": 0, "leaguePrice": 0,
+        "cardsGuaranty": ["rare-1"] if i >= 3 else [], "blueprintsPool": [], "partsPool": [c["id"] for c in cards],
+        "resourceId": f"crate_for_keys{i}", "name": text(f"crate_keys{i}", en, ru)})
 T["LeagueCratesQueue"] = [{"n": i + 1, "type": t, "period": i > 0} for i, t in
                           enumerate(["league_unlock", "silver", "silver", "gold", "silver", "magic", "silver", "gold", "giant"])]
 T["PathToGlory"] = [{"points": 100 * i * i, "prize": f"silver:{1000 * i}", "prizeVip": f"gold:{5 * i}" if i % 3 else "crate_magic"}
