@@ -33,6 +33,9 @@ p = d["UserProfileData"]
 season = p["SeasonRecords"]["LastUpdated"]
 p["Resources"]["league_rating_points"] = 150
 p["SeasonRecords"]["LeaguePointsParticipated"] = [season - 1]
+# Today's new cars from crates are all given, so the season's crate completes no car and no
+# claim screen comes between it and its rewards.
+p["NewCarsPerDayReceived"] = 99
 json.dump(d, open(path, "w"), separators=(",", ":"))
 print(season)
 PY
@@ -84,7 +87,7 @@ Map
 wait for Main menu
 quit
 IN
-"$game_program" --server "$url" --sign-in p1 --data "$work/data" --seed 2 --frames 20000 <"$work/input" >"$work/out" 2>"$work/err" || true
+"$game_program" --server "$url" --sign-in p1 --data "$work/data" --frames 20000 <"$work/input" >"$work/out" 2>"$work/err" || true
 fail() { echo "$1"; tail -60 "$work/out"; exit 1; }
 grep -q '\[dialog\] NewSeasonDialog' "$work/out" || fail "no new-season notice"
 grep -q '\[dialog\] SeasonRewards' "$work/out" || fail "no reward dialog"
