@@ -169,7 +169,8 @@ void TutorialFirstClaimCarScreenController::BuildWheels() {
         const auto wheels = CarClaimLook::ParseWheelSet(entry, carData->Model.value_or(""));
         if (!wheels) continue;
         const int index = static_cast<int>(previewWheelsItems.size());
-        ColorItem* item = AddSwatch(container, index, kWhite, wheels->diskId,
+        // A white swatch numbered by its place: its label is the number, not the part's id.
+        ColorItem* item = AddSwatch(container, index, kWhite, LocalizationManager::Get("first_claim_wheel_set", {std::to_string(index + 1)}),
                                     &TutorialFirstClaimCarScreenController::OnWheelsSelectHandler);
         previewWheelsItems.push_back(entry);
         if (wheels->diskId == current && previewWheelsItemIndex < 0) {
@@ -190,7 +191,7 @@ void TutorialFirstClaimCarScreenController::BuildVinyls() {
     std::erase(packs, std::string());
     packs.emplace_back();
     for (std::size_t k = 0; k < packs.size(); ++k) {
-        const std::string name = packs[k].empty() ? LocalizationManager::Get("first_claim_no_vinyl") : packs[k];
+        const std::string name = packs[k].empty() ? LocalizationManager::Get("first_claim_no_vinyl") : LocalizationManager::Get(packs[k]);
         ColorItem* item = AddSwatch(container, static_cast<int>(k), kWhite, name,
                                     &TutorialFirstClaimCarScreenController::OnVinylsSelectHandler);
         if (item && k == 0) item->SetScale(1);

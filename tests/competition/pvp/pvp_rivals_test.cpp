@@ -179,7 +179,7 @@ TEST_F(PvpRivalsTest, ACardShowsItsRaceKindAndStakeAndAnUnownedModelOpensNothing
     ASSERT_TRUE(first);
     EXPECT_EQ(first->raceKind->text, LocalizationManager::Get("ghost_run"));
     EXPECT_EQ(first->rateAmount->text, "1500");
-    EXPECT_EQ(first->rateResource->text, "silver");
+    EXPECT_EQ(first->rateResource->text, LocalizationManager::Get("silver"));
     EXPECT_EQ(first->button->name(), "Rival1");
 
     profile().Resources["silver"] = 5000;
