@@ -1,8 +1,9 @@
 #!/bin/sh
 # A player at a 120x40 terminal, keys alone and names of buttons at menus: the hub fits whole,
 # Escape opens the exit dialog on the bare hub and closes dialogs over it without opening it
-# again, leaves the garage, and the upgrade screen's market shows with no loading overlay left;
-# the log stays off the screen, in the data folder's log file.
+# again, leaves the garage, and each way out of the upgrade screen (More cards, Market, Return,
+# Garage with list, Map) shows its view with no loading overlay left; the log stays off the
+# screen, in the data folder's log file.
 set -eu
 program=$1 save_tool=$2
 here=$(dirname "$0")
@@ -26,6 +27,12 @@ keys \x1b
 frame \[dialog\] ExitDialog
 keys \x1b
 gone ExitDialog
+# The race selection over the hub closes with Escape, and no exit dialog follows it.
+keys Select race\r
+frame \[dialog\] SelectRace
+keys \x1b
+gone \[dialog\] SelectRace
+gone ExitDialog
 keys Garage\r
 frame ^\[screen\] Garage
 keys \x1b
@@ -41,6 +48,28 @@ gone SplashScreenDefault
 keys \x1b
 gone \[dialog\] Market
 frame ^\[screen\] CarUpgradeCards
+gone SplashScreenDefault
+# A card slot's inventory ends in More cards, which opens the market too.
+keys Engine\r
+frame More cards
+keys More cards\r
+frame \[dialog\] Market
+gone SplashScreenDefault
+keys \x1b
+gone \[dialog\] Market
+gone SplashScreenDefault
+keys Garage with list\r
+frame ^\[screen\] GarageWithCarlist
+gone SplashScreenDefault
+keys Upgrade\r
+frame ^\[screen\] CarUpgradeCards
+keys Return\r
+frame ^\[screen\] Garage
+gone SplashScreenDefault
+keys Upgrade\r
+frame ^\[screen\] CarUpgradeCards
+keys Map\r
+frame ^\[screen\] Map
 gone SplashScreenDefault
 keys quit\r
 SCRIPT
