@@ -170,7 +170,8 @@ void TutorialFirstClaimCarScreenController::BuildWheels() {
         if (!wheels) continue;
         const int index = static_cast<int>(previewWheelsItems.size());
         // A white swatch numbered by its place: its label is the number, not the part's id.
-        ColorItem* item = AddSwatch(container, index, kWhite, LocalizationManager::Get("first_claim_wheel_set", {std::to_string(index + 1)}),
+        const std::string label = LocalizationManager::Get("first_claim_wheel_set", {std::to_string(index + 1)});
+        ColorItem* item = AddSwatch(container, index, kWhite, label,
                                     &TutorialFirstClaimCarScreenController::OnWheelsSelectHandler);
         previewWheelsItems.push_back(entry);
         if (wheels->diskId == current && previewWheelsItemIndex < 0) {

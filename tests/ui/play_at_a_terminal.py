@@ -38,10 +38,15 @@ def main():
         everything[0] += chunk
         return True
 
-    def last_view():
+    def last_view(text=seen):
         # Each view is drawn over the last one from the top left.
-        at = seen[0].rfind("\x1b[H\x1b[J")
-        return seen[0][at:] if at >= 0 else ""
+        at = text[0].rfind("\x1b[H\x1b[J")
+        return text[0][at:] if at >= 0 else ""
+
+    def on_screen():
+        # What the player sees now, drawn before the last keys or after: a key the game took
+        # without a change to draw leaves it as it was.
+        return last_view(everything)
 
     def until(pattern, send=None, where=lambda: seen[0], absent=False, sending=lambda: True):
         start = time.monotonic()
@@ -75,17 +80,18 @@ def main():
             text, gauge, below, pattern = rest.split(" ", 3)
 
             def low(gauge=re.compile(gauge), below=float(below)):
-                reading = gauge.findall(last_view())
+                reading = gauge.findall(on_screen())
                 return bool(reading) and float(reading[-1]) < below
 
-            until(pattern, text.encode().decode("unicode_escape").encode(), where=last_view, sending=low)
+            until(pattern, text.encode().decode("unicode_escape").encode(), where=on_screen, sending=low)
         elif verb == "press":
             text, cue, pattern = rest.split(" ", 2)
             start = time.monotonic()
-            while re.search(pattern, last_view(), re.M) is None:
+            while re.search(pattern, on_screen(), re.M) is None:
                 if time.monotonic() - start > LIMIT:
                     open(out, "w", newline="").write(everything[0])
                     sys.exit("never drawn: %s" % pattern)
+                # A press waits for a view drawn since the one before it.
                 if re.search(cue, last_view(), re.M):
                     os.write(fd, text.encode().decode("unicode_escape").encode())
                     seen[0] = ""

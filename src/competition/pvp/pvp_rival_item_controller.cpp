@@ -65,7 +65,8 @@ void PvpRivalItemController::Initialize(const PvpSlot* rival, PvpRivalsDialogCon
 void PvpRivalItemController::UpdatePlayer() {
     const PvpSlot& rival = *slotData;
     if (auto* picture = avatar.Get())
-        picture->sprite = rival.avatar ? ResourcesManager::Load<engine::Sprite>("Sprites/Avatars/{0}", {*rival.avatar}) : nullptr;
+        picture->sprite =
+            rival.avatar ? ResourcesManager::Load<engine::Sprite>("Sprites/Avatars/{0}", {*rival.avatar}) : nullptr;
     SetText(flag, rival.flag.value_or(""));
     SetText(level, "level " + std::to_string(rival.level));
     SetText(nickname, rival.name.value_or(""));
