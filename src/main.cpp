@@ -31,6 +31,7 @@
 #include "race/screens/camera/camera_trace.h"
 #include "race/screens/camera/race_camera.h"
 #include "server/network_manager.h"
+#include "state/global_data.h"
 #include "ui/terminal/raw_terminal.h"
 #include "ui/terminal/rich_text_renderer.h"
 #include "ui/terminal/terminal_front_end.h"
@@ -128,6 +129,11 @@ bool ChooseTheLog(const CommandLine& options, const std::filesystem::path& dataF
     }
     // Each line is written at once, so a crash keeps the lines before it.
     file << std::unitbuf;
+    // A new player's load clears the data folder: the logs being written there are no save.
+    if (options.log)
+        GlobalData::keptOnClear = {*options.log};
+    else
+        GlobalData::keptOnClear = {dataFolder / TerminalLog::kFileName, dataFolder / TerminalLog::kPreviousFileName};
     logOut = &file;
     logStyle = TerminalStyle::Plain;
     return true;

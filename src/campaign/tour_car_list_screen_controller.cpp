@@ -13,6 +13,7 @@
 #include "garage/state/car_context_manager.h"
 #include "profile/car_data_extensions.h"
 #include "state/global_data.h"
+#include "state/localization_manager.h"
 #include "ui/dialog_controller.h"
 #include "ui/ui_controller.h"
 
@@ -90,7 +91,8 @@ void TourCarListScreenController::ShowList() {
     for (const auto& car : cars) {
         const std::string model = car->Source.id;
         engine::GameObject& row = ui::AddPanel(*parent, "Car");
-        ui::AddButton(row, model, model).onClick.AddListener([self, model] {
+        // Shown by its name, pressed also by its id.
+        ui::AddButton(row, model, LocalizationManager::Get("car_" + model)).onClick.AddListener([self, model] {
             if (self && self->OnSelect) self->OnSelect(model);
         });
         const int cog = car->IsClaimed ? OwnedCog(*car) : car->Cog();

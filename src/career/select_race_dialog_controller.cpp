@@ -347,7 +347,9 @@ void SelectRaceDialogController::ShowRaceRows(GameObject& parent,
         if (auto* holder = row->GetComponent<ui::DataContext>()) holder->SetViewModel(button);
         if (GameObject* press = ChildNamed(*row, "Press")) {
             press->SetName(title);
-            if (ui::Text* label = ui::LabelOf(*press)) label->text = title;
+            // The lock is fixed when the button is made, so the label says it once.
+            if (ui::Text* label = ui::LabelOf(*press))
+                label->text = button->IsUnlocked.Get() ? title : LocalizationManager::Get("race_kind_locked", {title});
             if (auto* control = press->GetComponent<ui::Button>()) {
                 std::weak_ptr<RaceTypeButtonItemContext> weak = button;
                 control->onClick.AddListener([weak] {

@@ -193,6 +193,14 @@ TEST_F(UiTest, AStandInDialogSaysWhatItIsAndClosesBackToItsScreen) {
     EXPECT_TRUE(Screen(T::Map)->gameObject().activeSelf());
 }
 
+TEST_F(UiTest, AStandInAlertIsTitledByItsNameWithoutItsFolder) {
+    Build({T::Map});
+    auto* dialog = ui->ShowDialog<StandInDialogController>(DialogNameConstants::ALERT_SOCIAL_LOG_IN);
+    ASSERT_NE(dialog, nullptr);
+    Frames(1);
+    EXPECT_EQ(TextOf(dialog->gameObject(), "Title"), "SocialLogInAlert (stand-in)");
+}
+
 // Under the overlay nothing could be pressed: a stand-in over a screen uncovers itself. One opened
 // above the overlays (as the load opens its dialogs) is seen anyway and leaves the load's overlay.
 TEST_F(UiTest, AStandInDialogUnderALoadingOverlayHidesItUnlessItOpensAboveTheOverlays) {

@@ -280,6 +280,31 @@ for i, pay in enumerate(ADS_QUEST, 1):
 for i, price in enumerate(["key_for_crate:1", "key_for_crate:2", "key_for_crate:3", "key_for_crate:10"], 1):
     resource(f"crate_for_keys{i}", "crate", 0, ["common", "rare", "epic", "legend"][i - 1], price, color="FFCC80")
 T["Resources"] = res
+# The names a prize row or a resource view shows for a resource, by its id.
+for key, en, ru in [
+    ("lucky_chip", "Lucky chip", "Фишка удачи"), ("tournament_currency", "Tournament coins", "Монеты турниров"),
+    ("arena_currency", "Arena coins", "Монеты арены"), ("event_currency", "Event coins", "Монеты события"),
+    ("friends_currency", "Friends coins", "Монеты друзей"), ("clan_currency", "Clan coins", "Монеты клана"),
+    ("clan_bank_currency", "Clan bank coins", "Монеты банка клана"), ("pvp_points", "PvP points", "Очки PvP"),
+    ("carXP", "Car XP", "Опыт машины"), ("carXP_free", "Free car XP", "Свободный опыт машины"),
+    ("event_carXP", "Event car XP", "Опыт машины события"), ("skillpoints", "Skill points", "Очки навыков"),
+    ("event_skillpoints", "Event skill points", "Очки навыков события"),
+    ("testdrive_ticket", "Test drive ticket", "Билет тест-драйва"), ("arena_ticket", "Arena ticket", "Билет арены"),
+    ("championship_ticket", "Championship ticket", "Билет чемпионата"),
+    ("tournament_ticket", "Tournament ticket", "Билет турнира"), ("free_ride_ticket", "Free ride ticket", "Билет свободной езды"),
+    ("pvp_ticket", "PvP ticket", "Билет PvP"), ("clan_roulette_ticket", "Clan roulette ticket", "Билет клановой рулетки"),
+    ("key_for_crate", "Crate key", "Ключ от ящика"), ("booster_silver", "Silver booster", "Бустер серебра"),
+    ("booster_crate_time", "Crate time booster", "Бустер времени ящиков"),
+    ("booster_crate_cards", "Crate cards booster", "Бустер карт в ящиках"),
+    ("crate_tournament", "Tournament crate", "Турнирный ящик"), ("crate_questPrize", "Quest crate", "Ящик задания"),
+    ("card", "Card", "Карта"), ("card_blueprint", "Blueprint", "Чертёж"), ("card_part", "Part card", "Карта детали"),
+]:
+    text(key, en, ru)
+for r, en, ru in [("common", "common", "обычная"), ("rare", "rare", "редкая"), ("epic", "epic", "эпическая"),
+                  ("legend", "legendary", "легендарная")]:
+    text(f"card_{r}", f"Card ({en})", f"Карта ({ru})")
+    text(f"card_blueprint_{r}", f"Blueprint ({en})", f"Чертёж ({ru})")
+    text(f"card_part_{r}", f"Part card ({en})", f"Карта детали ({ru})")
 
 T["ResourcesRecharge"] = [
     {"resource": "fuel", "regen": 600, "cooldown": 0, "restore": [], "firstTimeRestore": False, "maxAmount": 10},
@@ -829,7 +854,8 @@ for key, en, ru in [
     ("tap_to_garage", "Tap to continue", "Нажмите, чтобы продолжить"),
     ("first_claim_colors", "Body colour", "Цвет кузова"), ("first_claim_wheels", "Wheels", "Диски"),
     ("first_claim_vinyls", "Vinyls", "Винилы"), ("first_claim_no_vinyl", "No vinyl", "Без винила"),
-    ("first_claim_wheels_item", "Wheels {0}", "Диски {0}"), ("first_claim_vinyl_item", "Vinyl {0}", "Винил {0}"),
+    ("first_claim_wheel_set", "Set {0}", "Комплект {0}"),
+    ("pack_flame", "Flame", "Пламя"), ("pack_stripes", "Stripes and star", "Полосы и звезда"),
     ("first_claim_prev_color", "Previous colour", "Предыдущий цвет"), ("first_claim_next_color", "Next colour", "Следующий цвет"),
     ("first_claim_prev_wheels", "Previous wheels", "Предыдущие диски"), ("first_claim_next_wheels", "Next wheels", "Следующие диски"),
     ("first_claim_prev_vinyl", "Previous vinyl", "Предыдущий винил"), ("first_claim_next_vinyl", "Next vinyl", "Следующий винил"),
@@ -954,6 +980,7 @@ for key, en, ru in [
     ("crowd_racers", "Crowd racers", "Гонка в толпе"), ("drag_racers", "Drag racers", "Драг-рейсинг"),
     ("drift_trains", "Drift trains", "Дрифт"), ("timetrials", "Time trials", "Гонка на время"),
     ("ghost_run", "Ghost run", "Гонка с призраком"), ("drag_and_race", "Drag and race", "Драг и гонка"),
+    ("race_kind_locked", "{0} (locked)", "{0} (закрыта)"),
     ("raceTypeRandom", "Random", "Случайная"), ("raceComlexityAdaptive", "Adaptive", "Адаптивная"),
     ("easy", "Easy", "Легко"), ("medium", "Medium", "Средне"), ("hard", "Hard", "Сложно"),
     ("drag_racers_goal", "Shift at the right moment and reach the line first",

@@ -625,21 +625,25 @@ void TerminalFrontEnd::HoldKey(const KeyBinding& binding) {
     const std::string key = std::to_string(static_cast<int>(binding.key.kind)) + binding.key.character;
     if (auto it = heldKeys_.find(key); it != heldKeys_.end()) {
         it->second.lastSeen = now;  // a repeat: still held
+        // A key held down before its control could be pressed (the view still appearing) takes
+        // it on a repeat once it can, as a finger kept on the spot would.
+        if (!it->second.control) it->second.control = PressDown(binding.controls);
         return;
     }
-    HeldKey held{{}, binding.engineKey, now};
-    for (const std::string& name : binding.controls) {
+    HeldKey held{PressDown(binding.controls), binding.engineKey, now};
+    if (binding.engineKey) engine::Input::SetKey(*binding.engineKey, true);
+    heldKeys_[key] = held;
+}
+
+engine::Handle<engine::GameObject> TerminalFrontEnd::PressDown(const std::vector<std::string>& controls) {
+    for (const std::string& name : controls)
         for (const auto& control : view_.pressables) {
             engine::GameObject* object = control.object.Get();
             if (!object || object->name() != name) continue;
             engine::ui::Pointer::Down(*object);
-            held.control = object->GetHandle();
-            break;
+            return object->GetHandle();
         }
-        if (held.control) break;
-    }
-    if (binding.engineKey) engine::Input::SetKey(*binding.engineKey, true);
-    heldKeys_[key] = held;
+    return {};
 }
 
 void TerminalFrontEnd::PressNamed(const std::vector<std::string>& controls) {

@@ -131,6 +131,8 @@ private:
     void StartReading();
     void StartReadingKeys(int fd);
     void HandleKeys();
+    /// Puts the pointer down on the first of `controls` the view shows; none when it shows none.
+    engine::Handle<engine::GameObject> PressDown(const std::vector<std::string>& controls);
     void Drive(const TerminalKey& key);
     void Type(const TerminalKey& key);
     void HoldKey(const KeyBinding& binding);
