@@ -1,4 +1,4 @@
-/** @file economy_templates.cpp Factories of the silver and gold alerts and the currency panel. */
+/** @file economy_templates.cpp Factories of the silver and gold alerts and the currency panel; the level-up dialogs register theirs. */
 #include "economy/economy_templates.h"
 
 #include <memory>
@@ -7,6 +7,8 @@
 #include "economy/bank_item_info_controller.h"
 #include "economy/currency_panel_controller.h"
 #include "economy/gold_alert_controller.h"
+#include "economy/level_up_rewards_controller.h"
+#include "economy/level_up_user_controller.h"
 #include "economy/silver_alert_controller.h"
 #include "engine/game_object.h"
 #include "engine/ui/data_binding.h"
@@ -98,6 +100,8 @@ void Register() {
     ui::RegisterTemplate(std::string("Ui/Dialogs/") + DialogNameConstants::ALERT_SILVER, SilverAlert);
     ui::RegisterTemplate(std::string("Ui/Dialogs/") + DialogNameConstants::ALERT_GOLD, GoldAlert);
     ui::RegisterTemplate(CurrencyPanelController::kTemplate, CurrencyPanel);
+    LevelUpUserController::RegisterTemplate();
+    LevelUpRewardsController::RegisterTemplate();
 }
 
 }  // namespace EconomyTemplates
