@@ -10,11 +10,13 @@
 #include "core/event_manager.h"
 #include "core/resources_manager.h"
 #include "economy/economy_templates.h"
+#include "economy/crate_opening_dialog_controller.h"
 #include "economy/market_controller.h"
 #include "economy/rewards_controller.h"
 #include "engine/engine.h"
 #include "engine/ui/data_binding.h"
 #include "engine/ui/ui_templates.h"
+#include "garage/cards/crate_card_links.h"
 #include "garage/rules/car_utils.h"
 #include "garage/screens/cars_list_template.h"
 #include "race/race_start_hooks.h"
@@ -149,12 +151,14 @@ void Register() {
     RaceScreenTemplates::Register();
     ResultsTemplates::Register();
     RewardsController::RegisterTemplates();
+    CrateOpeningDialogController::RegisterTemplates();
     EconomyTemplates::Register();
 }
 
 void Install() {
     DefaultTemplates::RegisterGameTemplates = Register;
     RewardsController::CheckBlueprintsForClaimCars = CarUtils::CheckBlueprintsForClaimCars;
+    CrateCardLinks::Install();
     RaceStartHooks::Install();
 }
 

@@ -30,6 +30,9 @@
 #include "core/routine_utils.h"
 #include "core/utils/color_utils.h"
 #include "economy/crate_crown_slot_controller.h"
+#include "economy/crate_opening_slot_controller.h"
+#include "economy/crates_static_panel.h"
+#include "economy/held_crates_utils.h"
 #include "economy/recipient_reserved_prizes_controller.h"
 #include "economy/rewards_controller.h"
 #include "engine/engine.h"
@@ -134,6 +137,7 @@ void MapArenaScreenController::Awake() {
         context = holder->GetViewModelAs<MapArenaScreenContext>();
     if (!context) context = std::make_shared<MapArenaScreenContext>();
     CreateCrateSlots();
+    CreateCratesStatic();
 }
 
 void MapArenaScreenController::Start() {
@@ -282,6 +286,8 @@ engine::Routine MapArenaScreenController::InitializeRoutine() {
     // 17
     if (auto* splash = SplashScreenController::InstanceIfAny(); splash && splash->IsActive())
         co_yield splash->Hide();
+    // What the profile holds of crates opens now, one dialog at a time.
+    co_yield HeldCratesUtils::OpenAll();
     // 18
     if (claimable && !ObjectNamed("CrateOpening")) co_yield CarUtils::CheckForClaimCars();
 }
@@ -325,19 +331,21 @@ void MapArenaScreenController::OpenTutorialDialog() {
 
 void MapArenaScreenController::CreateCrateSlots() {
     cratesList.clear();
-    const auto* p = GlobalData::Profile();
+    CrateOpeningSlotController::RepairSlotIndexes();
+    auto* p = GlobalData::Profile();
     for (std::size_t i = 0; i < crateAnchors.size(); ++i) {
         engine::GameObject* anchor = crateAnchors[i].Get();
         if (!anchor) continue;
         for (engine::GameObject* child : anchor->children()) engine::Engine::Current().Destroy(*child);
-        std::string text = "slot " + std::to_string(i + 1) + ": empty";
+        DataModel::CrateSlotData* record = nullptr;
         if (p)
-            for (const auto& slot : p->CrateSlots)
-                if (slot.slotIndex == static_cast<int>(i))
-                    text = "slot " + std::to_string(i + 1) + ": " + slot.Id.value_or("crate") +
-                           (slot.IsProcess ? " (opening)" : "");
-        auto& label = engine::ui::AddLabel(*anchor, "Crate", text);
-        cratesList.push_back(label.GetHandle<engine::ui::Text>());
+            for (auto& slot : p->CrateSlots)
+                if (slot.slotIndex == static_cast<int>(i)) record = &slot;
+        auto* view = ResourcesManager::InstantiateTemplate<CrateOpeningSlotController>(anchor, CrateOpeningSlotController::kTemplatePath);
+        if (!view) continue;
+        view->Initialize(record);
+        view->SetSlotNumber(static_cast<int>(i) + 1);
+        cratesList.push_back(view->GetHandle<CrateOpeningSlotController>());
     }
     engine::GameObject* crown = crownCrateAnchor.Get();
     if (!crown || crownCrateTemplate.empty()) return;
@@ -345,6 +353,10 @@ void MapArenaScreenController::CreateCrateSlots() {
         if (!child->IsPendingDestroy() && child->GetComponent<CrateCrownSlotController>()) return;
     for (engine::GameObject* child : crown->children()) engine::Engine::Current().Destroy(*child);
     ResourcesManager::InstantiateTemplate(crown, crownCrateTemplate);
+}
+
+void MapArenaScreenController::CreateCratesStatic() {
+    if (auto* panel = cratesStatic.Get()) panel->Initialize();
 }
 
 // --- checks -----------------------------------------------------------------------------------

@@ -19,6 +19,8 @@ enum class LogAppEventType {
     GoldUse = 15,
     KeyClaim = 16,
     KeyUse = 17,
+    Crate = 18,
+    CrateOpen = 19,
     SeasonRewardClaim = 21,
     Tutorial = 24,
     TutorialRace = 25,

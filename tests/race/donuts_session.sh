@@ -42,7 +42,7 @@ grep -q '"DailyWinsTotal":1' "$logs/after.json" || { echo "the win was not count
         printf 'release\nwait 0.3\nhold Pedal\nwait 0.3\n'
         i=$((i + 1))
     done
-    printf 'release\nwait for DonutsWin\nClose\nwait for LeagueCrateOpeningDialog\nClose\nwait for Rewards\nClose\nwait for Map\nwait 1\n'
+    printf 'release\nwait for DonutsWin\nClose\nwait for LeagueCrateOpeningDialog\nwait for Skip\nSkip\nwait 0.5\nwait for Continue\nwait 0.5\nContinue\nwait for Rewards\nClose\nwait for Map\nwait 1\n'
 } >"$logs/input"
 "$program" --data "$data" --frames 12000 <"$logs/input" >"$logs/out" 2>"$logs/err"
 expect '\[dialog\] LeagueCrateOpeningDialog'

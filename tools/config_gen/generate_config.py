@@ -432,6 +432,22 @@ for li in range(1, len(LEAGUES) + 1):
                 "silver": "Серебряный ящик", "gold": "Золотой ящик", "magic": "Магический ящик",
                 "crown": "Королевский ящик", "giant": "Гигантский ящик", "market1": "Малый ящик рынка",
                 "market2": "Средний ящик рынка", "market3": "Большой ящик рынка"}[ctype])})
+# The crate of card prizes: the prize entry opens a copy of it with the prize's card count and pools.
+resource("crate_cards", "crate", 2, "rare", color="FFCC80")
+# The bare crate prize: any crate of the player's league.
+resource("crate", "crate", 2, "common", color="FFCC80")
+text("crate", "Crate", "Ящик")
+T["LeagueCrates"].append({
+    "leagueIndex": 0, "type": "cards", "id": "crate_cards_0", "timeToUnlock": 0, "cardsTotalAmount": 1, "maxSlots": 4,
+    "loot": [], "money": 0, "gold": 0, "price": 0, "cupsToOpen": 0, "leaguePrice": 0, "cardsGuaranty": [],
+    "blueprintsPool": [c["blueprintId"] for c in cars if c["active"] >= 1], "partsPool": [c["id"] for c in cards],
+    "resourceId": "crate_cards", "name": text("crate_cards", "Card crate", "Ящик карт")})
+text("level_abb", "Lv", "Ур.")
+text("settings_max", "MAX", "МАКС")
+text("crate_continue", "Continue", "Далее")
+text("crate_skip", "Skip", "Пропустить")
+text("crate_extra_card", "Extra card (video)", "Ещё карта (видео)")
+text("crate_debug_open", "Open at once (debug)", "Открыть сразу (отладка)")
 T["LeagueCratesQueue"] = [{"n": i + 1, "type": t, "period": i > 0} for i, t in
                           enumerate(["league_unlock", "silver", "silver", "gold", "silver", "magic", "silver", "gold", "giant"])]
 T["PathToGlory"] = [{"points": 100 * i * i, "prize": f"silver:{1000 * i}", "prizeVip": f"gold:{5 * i}" if i % 3 else "crate_magic"}
@@ -975,6 +991,19 @@ for key, en, ru in [
 ]:
     text(key, en, ru)
 
+# The map's crate slots, static crates and their info dialogs.
+for key, en, ru in [
+    ("crate_slot", "Slot {0}", "Слот {0}"), ("crate_slot_empty", "empty", "пусто"), ("open_now", "Open now", "Открыть сейчас"),
+    ("crate_open", "Open", "Открыть"), ("start_unlock", "Start unlock", "Начать открытие"),
+    ("opening_other_title", "Another crate opens: {0}", "Открывается другой ящик: {0}"), ("claim", "Claim", "Забрать"),
+    ("chances", "Chances", "Шансы"), ("crate_info_silver", "Silver {0}", "Серебро {0}"),
+    ("crate_info_cards", "Cards {0}", "Карты {0}"), ("crate_none", "No crate in this league", "В этой лиге нет ящика"),
+    ("crate_league_current", "Your league", "Ваша лига"), ("crate_league_ahead", "League points to go", "Осталось очков лиги"),
+    ("prev_league", "Previous league", "Предыдущая лига"), ("next_league", "Next league", "Следующая лига"),
+    ("crate_waiting", "The crate that waits", "Ожидающий ящик"), ("blueprints", "Blueprints", "Чертежи"),
+    ("parts", "Part cards", "Карты деталей"),
+]:
+    text(key, en, ru)
 # The race car selection dialog.
 for key, en, ru in [
     ("race_car_selection_title", "Choose a car", "Выберите машину"), ("race_car_selection_run", "Race", "В гонку"),

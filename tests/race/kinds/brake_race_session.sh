@@ -32,6 +32,8 @@ race() {
             case $dialog in
             RaceWin) printf 'wait for Next\nrelease\nwait 1.5\nNext\n' ;;
             RaceLoose) printf 'wait for Continue\nrelease\nwait 1.5\nContinue\n' ;;
+            # The crate's reveal skipped to its summary, which Continue closes.
+            LeagueCrateOpeningDialog) printf 'wait for %s\nrelease\nwait for Skip\nSkip\nwait 0.5\nwait for Continue\nwait 0.5\nContinue\n' "$dialog" ;;
             *) printf 'wait for %s\nrelease\nClose\n' "$dialog" ;;
             esac
         done
