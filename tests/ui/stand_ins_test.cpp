@@ -206,7 +206,7 @@ TEST_F(UiTest, AStandInDialogUnderALoadingOverlayHidesItUnlessItOpensAboveTheOve
     Frames(20);
     EXPECT_TRUE(splash->IsActive());
     above->Close(true);
-    ASSERT_NE(ui->ShowDialog<DialogController>(DialogNameConstants::LEAGUES_INFO_DIALOG), nullptr);
+    ASSERT_NE(ui->ShowDialog<DialogController>(DialogNameConstants::LEVEL_PATH_TO_GLORY), nullptr);
     Frames(20);
     EXPECT_FALSE(splash->IsActive());
 }
