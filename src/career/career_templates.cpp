@@ -34,6 +34,7 @@
 #include "career/splash_screen_series_race.h"
 #include "competition/button_tournaments_controller.h"
 #include "competition/championship_path_to_glory_button.h"
+#include "competition/leagues/league_panel_controller.h"
 #include "core/resources_manager.h"
 #include "core/routine_utils.h"
 #include "economy/missions/watch_rewarded_video_button.h"
@@ -150,7 +151,10 @@ void Hub(GameObject& root) {
     sb::BoundLabel(root, "Season", "SeasonTitle");
     GameObject& resources = ui::AddPanel(root, "Resources");
     // Silver and gold are on the top panel.
-    sb::BoundLabel(resources, "Cups", "CupsText", "Cups {0}");
+    // The prize flights time the panel's count, so it does not follow the resource changes.
+    if (auto* league = ResourcesManager::InstantiateTemplate<LeaguePanelController>(&resources, LeaguePanelController::kTemplatePath))
+        league->usingOnResourcesUpdated = false;
+    HubButton(resources, "Leagues", self, &MapArenaScreenController::OnPathToGlory);
 
     GameObject& car = Strip(ui::AddPanel(root, "Car"), {0.2f, 0.7f}, {0.8f, 0.85f});
     sb::BoundLabel(car, "Name", "CarName");

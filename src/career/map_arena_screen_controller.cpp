@@ -15,6 +15,7 @@
 #include "career/select_race_dialog_controller.h"
 #include "career/series_autorace_controller.h"
 #include "competition/leaders_board_dialog_controller.h"
+#include "competition/leagues/leagues_info_dialog_controller.h"
 #include "competition/season_rewards_dialog_controller.h"
 #include "competition/tournaments/select_tournament_dialog_controller.h"
 #include "config/configurations.h"
@@ -528,7 +529,11 @@ void MapArenaScreenController::OnClickTourChapters() {
 void MapArenaScreenController::OnShowPvpRivals() { OpenDialog(DialogNameConstants::PVP_RIVALS); }
 void MapArenaScreenController::OnCrate4Keys() { OpenDialog(DialogNameConstants::CRATE4_KEYS); }
 void MapArenaScreenController::OnClickMonoseries() { OpenDialog(DialogNameConstants::MONO_SERIES_CAR_SELECTION); }
-void MapArenaScreenController::OnPathToGlory() { OpenDialog(DialogNameConstants::LEAGUES_INFO_DIALOG); }
+void MapArenaScreenController::OnPathToGlory() {
+    if (auto* ui = UiController::InstanceIfAny())
+        if (auto* leagues = ui->ShowDialog<LeaguesInfoDialogController>(DialogNameConstants::LEAGUES_INFO_DIALOG, this, ""))
+            leagues->Initialize();
+}
 void MapArenaScreenController::OnClickToClaim() {
     const std::string model = player ? player->Model.value_or("") : std::string();
     StartRoutine(WithDefaultSplash(ScreenType::CarClaim, model + ":free", false));

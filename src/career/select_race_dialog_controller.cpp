@@ -10,6 +10,7 @@
 #include "career/series_utils.h"
 #include "career/sponsored_missions.h"
 #include "competition/leaders_board_dialog_controller.h"
+#include "competition/leagues/leagues_info_dialog_controller.h"
 #include "config/configurations.h"
 #include "config/configurations_extensions_schedule.h"
 #include "config/resource_constants.h"
@@ -324,7 +325,8 @@ void SelectRaceDialogController::OpenLeaderBoard() {
 
 void SelectRaceDialogController::OnClickArenaButton() {
     if (auto* ui = UiController::InstanceIfAny())
-        ui->ShowDialog<DialogController>(DialogNameConstants::LEAGUES_INFO_DIALOG);
+        if (auto* leagues = ui->ShowDialog<LeaguesInfoDialogController>(DialogNameConstants::LEAGUES_INFO_DIALOG))
+            leagues->Initialize();
 }
 
 void SelectRaceDialogController::OnClickToClose() { Close(true); }

@@ -1,4 +1,4 @@
-/** @file economy_templates.cpp Factories of the silver and gold alerts, the currency panel, the resource particles and the crate views and dialogs. */
+/** @file economy_templates.cpp Factories of the silver and gold alerts, the currency panel, the resource particles and the crate views and dialogs; the level-up dialogs register theirs. */
 #include "economy/economy_templates.h"
 
 #include <memory>
@@ -13,6 +13,8 @@
 #include "economy/league_crate_contents.h"
 #include "economy/league_crate_info_dialog_controller.h"
 #include "economy/league_crate_static_info_dialog_controller.h"
+#include "economy/level_up_rewards_controller.h"
+#include "economy/level_up_user_controller.h"
 #include "economy/no_free_crate_slots_alert_controller.h"
 #include "economy/resource_particle_animation_controller.h"
 #include "economy/silver_alert_controller.h"
@@ -127,6 +129,8 @@ void Register() {
     ui::RegisterTemplate(std::string("Ui/Dialogs/") + DialogNameConstants::ALERT_SILVER, SilverAlert);
     ui::RegisterTemplate(std::string("Ui/Dialogs/") + DialogNameConstants::ALERT_GOLD, GoldAlert);
     ui::RegisterTemplate(CurrencyPanelController::kTemplate, CurrencyPanel);
+    LevelUpUserController::RegisterTemplate();
+    LevelUpRewardsController::RegisterTemplate();
 }
 
 }  // namespace EconomyTemplates

@@ -5,15 +5,19 @@
 #include <cstdlib>
 #include <functional>
 #include <map>
+#include <optional>
+#include <utility>
 #include <memory>
 
 #include "config/configurations.h"
+#include "config/configurations_extensions_queries.h"
 #include "config/league_records.h"
 #include "config/resource_constants.h"
 #include "core/console.h"
 #include "core/event_manager.h"
 #include "core/resources_manager.h"
 #include "economy/crate_slots_utils.h"
+#include "economy/level_up_user_controller.h"
 #include "economy/no_free_crate_slots_alert_controller.h"
 #include "economy/resource_particle_animation_controller.h"
 #include "engine/game_object.h"
@@ -194,6 +198,8 @@ void RecipientReservedPrizesController::CheckReservedPrizes() {
         UpdateAll();
         return;
     }
+    // A payment cut short keeps the first note, so its level-up still shows.
+    if (!xpBeforeReserve_) xpBeforeReserve_ = UserProfileExtensions::GetResource(*user, "xp");
     StorePrizes();
     PlaceCrates();
     EventManager::DispatchEvent("SAVE_GAME");
@@ -413,4 +419,17 @@ engine::Routine RecipientReservedPrizesController::ApplyPrizes() {
         co_yield AnimateKeysForCrate(keysForCrate.Amount);
     }
     SetBlocker(false);
+    OpenLevelUp();
+}
+
+void RecipientReservedPrizesController::OpenLevelUp() {
+    const std::optional<int> before = std::exchange(xpBeforeReserve_, std::nullopt);
+    const auto& user = GlobalData::UserProfile;
+    if (!before || !user) return;
+    const PlayerLevelConfig* was = ConfigurationsExtensions::GetLevelCurrent(*before);
+    const PlayerLevelConfig* now = ConfigurationsExtensions::GetLevelCurrent(UserProfileExtensions::GetResource(*user, "xp"));
+    if (!now || (was && was->index >= now->index)) return;
+    if (UiController* ui = UiController::InstanceIfAny())
+        if (auto* levelUp = ui->ShowDialog<LevelUpUserController>(DialogNameConstants::RACE_USER_LEVELUP))
+            levelUp->Initialize(*before);
 }

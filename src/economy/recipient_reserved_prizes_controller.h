@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -99,6 +100,8 @@ private:
     void PlaceCrates();
     void SetBlocker(bool shown);
     int Amount(const std::string& id) const;
+    /// "RaceLevelUpUser" from the experience noted before the reserve, when a level was passed.
+    void OpenLevelUp();
 
     std::vector<ResourceItem> prizes;
     ResourceItem chips{"chips", 0};
@@ -108,4 +111,6 @@ private:
     engine::ui::Vector2 startPosOriginMin;
     engine::ui::Vector2 startPosOriginMax;
     bool applying_ = false;
+    /// The player's experience before the reserve was paid; none outside a payment.
+    std::optional<int> xpBeforeReserve_;
 };

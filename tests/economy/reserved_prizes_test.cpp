@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "crates_fixture.h"
+#include "economy/level_up_user_controller.h"
 #include "economy/no_free_crate_slots_alert_controller.h"
 #include "economy/recipient_reserved_prizes_controller.h"
 #include "economy/resource_particle_animation_controller.h"
@@ -67,6 +68,11 @@ protected:
     /// Frames until the flights are over, at most a few seconds of them.
     void UntilLanded() {
         for (int i = 0; i < 200 && (BlockerShown() || !ParticleTexts().empty()); ++i) Frames(1);
+    }
+    LevelUpUserController* LiveLevelUp() {
+        for (auto* object : engine().AllObjects())
+            if (auto* d = object->GetComponent<LevelUpUserController>(); d && !object->IsPendingDestroy()) return d;
+        return nullptr;
     }
     std::vector<int> SlotIndexes() {
         std::vector<int> indexes;
@@ -247,6 +253,41 @@ TEST_F(ReservedPrizes, LeavingMidFlightLosesNothingAndDropsTheBlocker) {
     EXPECT_FALSE(BlockerShown());
     EXPECT_EQ(Resource("lucky_chip"), 3);
     EXPECT_EQ(Resource("key_for_crate"), 2);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ReservedPrizes, TheLevelUpOpensFromTheExperienceBeforeTheReserveOnceTheFlightsEnd) {
+    tables["Levels"] = {{{"index", 1}, {"minExp", 0}, {"prize", "silver:750"}, {"prizeVip", "gold:6"}},
+                        {{"index", 2}, {"minExp", 300}, {"prize", "silver:1000"}, {"prizeVip", "gold:7"}}};
+    Use();
+    LevelUpUserController::RegisterTemplate();
+    ui->ShowScreen(ScreenType::Map, {}, false);
+    const struct {
+        int xp;
+        int reserved;
+        bool levelUp;
+    } cases[] = {{290, 20, true}, {290, 10, true}, {200, 20, false}, {310, 20, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.xp) + "+" + std::to_string(c.reserved));
+        Set("xp", c.xp);
+        profile().ReservedPrizes = {{"xp", c.reserved}, {"silver", 50}};
+        auto& r = Recipient();
+        Frames(1);
+        EXPECT_EQ(LiveLevelUp(), nullptr) << "not while the prizes fly";
+        UntilLanded();
+        LevelUpUserController* levelUp = LiveLevelUp();
+        EXPECT_EQ(levelUp != nullptr, c.levelUp);
+        if (levelUp) {
+            EXPECT_EQ(levelUp->oldPlayerXP, c.xp);
+            EXPECT_EQ(levelUp->newPlayerXP, c.xp + c.reserved);
+            levelUp->Close(true);
+        }
+        engine().Destroy(r.gameObject());
+        Frames(1);
+    }
 }
 
 }  // namespace

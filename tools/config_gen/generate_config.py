@@ -487,6 +487,15 @@ CRATES = [("tutorial", "crate_tutorial", 0, 1, 0, 0), ("league_unlock", "crate_l
           ("market3", "crate_market3", 0, 15, 0, 200)]
 # The new-league alert's card gain over the first league.
 text("league_average_cards", "+{0}% cards", "+{0}% карт")
+# The league panel, the leagues dialog and the player's level-up dialogs.
+for key, en, ru in [
+    ("league_panel_settings", "Settings", "Настройки"), ("league_panel_info", "League info", "О лигах"),
+    ("leagues_info_title", "Leagues", "Лиги"), ("leagues_info_previous", "Previous", "Назад"),
+    ("leagues_info_next", "Next", "Далее"),
+    ("level_up_title", "New level!", "Новый уровень!"), ("level_up_next", "Next", "Далее"),
+    ("level_next_max", "MAX", "МАКС"), ("level_up_rewards_title", "Level rewards", "Награды уровня"),
+]:
+    text(key, en, ru)
 # The league points alert's offer and price.
 text("league_points_alert_amount", "{0} league points", "{0} очков лиги")
 text("league_points_alert_gold", "{0} gold", "{0} золота")
