@@ -1,4 +1,5 @@
 /** @file economy_templates.cpp Factories of the silver and gold alerts and the currency panel. */
+#include "economy/tasks/achievements_controller.h"
 #include "economy/economy_templates.h"
 
 #include <memory>
@@ -98,6 +99,7 @@ void Register() {
     ui::RegisterTemplate(std::string("Ui/Dialogs/") + DialogNameConstants::ALERT_SILVER, SilverAlert);
     ui::RegisterTemplate(std::string("Ui/Dialogs/") + DialogNameConstants::ALERT_GOLD, GoldAlert);
     ui::RegisterTemplate(CurrencyPanelController::kTemplate, CurrencyPanel);
+    AchievementsController::RegisterTemplates();
 }
 
 }  // namespace EconomyTemplates
