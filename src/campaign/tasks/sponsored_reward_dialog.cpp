@@ -34,8 +34,8 @@ void SponsoredRewardDialog::Pay() {
     auto* p = GlobalData::Profile();
     if (!user || !p) return;
     const TimeSpan since = GameDateTime::UtcNow() - p->PassiveCarRewardTimer;
-    // Whole hours towards zero, as a timer in the future moves back by whole hours too.
-    const std::int64_t hours = since.Ticks / TimeSpan::TicksPerHour;
+    // Rounded down, also for a timer in the future, which then moves back by whole hours.
+    const std::int64_t hours = since.Ticks / TimeSpan::TicksPerHour - (since.Ticks % TimeSpan::TicksPerHour < 0 ? 1 : 0);
     const int paid = static_cast<int>(std::clamp<std::int64_t>(hours, 0, kMaxHours));
     const float perHour = ConfigurationsExtensions::GetConstantFloat("sponsoredRewardPerHour");
     items.clear();
