@@ -12,6 +12,7 @@
 #include "profile/user_data.h"
 #include "state/game_error_event.h"
 #include "state/global_data.h"
+#include "state/localization_manager.h"
 
 ContractCarItemContext::ContractCarItemContext(std::string id) : carId(std::move(id)) { UpdateProperties(); }
 
@@ -46,7 +47,7 @@ void ContractCarItemContext::UpdateProperties() {
     ClassImage = ResourcesManager::Load<engine::Sprite>("Sprites/CarClass/{0}", {carClass->icon});
     Image = CarUtils::GetCarRender(car.get());
     Cog = std::to_string(CarDataExtensions::GetCog(car.get(), false, true));
-    Name = model;
+    Name = LocalizationManager::Get("car_" + model);
     for (int star = 0; star < config->starsMax; ++star)
         Stars.push_back(std::make_shared<IndicatorItemColoredContext>(star < car->Stars));
 }

@@ -28,7 +28,7 @@ public:
     engine::ui::ObservableProperty<std::string> Cog{this, "Cog"};
     engine::ui::ObservableProperty<bool> IsBusy{this, "IsBusy", false};
     engine::ui::ObservableProperty<bool> IsShowCog{this, "IsShowCog", true};
-    /// The car's model name, the terminal's stand-in for its picture; empty on the "+" tile.
+    /// The car's localised name, the terminal's stand-in for its picture; empty on the "+" tile.
     engine::ui::ObservableProperty<std::string> Name{this, "Name"};
     std::vector<std::shared_ptr<IndicatorItemColoredContext>> Stars;
 

@@ -115,9 +115,18 @@ void QuestMissionsController::DrawSlots() {
     }
 }
 
+// A start or claim in one item frees or takes cars the others count, so their buttons follow too.
 void QuestMissionsController::UpdateTimers() {
-    for (const auto& item : timeTasks) item->UpdateTimer();
-    for (const auto& item : slotTasks) item->UpdateTimer();
+    for (const auto& item : timeTasks) {
+        item->UpdateStatus();
+        item->UpdateButtons();
+        item->UpdateTimer();
+    }
+    for (const auto& item : slotTasks) {
+        item->UpdateStatus();
+        item->UpdateButtons();
+        item->UpdateTimer();
+    }
     DrawSlots();
 }
 

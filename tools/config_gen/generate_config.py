@@ -893,6 +893,7 @@ for key, en, ru in [
     ("time_slots_tasks_select_cars_title", "Fill every slot with a car", "Заполните все места машинами"),
     ("sponsored_timer", "Paid for {0}", "Оплачено за {0}"), ("sponsored_title", "Sponsors", "Спонсоры"),
     ("sponsored_total", "Total", "Всего"), ("sponsored_tier", "Tier {0}", "Уровень {0}"),
+    ("carXP", "Car experience", "Опыт машины"),
     ("quest_missions_title", "Missions", "Задания"), ("time_tasks_title", "Car jobs", "Работа для машин"),
     ("achievements_title", "Achievements", "Достижения"), ("time_tasks_select_cars", "Select cars", "Выбрать машины"),
     ("time_tasks_collect", "Collect", "Забрать"), ("time_tasks_start", "Start", "Старт"),

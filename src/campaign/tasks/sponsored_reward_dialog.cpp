@@ -57,7 +57,7 @@ void SponsoredRewardDialog::Pay() {
 
     if (engine::GameObject* parent = itemsParent.Get()) {
         for (const auto& item : items)
-            engine::ui::AddLabel(*parent, item.model, item.model + "  " + LocalizationManager::Get("sponsored_tier", {std::to_string(item.tier)}) +
+            engine::ui::AddLabel(*parent, item.model, LocalizationManager::Get("car_" + item.model) + "  " + LocalizationManager::Get("sponsored_tier", {std::to_string(item.tier)}) +
                                                           "  " + LocalizationManager::Get("silver") + " " + std::to_string(item.reward));
     }
     if (auto* text = tmpTimeText ? tmpTimeText->GetComponent<engine::ui::Text>() : nullptr)

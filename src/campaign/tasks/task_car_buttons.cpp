@@ -9,6 +9,7 @@
 #include "engine/ui/ui_builder.h"
 #include "profile/user_data.h"
 #include "state/global_data.h"
+#include "state/localization_manager.h"
 
 namespace TaskCarButtons {
 
@@ -37,7 +38,7 @@ void DrawPickList(engine::GameObject* parent, const std::vector<std::shared_ptr<
     SceneObjectExtensions::DestroyChildren(parent);
     for (const auto& car : cars) {
         const std::string model = car->Source().id;
-        auto& button = engine::ui::AddButton(*parent, model, model + "  " + std::to_string(car->Cog.Get()));
+        auto& button = engine::ui::AddButton(*parent, model, LocalizationManager::Get("car_" + model) + "  " + std::to_string(car->Cog.Get()));
         std::weak_ptr<CarContext> weak = car;
         button.onClick.AddListener([weak, onPick] {
             if (auto c = weak.lock()) onPick(*c);
@@ -54,7 +55,7 @@ void DrawTiles(engine::GameObject* parent, const std::vector<std::shared_ptr<Con
         const bool car = tile->IsBusy;
         std::string label = car ? tile->Name.Get() : "+";
         if (car && tile->IsShowCog) label += "  " + tile->Cog.Get();
-        auto& button = engine::ui::AddButton(*parent, car ? "Chosen " + tile->Name.Get() : "Slot " + std::to_string(index), label);
+        auto& button = engine::ui::AddButton(*parent, car ? "Chosen " + tile->carId : "Slot " + std::to_string(index), label);
         std::weak_ptr<ContractCarItemContext> weak = tile;
         button.onClick.AddListener([weak] {
             if (auto t = weak.lock()) t->OnClick();
