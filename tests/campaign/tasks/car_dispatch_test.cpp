@@ -322,6 +322,16 @@ TEST_F(SlotTasksTest, AClaimGrantsTheDrawnPrizeFreesTheSlotsAndHidesATaskStarted
     EXPECT_FALSE(item.IsEnabledObject.Get());
 }
 
+TEST_F(SlotTasksTest, ACarNoLongerOwnedLosesItsTileWithAnErrorAndTheRestIsFilled) {
+    Task("city", {"sold", ""}, At(10, 11));
+    TimeSlotsTasksItemContext item("city");
+    ASSERT_EQ(item.SlotsCars.size(), 1u);
+    EXPECT_FALSE(item.SlotsCars[0]->IsBusy.Get());
+    EXPECT_TRUE(item.IsActiveTimer.Get());
+    ASSERT_EQ(errors.entries.size(), 1u);
+    EXPECT_NE(errors.entries[0].text.find("sold"), std::string::npos);
+}
+
 TEST_F(SlotTasksTest, OnlyAnIdWithAWholeAmountIsAPrize) {
     const struct {
         const char* text;
