@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "campaign/tasks/tasks_templates.h"
 #include "campaign/tour_car_list_screen_controller.h"
 #include "engine/game_object.h"
 #include "engine/ui/controls.h"
@@ -31,6 +32,9 @@ void CarList(GameObject& root) {
 
 }  // namespace
 
-void Register() { ui::RegisterTemplate(TourCarListScreenController::kTemplatePath, CarList); }
+void Register() {
+    ui::RegisterTemplate(TourCarListScreenController::kTemplatePath, CarList);
+    TasksTemplates::Register();
+}
 
 }  // namespace CampaignTemplates

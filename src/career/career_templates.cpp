@@ -1,4 +1,5 @@
 /** @file career_templates.cpp The map hub's template, the series race panels and the menu scene's managed objects. */
+#include "career/quest_missions_controller.h"
 #include "career/career_templates.h"
 
 #include <memory>
@@ -311,6 +312,7 @@ void Register() {
     CrateCrownSlotController::RegisterTemplate();
     ChallengeProgressCratePanelController::RegisterTemplates();
     SplashScreenSeriesRace::RegisterTemplates();
+    QuestMissionsController::RegisterTemplates();
 }
 
 void RegisterMenuScene(engine::Engine& engine) {

@@ -1,4 +1,4 @@
-/** @file economy_templates.cpp Factories of the silver and gold alerts, the currency panel, the resource particles and the crate views and dialogs; the level-up dialogs register theirs. */
+/** @file economy_templates.cpp Factories of the silver and gold alerts, the currency panel, the resource particles and the crate views and dialogs; the level-up dialogs and achievements register theirs. */
 #include "economy/economy_templates.h"
 
 #include <memory>
@@ -18,6 +18,7 @@
 #include "economy/no_free_crate_slots_alert_controller.h"
 #include "economy/resource_particle_animation_controller.h"
 #include "economy/silver_alert_controller.h"
+#include "economy/tasks/achievements_controller.h"
 #include "engine/game_object.h"
 #include "engine/ui/data_binding.h"
 #include "engine/ui/ui_builder.h"
@@ -131,6 +132,7 @@ void Register() {
     ui::RegisterTemplate(CurrencyPanelController::kTemplate, CurrencyPanel);
     LevelUpUserController::RegisterTemplate();
     LevelUpRewardsController::RegisterTemplate();
+    AchievementsController::RegisterTemplates();
 }
 
 }  // namespace EconomyTemplates

@@ -139,7 +139,8 @@ TEST_F(BuiltinConfigTest, IdsAreUnique) {
     ExpectUnique(c->Challenge, "Challenge", [](const auto& r) { return r.id; });
     ExpectUnique(c->Championship, "Championship", [](const auto& r) { return r.id; });
     ExpectUnique(c->Quests, "Quests", [](const auto& r) { return r.id; });
-    ExpectUnique(c->Achievements, "Achievements", [](const auto& r) { return r.id; });
+    // One row per level: an id repeats, its level does not.
+    ExpectUnique(c->Achievements, "Achievements", [](const auto& r) { return r.id + "/" + std::to_string(r.index); });
     ExpectUnique(c->Bank, "Bank", [](const auto& r) { return r.id; });
     ExpectUnique(c->Offers, "Offers", [](const auto& r) { return r.id; });
     ExpectUnique(c->Career, "Career", [](const auto& r) { return r.number; });

@@ -373,14 +373,15 @@ for key, en, ru in [
     text(key, en, ru)
 ACH = [("first_win", "win_total", [1, 10, 50], "First wins", "Первые победы"),
        ("racer", "total_races", [10, 100, 500], "Racer", "Гонщик"),
-       ("drifter", "drift", [10000, 100000, 1000000], "Drifter", "Дрифтер"),
        ("collector", "cars", [3, 8, 15], "Collector", "Коллекционер"),
        ("level_up", "xp_level", [5, 15, 30], "Experienced", "Опытный"),
-       ("dragster", "dragracers_win", [5, 25, 100], "Dragster", "Драгстер")]
+       ("dispatcher", "time_tasks", [1, 5, 20], "Dispatcher", "Диспетчер"),
+       ("donut_king", "donuts", [1, 10, 50], "Donut king", "Король пончиков")]
+# One row per level, all of a ladder under the counter's id, so the counters the game advances pay.
 T["Achievements"] = []
 for aid, action, steps, en, ru in ACH:
     for i, n in enumerate(steps):
-        T["Achievements"].append({"id": f"{aid}_{i + 1}", "index": i + 1, "counterMax": float(n),
+        T["Achievements"].append({"id": action, "index": i + 1, "counterMax": float(n),
                                   "prize": [f"silver:{1000 * (i + 1)}", f"gold:{5 * (i + 1)}"],
                                   "title": text(f"ach_{aid}_title", en, ru),
                                   "description": text(f"ach_{aid}_desc", f"{en}: reach {{0}}", f"{ru}: достигните {{0}}"),
@@ -1035,6 +1036,15 @@ for key, en, ru in [
     ("race_result_time", "Time {0} s.", "Время {0} с."),
     ("sec", " s", " с"), ("meters", " m", " м"), ("nitro", "Nitro", "Нитро"), ("drift_trains", "Drift", "Дрифт"),
     ("skill_nitro_name", "Nitro", "Нитро"), ("time_tasks_durability", "Time", "Время"), ("silver", "Silver", "Серебро"),
+    ("time_tasks_requirement", "Requirement", "Требуется"), ("time_task_default", "TASK", "ЗАДАНИЕ"),
+    ("time_slots_tasks_select_cars_title", "Fill every slot with a car", "Заполните все места машинами"),
+    ("sponsored_timer", "Paid for {0}", "Оплачено за {0}"), ("sponsored_title", "Sponsors", "Спонсоры"),
+    ("sponsored_total", "Total", "Всего"), ("sponsored_tier", "Tier {0}", "Уровень {0}"),
+    ("carXP", "Car experience", "Опыт машины"),
+    ("quest_missions_title", "Missions", "Задания"), ("time_tasks_title", "Car jobs", "Работа для машин"),
+    ("achievements_title", "Achievements", "Достижения"), ("time_tasks_select_cars", "Select cars", "Выбрать машины"),
+    ("time_tasks_collect", "Collect", "Забрать"), ("time_tasks_start", "Start", "Старт"),
+    ("achievements_obtain", "Obtain", "Получить"), ("sponsors", "Sponsors", "Спонсоры"),
     ("gold", "Gold", "Золото"), ("xp", "XP", "Опыт"), ("league_rating_points", "Cups", "Кубки"),
     ("chips", "Chips", "Фишки"), ("slalom_race_message", "Slalom", "Слалом"), ("race_result_nitro", "nitro", "нитро"),
     ("race_goal_finish_first", "Finish first", "Финишируйте первым"), ("race_goal_finish_first_progress", "Finish first", "Первое место"),
