@@ -45,10 +45,15 @@ frame ^\[screen\] CarUpgradeCards
 keys Market\r
 frame \[dialog\] Market
 gone SplashScreenDefault
+# Closed away from the hub, the market goes home.
 keys \x1b
 gone \[dialog\] Market
-frame ^\[screen\] CarUpgradeCards
+frame ^\[screen\] Map
 gone SplashScreenDefault
+keys Garage\r
+frame ^\[screen\] Garage
+keys Upgrade\r
+frame ^\[screen\] CarUpgradeCards
 # A card slot's inventory ends in More cards, which opens the market too.
 keys Engine\r
 frame More cards
@@ -57,7 +62,12 @@ frame \[dialog\] Market
 gone SplashScreenDefault
 keys \x1b
 gone \[dialog\] Market
+frame ^\[screen\] Map
 gone SplashScreenDefault
+keys Garage\r
+frame ^\[screen\] Garage
+keys Upgrade\r
+frame ^\[screen\] CarUpgradeCards
 keys Garage with list\r
 frame ^\[screen\] GarageWithCarlist
 gone SplashScreenDefault

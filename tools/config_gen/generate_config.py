@@ -178,6 +178,11 @@ for slot in SLOTS:
                               "steering": "Рулевое", "special": "Особая деталь"}[slot] + f" ({['обычная', 'редкая', 'эпическая', 'легендарная'][ri]})"),
                 "imgObject": f"card_{slot}", "imgBrand": f"brand_{b}", "imgFeature": f"feature_{slot}"})
 T["CarUpgradeCards"] = cards
+# An upgrade card as a resource (a market tile, a prize row) is named by its kit and brand.
+for c in cards:
+    en, ru = TEXT[c["name"]]
+    brand = c["imgBrand"][len("brand_"):].capitalize()
+    text(c["id"], f"{en} {brand}", f"{ru} {brand}")
 # A combo names brands and how many installed cards of each it needs, and the parameter ids it boosts.
 T["CarUpgradeCardsCombo"] = [{"model": c["id"], "stars": stars, "effect": 5 + 5 * (stars - 1),
                               "parameters": params, "combo": combo}

@@ -31,6 +31,8 @@ wait for LevelUpRewards
 Close
 wait for LevelPathToGlory
 Close
+wait for StarterPackOffer
+Close
 wait 1
 Leagues
 wait for LeaguesInfoDialog
