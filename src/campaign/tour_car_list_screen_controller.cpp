@@ -58,8 +58,9 @@ void TourCarListScreenController::InitializeArena() {
     ScreenController::Initialize({});
 }
 
-void TourCarListScreenController::InitializeTour() {
-    Console::Warning("[TourCarListScreenController] tours are not built yet: no tour car list");
+void TourCarListScreenController::InitializeTour(const TourConfig& mission) {
+    OnSelect = [this, mission](const std::string& model) { OpenTourGarage(model, mission); };
+    ShowList();
     ScreenController::Initialize({});
 }
 
@@ -102,6 +103,12 @@ void TourCarListScreenController::OpenArenaGarage(const std::string& model) {
     if (!UiController::IsInstantiated()) return;
     if (auto* garage = UiController::Instance()->ShowScreen<GarageScreenController>(ScreenType::GarageArena, std::any(model), true))
         garage->InitializeArena();
+}
+
+void TourCarListScreenController::OpenTourGarage(const std::string& model, const TourConfig& mission) {
+    if (!UiController::IsInstantiated()) return;
+    if (auto* garage = UiController::Instance()->ShowScreen<GarageScreenController>(ScreenType::GarageTour, std::any(model), true))
+        garage->InitializeTour(mission);
 }
 
 void TourCarListScreenController::OnClickReturn() { Close(); }

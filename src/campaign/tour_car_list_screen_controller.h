@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "config/career_records.h"
 #include "engine/game_object.h"
 #include "engine/handle.h"
 #include "garage/state/car_context_global.h"
@@ -26,8 +27,8 @@ public:
     void Initialize(const std::any& data) override;
     /// Every active car; a press opens the league garage for it, keeping history.
     void InitializeArena();
-    /// Tours are not built yet: it only logs.
-    void InitializeTour();
+    /// Every active car; a press opens the tour garage for it, keeping history, handed the mission.
+    void InitializeTour(const TourConfig& mission);
     void OnClickReturn();
 
     /// Owned cars by rising rating, then the others by rising rating; only active models.
@@ -40,4 +41,5 @@ protected:
 private:
     void ShowList();
     void OpenArenaGarage(const std::string& model);
+    void OpenTourGarage(const std::string& model, const TourConfig& mission);
 };
