@@ -147,11 +147,11 @@ void MissionItem(GameObject& root) {
     item.animationLabel.Get()->gameObject().SetActive(false);
     auto panel = [&](const std::string& name, const std::string& status, bool pressable) -> GameObject& {
         GameObject& p = ui::AddPanel(root, name);
-        Line line(p, "Info");
-        item.numbers.push_back(line.Part("Number", "mission"));
         ui::Button& button = Press(p, "Title", self, &TourMissionItem::OnClick);
         button.interactable = pressable;
         item.titles.push_back(LabelOf(button));
+        Line line(p, "Info");
+        item.numbers.push_back(line.Part("Number", "mission"));
         ui::Image& image = ui::AddImage(p, "TypeImage", false);
         item.typeImages.push_back(image.GetHandle<ui::Image>());
         if (name == "Completed") item.completeAlpha = image.gameObject().AddComponent<ui::CanvasGroup>().GetHandle<ui::CanvasGroup>();
@@ -186,8 +186,8 @@ void PrizeRow(GameObject& root) {
     auto& prize = root.AddComponent<ResourcePrizeContainer>();
     Line line(root, "Row");
     row.title = line.Part("Place");
-    prize.amount = line.Part("Amount");
     prize.title = line.Part("Resource");
+    prize.amount = line.Part("Amount");
     prize.icon = ui::AddImage(root, "Icon", false).GetHandle<ui::Image>();
     row.prize = prize.GetHandle<ResourceContainer>();
 }
@@ -202,8 +202,7 @@ void DetailScreen(GameObject& root) {
     screen.prizeFirstTimeImage = ui::AddImage(root, "FirstTimeImage", false).GetHandle<ui::Image>();
     GameObject& firstTime = ui::AddPanel(root, "FirstTime");
     Line line(firstTime, "FirstTimeLine");
-    line.Fixed("first win:");
-    screen.prizeFirstTimeText = line.Part("Prize");
+    screen.prizeFirstTimeText = line.Part("Prize", "first win:");
     screen.moneyRewardsParent = ui::AddPanel(root, "Prizes").GetHandle();
     Press(root, "Race", self, &TourRaceDetailController::SelectRace);
     Press(root, "Car list", self, &TourRaceDetailController::OnClickTourcarList);
