@@ -31,7 +31,7 @@ inline nlohmann::json Mission(int chapter, int number, int silver, int rivals, c
     return row;
 }
 
-inline std::shared_ptr<Configurations> MakeConfiguration() {
+inline std::shared_ptr<Configurations> MakeConfiguration(bool fuelRecharges = true) {
     nlohmann::json cars = nlohmann::json::array();
     for (int i = 0; i < 3; ++i) cars.push_back(career_test::Car("car_" + std::to_string(i), 1, 100.0f + 40.0f * i));
     nlohmann::json tour = nlohmann::json::array();
@@ -55,13 +55,19 @@ inline std::shared_ptr<Configurations> MakeConfiguration() {
           {{"id", "bp_car_0"}, {"type", "blueprint"}},
           {{"id", "bp_car_1"}, {"type", "blueprint"}},
           {{"id", "bp_car_2"}, {"type", "blueprint"}}}},
-        {"ResourcesRecharge", {{{"resource", "fuel"}, {"regen", 600}, {"maxAmount", 10}}}},
+        {"ResourcesRecharge", fuelRecharges ? nlohmann::json{{{"resource", "fuel"}, {"regen", 600}, {"maxAmount", 10}}}
+                                            : nlohmann::json::array()},
         {"LeagueCrates", {{{"leagueIndex", 1}, {"type", "gold"}, {"id", "league1_gold"}, {"resourceId", "crate_gold"}}}},
         {"TourChapters",
          {{{"chapter", 1}, {"title", "tour_chapter_1"}, {"mainImage", "tour_chapter_1"}},
           {{"chapter", 2}, {"title", "tour_chapter_2"}, {"mainImage", "tour_chapter_2"}},
           {{"chapter", 3}, {"title", "tour_chapter_3"}, {"mainImage", "tour_chapter_3"}}}},
         {"Tour", tour},
+        {"Localization",
+         {{{"id", "tour_details_place"}, {"eng", "Place {0}"}},
+          {{"id", "opening"}, {"eng", "opening"}},
+          {{"id", "completed"}, {"eng", "completed"}},
+          {{"id", "tour_splash_ch_mission"}, {"eng", "Chapter {0}, mission {1}"}}}},
     };
     return Configurations::Load(doc.dump());
 }
