@@ -295,9 +295,9 @@ void CarList(GameObject& root) {
     const auto self = screen.GetHandle<TourCarListScreenController>();
     ui::AddLabel(root, "Title", "Choose a car");
     screen.carsParent = ui::AddPanel(root, "Cars").GetHandle();
-    ui::AddButton(root, "Return", "Return").onClick.AddListener([self] {
-        if (self) self->OnClickReturn();
-    });
+    Press(root, "Next", self, &TourCarListScreenController::OnClickNext);
+    Press(root, "Home", self, &TourCarListScreenController::OnClickHome);
+    Press(root, "Return", self, &TourCarListScreenController::OnClickReturn);
 }
 
 }  // namespace
