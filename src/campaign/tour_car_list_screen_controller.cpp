@@ -97,7 +97,7 @@ void TourCarListScreenController::ShowList() {
     for (const auto& car : cars) {
         const std::string model = car->Source.id;
         engine::GameObject& row = ui::AddPanel(*parent, "Car");
-        ui::AddButton(row, model, LocalizationManager::Get(model)).onClick.AddListener([self, car] {
+        ui::AddButton(row, model, LocalizationManager::Get("car_" + model)).onClick.AddListener([self, car] {
             if (self) self->OnCarSelected(car);
         });
         const int cog = car->IsClaimed ? OwnedCog(*car) : car->Cog();
