@@ -91,7 +91,7 @@ void TourMissionItem::ApplyStatus() {
     for (auto& image : typeImages)
         if (auto* i = image.Get()) i->sprite = ResourcesManager::Load<engine::Sprite>("Sprites/{0}", {config->raceTypeImg});
     for (auto& text : kinds)
-        if (auto* t = text.Get()) t->text = config->raceType;
+        if (auto* t = text.Get()) t->text = LocalizationManager::Get(config->raceType);
     const std::string title = LocalizationManager::Get(config->title);
     for (auto& text : titles)
         if (auto* t = text.Get()) t->text = title;

@@ -21,7 +21,7 @@ fail() { echo "$1"; tail -80 "$out"; exit 1; }
 grep -q '^\[screen\] TourChaptersScreen' "$out" || fail "the career opened no tour chapters"
 grep -q 'locked · 0% · opening' "$out" || fail "chapter 1 played no opening"
 grep -q '^ *\[[0-9]*\] Harbour nights$' "$out" || fail "chapter 1 could not be pressed on the second visit"
-grep -q 'mission 1 · race · first win: Silver 1000 · silver 500 · locked · opening' "$out" || fail "mission 1 played no opening"
+grep -q 'mission 1 · Race · first win: Silver 1000 · silver 500 · locked · opening' "$out" || fail "mission 1 played no opening"
 grep -q '^\[screen\] TourDetails' "$out" || fail "mission 1 opened no details"
 grep -q 'Place 1 · Silver · 500' "$out" || fail "the details show no first place's silver"
 grep -q 'Place 2 · Silver · 50' "$out" || fail "the details show no second place's silver"

@@ -932,6 +932,7 @@ for key, en, ru in [
     ("autopilot_ticket", "Autopilot ticket", "Билет автопилота"), ("series_rating_points", "Racing points", "Гоночные очки"),
     ("tour_splash_ch_mission", "Chapter {0}, mission {1}", "Глава {0}, миссия {1}"),
     ("tour_details_place", "Place {0}", "Место {0}"), ("opening", "opening", "открывается"), ("completed", "completed", "пройдено"),
+    ("timestrial", "Time trial", "На время"),
 ]:
     text(key, en, ru)
 # The free ride screen.
