@@ -6,6 +6,7 @@
 
 #include "campaign/campaign_templates.h"
 #include "career/bars/bar_templates.h"
+#include "career/splash_screen_tour.h"
 #include "competition/competition_templates.h"
 #include "core/event_manager.h"
 #include "core/resources_manager.h"
@@ -131,6 +132,7 @@ void Register() {
     CarsListTemplate::Register();
     CompetitionTemplates::Register();
     CampaignTemplates::Register();
+    SplashScreenTourController::RegisterTemplate();
     RaceScreenTemplates::Register();
     ResultsTemplates::Register();
     RewardsController::RegisterTemplates();

@@ -149,7 +149,7 @@ void RegisterOverlays() {
         Overlay<SplashScreen2Animator>(root, nullptr, "");
     });
     ui::RegisterTemplateIfMissing(path(SplashScreenType::TOUR),
-                                  RaceOverlay<SplashScreenTourController>);
+                                  RaceOverlay<SplashScreenTourStandIn>);
 }
 
 // --- the framework's dialogs -----------------------------------------------------------------

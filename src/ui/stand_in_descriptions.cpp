@@ -7,10 +7,6 @@ namespace {
 
 const std::map<ScreenType, const char*>& ScreenLines() {
     static const std::map<ScreenType, const char*> lines{
-        {ScreenType::TourChaptersScreen, "the chapters of the racing tour"},
-        {ScreenType::TourMissionsScreen, "the missions of one tour chapter"},
-        {ScreenType::TourDetails, "the details and prizes of one tour mission"},
-        {ScreenType::GarageTour, "the garage opened to prepare a car for a tour mission"},
         {ScreenType::Style, "the styling editor's choice of what to restyle on the car"},
         {ScreenType::StyleParts, "the styling of body parts (bumpers, spoilers, hoods)"},
         {ScreenType::StyleGlassPaint, "the tint of the car's glass"},
@@ -19,7 +15,6 @@ const std::map<ScreenType, const char*>& ScreenLines() {
         {ScreenType::StyleDecals, "the vinyls and decals on the body"},
         {ScreenType::StyleBodyPaint, "the body paint and its finish"},
         {ScreenType::StyleWheelsEditor, "the wheels' size, width and offset"},
-        {ScreenType::CarUpgradeCardsTour, "the upgrade cards of a car being prepared for a tour"},
         {ScreenType::DebugTrack, "the debug track for trying cars and races"},
         {ScreenType::Contracts, "the sponsor contracts and their tasks"},
         {ScreenType::DriftTrains, "drift train races"},
@@ -42,7 +37,6 @@ const std::map<std::string, const char*>& DialogLines() {
         {"RewardedVideo", "an advertisement watched for a reward"},
         {"Avatars", "the choice of the player's avatar"},
         {"EventLuckyChipsInfo", "the rules of the lucky-chips event"},
-        {"RestoreSharedFuel", "the refuelling of the shared fuel"},
         {"PathToGlory", "a series' path to glory and its rewards"},
         {"LevelPathToGlory", "the player's path to glory: the rewards of each player level"},
         {"TutorialOpenCrate", "the tutorial step that opens the first crate"},
@@ -65,7 +59,6 @@ const std::map<std::string, const char*>& DialogLines() {
         {"MonoSeries", "the mono series: races for one car model"},
         {"MonoSeriesCarSelection", "the choice of a car for a mono series"},
         {"PvPCarSelection", "the choice of a car for a PvP race"},
-        {"RaceFirstTimeRewards", "the prizes of a race won for the first time"},
         {"ContractCarSelection", "the choice of a car for a contract"},
         {"FpsGraph", "the frame-rate graph"},
         {"DebugServerUtilsDialog", "the debug tools of the game server"},

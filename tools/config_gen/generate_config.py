@@ -1092,6 +1092,9 @@ for key, en, ru in [
     ("autorace_select_car", "Select car", "Выбрать машину"), ("autorace_no_tickets", "Autopilot tickets", "Билеты автопилота"),
     ("autorace_buy_one", "Buy one", "Купить один"), ("autorace_buy_pack", "Buy pack", "Купить набор"),
     ("autopilot_ticket", "Autopilot ticket", "Билет автопилота"), ("series_rating_points", "Racing points", "Гоночные очки"),
+    ("tour_splash_ch_mission", "Chapter {0}, mission {1}", "Глава {0}, миссия {1}"),
+    ("tour_details_place", "Place {0}", "Место {0}"), ("opening", "opening", "открывается"), ("completed", "completed", "пройдено"),
+    ("timestrial", "Time trial", "На время"),
 ]:
     text(key, en, ru)
 # The free ride screen.
