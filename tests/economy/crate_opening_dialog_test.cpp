@@ -324,7 +324,7 @@ TEST_F(CrateOpeningDialogTest, APartCardTargetsItsOwnedLevelsCountAndPastTheLast
         ASSERT_NE(dialog, nullptr);
         ASSERT_TRUE(RunUntil([&] { return dialog->sequence == Sequence::S3 && dialog->context->TotalAmount.Get() == c.text; }));
         EXPECT_EQ(dialog->context->CanUpgrade.Get(), c.canUpgrade);
-        if (c.text == "MAX") EXPECT_FLOAT_EQ(dialog->context->UpgradeProgress.Get(), 1.0f);
+        if (c.text == "MAX") { EXPECT_FLOAT_EQ(dialog->context->UpgradeProgress.Get(), 1.0f); }
         EXPECT_FALSE(dialog->context->CardLevel.Get().empty());
         dialog->OnClose();
         Frames(1);

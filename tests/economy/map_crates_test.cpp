@@ -113,8 +113,8 @@ TEST_F(MapCrates, StaticCratesShowTheirCupsPanelsAndPrices) {
         auto& item = StaticItem(c.cups, c.target);
         EXPECT_EQ(TextOf(item.progressTitle), c.progress);
         EXPECT_EQ(Shown(item.claimPanel), c.claim);
-        if (c.claim) EXPECT_EQ(TextOf(item.markerText), c.marker);
-        if (!c.claim) EXPECT_EQ(TextOf(item.priceText), c.price);
+        if (c.claim) { EXPECT_EQ(TextOf(item.markerText), c.marker); }
+        if (!c.claim) { EXPECT_EQ(TextOf(item.priceText), c.price); }
         engine().Destroy(item.gameObject());
         Frames(1);
     }

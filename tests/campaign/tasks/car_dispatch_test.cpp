@@ -181,7 +181,7 @@ TEST_F(TimeTasksTest, AClaimPaysThenRenewsATaskStartedBeforeTheResetElseHidesIt)
         EXPECT_TRUE(record.Cars.empty());
         EXPECT_EQ(record.IsConsumed, !beforeReset);
         EXPECT_EQ(item.IsEnabledObject.Get(), beforeReset);
-        if (beforeReset) EXPECT_TRUE(item.IsActiveBtnSelectCarsActive.Get() || item.IsActiveBtnSelectCarsEnactive.Get());
+        if (beforeReset) { EXPECT_TRUE(item.IsActiveBtnSelectCarsActive.Get() || item.IsActiveBtnSelectCarsEnactive.Get()); }
     }
 }
 
@@ -342,7 +342,7 @@ TEST_F(SlotTasksTest, OnlyAnIdWithAWholeAmountIsAPrize) {
     for (const auto& k : cases) {
         const auto prize = TimeTasksRules::ParsePrize(k.text);
         ASSERT_EQ(prize.has_value(), k.valid) << k.text;
-        if (prize) EXPECT_EQ(prize->Amount, k.amount) << k.text;
+        if (prize) { EXPECT_EQ(prize->Amount, k.amount) << k.text; }
     }
 }
 

@@ -166,7 +166,7 @@ TEST_F(CrateMissionsTest, SkipPricesFollowTheProgressAndAnUnreadableOneCannotBeP
         row.counterMax = c.target;
         row.SkipPrice = c.price;
         const auto price = SkipCrateMissionsAlertController::PriceFor({1, c.progress}, row);
-        if (c.expected < 0) EXPECT_FALSE(price) << c.price;
+        if (c.expected < 0) { EXPECT_FALSE(price) << c.price; }
         else {
             ASSERT_TRUE(price) << c.price;
             EXPECT_EQ(price->Amount, c.expected) << c.progress << " of " << c.target;
