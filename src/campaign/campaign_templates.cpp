@@ -5,6 +5,7 @@
 #include <string>
 
 #include "campaign/tasks/tasks_templates.h"
+#include "campaign/tour_car_list_component.h"
 #include "campaign/tour_car_list_screen_controller.h"
 #include "campaign/tour_chapter_item.h"
 #include "campaign/tour_chapters_screen_controller.h"
@@ -26,6 +27,7 @@
 #include "engine/ui/ui_builder.h"
 #include "engine/ui/ui_templates.h"
 #include "garage/screens/car_tile_line.h"
+#include "garage/screens/cars_list_template.h"
 #include "garage/screens/garage_screen_controller.h"
 #include "garage/screens/garage_templates.h"
 #include "ui/dialog_name_constants.h"
@@ -295,7 +297,9 @@ void CarList(GameObject& root) {
     auto& screen = root.AddComponent<TourCarListScreenController>();
     const auto self = screen.GetHandle<TourCarListScreenController>();
     ui::AddLabel(root, "Title", "Choose a car");
-    screen.carsParent = ui::AddPanel(root, "Cars").GetHandle();
+    auto& list = root.AddComponent<TourCarListComponent>();
+    screen.carsList = list.GetHandle<TourCarListComponent>();
+    CarsListTemplate::BuildGrid(root, list);
     Press(root, "Next", self, &TourCarListScreenController::OnClickNext);
     Press(root, "Home", self, &TourCarListScreenController::OnClickHome);
     Press(root, "Return", self, &TourCarListScreenController::OnClickReturn);

@@ -1,79 +1,61 @@
-/** @file tour_car_list_screen_controller.cpp The league car list: its order, its buttons and the garage each opens. */
+/** @file tour_car_list_screen_controller.cpp The tour and league car list screen: the models it lists, its buttons and the garage each car opens. */
 #include "campaign/tour_car_list_screen_controller.h"
 
-#include <algorithm>
-
+#include "campaign/tour_car_list_component.h"
 #include "config/configurations.h"
 #include "core/console.h"
 #include "core/event_manager.h"
-#include "engine/engine.h"
 #include "engine/input.h"
-#include "engine/ui/controls.h"
-#include "engine/ui/ui_builder.h"
 #include "garage/screens/garage_screen_controller.h"
-#include "garage/state/car_context_manager.h"
-#include "profile/car_data_extensions.h"
 #include "profile/profile_data.h"
-#include "profile/user_data.h"
-#include "profile/user_profile_extensions_resources.h"
 #include "state/global_data.h"
-#include "state/localization_manager.h"
-#include "ui/splash_screen_controller.h"
 #include "ui/dialog_controller.h"
+#include "ui/splash_screen_controller.h"
 #include "ui/ui_controller.h"
-
-namespace {
-
-int OwnedCog(CarContextGlobal& car) {
-    auto data = car.GetCarData();
-    return data ? CarDataExtensions::GetCog(data.get(), false, true) : 0;
-}
-
-}  // namespace
 
 void TourCarListScreenController::Initialize(const std::any&) {}
 
-std::vector<std::shared_ptr<CarContextGlobal>> TourCarListScreenController::SortedCars() {
-    std::vector<std::shared_ptr<CarContextGlobal>> owned, others;
-    const auto& config = GlobalData::Configurations;
-    if (!CarContextManager::IsInstantiated() || !config) return owned;
-    auto* manager = CarContextManager::Instance();
-    if (manager->cars.empty() || manager->cars.size() != CarContextManager::CountListedCars()) manager->CreateListCars();
-    manager->isNeedUpdate = true;
-    manager->UpdatePropertiesAllCars();
+std::vector<std::string> TourCarListScreenController::TourModels() {
     std::vector<std::string> models;
-    for (const auto& row : config->Cars)
-        if (row.active > 0) models.push_back(row.id);
+    if (const auto& config = GlobalData::Configurations)
+        for (const auto& row : config->Cars)
+            if (row.active > 0) models.push_back(row.id);
     std::string joined;
     for (const auto& model : models) joined += (joined.empty() ? "" : ", ") + model;
     Console::Log("Tour cars: " + joined);
-    const auto listed = [&models](const std::string& model) { return std::find(models.begin(), models.end(), model) != models.end(); };
-    for (const auto& car : manager->cars) {
-        if (!car || !listed(car->Source.id)) continue;
-        (car->IsClaimed ? owned : others).push_back(car);
-    }
-    std::stable_sort(owned.begin(), owned.end(), [](const auto& a, const auto& b) { return OwnedCog(*a) < OwnedCog(*b); });
-    std::stable_sort(others.begin(), others.end(), [](const auto& a, const auto& b) { return a->Cog() < b->Cog(); });
-    owned.insert(owned.end(), others.begin(), others.end());
-    return owned;
+    return models;
+}
+
+TourCarListComponent* TourCarListScreenController::List() {
+    if (!carsList.Get())
+        if (auto* own = gameObject().GetComponent<TourCarListComponent>()) carsList = own->GetHandle<TourCarListComponent>();
+    return carsList.Get();
 }
 
 void TourCarListScreenController::InitializeArena() {
-    OnSelect = [this](const std::string& model) { OpenArenaGarage(model); };
-    ShowList();
-    ScreenController::Initialize({});
+    ShowList([this](const std::string& model) { OpenArenaGarage(model); });
 }
 
 void TourCarListScreenController::InitializeTour(const TourConfig& mission) {
-    OnSelect = [this, mission](const std::string& model) { OpenTourGarage(model, mission); };
-    ShowList();
+    ShowList([this, mission](const std::string& model) { OpenTourGarage(model, mission); });
+}
+
+void TourCarListScreenController::ShowList(std::function<void(const std::string&)> onSelect) {
+    TourCarListComponent* list = List();
+    if (!list) {
+        Console::Warning("TourCarListScreenController -> carsList is null");
+        return;
+    }
+    list->Initialize(TourModels(), std::move(onSelect));
+    list->OnShow();
     ScreenController::Initialize({});
 }
 
 void TourCarListScreenController::OnEnable() {
     ScreenController::OnEnable();
     // Back from a garage: ownership and ratings may have changed.
-    if (isInited && OnSelect) ShowList();
+    if (!isInited) return;
+    if (TourCarListComponent* list = List()) list->UpdateCars();
 }
 
 void TourCarListScreenController::Update() {
@@ -81,28 +63,6 @@ void TourCarListScreenController::Update() {
     for (engine::GameObject* child : gameObject().children())
         if (child->activeInHierarchy() && child->GetComponent<DialogController>()) return;
     OnClickReturn();
-}
-
-void TourCarListScreenController::ShowList() {
-    engine::GameObject* parent = carsParent.Get();
-    if (!parent) {
-        Console::Warning("TourCarListScreenController -> carsList is null");
-        return;
-    }
-    const std::vector<engine::GameObject*> old = parent->children();
-    for (engine::GameObject* child : old) engine::Engine::Current().Destroy(*child);
-    cars = SortedCars();
-    namespace ui = engine::ui;
-    const auto self = GetHandle<TourCarListScreenController>();
-    for (const auto& car : cars) {
-        const std::string model = car->Source.id;
-        engine::GameObject& row = ui::AddPanel(*parent, "Car");
-        ui::AddButton(row, model, LocalizationManager::Get("car_" + model)).onClick.AddListener([self, car] {
-            if (self) self->OnCarSelected(car);
-        });
-        const int cog = car->IsClaimed ? OwnedCog(*car) : car->Cog();
-        ui::AddLabel(row, "Info", std::string(car->IsClaimed ? "owned" : "not owned") + ", cog " + std::to_string(cog));
-    }
 }
 
 void TourCarListScreenController::OpenArenaGarage(const std::string& model) {
@@ -119,38 +79,10 @@ void TourCarListScreenController::OpenTourGarage(const std::string& model, const
 
 void TourCarListScreenController::OnClickReturn() { Close(); }
 
-bool TourCarListScreenController::CanClaimFromList(const CarConfig& row, int blueprints) {
-    const int index = row.starsDefault - 1;
-    if (index < 0 || index >= static_cast<int>(row.blueprintsPerStar.size())) {
-        Console::Warning("[TourCarListScreenController] \"" + row.id + "\" has default stars " + std::to_string(row.starsDefault) +
-                         " beyond its " + std::to_string(row.blueprintsPerStar.size()) + " blueprint steps: it cannot be claimed here");
-        return false;
-    }
-    return blueprints >= row.blueprintsPerStar[static_cast<std::size_t>(index)];
-}
-
-void TourCarListScreenController::OnCarSelected(const std::shared_ptr<CarContextGlobal>& car) {
-    if (!car) return;
-    const CarConfig& row = car->Source;
-    if (!car->IsClaimed) {
-        const auto& user = GlobalData::UserProfile;
-        const int blueprints = user ? UserProfileExtensions::GetResource(*user, row.blueprintId) : 0;
-        if (CanClaimFromList(row, blueprints)) {
-            StartRoutine(Claim(row.id));
-            return;
-        }
-    }
-    if (OnSelect) OnSelect(row.id);
-}
-
-engine::Routine TourCarListScreenController::Claim(std::string model) {
-    if (auto* splash = SplashScreenController::InstanceIfAny()) co_yield splash->ShowByType(SplashScreenType::DEFAULT);
-    if (auto* ui = UiController::InstanceIfAny()) ui->ShowScreen(ScreenType::CarClaim, std::any(model + ":free"), false);
-}
-
 void TourCarListScreenController::OnClickNext() {
     const auto* p = GlobalData::Profile();
-    if (p && OnSelect) OnSelect(p->ActiveCarModel.value_or(""));
+    TourCarListComponent* list = List();
+    if (p && list && list->OnSelect) list->OnSelect(p->ActiveCarModel.value_or(""));
 }
 
 void TourCarListScreenController::OnClickHome() {

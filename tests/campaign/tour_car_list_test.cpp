@@ -2,13 +2,16 @@
 #include <gtest/gtest.h>
 
 #include "campaign/campaign_templates.h"
+#include "campaign/tour_car_list_component.h"
 #include "campaign/tour_car_list_screen_controller.h"
 #include "career/career_fixture.h"
+#include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/ui_templates.h"
+#include "garage/screens/car_item_elements.h"
 #include "garage/screens/garage_screen_controller.h"
 #include "garage/state/car_context_manager.h"
 #include "profile/user_profile_extensions_resources.h"
@@ -50,7 +53,7 @@ TEST_F(TourCarListTest, OwnedCarsComeFirstThenTheOthersEachByRisingRating) {
     // car_4 is the strongest car; owned, it still comes before every car not owned.
     Own("car_4");
     std::vector<std::string> models;
-    for (const auto& car : TourCarListScreenController::SortedCars()) models.push_back(car->Source.id);
+    for (const auto& car : TourCarListComponent::Sorted(TourCarListScreenController::TourModels())) models.push_back(car->Source.id);
     EXPECT_EQ(models, (std::vector<std::string>{"car_0", "car_4", "car_1", "car_2", "car_3"}));
     EXPECT_TRUE(Logged("Tour cars: car_0, car_1, car_2, car_3, car_4"));
 }
@@ -59,10 +62,11 @@ TEST_F(TourCarListTest, APressOpensTheLeagueGarageForThatCarKeepingTheListAndRet
     auto* list = dynamic_cast<TourCarListScreenController*>(ui->ShowScreen(ScreenType::TourCarListScreen, {}, true));
     ASSERT_TRUE(list);
     list->InitializeArena();
-    Frames(2);
     EXPECT_TRUE(list->IsInit());
-    GameObject* car = Named(list->gameObject(), "car_2");
-    ASSERT_TRUE(car) << "no button for car_2";
+    CarItemElements* tile = nullptr;
+    ASSERT_TRUE(FramesUntil([&] { return (tile = list->carsList->TileOf("car_2")) != nullptr; })) << "no tile for car_2";
+    GameObject* car = Named(tile->gameObject(), "Car");
+    ASSERT_TRUE(car);
     engine::ui::Pointer::Tap(*car);
     Frames(2);
     ASSERT_EQ(ui->GetCurrentScreen()->Type, ScreenType::GarageArena);
@@ -98,11 +102,11 @@ protected:
     TourCarListScreenController* OpenForTour() {
         auto* list = dynamic_cast<TourCarListScreenController*>(ui->ShowScreen(ScreenType::TourCarListScreen, {}, true));
         if (list) list->InitializeTour(mission);
-        Frames(2);
+        FramesUntil([&] { return list && list->carsList->carItemsCount > 0; });
         return list;
     }
     std::shared_ptr<CarContextGlobal> CarOf(TourCarListScreenController& list, const std::string& model) {
-        for (const auto& car : list.cars)
+        for (const auto& car : list.carsList->cars)
             if (car->Source.id == model) return car;
         return nullptr;
     }
@@ -112,7 +116,7 @@ protected:
 TEST_F(TourCarListTourTest, AnUnownedCarWithEnoughBlueprintsIsClaimedAndOneWithoutOpensTheTourGarageWithTheMission) {
     auto* list = OpenForTour();
     ASSERT_TRUE(list);
-    list->OnCarSelected(CarOf(*list, "car_2"));
+    list->carsList->OnCarSelected(CarOf(*list, "car_2"));
     Frames(3);
     ASSERT_EQ(ui->GetCurrentScreen()->Type, ScreenType::GarageTour) << "a car without enough blueprints was claimed";
     auto* garage = dynamic_cast<GarageScreenController*>(ui->GetCurrentScreen());
@@ -123,7 +127,7 @@ TEST_F(TourCarListTourTest, AnUnownedCarWithEnoughBlueprintsIsClaimedAndOneWitho
     ui->CloseScreen(garage);
     Frames(2);
     UserProfileExtensions::AddResource(*user, "bp_car_2", 10, "test", "");
-    list->OnCarSelected(CarOf(*list, "car_2"));
+    list->carsList->OnCarSelected(CarOf(*list, "car_2"));
     ASSERT_TRUE(FramesUntil([&] { return ui->GetCurrentScreen() && ui->GetCurrentScreen()->Type == ScreenType::CarClaim; }));
 }
 
@@ -153,9 +157,66 @@ TEST(TourCarListClaim, DefaultStarsOutsideTheBlueprintStepsCannotBeClaimed) {
         row.id = "car";
         row.starsDefault = c.starsDefault;
         row.blueprintsPerStar = c.steps;
-        EXPECT_EQ(TourCarListScreenController::CanClaimFromList(row, c.blueprints), c.claimable)
+        EXPECT_EQ(TourCarListComponent::CanClaimFromList(row, c.blueprints), c.claimable)
             << "stars " << c.starsDefault << ", " << c.blueprints << " blueprints";
     }
+}
+
+}  // namespace
+
+namespace {
+
+/// Six owned cars of eight; the active one decides where the list scrolls.
+class TourCarListScrollTest : public TourCarListTest {
+protected:
+    TourCarListScrollTest() {
+        GlobalData::Configurations = career_test::MakeConfiguration(8);
+        for (int i = 1; i < 6; ++i) Own("car_" + std::to_string(i));
+    }
+    /// The list built with `model` active, and the scroll given time to end.
+    TourCarListScreenController* OpenWithActive(const std::string& model) {
+        Profile().ActiveCarModel = model;
+        auto* list = dynamic_cast<TourCarListScreenController*>(ui->ShowScreen(ScreenType::TourCarListScreen, {}, true));
+        if (!list) return nullptr;
+        list->InitializeArena();
+        FramesUntil([&] { return list->carsList->carItemsCount == 8; });
+        const float end = engine::Engine::Current().time().time + list->carsList->animationTime;
+        FramesUntil([&] { return engine::Engine::Current().time().time > end; });
+        return list;
+    }
+    static float ContentX(TourCarListScreenController& list) {
+        return list.carsList->scrollerGrid->content.Get()->GetComponent<engine::ui::RectTransform>()->anchoredPosition().x;
+    }
+};
+
+TEST_F(TourCarListScrollTest, TheActiveCarFarAlongIsScrolledIntoViewAndOneNearTheStartIsNot) {
+    auto* near = OpenWithActive("car_2");
+    ASSERT_TRUE(near);
+    EXPECT_EQ(ContentX(*near), 0.0f) << "the active car at place 2 scrolled the list";
+    ui->CloseScreen(near);
+    Frames(2);
+
+    auto* far = OpenWithActive("car_5");
+    ASSERT_TRUE(far);
+    const float x = ContentX(*far);
+    EXPECT_LT(x, 0.0f) << "the active car at place 5 did not scroll the list";
+    const engine::ui::Rect view = engine::ui::RectOf(*far->carsList->scrollerGrid->Viewport());
+    const engine::ui::Rect tile = far->carsList->TileOf("car_5")->gameObject().GetComponent<engine::ui::RectTransform>()->WorldRect();
+    EXPECT_GE(tile.xMin, view.xMin);
+    EXPECT_LE(tile.xMax, view.xMax);
+    Frames(10);
+    EXPECT_EQ(ContentX(*far), x) << "the scroll went on after its time";
+}
+
+TEST_F(TourCarListScrollTest, OnlyTheActiveCarsTileIsMarkedAndARefreshMovesTheMark) {
+    auto* list = OpenWithActive("car_1");
+    ASSERT_TRUE(list);
+    for (const char* model : {"car_0", "car_1", "car_6"})
+        EXPECT_EQ(list->carsList->TileOf(model)->IsActiveCar(), std::string(model) == "car_1") << model;
+    Profile().ActiveCarModel = "car_0";
+    list->carsList->UpdateCars();
+    EXPECT_TRUE(list->carsList->TileOf("car_0")->IsActiveCar());
+    EXPECT_FALSE(list->carsList->TileOf("car_1")->IsActiveCar());
 }
 
 }  // namespace

@@ -228,10 +228,10 @@ void CarsList::SetBlockHeight(engine::ui::RectTransform* block, engine::ui::Rect
     SetHeight(block, HeightOf(title) + HeightOf(parent));
 }
 
-void CarsList::MakeTile(const std::shared_ptr<CarContextGlobal>& car, engine::ui::RectTransform* parent) {
+CarItemElements* CarsList::MakeTile(const std::shared_ptr<CarContextGlobal>& car, engine::ui::RectTransform* parent) {
     engine::GameObject* object = engine::ui::InstantiateTemplate(carItemTemplate, parent ? &parent->gameObject() : &gameObject());
     CarItemElements* tile = object ? object->GetComponent<CarItemElements>() : nullptr;
-    if (!tile) return;
+    if (!tile) return nullptr;
     const auto self = GetHandle<CarsList>();
     tile->onClick = [self](const std::shared_ptr<CarContextGlobal>& pressed) {
         if (auto* list = self.Get()) list->OnCarSelected(pressed);
@@ -243,16 +243,10 @@ void CarsList::MakeTile(const std::shared_ptr<CarContextGlobal>& car, engine::ui
     car->ApplyPropertiesToItem(*tile);
     tile->carContext = car;
     car->ApplyCarImage(*tile);
+    return tile;
 }
 
-engine::Routine CarsList::ShowGrid(int filter) {
-    const bool preloader = !CarUtils::IsCarImagesAvailable();
-    if (SplashScreenController* splash = SplashScreenController::InstanceIfAny();
-        preloader && splash && !splash->IsActive())
-        co_yield splash->ShowByType(SplashScreenType::DEFAULT);
-    CheckAndSortGrid();
-    ClearCarsListGrid();
-
+void CarsList::ShowClassMarkers() {
     const auto& config = GlobalData::Configurations;
     int sum = 0;
     if (config)
@@ -272,6 +266,16 @@ engine::Routine CarsList::ShowGrid(int filter) {
         if (!MarkerTexts.empty())
             if (auto* text = MarkerTexts[0].Get()) text->text = std::to_string(sum);
     }
+}
+
+engine::Routine CarsList::ShowGrid(int filter) {
+    const bool preloader = !CarUtils::IsCarImagesAvailable();
+    if (SplashScreenController* splash = SplashScreenController::InstanceIfAny();
+        preloader && splash && !splash->IsActive())
+        co_yield splash->ShowByType(SplashScreenType::DEFAULT);
+    CheckAndSortGrid();
+    ClearCarsListGrid();
+    ShowClassMarkers();
 
     if (auto* scroller = scrollerGrid.Get()) {
         scroller->vertical = true;

@@ -83,9 +83,12 @@ protected:
     /// Starts a navigation routine once: later presses while one runs do nothing.
     void Navigate(engine::Routine routine);
     void Highlight(int index);
+    /// A tile of `car` under `parent` (the list's object when null), bound to `OnCarSelected`.
+    CarItemElements* MakeTile(const std::shared_ptr<CarContextGlobal>& car, engine::ui::RectTransform* parent);
+    /// Per class, the listed cars that can be claimed or upgraded; marker 0 counts them all.
+    void ShowClassMarkers();
     bool navigating_ = false;
 
 private:
     void SetBlockHeight(engine::ui::RectTransform* block, engine::ui::RectTransform* title, engine::ui::RectTransform* parent);
-    void MakeTile(const std::shared_ptr<CarContextGlobal>& car, engine::ui::RectTransform* parent);
 };

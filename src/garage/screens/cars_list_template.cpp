@@ -106,17 +106,12 @@ void Block(GameObject& content, const std::string& name, const std::string& titl
     object.SetActive(false);
 }
 
-template <typename List>
-List& ListDialog(GameObject& root, const std::string& title) {
-    root.AddComponent<ui::RectTransform>();
-    ui::AddBlocker(root);
-    auto& dialog = root.AddComponent<CarsListController>();
-    auto& list = root.AddComponent<List>();
-    dialog.carsList = list.template GetHandle<CarsList>();
-    list.carItemTemplate = kTile;
-    const auto self = list.template GetHandle<CarsList>();
-    ui::AddLabel(root, "Title", title);
+}  // namespace
 
+void BuildGrid(GameObject& root, CarsList& list) {
+    ui::RegisterTemplateIfMissing(kTile, Tile);
+    list.carItemTemplate = kTile;
+    const auto self = list.GetHandle<CarsList>();
     GameObject& filters = ui::AddPanel(root, "Filters");
     std::vector<std::string> names{"All"};
     if (const auto& config = GlobalData::Configurations)
@@ -127,7 +122,7 @@ List& ListDialog(GameObject& root, const std::string& title) {
             if (self) self->ApplyFilter(static_cast<int>(i));
         });
         GameObject& marker = ui::AddPanel(filter, "Marker");
-        list.MarkerTexts.push_back(ui::AddLabel(marker, "Count").template GetHandle<ui::Text>());
+        list.MarkerTexts.push_back(ui::AddLabel(marker, "Count").GetHandle<ui::Text>());
         list.Markers.push_back(marker.GetHandle());
         GameObject& shown = ui::AddPanel(filter, "Shown");
         ui::AddLabel(shown, "Label", "(shown)");
@@ -136,11 +131,25 @@ List& ListDialog(GameObject& root, const std::string& title) {
     }
 
     ui::ScrollRect& grid = ui::AddScrollView(root, "Grid");
-    list.scrollerGrid = grid.template GetHandle<ui::ScrollRect>();
+    list.scrollerGrid = grid.GetHandle<ui::ScrollRect>();
     GameObject& content = *grid.content.Get();
-    list.itemsWieport = Sized(content, kTileWidth * 4, 0).template GetHandle<ui::RectTransform>();
+    list.itemsWieport = Sized(content, kTileWidth * 4, 0).GetHandle<ui::RectTransform>();
     Block(content, "Claimed", "Your cars", list.claimedBlock, list.claimedTitle, list.claimedParent);
     Block(content, "NotClaimed", "Other cars", list.notClaimedBlock, list.notClaimedTitle, list.notClaimedParent);
+}
+
+namespace {
+
+template <typename List>
+List& ListDialog(GameObject& root, const std::string& title) {
+    root.AddComponent<ui::RectTransform>();
+    ui::AddBlocker(root);
+    auto& dialog = root.AddComponent<CarsListController>();
+    auto& list = root.AddComponent<List>();
+    dialog.carsList = list.template GetHandle<CarsList>();
+    const auto self = list.template GetHandle<CarsList>();
+    ui::AddLabel(root, "Title", title);
+    BuildGrid(root, list);
 
     GameObject& buttons = ui::AddPanel(root, "Buttons");
     ui::AddButton(buttons, "Return", "Return").onClick.AddListener([self] {

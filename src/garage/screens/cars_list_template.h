@@ -5,6 +5,7 @@ namespace engine {
 class GameObject;
 }
 class CarListPanel;
+class CarsList;
 
 namespace CarsListTemplate {
 
@@ -14,6 +15,9 @@ inline constexpr const char* kCarListExtended = "Ui/Dialogs/CarListExtended";
 
 /// The tile and both dialogs, unless already registered.
 void Register();
+/// The class filters with their markers, and the grid's two blocks of tiles, under `root`, bound
+/// to `list` (whose tiles are the car tile).
+void BuildGrid(engine::GameObject& root, CarsList& list);
 /// The strip of car tiles under `parent`.
 CarListPanel& BuildStrip(engine::GameObject& parent);
 
