@@ -1,4 +1,4 @@
-/** @file style_panel_item_context.h One selectable item of a styling panel, and the abstract base of the panels. */
+/** @file style_panel_item_context.h One selectable item of a styling panel. */
 #pragma once
 
 #include <functional>
@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/asset.h"
-#include "engine/component.h"
+#include "styling/style_panel_controller.h"
 #include "engine/ui/view_model.h"
 
 class StylePanelItemContext : public engine::ui::ViewModel {
@@ -23,10 +23,4 @@ public:
     void OnClick() {
         if (click) click(*this);
     }
-};
-
-/// A panel inside a styling screen; each leaves itself its own way.
-class StylePanelController : public engine::Component {
-public:
-    virtual void Return() = 0;
 };

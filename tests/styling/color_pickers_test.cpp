@@ -9,6 +9,7 @@
 #include "config/configurations.h"
 #include "engine/ui/ui_builder.h"
 #include "profile/car_data.h"
+#include "styling/color_item_context.h"
 #include "styling/hsv_color_panel.h"
 #include "styling/presets_color_panel.h"
 #include "styling/style_color_utils.h"
@@ -188,6 +189,26 @@ TEST_F(PresetsTest, UnknownPaintStartsUnselectedAndAnEmptyStripDoesNothing) {
     panel->NextButtonHandler();
     ASSERT_EQ(car->Materials[0].Paints.size(), 1u) << "grown before the write";
     EXPECT_EQ(FirstPaint(), "White");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ColorItemContextTest, BothColoursComeFromThePresetAndAnUnreadableTextIsBlack) {
+    PaintConfig paint;
+    paint.color = "C62828";
+    paint.specColor = "not a colour";
+    int clicks = 0;
+    ColorItemContext item(paint, [&clicks](ColorItemContext&) { ++clicks; });
+    const engine::ui::Color main = item.Value.Get(), second = item.ValueSecond.Get();
+    EXPECT_EQ(StyleColorUtils::ToColor32(main), (engine::Color32{0xC6, 0x28, 0x28, 255}));
+    EXPECT_EQ(StyleColorUtils::ToColor32(second), (engine::Color32{0, 0, 0, 255}));
+    EXPECT_FALSE(item.IsSelected.Get());
+    item.OnClick();
+    EXPECT_EQ(clicks, 1);
+    ColorItemContext silent(paint, nullptr);
+    silent.OnClick();  // no callback: nothing happens
 }
 
 }  // namespace
