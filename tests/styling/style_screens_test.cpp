@@ -27,6 +27,7 @@
 #include "styling/presets_color_panel.h"
 #include "styling/style_body_paint_controller.h"
 #include "styling/style_color_utils.h"
+#include "styling/style_glass_controller.h"
 #include "styling/style_parts_controller.h"
 #include "styling/style_screen_controller.h"
 #include "styling/style_wheels_color_controller.h"
@@ -35,6 +36,8 @@
 #include "tutorial/color_item.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_templates.h"
+#include "profile/tutorial_stage.h"
+#include "ui/terminal/ui_tree_view.h"
 #include "ui/ui_controller.h"
 #include "ui/widgets/multi_state_object.h"
 
@@ -343,6 +346,41 @@ TEST_F(StyleTest, WheelColoursOpenOnTheirCategoryAndTheEditorInstallsChoices) {
     EXPECT_EQ(car->StanceId, stance->previewItems[static_cast<std::size_t>(other)]);
     for (const auto& row : GlobalData::Configurations->Stance)
         if (row.modelId == "hatch_gt" && row.id == car->StanceId) EXPECT_EQ(tyre->PartId, row.tyre) << "stance and tyre together";
+}
+
+TEST_F(StyleTest, TheStyleEditorTutorialOpensOnTheFirstFrameOnlyAtItsStage) {
+    auto car = Own("hatch_gt");
+    GlobalData::UserProfile->UserProfileData->TutorialProgress = TutorialStage::FOURTH_RACE;
+    OpenStyle(car);
+    EXPECT_FALSE(UiTreeView::Capture().text.find("[dialog] TutorialStyleEditor") != std::string::npos);
+    ui->CloseAllScreens();
+    GlobalData::UserProfile->UserProfileData->TutorialProgress = TutorialStage::OPEN_STYLE_EDITOR;
+    OpenStyle(car);
+    EXPECT_TRUE(UiTreeView::Capture().text.find("[dialog] TutorialStyleEditor") != std::string::npos)
+        << UiTreeView::Capture().text;
+}
+
+TEST_F(StyleTest, ASubScreensReturnDeletesThePictureAndItsHomeSavesEvenWithoutAChange) {
+    auto car = Own("hatch_gt");
+    watched = car;
+    OpenStyle(car);
+    CarUtils::BakeCarRender(car.get(), 256);
+    ASSERT_TRUE(PictureFileExists(*car));
+    auto* glass = Open<StyleGlassController>(ScreenType::StyleGlassPaint, std::any(car));
+    ASSERT_TRUE(glass);
+    glass->ReturnHandler();
+    Frames(1);
+    EXPECT_FALSE(PictureFileExists(*car));
+    EXPECT_EQ(Top(), ScreenType::Style);
+    EXPECT_EQ(Count("SAVE_GAME"), 0) << "nothing is saved on return";
+
+    auto* paint = Open<StyleBodyPaintController>(ScreenType::StyleBodyPaint, std::any(car));
+    ASSERT_TRUE(paint);
+    paint->OnHome();
+    FramesUntil([&] { return Top() == ScreenType::Map; });
+    EXPECT_EQ(Top(), ScreenType::Map);
+    EXPECT_EQ(savedWithPicture, std::vector<bool>{true}) << "baked and saved though nothing changed";
+    EXPECT_FALSE(CarPlaceController::Instance()->car) << "the displayed car is cleared";
 }
 
 }  // namespace
