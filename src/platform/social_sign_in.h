@@ -21,6 +21,10 @@ public:
     bool IsSignedIn() const { return signedIn_; }
     std::optional<std::string> AccountId() const { return signedIn_ ? accountId_ : std::nullopt; }
     void SignIn(SignInInteractivity interactivity, std::function<void(bool)> callback);
+    /// Ends the primary sign-in at once.
+    void SignOut() { signedIn_ = false; }
+    /// The signed-in account's display name: the account id itself, as nothing else is known here.
+    std::optional<std::string> DisplayName() const { return AccountId(); }
 
     /// The outcome of the last sign-in, as kept between runs; unset before the first.
     std::optional<bool> LastSignInState() const { return lastState_; }
@@ -33,6 +37,9 @@ public:
     /// machine, so a sign-in fails on the next frame unless a test made an account available.
     void SignInTo(SocialNetworkType network, std::function<void(bool)> callback);
     bool IsSignedInTo(SocialNetworkType network) const;
+    void SignOutOf(SocialNetworkType network);
+    /// The signed-in account of that service (its id is also its display name), or none.
+    std::optional<std::string> AccountIdOf(SocialNetworkType network) const;
     void SetAvailableAccount(SocialNetworkType network, std::optional<std::string> accountId);
     /// Sign-ins started on that service.
     int SignInCount(SocialNetworkType network) const;
