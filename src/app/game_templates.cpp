@@ -13,7 +13,9 @@
 #include "economy/market_controller.h"
 #include "economy/rewards_controller.h"
 #include "engine/engine.h"
+#include "engine/ui/controls.h"
 #include "engine/ui/data_binding.h"
+#include "engine/ui/ui_builder.h"
 #include "engine/ui/ui_templates.h"
 #include "garage/rules/car_utils.h"
 #include "garage/screens/cars_list_template.h"
@@ -22,7 +24,10 @@
 #include "race/screens/results/results_templates.h"
 #include "server/syncronization_dialog_controller.h"
 #include "services/change_time_zone_controller.h"
+#include "services/avatar_selection_controller.h"
+#include "services/social_platform_controller.h"
 #include "services/user_profile_controller.h"
+#include "services/user_profile_tab_controller.h"
 #include "ui/default_templates.h"
 #include "ui/dialog_close_controller.h"
 #include "ui/settings/game_settings_controller.h"
@@ -50,17 +55,81 @@ GameObject& Root(GameObject& root) {
     return root;
 }
 
+// The account block: sign-in state, the Facebook link and the nickname field.
+void AccountBlock(GameObject& tab) {
+    GameObject& block = ui::AddPanel(tab, "Account");
+    auto& account = block.AddComponent<SocialPlatformController>();
+    const auto self = account.GetHandle<SocialPlatformController>();
+    GameObject& logIn = ui::AddPanel(block, "LogIn");
+    ui::AddButton(logIn, "SignIn", "Sign in").onClick.AddListener(Call(self, &SocialPlatformController::Authenticate));
+    GameObject& logOut = ui::AddPanel(block, "LogOut");
+    ui::AddButton(logOut, "SignOut", "Sign out").onClick.AddListener(Call(self, &SocialPlatformController::LogOut));
+    auto& facebookIn = ui::AddButton(block, "FacebookLogIn", "Link Facebook");
+    facebookIn.onClick.AddListener(Call(self, &SocialPlatformController::OnFacebookLogIn));
+    auto& facebookOut = ui::AddButton(block, "FacebookLogOut", "Unlink Facebook");
+    facebookOut.onClick.AddListener(Call(self, &SocialPlatformController::OnFacebookLogOut));
+    auto& nickname = ui::AddInputField(block, "Nickname", "Nickname");
+    nickname.onEndEdit.AddListener([self](const std::string& text) {
+        if (self) self->NicknameTextEditEnded(text);
+    });
+    account.logInGroup = logIn.GetHandle();
+    account.logOutGroup = logOut.GetHandle();
+    account.facebookLogIn = facebookIn.gameObject().GetHandle();
+    account.facebookLogOut = facebookOut.gameObject().GetHandle();
+    account.nickname = nickname.GetHandle<ui::InputField>();
+    account.InvalidateUi();
+}
+
 void UserProfileDialog(GameObject& root) {
     Root(root);
     auto& dialog = root.AddComponent<UserProfileController>();
     ui::AddBlocker(root);
     sb::LocalizedLabel(root, "Title", "settings_title");
+    dialog.UIDText = ui::AddLabel(root, "UID").GetHandle<ui::Text>();
     GameObject& tab = ui::AddPanel(root, "SettingsTab");
     dialog.settingsTab = tab.GetHandle();
+    AccountBlock(tab);
+    auto& settingsTab = tab.AddComponent<UserProfileTabController>();
+    const auto tabSelf = settingsTab.GetHandle<UserProfileTabController>();
+    settingsTab.levelText = ui::AddLabel(tab, "Level").GetHandle<ui::Text>();
+    settingsTab.flagImage = ui::AddLabel(tab, "Flag").GetHandle<ui::Text>();
+    ui::AddButton(tab, "ChooseFlag", "Choose flag").onClick.AddListener(Call(tabSelf, &UserProfileTabController::SelectFlagHandler));
+    ui::AddButton(tab, "PrivacyPolicy", "Privacy policy").onClick.AddListener(Call(tabSelf, &UserProfileTabController::OnClickReadPP));
+    ui::AddInputField(tab, "GiftCode", "Gift code").onEndEdit.AddListener([tabSelf](const std::string& text) {
+        if (tabSelf) tabSelf->CodeTextEditEnded(text);
+    });
+    ui::AddButton(tab, "TimeZone", "Time zone").onClick.AddListener(Call(tabSelf, &UserProfileTabController::ChangeGMTHandler));
+    settingsTab.UpdateAttributes();
     if (GameObject* view = ResourcesManager::InstantiateTemplate(&tab, GameSettingsView::kPath))
         if (auto* settings = view->GetComponent<GameSettingsController>())
             dialog.settings = settings->GetHandle<GameSettingsController>();
+    dialog.ShowUid();
     sb::Button(root, "Close", "close", Call(dialog.GetHandle<UserProfileController>(), &UserProfileController::OnCloseButtonHandler));
+}
+
+void AvatarsDialog(GameObject& root) {
+    Root(root);
+    auto& dialog = root.AddComponent<AvatarSelectionController>();
+    root.AddComponent<DialogCloseController>();
+    ui::AddBlocker(root);
+    ui::AddLabel(root, "Title", "Choose flag");
+    dialog.itemsParent = ui::AddPanel(root, "Items").GetHandle();
+    auto closer = root.GetComponent<DialogCloseController>()->GetHandle<DialogCloseController>();
+    sb::Button(root, "Close", "close", [closer] {
+        if (closer) closer->Close(false);
+    });
+}
+
+void InvalidNicknameAlert(GameObject& root) {
+    Root(root);
+    root.AddComponent<DialogController>();
+    root.AddComponent<DialogCloseController>();
+    ui::AddBlocker(root);
+    sb::LocalizedLabel(root, "Message", "invalid_nickname_message");
+    auto closer = root.GetComponent<DialogCloseController>()->GetHandle<DialogCloseController>();
+    sb::Button(root, "Ok", "ok", [closer] {
+        if (closer) closer->Close(true);
+    });
 }
 
 // Closing itself, a dialog of the navigation bar tells the bar to forget it.
@@ -142,6 +211,8 @@ void Register() {
     ui::RegisterTemplateIfMissing("Ui/Dialogs/Alerts/ChangeTimeZoneAlert", ChangeTimeZoneAlert);
     BarTemplates::Register();
     ui::RegisterTemplateIfMissing("Ui/Dialogs/UserProfile", UserProfileDialog);
+    ui::RegisterTemplateIfMissing("Ui/Dialogs/Avatars", AvatarsDialog);
+    ui::RegisterTemplateIfMissing("Ui/Dialogs/Alerts/InvalidNicknameAlert", InvalidNicknameAlert);
     DefaultTemplates::RegisterStandIn("Ui/Dialogs/Market", MarketDialog);
     CarsListTemplate::Register();
     CompetitionTemplates::Register();

@@ -3,6 +3,9 @@
 
 #include "core/event_manager.h"
 #include "engine/game_object.h"
+#include "engine/ui/graphic.h"
+#include "profile/user_profile_extensions_save.h"
+#include "state/global_data.h"
 #include "ui/settings/game_settings_controller.h"
 
 void UserProfileController::OnSettingsTabHandler() {
@@ -20,4 +23,13 @@ void UserProfileController::OnCloseButtonHandler() {
     }
     Close(false);
     EventManager::DispatchEvent("NAVIGATION_PANEL_CLOSE_CURRENT");
+}
+
+void UserProfileController::ShowUid() {
+    auto* text = UIDText.Get();
+    if (!text) return;
+    const auto uid = UserProfileExtensions::GetNetworkUid(GlobalData::UserProfile.get());
+    const bool shown = uid && !uid->empty();
+    text->gameObject().SetActive(shown);
+    if (shown) text->text = "UID: " + *uid;
 }

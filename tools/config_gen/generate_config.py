@@ -719,6 +719,8 @@ for key, en, ru in [
     ("car_control_accel_buttons_title", "Tilt and buttons", "Наклон и кнопки"),
     ("car_control_joy_title", "Joystick", "Джойстик"), ("car_control_keyboard_title", "Keyboard", "Клавиатура"),
     ("change_gmt_title", "Time zone", "Часовой пояс"), ("change_gmt_apply", "Apply", "Применить"),
+    ("invalid_nickname_message", "A nickname has 4 to 12 letters, digits, \"_\" or \"-\".",
+     "Никнейм: от 4 до 12 латинских букв, цифр, «_» или «-»."),
     ("change_gmt_description", "The time zone decides when your day turns. It can be changed once every {0} days.",
      "Часовой пояс определяет, когда начинается ваш день. Его можно менять раз в {0} дней."),
     ("change_gmt_alert", "The time zone can be changed once every {0} days. Last change: {1}.",

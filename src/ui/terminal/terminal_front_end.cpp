@@ -17,6 +17,7 @@
 #include "engine/keyboard.h"
 #include "engine/time.h"
 #include "engine/ui/controls.h"
+#include "engine/ui/ui_builder.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/selectable.h"
 #include "ui/terminal/input_line.h"
@@ -303,6 +304,30 @@ bool TerminalFrontEnd::Waiting() {
     return true;
 }
 
+void TerminalFrontEnd::TypeLine(const std::string& rest) {
+    // The longest field name that begins the line wins, so "Gift code 2024" finds "Gift code".
+    engine::ui::InputField* field = nullptr;
+    std::size_t longest = 0;
+    const std::string lowered = Lower(rest);
+    for (engine::GameObject* object : engine::Engine::Current().AllObjects()) {
+        auto* input = object->GetComponent<engine::ui::InputField>();
+        if (!input || !input->IsActiveAndEnabled() || !input->IsInteractable()) continue;
+        const engine::ui::Text* label = engine::ui::LabelOf(*object);
+        const std::string name = Lower(label && !label->text.empty() ? label->text : object->name());
+        if (name.empty() || name.size() < longest || !lowered.starts_with(name)) continue;
+        if (lowered.size() > name.size() && lowered[name.size()] != ' ') continue;
+        field = input;
+        longest = name.size();
+    }
+    if (!field) {
+        Hint("No field to type into begins \"" + rest + "\": a type line is: type FIELD TEXT.");
+        return;
+    }
+    const std::string text = Trim(rest.substr(longest));
+    field->SetText(text);
+    field->Submit(text);
+}
+
 void TerminalFrontEnd::Hint(const std::string& text) {
     out_ << text << '\n' << std::flush;
 }
@@ -408,6 +433,10 @@ bool TerminalFrontEnd::Handle(const std::string& raw) {
     }
     if (waiting) return false;
 
+    if (command.starts_with("type ")) {
+        TypeLine(line.substr(5));
+        return true;
+    }
     engine::GameObject* target = Find(which);
     if (!target) {
         const std::string choices = view_.pressables.empty()

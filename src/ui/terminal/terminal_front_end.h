@@ -156,6 +156,8 @@ private:
     /// False when the line must wait for the screen.
     bool Handle(const std::string& line);
     void Hint(const std::string& text);
+    /// "type FIELD TEXT": the text typed into the field, raising its change, then its end of editing.
+    void TypeLine(const std::string& rest);
     /// "scroll NAME up|down [N]": moves a scroll view of the screen by N rows (a page by default).
     void Scroll(const std::string& line);
     /// The pressable control of that number or name on the screen drawn last.
