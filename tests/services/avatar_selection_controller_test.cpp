@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "common/globals_fixture.h"
+#include "config/configurations.h"
 #include "core/event_manager.h"
 #include "engine/engine.h"
 #include "profile/profile_data.h"
