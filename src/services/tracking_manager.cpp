@@ -9,7 +9,6 @@
 #include "config/league_records.h"
 #include "core/console.h"
 #include "core/event_manager.h"
-#include "engine/log.h"
 #include "profile/league_utils.h"
 #include "profile/profile_resources_changed_event.h"
 #include "profile/user_data.h"
@@ -173,9 +172,7 @@ void TrackingManager::OnLogAppBasicEventHandler(Events::Event& e) {
     if (!record) return;
     std::string joined;
     for (const auto& parameter : record->Parameters) joined += (joined.empty() ? "" : ", ") + parameter.ToString();
-    const std::string line = Tag() + " Type: " + ToString(basic->EventType) + ", Params: (" + joined + ")";
-    engine::Log::Info(line);
-    Console::Info(line,
+    Console::Info(Tag() + " Type: " + ToString(basic->EventType) + ", Params: (" + joined + ")",
                   ConsoleChannelType::Integration);
     TrackingBasicEvent tracked(basic->EventType, std::move(*record));
     Dispatch(tracked);
