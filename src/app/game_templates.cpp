@@ -25,6 +25,7 @@
 #include "server/syncronization_dialog_controller.h"
 #include "services/change_time_zone_controller.h"
 #include "services/avatar_selection_controller.h"
+#include "services/social_log_in_alert_controller.h"
 #include "services/social_platform_controller.h"
 #include "services/user_profile_controller.h"
 #include "services/user_profile_tab_controller.h"
@@ -114,6 +115,19 @@ void AvatarsDialog(GameObject& root) {
     ui::AddBlocker(root);
     ui::AddLabel(root, "Title", "Choose flag");
     dialog.itemsParent = ui::AddPanel(root, "Items").GetHandle();
+    auto closer = root.GetComponent<DialogCloseController>()->GetHandle<DialogCloseController>();
+    sb::Button(root, "Close", "close", [closer] {
+        if (closer) closer->Close(false);
+    });
+}
+
+void SocialLogInAlert(GameObject& root) {
+    Root(root);
+    auto& alert = root.AddComponent<SocialLogInAlertController>();
+    root.AddComponent<DialogCloseController>();
+    ui::AddBlocker(root);
+    sb::LocalizedLabel(root, "Message", "social_login_message");
+    ui::AddButton(root, "SignIn", "Sign in").onClick.AddListener(Call(alert.GetHandle<SocialLogInAlertController>(), &SocialLogInAlertController::OnClickLogin));
     auto closer = root.GetComponent<DialogCloseController>()->GetHandle<DialogCloseController>();
     sb::Button(root, "Close", "close", [closer] {
         if (closer) closer->Close(false);
@@ -213,6 +227,7 @@ void Register() {
     ui::RegisterTemplateIfMissing("Ui/Dialogs/UserProfile", UserProfileDialog);
     ui::RegisterTemplateIfMissing("Ui/Dialogs/Avatars", AvatarsDialog);
     ui::RegisterTemplateIfMissing("Ui/Dialogs/Alerts/InvalidNicknameAlert", InvalidNicknameAlert);
+    ui::RegisterTemplateIfMissing("Ui/Dialogs/Alerts/SocialLogInAlert", SocialLogInAlert);
     DefaultTemplates::RegisterStandIn("Ui/Dialogs/Market", MarketDialog);
     CarsListTemplate::Register();
     CompetitionTemplates::Register();

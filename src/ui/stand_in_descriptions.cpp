@@ -97,7 +97,6 @@ const std::map<std::string, const char*>& DialogLines() {
         {"Alerts/DonutsTicketAlert", "the notice that there is no donuts ticket"},
         {"Alerts/NoCarOfThatClassAlert", "the notice that the player owns no car of the class asked for"},
         {"Alerts/NoFreeCrateSlotsAlert", "the notice that every crate slot is taken"},
-        {"Alerts/SocialLogInAlert", "the request to sign in to the social service (nightlane --sign-in ACCOUNT)"},
         {"Alerts/MonoSeriesCogAlert", "the notice that the car's rating does not fit the mono series"},
         {"Alerts/CrateOpenAdsAlert", "the offer to open a crate by watching an advertisement"},
         {"Alerts/SkipCrateMissionsAlert", "the offer to skip the crate missions"},

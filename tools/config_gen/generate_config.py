@@ -721,6 +721,8 @@ for key, en, ru in [
     ("change_gmt_title", "Time zone", "Часовой пояс"), ("change_gmt_apply", "Apply", "Применить"),
     ("invalid_nickname_message", "A nickname has 4 to 12 letters, digits, \"_\" or \"-\".",
      "Никнейм: от 4 до 12 латинских букв, цифр, «_» или «-»."),
+    ("social_login_message", "Sign in to play this. Here the game signs in when started with --sign-in ACCOUNT.",
+     "Чтобы играть в это, войдите в аккаунт. Здесь игра входит, если запустить её с --sign-in ACCOUNT."),
     ("change_gmt_description", "The time zone decides when your day turns. It can be changed once every {0} days.",
      "Часовой пояс определяет, когда начинается ваш день. Его можно менять раз в {0} дней."),
     ("change_gmt_alert", "The time zone can be changed once every {0} days. Last change: {1}.",
