@@ -218,7 +218,10 @@ int main(int argc, char** argv) {
     }
 
     // Before the start-up scene, whose silent sign-in asks for it.
-    if (options.signIn) platform::SocialSignIn::Instance().SetAvailableAccount(*options.signIn);
+    if (options.signIn) {
+        platform::SocialSignIn::Instance().SetAvailableAccount(*options.signIn);
+        platform::SocialSignIn::Instance().AskSignInAtStart();
+    }
     AudioController::SetLogToStandardError(options.soundLog);
     StartupScene::RegisterGame(engine);
     engine.LoadScene(StartupScene::kName);

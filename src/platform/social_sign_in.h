@@ -30,6 +30,11 @@ public:
     std::optional<bool> LastSignInState() const { return lastState_; }
     void SetLastSignInState(bool state) { lastState_ = state; }
 
+    /// The player asked on the command line to be signed in: the start's sign-in runs even when
+    /// the last one failed or was ended, as a sign-in made on the device would.
+    bool SignInAskedAtStart() const { return askedAtStart_; }
+    void AskSignInAtStart() { askedAtStart_ = true; }
+
     /// The account that the primary sign-ins succeed with from now on; none makes them fail.
     void SetAvailableAccount(std::optional<std::string> accountId) { available_ = std::move(accountId); }
 
@@ -52,6 +57,7 @@ private:
     };
     std::map<SocialNetworkType, OtherService> others_;
     bool initialized_ = false;
+    bool askedAtStart_ = false;
     bool signedIn_ = false;
     std::optional<std::string> accountId_;
     std::optional<std::string> available_;

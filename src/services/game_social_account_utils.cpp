@@ -69,7 +69,7 @@ void AuthenticateOnLoad(std::function<void(bool)> callback, SignInInteractivity 
         case SocialNetworkType::GOOGLE_PLAY: {
             GooglePlayGamesManager::Initialize();
             const auto last = GlobalData::GameSettings ? GlobalData::GameSettings->LastMobileAuthState : std::nullopt;
-            if (last.value_or(true) || GlobalData::IsDebug) {
+            if (last.value_or(true) || GlobalData::IsDebug || platform::SocialSignIn::Instance().SignInAskedAtStart()) {
                 GooglePlayGamesManager::Authenticate(
                     [callback = std::move(callback)](bool success) {
                         Console::Log(std::string("Authenticate result: ") + Bool(success));
