@@ -1,6 +1,8 @@
 /** @file game_templates.cpp The shell's wiring of every subsystem's templates into the UI framework. */
 #include "app/game_templates.h"
 
+#include "app/profile_server_actions.h"
+
 #include <memory>
 #include <string>
 
@@ -100,6 +102,8 @@ void UserProfileDialog(GameObject& root) {
         if (tabSelf) tabSelf->CodeTextEditEnded(text);
     });
     ui::AddButton(tab, "TimeZone", "Time zone").onClick.AddListener(Call(tabSelf, &UserProfileTabController::ChangeGMTHandler));
+    ui::AddButton(tab, "ReplayTutorial", "Replay tutorial race").onClick.AddListener(Call(tabSelf, &UserProfileTabController::OnLaunchTutorial));
+    ui::AddButton(tab, "SaveProgress", "Save progress").onClick.AddListener(Call(tabSelf, &UserProfileTabController::OnSaveProgress));
     settingsTab.UpdateAttributes();
     if (GameObject* view = ResourcesManager::InstantiateTemplate(&tab, GameSettingsView::kPath))
         if (auto* settings = view->GetComponent<GameSettingsController>())
@@ -242,6 +246,7 @@ void Install() {
     DefaultTemplates::RegisterGameTemplates = Register;
     RewardsController::CheckBlueprintsForClaimCars = CarUtils::CheckBlueprintsForClaimCars;
     RaceStartHooks::Install();
+    ProfileServerActions::Install();
 }
 
 }  // namespace GameTemplates

@@ -63,7 +63,9 @@ void SocialPlatformController::InvalidateUi() {
 
 void SocialPlatformController::Authenticate() { GameSocialAccountUtils::Authenticate(); }
 
-void SocialPlatformController::LogOut() { GameSocialAccountUtils::LogOut(); }
+void SocialPlatformController::LogOut() {
+    if (LogOutRoutine) RoutineUtils::Start(LogOutRoutine());
+}
 
 void SocialPlatformController::OnFacebookLogIn() {
     if (!FacebookLoggedIn()) GameSocialAccountUtils::Authenticate(SocialNetworkType::FACEBOOK);

@@ -2,11 +2,13 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 
 #include "engine/component.h"
 #include "engine/handle.h"
+#include "engine/routine.h"
 
 namespace engine::ui {
 class InputField;
@@ -31,6 +33,9 @@ public:
     /// The typed text without the characters outside letters, digits, "_" and "-", cut to 12;
     /// none when fewer than 4 remain.
     static std::optional<std::string> FilterNickname(const std::string& typed);
+
+    /// Set by the shell: save to the server, then sign out (it needs the server).
+    static inline std::function<engine::Routine()> LogOutRoutine;
 
     void InvalidateUi();
     void Authenticate();

@@ -4,6 +4,7 @@
 #include "config/configurations_extensions_cars.h"
 #include "config/configurations_extensions_constants.h"
 #include "core/event_manager.h"
+#include "core/routine_utils.h"
 #include "engine/engine.h"
 #include "engine/ui/graphic.h"
 #include "platform/system_browser.h"
@@ -54,3 +55,11 @@ void UserProfileTabController::CodeTextEditEnded(const std::string& text) {
 void UserProfileTabController::SelectFlagHandler() { UserProfileExtensions::ShowDialog("Avatars"); }
 void UserProfileTabController::ChangeGMTHandler() { UserProfileExtensions::ShowDialog("ChangeTimeZone"); }
 void UserProfileTabController::ChangeGMTDisabledHandler() { UserProfileExtensions::ShowDialog("Alerts/ChangeTimeZoneAlert"); }
+
+void UserProfileTabController::OnLaunchTutorial() {
+    if (LaunchTutorialRace) RoutineUtils::Start(LaunchTutorialRace());
+}
+
+void UserProfileTabController::OnSaveProgress() {
+    if (SaveProgress) RoutineUtils::Start(SaveProgress());
+}

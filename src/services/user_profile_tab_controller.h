@@ -1,7 +1,10 @@
 /** @file user_profile_tab_controller.h The settings tab of the profile dialog: flag, privacy policy, gift code, time zone. */
 #pragma once
 
+#include <functional>
 #include <string>
+
+#include "engine/routine.h"
 
 #include "engine/component.h"
 #include "engine/handle.h"
@@ -25,6 +28,12 @@ public:
     void SelectFlagHandler();
     void ChangeGMTHandler();
     void ChangeGMTDisabledHandler();
+    void OnLaunchTutorial();
+    void OnSaveProgress();
+
+    /// Set by the shell: the routines that need the server and the race.
+    static inline std::function<engine::Routine()> SaveProgress;
+    static inline std::function<engine::Routine()> LaunchTutorialRace;
 
 protected:
     void Awake() override { UpdateAttributes(); }
