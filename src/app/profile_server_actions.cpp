@@ -21,11 +21,11 @@ namespace ProfileServerActions {
 namespace {
 
 engine::Routine ShowSplash() {
-    if (SplashScreenController::IsInstantiated()) co_yield SplashScreenController::Instance()->ShowByType(SplashScreenType::DEFAULT, true);
+    if (auto* splash = SplashScreenController::Instance()) co_yield splash->ShowByType(SplashScreenType::DEFAULT, true);
 }
 
 void HideSplash() {
-    if (SplashScreenController::IsInstantiated()) SplashScreenController::Instance()->HideImmidiately();
+    if (auto* splash = SplashScreenController::Instance()) splash->HideImmidiately();
 }
 
 // The server save with its retries; true once it held.

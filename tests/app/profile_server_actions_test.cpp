@@ -29,6 +29,8 @@ protected:
         GlobalData::UserProfile->UserProfileData = std::make_shared<DataModel::ProfileData>();
         ui = &engine().CreateObject("UiController").AddComponent<UiController>();
         Frames(1);
+        SplashScreenController::Instance()->HideImmidiately();  // the start's overlay
+        Frames(1);
     }
     ~ProfileServerActionsTest() override {
         platform::SocialSignIn::Instance() = platform::SocialSignIn();
@@ -41,7 +43,7 @@ protected:
     DialogController* ErrorDialog() {
         for (auto* object : engine().AllObjects())
             if (object->activeInHierarchy() && object->name().find(DialogNameConstants::ERROR_SERVER_TIMEOUT_CLOSE_BUTTON) != std::string::npos)
-                if (auto* dialog = object->GetComponent<DialogController>()) return dialog;
+                if (auto* dialog = object->GetComponent<DialogController>(); dialog && dialog->IsOpened()) return dialog;
         return nullptr;
     }
     static bool SplashUp() {
@@ -51,12 +53,13 @@ protected:
     UiController* ui = nullptr;
 };
 
-TEST_F(ProfileServerActionsTest, TheServerSaveIsRetriedOnTrueAndGivingUpKeepsThePlayerSignedIn) {
+TEST_F(ProfileServerActionsTest, GivingUpOnTheServerHidesTheSplashAndKeepsThePlayerSignedIn) {
     platform::SocialSignIn::Instance().SetAvailableAccount("p1");
     platform::SocialSignIn::Instance().SignIn(SignInInteractivity::NoPrompt, [](bool) {});
     for (auto action : {ProfileServerActions::SyncAndSave, ProfileServerActions::LogOutRoutine}) {
         RoutineUtils::Start(action());
         ASSERT_TRUE(Pump([&] { return ErrorDialog() != nullptr; })) << "offline, the save fails at once";
+        EXPECT_TRUE(SplashUp());
         ErrorDialog()->Close(true);
         ASSERT_TRUE(Pump([&] { return ErrorDialog() != nullptr; })) << "true tries again";
         ErrorDialog()->Close(false);
