@@ -27,9 +27,11 @@
 #include "engine/log.h"
 #include "engine/random.h"
 #include "platform/social_sign_in.h"
+#include "platform/store_service.h"
 #include "race/screens/camera/camera_trace.h"
 #include "race/screens/camera/race_camera.h"
 #include "server/network_manager.h"
+#include "state/global_data.h"
 #include "ui/terminal/raw_terminal.h"
 #include "ui/terminal/rich_text_renderer.h"
 #include "ui/terminal/terminal_front_end.h"
@@ -127,6 +129,11 @@ bool ChooseTheLog(const CommandLine& options, const std::filesystem::path& dataF
     }
     // Each line is written at once, so a crash keeps the lines before it.
     file << std::unitbuf;
+    // A new player's load clears the data folder: the logs being written there are no save.
+    if (options.log)
+        GlobalData::keptOnClear = {*options.log};
+    else
+        GlobalData::keptOnClear = {dataFolder / TerminalLog::kFileName, dataFolder / TerminalLog::kPreviousFileName};
     logOut = &file;
     logStyle = TerminalStyle::Plain;
     return true;
@@ -222,6 +229,11 @@ int main(int argc, char** argv) {
         platform::SocialSignIn::Instance().SetAvailableAccount(*options.signIn);
         platform::SocialSignIn::Instance().AskSignInAtStart();
     }
+    if (options.store)
+        StoreService::deviceAnswer = *options.store == "purchased" ? StorePurchaseResult::Purchased
+                                   : *options.store == "cancelled" ? StorePurchaseResult::Cancelled
+                                   : *options.store == "failed"    ? StorePurchaseResult::Failed
+                                                                   : StorePurchaseResult::Unavailable;
     AudioController::SetLogToStandardError(options.soundLog);
     StartupScene::RegisterGame(engine);
     engine.LoadScene(StartupScene::kName);

@@ -74,6 +74,14 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments, std::s
                 return line;
             }
             line.signIn = *text;
+        } else if (name == "--store") {
+            auto text = take();
+            if (!text) return line;
+            if (*text != "purchased" && *text != "cancelled" && *text != "failed" && *text != "unavailable") {
+                error = "--store: \"" + *text + "\" is none of purchased, cancelled, failed, unavailable";
+                return line;
+            }
+            line.store = *text;
         } else if (name == "--log") {
             auto text = take();
             if (!text) return line;
@@ -201,6 +209,8 @@ const char* CommandLine::Usage() {
            "  --sign-in ACCOUNT  be signed in to the platform's social service as ACCOUNT (1 to 64\n"
            "                 printable ASCII characters), so the leader boards, the championship and the\n"
            "                 season boards open against the game server; without it nobody is signed in\n"
+           "  --store ANSWER how the store stand-in answers a purchase: purchased, cancelled, failed or\n"
+           "                 unavailable (default: unavailable, as a device without a store)\n"
            "  --seed N       seed the game's random source with N, so a session replays (default:\n"
            "                 a seed from the device; either way the log names it)\n"
            "  --assets DIR   read the built-in resources from DIR (default: $NIGHTLANE_ASSETS,\n"

@@ -19,6 +19,9 @@ struct CommandLine {
     std::optional<std::string> server;
     /// `--sign-in ACCOUNT`: the platform's sign-in answers with this account id.
     std::optional<std::string> signIn;
+    /// `--store ANSWER`: how the store stand-in answers purchases (purchased, cancelled, failed,
+    /// unavailable).
+    std::optional<std::string> store;
     /// `--generate-race KIND`: print the race a street race factory gives, and quit.
     std::optional<std::string> generateRace;
     std::optional<std::string> complexity;

@@ -8,10 +8,17 @@
 
 #include "campaign/campaign_templates.h"
 #include "career/bars/bar_templates.h"
+#include "career/splash_screen_tour.h"
 #include "competition/competition_templates.h"
 #include "core/event_manager.h"
 #include "core/resources_manager.h"
 #include "economy/economy_templates.h"
+#include "economy/market/market_templates.h"
+#include "economy/crate4keys_dialog.h"
+#include "economy/crate_opening_dialog_controller.h"
+#include "economy/missions/ads_quest_dialog_controller.h"
+#include "economy/missions/crate_missions_controller.h"
+#include "economy/missions/skip_crate_missions_alert_controller.h"
 #include "economy/market_controller.h"
 #include "economy/rewards_controller.h"
 #include "engine/engine.h"
@@ -19,6 +26,7 @@
 #include "engine/ui/data_binding.h"
 #include "engine/ui/ui_builder.h"
 #include "engine/ui/ui_templates.h"
+#include "garage/cards/crate_card_links.h"
 #include "garage/rules/car_utils.h"
 #include "garage/screens/cars_list_template.h"
 #include "race/race_start_hooks.h"
@@ -150,27 +158,6 @@ void InvalidNicknameAlert(GameObject& root) {
     });
 }
 
-// Closing itself, a dialog of the navigation bar tells the bar to forget it.
-void CloseAndTellTheBar(GameObject& root, bool result) {
-    auto closer = root.GetComponent<DialogCloseController>()->GetHandle<DialogCloseController>();
-    sb::Button(root, "Close", "close", [closer, result] {
-        if (closer) closer->Close(result);
-        EventManager::DispatchEvent("NAVIGATION_PANEL_CLOSE_CURRENT");
-    });
-}
-
-void MarketDialog(GameObject& root) {
-    Root(root);
-    root.AddComponent<MarketController>();
-    root.AddComponent<ui::DataContext>(std::make_shared<StandInContext>());
-    root.AddComponent<DialogCloseController>();
-    ui::AddBlocker(root);
-    ui::AddLabel(root, "Title", "Market (stand-in)");
-    ui::AddLabel(root, "Description", StandInDescription("Market"));
-    sb::BoundLabel(root, "Tab", "DataText");
-    CloseAndTellTheBar(root, false);
-}
-
 void SyncronizationDialog(GameObject& root) {
     Root(root);
     root.AddComponent<ui::DataContext>(std::make_shared<SyncronizationDialogContext>());
@@ -232,19 +219,26 @@ void Register() {
     ui::RegisterTemplateIfMissing("Ui/Dialogs/Avatars", AvatarsDialog);
     ui::RegisterTemplateIfMissing("Ui/Dialogs/Alerts/InvalidNicknameAlert", InvalidNicknameAlert);
     ui::RegisterTemplateIfMissing("Ui/Dialogs/Alerts/SocialLogInAlert", SocialLogInAlert);
-    DefaultTemplates::RegisterStandIn("Ui/Dialogs/Market", MarketDialog);
     CarsListTemplate::Register();
     CompetitionTemplates::Register();
     CampaignTemplates::Register();
+    SplashScreenTourController::RegisterTemplate();
     RaceScreenTemplates::Register();
     ResultsTemplates::Register();
     RewardsController::RegisterTemplates();
+    CrateOpeningDialogController::RegisterTemplates();
+    CrateMissionsController::RegisterTemplates();
+    SkipCrateMissionsAlertController::RegisterTemplates();
+    AdsQuestDialogController::RegisterTemplates();
+    Crate4KeysDialog::RegisterTemplates();
     EconomyTemplates::Register();
+    MarketTemplates::Register();
 }
 
 void Install() {
     DefaultTemplates::RegisterGameTemplates = Register;
     RewardsController::CheckBlueprintsForClaimCars = CarUtils::CheckBlueprintsForClaimCars;
+    CrateCardLinks::Install();
     RaceStartHooks::Install();
     ProfileServerActions::Install();
 }

@@ -18,7 +18,9 @@
 #include "garage/screens/star_templates.h"
 #include "garage/screens/testdrive_template.h"
 #include "garage/state/car_context_manager.h"
+#include "economy/market/bank_store_manager.h"
 #include "platform/ads_service.h"
+#include "platform/store_service.h"
 #include "race/kinds/free_ride_scene.h"
 #include "race/screens/brake/brake_templates.h"
 #include "race/screens/cutscenes/camera_black_out.h"
@@ -74,6 +76,8 @@ void Register(engine::Engine& engine) {
         manager.AddComponent<ApplePlayStoreManager>();
         manager.AddComponent<SignInWithAppleManager>();
         manager.AddComponent<AdsService>();
+        manager.AddComponent<StoreService>();
+        manager.AddComponent<BankStoreManager>();
         auto& network = e.CreateObject("NetworkManager");
         e.DontDestroyOnLoad(network);
         network.AddComponent<NetworkManager>();

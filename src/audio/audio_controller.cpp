@@ -66,12 +66,18 @@ void AudioController::Awake() {
     UiSound::SetPlayer([](const std::string& clipId) {
         if (auto* audio = AudioController::Instance()) audio->StartPlayAsync(true, clipId, false, 1);
     });
+    UiSound::SetSourcePlayer([](const std::string& clipId) -> engine::Handle<engine::AudioSource> {
+        auto* audio = AudioController::Instance();
+        engine::AudioSource* source = audio ? audio->StartPlay(true, clipId, false, 1) : nullptr;
+        return source ? source->GetHandle<engine::AudioSource>() : engine::Handle<engine::AudioSource>{};
+    });
     InterfaceSounds::Install();
     CarSound::SetAttach(&CarAudioController::AttachTo);
 }
 
 void AudioController::OnDestroy() {
     UiSound::SetPlayer(nullptr);
+    UiSound::SetSourcePlayer(nullptr);
     InterfaceSounds::Uninstall();
     CarSound::SetAttach(nullptr);
     if (engine::Engine::Exists()) engine::Engine::Current().audio().SetLogSink(nullptr);

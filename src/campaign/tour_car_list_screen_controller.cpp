@@ -5,6 +5,7 @@
 
 #include "config/configurations.h"
 #include "core/console.h"
+#include "core/event_manager.h"
 #include "engine/engine.h"
 #include "engine/input.h"
 #include "engine/ui/controls.h"
@@ -12,7 +13,12 @@
 #include "garage/screens/garage_screen_controller.h"
 #include "garage/state/car_context_manager.h"
 #include "profile/car_data_extensions.h"
+#include "profile/profile_data.h"
+#include "profile/user_data.h"
+#include "profile/user_profile_extensions_resources.h"
 #include "state/global_data.h"
+#include "state/localization_manager.h"
+#include "ui/splash_screen_controller.h"
 #include "ui/dialog_controller.h"
 #include "ui/ui_controller.h"
 
@@ -58,8 +64,9 @@ void TourCarListScreenController::InitializeArena() {
     ScreenController::Initialize({});
 }
 
-void TourCarListScreenController::InitializeTour() {
-    Console::Warning("[TourCarListScreenController] tours are not built yet: no tour car list");
+void TourCarListScreenController::InitializeTour(const TourConfig& mission) {
+    OnSelect = [this, mission](const std::string& model) { OpenTourGarage(model, mission); };
+    ShowList();
     ScreenController::Initialize({});
 }
 
@@ -90,8 +97,8 @@ void TourCarListScreenController::ShowList() {
     for (const auto& car : cars) {
         const std::string model = car->Source.id;
         engine::GameObject& row = ui::AddPanel(*parent, "Car");
-        ui::AddButton(row, model, model).onClick.AddListener([self, model] {
-            if (self && self->OnSelect) self->OnSelect(model);
+        ui::AddButton(row, model, LocalizationManager::Get("car_" + model)).onClick.AddListener([self, car] {
+            if (self) self->OnCarSelected(car);
         });
         const int cog = car->IsClaimed ? OwnedCog(*car) : car->Cog();
         ui::AddLabel(row, "Info", std::string(car->IsClaimed ? "owned" : "not owned") + ", cog " + std::to_string(cog));
@@ -104,4 +111,55 @@ void TourCarListScreenController::OpenArenaGarage(const std::string& model) {
         garage->InitializeArena();
 }
 
+void TourCarListScreenController::OpenTourGarage(const std::string& model, const TourConfig& mission) {
+    if (!UiController::IsInstantiated()) return;
+    if (auto* garage = UiController::Instance()->ShowScreen<GarageScreenController>(ScreenType::GarageTour, std::any(model), true))
+        garage->InitializeTour(mission);
+}
+
 void TourCarListScreenController::OnClickReturn() { Close(); }
+
+bool TourCarListScreenController::CanClaimFromList(const CarConfig& row, int blueprints) {
+    const int index = row.starsDefault - 1;
+    if (index < 0 || index >= static_cast<int>(row.blueprintsPerStar.size())) {
+        Console::Warning("[TourCarListScreenController] \"" + row.id + "\" has default stars " + std::to_string(row.starsDefault) +
+                         " beyond its " + std::to_string(row.blueprintsPerStar.size()) + " blueprint steps: it cannot be claimed here");
+        return false;
+    }
+    return blueprints >= row.blueprintsPerStar[static_cast<std::size_t>(index)];
+}
+
+void TourCarListScreenController::OnCarSelected(const std::shared_ptr<CarContextGlobal>& car) {
+    if (!car) return;
+    const CarConfig& row = car->Source;
+    if (!car->IsClaimed) {
+        const auto& user = GlobalData::UserProfile;
+        const int blueprints = user ? UserProfileExtensions::GetResource(*user, row.blueprintId) : 0;
+        if (CanClaimFromList(row, blueprints)) {
+            StartRoutine(Claim(row.id));
+            return;
+        }
+    }
+    if (OnSelect) OnSelect(row.id);
+}
+
+engine::Routine TourCarListScreenController::Claim(std::string model) {
+    if (auto* splash = SplashScreenController::InstanceIfAny()) co_yield splash->ShowByType(SplashScreenType::DEFAULT);
+    if (auto* ui = UiController::InstanceIfAny()) ui->ShowScreen(ScreenType::CarClaim, std::any(model + ":free"), false);
+}
+
+void TourCarListScreenController::OnClickNext() {
+    const auto* p = GlobalData::Profile();
+    if (p && OnSelect) OnSelect(p->ActiveCarModel.value_or(""));
+}
+
+void TourCarListScreenController::OnClickHome() {
+    StopAllRoutines();
+    StartRoutine(Home());
+}
+
+engine::Routine TourCarListScreenController::Home() {
+    if (auto* splash = SplashScreenController::InstanceIfAny()) co_yield splash->ShowByType(SplashScreenType::DEFAULT);
+    EventManager::DispatchEvent("CLOSE_ALL_DIALOGS");
+    if (auto* ui = UiController::InstanceIfAny()) ui->ShowScreen(ScreenType::Map, {}, false);
+}

@@ -7,8 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "config/career_records.h"
 #include "engine/game_object.h"
 #include "engine/handle.h"
+#include "engine/routine.h"
 #include "garage/state/car_context_global.h"
 #include "ui/screen_controller.h"
 
@@ -26,9 +28,18 @@ public:
     void Initialize(const std::any& data) override;
     /// Every active car; a press opens the league garage for it, keeping history.
     void InitializeArena();
-    /// Tours are not built yet: it only logs.
-    void InitializeTour();
+    /// Every active car; a press opens the tour garage for it, keeping history, handed the mission.
+    void InitializeTour(const TourConfig& mission);
     void OnClickReturn();
+    /// Behind the default splash, the map, with every dialog closed.
+    void OnClickHome();
+    /// The chosen car's way on for the active car model.
+    void OnClickNext();
+    /// An unowned car whose blueprints are enough starts its claim; any other car goes to `OnSelect`.
+    void OnCarSelected(const std::shared_ptr<CarContextGlobal>& car);
+    /// Whether an unowned car can be claimed now; a row whose default stars point past its
+    /// blueprint steps cannot (logged).
+    static bool CanClaimFromList(const CarConfig& row, int blueprints);
 
     /// Owned cars by rising rating, then the others by rising rating; only active models.
     static std::vector<std::shared_ptr<CarContextGlobal>> SortedCars();
@@ -40,4 +51,7 @@ protected:
 private:
     void ShowList();
     void OpenArenaGarage(const std::string& model);
+    void OpenTourGarage(const std::string& model, const TourConfig& mission);
+    engine::Routine Claim(std::string model);
+    engine::Routine Home();
 };

@@ -1,4 +1,5 @@
 /** @file career_templates.cpp The map hub's template, the series race panels and the menu scene's managed objects. */
+#include "career/quest_missions_controller.h"
 #include "career/career_templates.h"
 
 #include <memory>
@@ -16,6 +17,7 @@
 #include "cameras/paths/camera_paths_scene.h"
 #include "car/look/effects/blur_vig.h"
 #include "car/look/places/menu_scene.h"
+#include "career/challenge_progress_crate_panel_controller.h"
 #include "career/autorace_templates.h"
 #include "career/button_free_ride_controller.h"
 #include "career/button_race_settings_controller.h"
@@ -33,9 +35,13 @@
 #include "career/splash_screen_series_race.h"
 #include "competition/button_tournaments_controller.h"
 #include "competition/championship_path_to_glory_button.h"
+#include "competition/leagues/league_panel_controller.h"
 #include "core/resources_manager.h"
 #include "core/routine_utils.h"
+#include "economy/missions/watch_rewarded_video_button.h"
 #include "economy/crate_crown_slot_controller.h"
+#include "economy/crates_static_panel.h"
+#include "economy/currency_panel_controller.h"
 #include "economy/recipient_reserved_prizes_controller.h"
 #include "engine/camera.h"
 #include "engine/engine.h"
@@ -93,6 +99,25 @@ void UpgradeInfo(GameObject& car, MapArenaScreenController& hub) {
     }
 }
 
+/// The first object of that name under the root, depth first.
+engine::Handle<GameObject> Named(GameObject& root, const std::string& name) {
+    for (GameObject* child : root.children()) {
+        if (child->name() == name) return child->GetHandle();
+        if (auto found = Named(*child, name)) return found;
+    }
+    return {};
+}
+
+template <typename T>
+std::vector<T*> ComponentsUnder(GameObject& root) {
+    std::vector<T*> found;
+    for (GameObject* child : root.children()) {
+        if (auto* c = child->GetComponent<T>()) found.push_back(c);
+        for (T* deeper : ComponentsUnder<T>(*child)) found.push_back(deeper);
+    }
+    return found;
+}
+
 void Hub(GameObject& root) {
     root.AddComponent<ui::RectTransform>();
     root.AddComponent<ui::DataContext>(std::make_shared<MapArenaScreenContext>());
@@ -101,18 +126,36 @@ void Hub(GameObject& root) {
     for (int i = 0; i < MapArenaScreenController::kCrateSlots; ++i)
         anchors.push_back(ui::AddPanel(crates, "CrateSlot" + std::to_string(i + 1)).GetHandle());
     GameObject& crown = ui::AddPanel(crates, "CrownCrate");
+    GameObject& statics = Strip(ui::AddPanel(root, "CratesStatic"), {0.2f, 0.15f}, {0.8f, 0.25f});
+    auto& panel = statics.AddComponent<CratesStaticPanel>();
+    std::vector<engine::Handle<GameObject>> staticAnchors;
+    for (const char* type : CratesStaticPanel::kTypes)
+        staticAnchors.push_back(ui::AddPanel(statics, std::string("Crate_") + type).GetHandle());
+    panel.silverParent = staticAnchors[0];
+    panel.goldParent = staticAnchors[1];
+    panel.crownParent = staticAnchors[2];
+    panel.magicParent = staticAnchors[3];
     auto& hub = root.AddComponent<MapArenaScreenController>();
     hub.crateAnchors = anchors;
     hub.crownCrateAnchor = crown.GetHandle();
     hub.crownCrateTemplate = CrateCrownSlotController::kTemplatePath;
-    root.AddComponent<RecipientReservedPrizesController>();
+    hub.cratesStatic = panel.GetHandle<CratesStaticPanel>();
+    auto& recipient = root.AddComponent<RecipientReservedPrizesController>();
+    recipient.crateType = UsingCrateType::TimerCrate;
+    recipient.silentMode = false;
+    recipient.animationTime = 0.5f;
+    recipient.cratesPos = anchors;
+    recipient.cratesStaticSlotsPos = staticAnchors;
     root.AddComponent<SwipeSoundController>().type = SwipeType::Both;
     const auto self = hub.GetHandle<MapArenaScreenController>();
 
     sb::BoundLabel(root, "Season", "SeasonTitle");
     GameObject& resources = ui::AddPanel(root, "Resources");
     // Silver and gold are on the top panel.
-    sb::BoundLabel(resources, "Cups", "CupsText", "Cups {0}");
+    // The prize flights time the panel's count, so it does not follow the resource changes.
+    if (auto* league = ResourcesManager::InstantiateTemplate<LeaguePanelController>(&resources, LeaguePanelController::kTemplatePath))
+        league->usingOnResourcesUpdated = false;
+    HubButton(resources, "Leagues", self, &MapArenaScreenController::OnPathToGlory);
 
     GameObject& car = Strip(ui::AddPanel(root, "Car"), {0.2f, 0.7f}, {0.8f, 0.85f});
     sb::BoundLabel(car, "Name", "CarName");
@@ -177,6 +220,10 @@ void Hub(GameObject& root) {
     HubButton(modes, "Leader board", self, &MapArenaScreenController::OnClickLeaderBoardFromServer);
     ui::Text& season = ui::AddLabel(modes, "Leader boardMarker", "!");
     sb::ShowWhile(modes, season.gameObject(), "IsSeasonMarkerButton");
+    WatchRewardedVideoButton::AddTo(modes);
+    sb::Button(modes, "FourKeys", "hub_four_keys", [self] {
+        if (self) self->OnCrate4Keys();
+    });
     GameObject& videos = ui::AddPanel(modes, "Videos");
     sb::BoundLabel(videos, "Count", "AdsButtonCounter", "videos {0}");
     sb::ShowWhile(modes, videos, "IsAdsButton");
@@ -192,6 +239,23 @@ void Hub(GameObject& root) {
     GameObject& bars = Strip(ui::AddPanel(root, "Bars"), {0, 0.85f}, {1, 1});
     ResourcesManager::InstantiateTemplate(&bars, "Ui/Panels/TopPanel");
     ResourcesManager::InstantiateTemplate(&bars, "Ui/Panels/NavigationPanel");
+    // The top bar's currency follows the flights' landings, not each stored change.
+    for (auto* currency : ComponentsUnder<CurrencyPanelController>(bars)) currency->usingOnResourcesUpdated = false;
+
+    // Over the controls while prizes fly; the particles over everything.
+    GameObject& blocker = ui::AddPanel(root, "PrizesBlocker");
+    ui::AddBlocker(blocker);
+    blocker.SetActive(false);
+    GameObject& flights = ui::AddPanel(root, "PrizesFlights");
+    GameObject& start = Strip(ui::AddPanel(flights, "Start"), {0.45f, 0.45f}, {0.55f, 0.55f});
+    recipient.tabBlocker = blocker.GetHandle();
+    recipient.animationPanel = flights.GetHandle();
+    recipient.startPos = start.GetHandle();
+    recipient.silverPos = Named(bars, "Silver");
+    recipient.goldPos = Named(bars, "Gold");
+    recipient.expPos = Named(bars, "Experience");
+    recipient.leaguePos = Named(resources, "Cups");
+    recipient.carPos = car.GetHandle();
 }
 
 void Managed(GameObject& object, std::vector<Kind> kinds) {
@@ -246,7 +310,9 @@ void Register() {
     AutoraceTemplates::Register();
     MainMenuScreen::RegisterTemplate();
     CrateCrownSlotController::RegisterTemplate();
+    ChallengeProgressCratePanelController::RegisterTemplates();
     SplashScreenSeriesRace::RegisterTemplates();
+    QuestMissionsController::RegisterTemplates();
 }
 
 void RegisterMenuScene(engine::Engine& engine) {

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <string>
 
+#include "competition/tournaments/tournament_utils.h"
 #include "config/configurations.h"
 #include "config/configurations_extensions_cars.h"
 #include "config/configurations_extensions_constants.h"
@@ -32,20 +33,6 @@ int PlayerLevel() {
 template <typename List>
 bool Holds(const List& list, const typename List::value_type& value) {
     return std::find(list.begin(), list.end(), value) != list.end();
-}
-
-bool Qualifies(const TournamentConfig& tournament, const DataModel::CarData& car) {
-    const CarConfig* stock = ConfigurationsExtensions::GetStockConfiguration(car);
-    if (!stock) return false;
-    if (!tournament.carModels.empty() && !Holds(tournament.carModels, car.Model.value_or(""))) return false;
-    if (!tournament.carClass.empty() && !Holds(tournament.carClass, stock->carClass)) return false;
-    const auto& config = GlobalData::Configurations;
-    const ResourceConfig* blueprint = nullptr;
-    if (config)
-        for (const auto& row : config->Resources)
-            if (row.id == stock->blueprintId) blueprint = &row;
-    if (blueprint && !tournament.carRarity.empty() && !Holds(tournament.carRarity, blueprint->rarity)) return false;
-    return tournament.cogMax < 1 || CarDataExtensions::CalculateCogPlayer(*stock, car.Stars, {}) <= tournament.cogMax;
 }
 
 }  // namespace
@@ -77,8 +64,8 @@ int ChallengeWinsForPrize() {
                           : std::nullopt;
     if (!text || text->empty()) return 10;
     const auto wins = ConfigText::ParseInt(*text);
-    if (!wins) {
-        Console::Warning("[DayMarkers] challenge_wins_for_prize '" + *text + "' is no number: 10 wins");
+    if (!wins || *wins < 1) {
+        Console::Warning("[DayMarkers] challenge_wins_for_prize '" + *text + "' is no number of 1 or more: 10 wins");
         return 10;
     }
     return *wins;
@@ -99,27 +86,8 @@ int GetCountChallengeMarker() {
 }
 
 void UpdateTournamentsData() {
-    auto* p = GlobalData::Profile();
-    if (!p || !GlobalData::Configurations) return;
-    const auto today = ConfigurationsExtensions::GetTournamentsAtDeltaDay(0);
-    p->LastTournamentUpdate = GameDateTime::UtcNow();
-    auto offered = [&today](const std::optional<std::string>& id) {
-        return std::any_of(today.begin(), today.end(),
-                           [&id](const TournamentConfig* t) { return t && std::to_string(t->id) == id.value_or(""); });
-    };
-    auto& records = p->SeriesTournaments;
-    for (std::size_t i = records.size(); i-- > 0;)
-        if (records[i].Progress < 1 && !offered(records[i].TournamentID)) records.erase(records.begin() + static_cast<long>(i));
-    for (const TournamentConfig* t : today) {
-        if (!t) continue;
-        const std::string id = std::to_string(t->id);
-        if (std::none_of(records.begin(), records.end(), [&id](const auto& r) { return r.TournamentID == id; })) {
-            DataModel::TournamentData record;
-            record.TournamentID = id;
-            records.push_back(record);
-        }
-    }
-    EventManager::DispatchEvent("SAVE_GAME");
+    if (!GlobalData::Configurations) return;
+    TournamentUtils::UpdateTournamentsData(ConfigurationsExtensions::GetTournamentsAtDeltaDay(0));
 }
 
 int GetCountTournamentMarker() {
@@ -148,7 +116,7 @@ int GetCountTournamentMarker() {
         }
         if (!(GameDateTime::UtcToTimeZone(record.DateLastStarted) < reset)) continue;
         if (std::any_of(user->Cars.begin(), user->Cars.end(),
-                        [tournament](const auto& car) { return car && Qualifies(*tournament, *car); }))
+                        [tournament](const auto& car) { return car && TournamentUtils::Admits(*tournament, *car); }))
             ++count;
     }
     return count;

@@ -17,7 +17,7 @@ void UpdateChallengesData();
 std::vector<const ChallengeConfig*> TodaysChallenges();
 /// Today's open challenges of the player's level, plus 1 when the progress prize can be taken.
 int GetCountChallengeMarker();
-/// The "challenge_wins_for_prize" wins; 10 when missing or empty.
+/// The "challenge_wins_for_prize" wins; 10 when missing, empty, unreadable or below 1.
 int ChallengeWinsForPrize();
 
 /// Drops unplayed records of tournaments no longer offered, adds one for each of today's

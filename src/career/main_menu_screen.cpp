@@ -183,7 +183,7 @@ engine::Routine MainMenuScreen::DisplayCar() {
         engine::Log::Error("Player's CarData is NULL");
         co_return;
     }
-    SetText(carName, player->Model.value_or(""));
+    SetText(carName, player->Model ? LocalizationManager::Get("car_" + *player->Model) : std::string());
     auto uncached = [&player](DataModel::VinylTargetType target) {
         const bool has = std::any_of(player->Vinyls.begin(), player->Vinyls.end(),
                                      [target](const auto& v) { return v.TargetType == target; });

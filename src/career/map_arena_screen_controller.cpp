@@ -15,7 +15,9 @@
 #include "career/select_race_dialog_controller.h"
 #include "career/series_autorace_controller.h"
 #include "competition/leaders_board_dialog_controller.h"
+#include "competition/leagues/leagues_info_dialog_controller.h"
 #include "competition/season_rewards_dialog_controller.h"
+#include "competition/tournaments/select_tournament_dialog_controller.h"
 #include "config/configurations.h"
 #include "config/configurations_extensions_cars.h"
 #include "config/configurations_extensions_queries.h"
@@ -29,6 +31,10 @@
 #include "core/routine_utils.h"
 #include "core/utils/color_utils.h"
 #include "economy/crate_crown_slot_controller.h"
+#include "economy/market/special_offer_launcher.h"
+#include "economy/crate_opening_slot_controller.h"
+#include "economy/crates_static_panel.h"
+#include "economy/held_crates_utils.h"
 #include "economy/recipient_reserved_prizes_controller.h"
 #include "economy/rewards_controller.h"
 #include "engine/engine.h"
@@ -133,6 +139,7 @@ void MapArenaScreenController::Awake() {
         context = holder->GetViewModelAs<MapArenaScreenContext>();
     if (!context) context = std::make_shared<MapArenaScreenContext>();
     CreateCrateSlots();
+    CreateCratesStatic();
 }
 
 void MapArenaScreenController::Start() {
@@ -220,6 +227,7 @@ engine::Routine MapArenaScreenController::InitializeRoutine() {
     }
     // 3
     EventManager::DispatchEvent("RATE_US");
+    SpecialOfferLauncher::Initialize();
     CheckAndSortCars();
     // 4
     if (auto* splash = SplashScreenController::InstanceIfAny(); splash && !splash->IsActive())
@@ -281,6 +289,8 @@ engine::Routine MapArenaScreenController::InitializeRoutine() {
     // 17
     if (auto* splash = SplashScreenController::InstanceIfAny(); splash && splash->IsActive())
         co_yield splash->Hide();
+    // What the profile holds of crates opens now, one dialog at a time.
+    co_yield HeldCratesUtils::OpenAll();
     // 18
     if (claimable && !ObjectNamed("CrateOpening")) co_yield CarUtils::CheckForClaimCars();
 }
@@ -324,19 +334,21 @@ void MapArenaScreenController::OpenTutorialDialog() {
 
 void MapArenaScreenController::CreateCrateSlots() {
     cratesList.clear();
-    const auto* p = GlobalData::Profile();
+    CrateOpeningSlotController::RepairSlotIndexes();
+    auto* p = GlobalData::Profile();
     for (std::size_t i = 0; i < crateAnchors.size(); ++i) {
         engine::GameObject* anchor = crateAnchors[i].Get();
         if (!anchor) continue;
         for (engine::GameObject* child : anchor->children()) engine::Engine::Current().Destroy(*child);
-        std::string text = "slot " + std::to_string(i + 1) + ": empty";
+        DataModel::CrateSlotData* record = nullptr;
         if (p)
-            for (const auto& slot : p->CrateSlots)
-                if (slot.slotIndex == static_cast<int>(i))
-                    text = "slot " + std::to_string(i + 1) + ": " + slot.Id.value_or("crate") +
-                           (slot.IsProcess ? " (opening)" : "");
-        auto& label = engine::ui::AddLabel(*anchor, "Crate", text);
-        cratesList.push_back(label.GetHandle<engine::ui::Text>());
+            for (auto& slot : p->CrateSlots)
+                if (slot.slotIndex == static_cast<int>(i)) record = &slot;
+        auto* view = ResourcesManager::InstantiateTemplate<CrateOpeningSlotController>(anchor, CrateOpeningSlotController::kTemplatePath);
+        if (!view) continue;
+        view->Initialize(record);
+        view->SetSlotNumber(static_cast<int>(i) + 1);
+        cratesList.push_back(view->GetHandle<CrateOpeningSlotController>());
     }
     engine::GameObject* crown = crownCrateAnchor.Get();
     if (!crown || crownCrateTemplate.empty()) return;
@@ -344,6 +356,10 @@ void MapArenaScreenController::CreateCrateSlots() {
         if (!child->IsPendingDestroy() && child->GetComponent<CrateCrownSlotController>()) return;
     for (engine::GameObject* child : crown->children()) engine::Engine::Current().Destroy(*child);
     ResourcesManager::InstantiateTemplate(crown, crownCrateTemplate);
+}
+
+void MapArenaScreenController::CreateCratesStatic() {
+    if (auto* panel = cratesStatic.Get()) panel->Initialize();
 }
 
 // --- checks -----------------------------------------------------------------------------------
@@ -513,7 +529,11 @@ void MapArenaScreenController::OnClickTourChapters() {
 void MapArenaScreenController::OnShowPvpRivals() { OpenDialog(DialogNameConstants::PVP_RIVALS); }
 void MapArenaScreenController::OnCrate4Keys() { OpenDialog(DialogNameConstants::CRATE4_KEYS); }
 void MapArenaScreenController::OnClickMonoseries() { OpenDialog(DialogNameConstants::MONO_SERIES_CAR_SELECTION); }
-void MapArenaScreenController::OnPathToGlory() { OpenDialog(DialogNameConstants::LEAGUES_INFO_DIALOG); }
+void MapArenaScreenController::OnPathToGlory() {
+    if (auto* ui = UiController::InstanceIfAny())
+        if (auto* leagues = ui->ShowDialog<LeaguesInfoDialogController>(DialogNameConstants::LEAGUES_INFO_DIALOG, this, ""))
+            leagues->Initialize();
+}
 void MapArenaScreenController::OnClickToClaim() {
     const std::string model = player ? player->Model.value_or("") : std::string();
     StartRoutine(WithDefaultSplash(ScreenType::CarClaim, model + ":free", false));
@@ -537,7 +557,12 @@ void MapArenaScreenController::OnClickStartChallenge() {
     if (auto* dialog = ui->ShowDialog<DialogController>(DialogNameConstants::SELECT_CHALLENGE, this, ""))
         if (auto* challenges = dynamic_cast<SelectChallengeDialogController*>(dialog)) challenges->Initialize();
 }
-void MapArenaScreenController::OnClickStartTournament() { OpenDialog(DialogNameConstants::SELECT_TOURNAMENT); }
+void MapArenaScreenController::OnClickStartTournament() {
+    auto* ui = UiController::InstanceIfAny();
+    if (!ui) return;
+    if (auto* list = ui->ShowDialog<SelectTournamentDialogController>(DialogNameConstants::SELECT_TOURNAMENT, this, ""))
+        list->Initialize();
+}
 void MapArenaScreenController::OnClickRacingMap() { OpenDialog(DialogNameConstants::SELECT_RACE_MAP); }
 void MapArenaScreenController::OnClickChampionship() { OpenDialog(DialogNameConstants::CHAMPIONSHIP); }
 void MapArenaScreenController::OnClickLeaderBoardFromServer() {

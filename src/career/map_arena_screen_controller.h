@@ -21,6 +21,9 @@
 #include "ui/dialog_controller.h"
 #include "ui/screen_controller.h"
 
+class CrateOpeningSlotController;
+class CratesStaticPanel;
+
 class MapArenaScreenController : public ScreenController, public ISelectedCarMap {
 public:
     static constexpr const char* kTemplatePath = "Ui/Screens/Map";
@@ -34,9 +37,11 @@ public:
     std::shared_ptr<DataModel::CarData>& player = carousel.player;
     bool EnableEventChangeCar = true;
     std::shared_ptr<MapArenaScreenContext> context;
-    /// The crate slot views: one text per slot showing its record.
-    std::vector<engine::Handle<engine::ui::Text>> cratesList;
+    /// The crate slot views, one per slot anchor.
+    std::vector<engine::Handle<CrateOpeningSlotController>> cratesList;
     std::vector<engine::Handle<engine::GameObject>> crateAnchors;
+    /// The static cup crates, built once on waking.
+    engine::Handle<CratesStaticPanel> cratesStatic;
     engine::Handle<engine::GameObject> crownCrateAnchor;
     std::string crownCrateTemplate;
     engine::Handle<engine::GameObject> splashImage;
@@ -85,6 +90,7 @@ public:
     void OnClickAutorace();
     void SetDefaultCar(const std::string& model) { defaultModel = model; }
     void CreateCrateSlots();
+    void CreateCratesStatic();
 
     // --- quick races ------------------------------------------------------------------------
     void OnClickStartSettingsRace();

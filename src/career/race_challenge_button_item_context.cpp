@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "config/configurations_extensions_queries.h"
+#include "config/league_records.h"
 #include "config/text_parse.h"
 #include "core/console.h"
 #include "garage/screens/donuts_data.h"
@@ -62,8 +63,11 @@ void RaceChallengeButtonItemContext::UpdateContext() {
     }
     Prizes.clear();
     const LeagueConfig* league = LeagueUtils::GetCurrentLeague();
-    for (const auto& prize : ConfigurationsExtensions::GetPrizes(config, league ? league->index : 1))
-        Prizes.push_back(std::make_shared<ResourceContext>(prize.Id, prize.Amount));
+    for (const auto& prize : ConfigurationsExtensions::GetPrizes(config, league ? league->index : 1)) {
+        // A crate prize names its row: the view shows the row's crate.
+        const LeagueCratesConfig* crate = ConfigurationsExtensions::GetLeagueCrate(prize.Id, league ? league->index : 1);
+        Prizes.push_back(std::make_shared<ResourceContext>(crate ? crate->resourceId : prize.Id, prize.Amount));
+    }
     PrizesVersion = PrizesVersion.Get() + 1;
 }
 

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "career/challenge_progress_crate_panel_controller.h"
 #include "career/day_markers.h"
 #include "career/donuts_challenge_data.h"
 #include "config/configurations_extensions_schedule.h"
@@ -42,6 +43,7 @@ void DialogTree(GameObject& root) {
     sb::LocalizedLabel(root, "Title", "challenges");
     sb::BoundLabel(root, "Cups", "CurrentLeagueRatingPoints", "Cups {0}");
     dialog.content = ui::AddPanel(root, "Challenges").GetHandle();
+    ChallengeProgressCratePanelController::AddTo(root);
     GameObject& debug = ui::AddPanel(root, "Debug");
     ui::AddButton(debug, "Refresh", "Refresh").onClick.AddListener([self] {
         if (self) self->UpdateTabs();

@@ -10,6 +10,7 @@
 #include "career/series_utils.h"
 #include "career/sponsored_missions.h"
 #include "competition/leaders_board_dialog_controller.h"
+#include "competition/leagues/leagues_info_dialog_controller.h"
 #include "config/configurations.h"
 #include "config/configurations_extensions_schedule.h"
 #include "config/resource_constants.h"
@@ -324,7 +325,8 @@ void SelectRaceDialogController::OpenLeaderBoard() {
 
 void SelectRaceDialogController::OnClickArenaButton() {
     if (auto* ui = UiController::InstanceIfAny())
-        ui->ShowDialog<DialogController>(DialogNameConstants::LEAGUES_INFO_DIALOG);
+        if (auto* leagues = ui->ShowDialog<LeaguesInfoDialogController>(DialogNameConstants::LEAGUES_INFO_DIALOG))
+            leagues->Initialize();
 }
 
 void SelectRaceDialogController::OnClickToClose() { Close(true); }
@@ -347,7 +349,9 @@ void SelectRaceDialogController::ShowRaceRows(GameObject& parent,
         if (auto* holder = row->GetComponent<ui::DataContext>()) holder->SetViewModel(button);
         if (GameObject* press = ChildNamed(*row, "Press")) {
             press->SetName(title);
-            if (ui::Text* label = ui::LabelOf(*press)) label->text = title;
+            // The lock is fixed when the button is made, so the label says it once.
+            if (ui::Text* label = ui::LabelOf(*press))
+                label->text = button->IsUnlocked.Get() ? title : LocalizationManager::Get("race_kind_locked", {title});
             if (auto* control = press->GetComponent<ui::Button>()) {
                 std::weak_ptr<RaceTypeButtonItemContext> weak = button;
                 control->onClick.AddListener([weak] {

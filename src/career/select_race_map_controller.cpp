@@ -5,6 +5,7 @@
 
 #include "career/select_race_map_item_controller.h"
 #include "career/select_race_map_token.h"
+#include "competition/leagues/leagues_info_dialog_controller.h"
 #include "config/configurations.h"
 #include "config/resource_constants.h"
 #include "core/console.h"
@@ -207,8 +208,9 @@ void SelectRaceMapController::OnClickReturn() { Close(false); }
 void SelectRaceMapController::OnClickHome() { EventManager::DispatchEvent("CLOSE_ALL_DIALOGS"); }
 
 void SelectRaceMapController::OnClickLeagueArenaButton() {
-    if (UiController::IsInstantiated())
-        UiController::Instance()->ShowDialog<DialogController>(DialogNameConstants::LEAGUES_INFO_DIALOG);
+    if (!UiController::IsInstantiated()) return;
+    if (auto* leagues = UiController::Instance()->ShowDialog<LeaguesInfoDialogController>(DialogNameConstants::LEAGUES_INFO_DIALOG))
+        leagues->Initialize();
 }
 
 void SelectRaceMapController::OnClickDebugBtnRefresh() {

@@ -44,7 +44,7 @@ void DialogTree(GameObject& root) {
     });
     dialog.raceContent = ui::AddPanel(root, "Kinds").GetHandle();
     GameObject& panel = ui::AddPanel(root, "Picked");
-    // The race picture is a sprite path: the terminal has no picture to show, and no path.
+    sb::BoundPicture(panel, "Picture", "RaceIcon");
     sb::BoundLabel(panel, "Description", "RaceTypeDesc");
     sb::BoundLabel(panel, "Silver", "PrizeSilver", "{0} silver");
     sb::BoundLabel(panel, "CarXp", "PrizeCarXp", "{0} car XP");

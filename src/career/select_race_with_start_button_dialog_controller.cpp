@@ -39,7 +39,7 @@ void DialogTree(GameObject& root) {
     sb::BoundLabel(root, "Points", "CurrentLeagueRatingPoints", "Cups {0}");
     dialog.raceContent = ui::AddPanel(root, "Kinds").GetHandle();
     GameObject& prize = ui::AddPanel(root, "Prize");
-    // The race picture is a sprite path: the terminal has no picture to show, and no path.
+    sb::BoundPicture(prize, "Picture", "RaceIcon");
     sb::BoundLabel(prize, "Silver", "PrizeSilver", "{0} silver");
     sb::BoundLabel(prize, "CarXp", "PrizeCarXp", "{0} car XP");
     ui::AddButton(root, "Start", "Start").onClick.AddListener([self] {

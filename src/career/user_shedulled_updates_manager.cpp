@@ -17,6 +17,7 @@
 #include "core/console.h"
 #include "core/event_manager.h"
 #include "economy/data_model_utils_market.h"
+#include "garage/rules/configurations_extensions_ratings.h"
 #include "profile/data_model_utils_cards.h"
 #include "profile/data_model_utils_seasons.h"
 #include "profile/game_date_time.h"
@@ -104,6 +105,7 @@ void UserShedulledUpdatesManager::StartUpdating() {
     RefreshLeague();
     RefreshLeague();
     RestartTimeSlotsTasks();
+    RestartTimeTasks();
     ValidateAchievements();
     RefreshMarket();
     RefreshSeasonRankings();
@@ -307,6 +309,44 @@ void UserShedulledUpdatesManager::RestartTimeSlotsTasks() {
                 tasks.end());
     if (changed) Save();
     ArmAt(GameDateTime::GetNextDayResetTime(), &UserShedulledUpdatesManager::RestartTimeSlotsTasks);
+}
+
+void UserShedulledUpdatesManager::RestartTimeTasks() {
+    auto* p = GlobalData::Profile();
+    if (!p || !Config()) return;
+    const DateTime now = GameDateTime::UtcNow();
+    const DateTime reset = GameDateTime::GetLastDayResetTime();
+    bool changed = false;
+    const auto& table = Config()->TimeTasks;
+    for (const auto& record : table) {
+        auto task = std::find_if(p->TimeTasks.begin(), p->TimeTasks.end(),
+                                 [&](const auto& t) { return t.ResourceId == record.resource; });
+        if (task == p->TimeTasks.end()) {
+            DataModel::TimeTasksData fresh;
+            fresh.ResourceId = record.resource;
+            fresh.Updated = now;
+            fresh.RequiredCog = ConfigurationsExtensions::GetComplexity(record);
+            fresh.Reward = ConfigurationsExtensions::GetReward(record);
+            p->TimeTasks.push_back(fresh);
+            changed = true;
+        } else if (task->Updated < reset && task->Cars.empty()) {
+            task->IsConsumed = false;
+            task->Updated = now;
+            task->RequiredCog = ConfigurationsExtensions::GetComplexity(record);
+            task->Reward = ConfigurationsExtensions::GetReward(record);
+            changed = true;
+        }
+    }
+    auto& tasks = p->TimeTasks;
+    const auto before = tasks.size();
+    tasks.erase(std::remove_if(tasks.begin(), tasks.end(),
+                               [&](const auto& t) {
+                                   return std::none_of(table.begin(), table.end(),
+                                                       [&](const auto& r) { return t.ResourceId == r.resource; });
+                               }),
+                tasks.end());
+    if (changed || tasks.size() != before) Save();
+    ArmAt(GameDateTime::GetNextDayResetTime(), &UserShedulledUpdatesManager::RestartTimeTasks);
 }
 
 void UserShedulledUpdatesManager::ValidateAchievements() {

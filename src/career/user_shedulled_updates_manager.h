@@ -31,6 +31,7 @@ public:
     void TryRestoreResource(const ResourceRechargeConfig& record);
     void RefreshLeague();
     void RestartTimeSlotsTasks();
+    void RestartTimeTasks();
     void ValidateAchievements();
     void RefreshMarket();
     void RefreshSeasonRankings();

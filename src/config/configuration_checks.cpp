@@ -297,7 +297,10 @@ void CheckResourceStrings(const Configurations& c) {
                       L("prize_top500", r.prize_top500), L("prize_top1000", r.prize_top1000)};
     }, Id<SeasonRewardsConfig>);
     CheckTable(c, "Offers", c.Offers, [](const OfferConfig& r) {
-        return Fields{L("item1", r.item1), L("item2", r.item2), L("item3", r.item3), L("prize", r.prize)};
+        // A display item is [sprite, resource string]: only its second element is a prize.
+        const auto shown = [](const Texts& item) { return item.size() > 1 ? One(item[1]) : Texts{}; };
+        return Fields{{"item1[1]", shown(r.item1)}, {"item2[1]", shown(r.item2)}, {"item3[1]", shown(r.item3)},
+                      {"price", One(r.price)}, L("prize", r.prize)};
     }, IntId<OfferConfig>);
     CheckTable(c, "SeriesMissions", c.SeriesMissions, [](const SeriesMissionsConfig& r) {
         return Fields{{"racePrize", One(r.racePrize)}, {"timestrialPrize", One(r.timestrialPrize)},

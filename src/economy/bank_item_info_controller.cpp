@@ -2,6 +2,7 @@
 #include "economy/bank_item_info_controller.h"
 
 #include "config/configuration_errors.h"
+#include "economy/market/bank_store_manager.h"
 #include "config/configurations.h"
 #include "config/configurations_utils.h"
 #include "engine/ui/graphic.h"
@@ -47,6 +48,11 @@ void BankItemInfoController::Show() {
     Write(TitleField, config_->desc.empty() ? config_->id : LocalizationManager::Get(config_->desc));
     SetPriceOld("");
     if (auto* corner = SaleCorner.Get()) corner->SetActive(!PriceOld().empty());
+}
+
+void BankItemInfoController::Buy() {
+    if (!config_ || !config_->isActive) return;
+    if (auto* store = BankStoreManager::InstanceIfAny()) store->Buy(config_->id);
 }
 
 std::string BankItemInfoController::Price() const { return TextOf(PriceField); }

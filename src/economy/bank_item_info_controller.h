@@ -26,6 +26,8 @@ public:
     engine::Handle<engine::ui::Text> TitleField;
 
     void SetBankItem(const std::string& id);
+    /// Asks the store for the shown row while it is active.
+    void Buy();
     const std::optional<BankConfig>& Config() const { return config_; }
 
     std::string Price() const;

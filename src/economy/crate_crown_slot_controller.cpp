@@ -4,15 +4,13 @@
 #include <memory>
 
 #include "core/event_manager.h"
+#include "economy/missions/crate_missions_controller.h"
 #include "engine/game_object.h"
 #include "engine/ui/data_binding.h"
 #include "engine/ui/ui_builder.h"
 #include "engine/ui/ui_templates.h"
 #include "profile/league_utils.h"
-#include "ui/dialog_controller.h"
-#include "ui/dialog_name_constants.h"
 #include "ui/shell_builder.h"
-#include "ui/ui_controller.h"
 
 namespace {
 constexpr const char* kQuestsUpdated = "QUESTS_UPDATED";
@@ -63,5 +61,5 @@ void CrateCrownSlotController::UpdateMarkers() {
 }
 
 void CrateCrownSlotController::OnClickIsActive() {
-    if (UiController::IsInstantiated()) UiController::Instance()->ShowDialog<DialogController>(DialogNameConstants::CRATE_MISSIONS);
+    CrateMissionsController::Open();
 }

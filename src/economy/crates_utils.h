@@ -1,4 +1,4 @@
-/** @file crates_utils.h Prizes that may be crates: granted and shown in one step; and the loot roll of a crate. */
+/** @file crates_utils.h Crate rules: the prize entry that turns a prize into a crate, and the loot roll. */
 #pragma once
 
 #include <optional>
@@ -8,17 +8,20 @@
 #include "profile/resource_item.h"
 
 struct LeagueConfig;
+struct LeagueCratesConfig;
 
 namespace CratesUtils {
 
-/// Grants the prize text ("id" or "id:amount") with `source` as the credit's source (argument
-/// "na") and shows it in "Rewards". A crate or card prize (a resource of type "crate" or "card")
-/// is credited as its own resource and waits in the profile: the crate opening belongs to the
-/// crates, which do not open here yet. `league`, `price` and `money` are what that opening will
-/// take. Returns "{id}_{amount}" of the first item granted; empty when the text does not read or
-/// nobody is signed in.
-std::string GenerateCratePrizeAndShowDialog(const std::string& prize, const LeagueConfig* league, const std::string& source,
-                                            const std::string& price, const std::optional<std::string>& money = std::nullopt);
+/// Turns a prize text into a crate and opens it in "LeagueCrateOpeningDialog": a card prize
+/// ("card", "card_blueprint", "card_part" and their rarities) as a copy of "crate_cards_0" of
+/// that many cards, a crate prize as its type's row in `league` (the current league when none;
+/// a random row of it for the bare "crate"). `money` ("silver" or "gold") goes into that crate.
+/// Anything else is credited with `eventFrom` (argument "na") and shown in "Rewards".
+/// Gives the prize id, the crate row's id or "{id}_{amount}"; the id alone, crediting nothing,
+/// when it names no resource or its crate has no row; empty when the text does not read.
+std::string GenerateCratePrizeAndShowDialog(const std::string& prizeStr, const LeagueConfig* leagueConfig,
+                                            const std::string& eventFrom, const std::string& eventPrice,
+                                            const std::optional<std::string>& money = std::nullopt);
 
 }  // namespace CratesUtils
 

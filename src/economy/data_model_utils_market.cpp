@@ -17,6 +17,8 @@
 #include "core/event_manager.h"
 #include "core/extensions.h"
 #include "economy/boosters_utils.h"
+#include "economy/rewards_controller.h"
+#include "economy/crate_opening_dialog_controller.h"
 #include "profile/data_model_utils_cards.h"
 #include "profile/game_date_time.h"
 #include "profile/league_utils.h"
@@ -24,7 +26,9 @@
 #include "profile/user_profile_extensions_resources.h"
 #include "services/user_profile_extensions_dialogs.h"
 #include "state/global_data.h"
+#include "ui/dialog_name_constants.h"
 #include "ui/dialog_utils.h"
+#include "ui/ui_controller.h"
 
 namespace DataModelUtils {
 
@@ -298,12 +302,15 @@ bool TryBuy(DataModel::MarketItem& item) {
         user->UserProfileData->Boosters.push_back(data);
         EventManager::DispatchEvent("BOOSTER_REFRESHED");
     } else if (crate) {
-        // The crate-opening dialog is given the crate, source "market" and the payment.
-        Console::Log("[DataModelUtils] market crate " + crate->id + " paid with " + (price > 0 ? "gold" : "ads"));
-        UserProfileExtensions::ShowDialog("LeagueCrateOpeningDialog");
+        UiController* ui = UiController::InstanceIfAny();
+        if (auto* dialog = ui ? ui->ShowDialog<CrateOpeningDialogController>(DialogNameConstants::LEAGUE_CRATE_OPENING_DIALOG) : nullptr)
+            dialog->Initialize(*crate, "market", price > 0 ? "gold" : "ads");
+        else
+            Console::Error("[DataModelUtils] market crate " + crate->id + ": \"LeagueCrateOpeningDialog\" did not open");
     } else {
         UserProfileExtensions::AddResource(*user, *grant, "market", "na");
-        UserProfileExtensions::ShowDialog("Rewards");
+        if (auto* rewards = dynamic_cast<RewardsController*>(UserProfileExtensions::ShowDialog("Rewards")))
+            rewards->Initialize({*grant});
     }
     EventManager::DispatchEvent("SAVE_GAME");
     return true;

@@ -1,13 +1,24 @@
-/** @file economy_templates.cpp Factories of the silver and gold alerts and the currency panel. */
+/** @file economy_templates.cpp Factories of the silver and gold alerts, the currency panel, the resource particles and the crate views and dialogs; the level-up dialogs and achievements register theirs. */
 #include "economy/economy_templates.h"
 
 #include <memory>
 #include <string>
 
 #include "economy/bank_item_info_controller.h"
+#include "economy/crate_chance_info_dialog_controller.h"
+#include "economy/crate_opening_slot_controller.h"
+#include "economy/crate_static_item.h"
 #include "economy/currency_panel_controller.h"
 #include "economy/gold_alert_controller.h"
+#include "economy/league_crate_contents.h"
+#include "economy/league_crate_info_dialog_controller.h"
+#include "economy/league_crate_static_info_dialog_controller.h"
+#include "economy/level_up_rewards_controller.h"
+#include "economy/level_up_user_controller.h"
+#include "economy/no_free_crate_slots_alert_controller.h"
+#include "economy/resource_particle_animation_controller.h"
 #include "economy/silver_alert_controller.h"
+#include "economy/tasks/achievements_controller.h"
 #include "engine/game_object.h"
 #include "engine/ui/data_binding.h"
 #include "engine/ui/ui_builder.h"
@@ -69,6 +80,7 @@ void GoldAlert(GameObject& root) {
     sale.SetActive(false);
     bank.SaleCorner = sale.GetHandle();
     alert.bankItem = bank.GetHandle<BankItemInfoController>();
+    sb::Button(tile, "Buy", "buy", Call(alert.bankItem, &BankItemInfoController::Buy));
     sb::Button(root, "Market", "to_market", Call(self, &GoldAlertController::OnNextBtnHandler));
     sb::Button(root, "Close", "close", Call(self, &GoldAlertController::OnCloseBtnHandler));
 }
@@ -92,12 +104,35 @@ void CurrencyPanel(GameObject& root) {
     sb::Button(root, "FuelButton", "fuel", Call(self, &CurrencyPanelController::OnFuelButtonHandler));
 }
 
+/// A flying amount: its picture and one text with the sign before the number.
+void Particle(GameObject& root) {
+    auto& rect = root.AddComponent<ui::RectTransform>();
+    rect.anchorMin = rect.anchorMax = {0, 0};
+    rect.offsetMax = {20, 20};
+    root.AddComponent<ui::CanvasGroup>();
+    auto& particle = root.AddComponent<ResourceParticleAnimationController>();
+    particle.image = ui::AddImage(root, "Image", false).GetHandle<ui::Image>();
+    particle.amountText = ui::AddLabel(root, "Amount").GetHandle<ui::Text>();
+}
+
 }  // namespace
 
 void Register() {
+    for (const char* kind : {"Silver", "Gold", "Exp", "Rating", "Flag", "LeagueCrate", "Chip", "KeyForCrate"})
+        ui::RegisterTemplate(std::string("Ui/Elements/Particles/") + kind, Particle);
+    CrateOpeningSlotController::RegisterTemplate();
+    CrateStaticItem::RegisterTemplate();
+    LeagueCrateContents::RegisterTemplate();
+    CrateChanceInfoDialogController::RegisterTemplate();
+    LeagueCrateInfoDialogController::RegisterTemplate();
+    LeagueCrateStaticInfoDialogController::RegisterTemplate();
+    NoFreeCrateSlotsAlertController::RegisterTemplate();
     ui::RegisterTemplate(std::string("Ui/Dialogs/") + DialogNameConstants::ALERT_SILVER, SilverAlert);
     ui::RegisterTemplate(std::string("Ui/Dialogs/") + DialogNameConstants::ALERT_GOLD, GoldAlert);
     ui::RegisterTemplate(CurrencyPanelController::kTemplate, CurrencyPanel);
+    LevelUpUserController::RegisterTemplate();
+    LevelUpRewardsController::RegisterTemplate();
+    AchievementsController::RegisterTemplates();
 }
 
 }  // namespace EconomyTemplates

@@ -80,7 +80,9 @@ DialogController* CheckOnNewLevel(bool silent) {
     const int a = levelBefore ? levelBefore->index : 0;
     const int b = levelNow ? levelNow->index : 0;
     if (a >= b || silent) return nullptr;
-    return ShowDialog("RaceLevelUpUser");
+    DialogController* dialog = ShowDialog("RaceLevelUpUser");
+    if (auto* levelUp = dynamic_cast<ILevelUpUserDialog*>(dialog)) levelUp->Initialize(before);
+    return dialog;
 }
 
 }  // namespace UserProfileExtensions

@@ -8,14 +8,22 @@
 
 class DialogController;
 
+/// What the level check hands "RaceLevelUpUser", which is built above this layer.
+class ILevelUpUserDialog {
+public:
+    virtual ~ILevelUpUserDialog() = default;
+    /// The experience held before the gain.
+    virtual void Initialize(int oldPlayerXP) = 0;
+};
+
 namespace UserProfileExtensions {
 
 /// Applies a bonus code once: grants its prize, remembers it, opens "Rewards". False for a text
 /// that is not a number, an unknown, used or expired code.
 bool CheckCode(UserData& profile, std::string_view code);
 
-/// The "RaceLevelUpUser" dialog when the experience gained since the last check passed a level,
-/// else null. The gain is consumed either way.
+/// The "RaceLevelUpUser" dialog, initialised with the experience before the gain, when the
+/// experience gained since the last check passed a level, else null. The gain is consumed either way.
 DialogController* CheckOnNewLevel(bool silent);
 
 /// Opens a dialog by name over the current screen; null when there is no UI.

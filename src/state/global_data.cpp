@@ -1,6 +1,7 @@
 /** @file global_data.cpp The user settings file and the clearing of the data folder. */
 #include "state/global_data.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <set>
@@ -97,6 +98,15 @@ void GlobalData::SaveSettings() {
                        "[GlobalData] " + GlobalSettings::PATH_SETTINGS + " cannot be written");
 }
 
+namespace {
+bool Kept(const std::filesystem::path& file) {
+    return std::any_of(GlobalData::keptOnClear.begin(), GlobalData::keptOnClear.end(), [&file](const auto& kept) {
+        std::error_code ec;
+        return std::filesystem::equivalent(file, kept, ec);
+    });
+}
+}  // namespace
+
 void GlobalData::ClearSaveFolder() {
     auto& engine = engine::Engine::Current();
     const std::filesystem::path folder = engine.paths().persistentDataPath;
@@ -109,7 +119,8 @@ void GlobalData::ClearSaveFolder() {
         if (entry.is_directory(typeError)) {
             folders.push_back(entry.path());
         } else if (!entry.path().filename().string().ends_with(kCorruptSuffix) &&
-                   !entry.path().filename().string().ends_with(kReplacedSuffix) && entry.path() != preferences) {
+                   !entry.path().filename().string().ends_with(kReplacedSuffix) && entry.path() != preferences &&
+                   !Kept(entry.path())) {
             files.push_back(entry.path());
         }
     }

@@ -2,9 +2,11 @@
 #pragma once
 
 #include <atomic>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/console.h"
 #include "engine/routine.h"
@@ -61,8 +63,11 @@ public:
     /// Ends the name of a profile kept aside before the folder was cleared for another one.
     static constexpr const char* kReplacedSuffix = ".replaced";
 
-    /// Deletes every entry of the data folder but the saves kept aside (".corrupt", ".replaced"),
-    /// going on past one that cannot be deleted.
+    /// Files in the data folder that are no part of the game's save (the run's log, written while
+    /// the folder is cleared): clearing keeps them.
+    static inline std::vector<std::filesystem::path> keptOnClear;
+    /// Deletes every entry of the data folder but the saves kept aside (".corrupt", ".replaced")
+    /// and `keptOnClear`, going on past one that cannot be deleted.
     static void ClearSaveFolder();
     /// Deletes the car picture cache folder.
     static void ClearAllCarCacheData();

@@ -169,9 +169,9 @@ void TutorialFirstClaimCarScreenController::BuildWheels() {
         const auto wheels = CarClaimLook::ParseWheelSet(entry, carData->Model.value_or(""));
         if (!wheels) continue;
         const int index = static_cast<int>(previewWheelsItems.size());
-        // The disk's id is no name: the swatch is named by its place in the list.
-        ColorItem* item = AddSwatch(container, index, kWhite,
-                                    LocalizationManager::Get("first_claim_wheels_item", {std::to_string(index + 1)}),
+        // A white swatch numbered by its place: its label is the number, not the part's id.
+        const std::string label = LocalizationManager::Get("first_claim_wheel_set", {std::to_string(index + 1)});
+        ColorItem* item = AddSwatch(container, index, kWhite, label,
                                     &TutorialFirstClaimCarScreenController::OnWheelsSelectHandler);
         previewWheelsItems.push_back(entry);
         if (wheels->diskId == current && previewWheelsItemIndex < 0) {
@@ -192,8 +192,7 @@ void TutorialFirstClaimCarScreenController::BuildVinyls() {
     std::erase(packs, std::string());
     packs.emplace_back();
     for (std::size_t k = 0; k < packs.size(); ++k) {
-        const std::string name = packs[k].empty() ? LocalizationManager::Get("first_claim_no_vinyl")
-                                                  : LocalizationManager::Get("first_claim_vinyl_item", {std::to_string(k + 1)});
+        const std::string name = packs[k].empty() ? LocalizationManager::Get("first_claim_no_vinyl") : LocalizationManager::Get(packs[k]);
         ColorItem* item = AddSwatch(container, static_cast<int>(k), kWhite, name,
                                     &TutorialFirstClaimCarScreenController::OnVinylsSelectHandler);
         if (item && k == 0) item->SetScale(1);

@@ -149,7 +149,7 @@ void RegisterOverlays() {
         Overlay<SplashScreen2Animator>(root, nullptr, "");
     });
     ui::RegisterTemplateIfMissing(path(SplashScreenType::TOUR),
-                                  RaceOverlay<SplashScreenTourController>);
+                                  RaceOverlay<SplashScreenTourStandIn>);
 }
 
 // --- the framework's dialogs -----------------------------------------------------------------
@@ -247,7 +247,8 @@ void RegisterStandIns() {
                 // The path to glory leaves with the map.
                 dialog.closesWithAllDialogs = name == DialogNameConstants::LEVEL_PATH_TO_GLORY;
                 auto context = root.GetComponent<ui::DataContext>()->GetViewModelAs<StandInContext>();
-                context->Title = name + " (stand-in)";
+                // Titled as the dialog's header names it, without the folder of its path.
+                context->Title = name.substr(name.rfind('/') + 1) + " (stand-in)";
                 context->Description = StandInDescription(name);
                 BoundLabel(root, "Title", "Title");
                 BoundLabel(root, "Description", "Description");

@@ -104,6 +104,7 @@ inline constexpr const char* SELECT_CHALLENGE = "SelectChallenge";
 inline constexpr const char* SELECT_TOURNAMENT = "SelectTournament";
 inline constexpr const char* TOURNAMENT_CAR_PREPARE = "TournamentCarPrepare";
 inline constexpr const char* TOURNAMENT_U_CARD_SELECTION = "TournamentUCardSelection";
+inline constexpr const char* TOURNAMENT_CAR_SELECTION = "TournamentCarSelection";
 inline constexpr const char* RACE_CAR_SELECTION = "RaceCarSelection";
 inline constexpr const char* RACE_WIN = "RaceWin";
 inline constexpr const char* RACE_LOOSE = "RaceLoose";
@@ -165,7 +166,7 @@ inline constexpr const char* RACE_TYRE_MINIGAME = "RaceTyreMinigame";
 inline const std::string STARTER_PACK_DIALOG = "StarterPackOffer";
 
 /// Every constant, in the order above.
-inline constexpr std::array<const char*, 151> kAll{ERROR,
+inline constexpr std::array<const char*, 152> kAll{ERROR,
                                                    ERROR_INTERNET_DISABLED,
                                                    ERROR_SERVER_TIMEOUT,
                                                    ERROR_SERVER_TIMEOUT_CLOSE_BUTTON,
@@ -260,6 +261,7 @@ inline constexpr std::array<const char*, 151> kAll{ERROR,
                                                    SELECT_TOURNAMENT,
                                                    TOURNAMENT_CAR_PREPARE,
                                                    TOURNAMENT_U_CARD_SELECTION,
+                                                   TOURNAMENT_CAR_SELECTION,
                                                    RACE_CAR_SELECTION,
                                                    RACE_WIN,
                                                    RACE_LOOSE,

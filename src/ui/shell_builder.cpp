@@ -5,6 +5,7 @@
 #include "engine/ui/data_binding.h"
 #include "state/localize_tmp_text.h"
 #include "ui/widgets/active_setters.h"
+#include "ui/widgets/image_sprite_setter.h"
 #include "ui/widgets/progress_bar.h"
 #include "ui/widgets/toggle_is_on_setter.h"
 
@@ -33,6 +34,13 @@ ui::Text& BoundLabel(GameObject& parent, const std::string& name, const std::str
     binding.path = path;
     binding.format = format;
     return label;
+}
+
+void BoundPicture(GameObject& parent, const std::string& name, const std::string& path) {
+    ui::Image& image = ui::AddImage(parent, name, false);
+    auto& setter = image.gameObject().AddComponent<ImageSpriteSetter>();
+    setter.path = path;
+    setter.target = image.GetHandle<ui::Image>();
 }
 
 void BoundBar(GameObject& parent, const std::string& name, const std::string& path) {

@@ -13,6 +13,8 @@ engine::ui::Text& LocalizedLabel(engine::GameObject& parent, const std::string& 
 /// A label showing a bound property through "{0}" of `format`.
 engine::ui::Text& BoundLabel(engine::GameObject& parent, const std::string& name, const std::string& path,
                              const std::string& format = "{0}");
+/// An image showing the picture at the bound resource path `path`; the terminal shows no text for it.
+void BoundPicture(engine::GameObject& parent, const std::string& name, const std::string& path);
 /// A bar filled to the bound fraction `path` (0 to 1), which the terminal draws as a bar.
 void BoundBar(engine::GameObject& parent, const std::string& name, const std::string& path);
 /// A button whose label is the localised text of `key`.

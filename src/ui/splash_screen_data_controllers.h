@@ -25,7 +25,8 @@ protected:
     virtual std::string Title() const = 0;
 };
 
-class SplashScreenTourController : public SplashScreenDataController {
+/// The tour splash until the game registers its own (career/splash_screen_tour.h).
+class SplashScreenTourStandIn : public SplashScreenDataController {
 protected:
     std::string Title() const override { return "Tour"; }
 };

@@ -9,8 +9,20 @@ Player& installed() {
     static Player player;
     return player;
 }
+SourcePlayer& sourcePlayer() {
+    static SourcePlayer player;
+    return player;
+}
 ControlSounds controls = nullptr;
 }  // namespace
+
+void SetSourcePlayer(SourcePlayer player) { sourcePlayer() = std::move(player); }
+
+engine::Handle<engine::AudioSource> Start(const std::string& clipId) {
+    if (sourcePlayer()) return sourcePlayer()(clipId);
+    Console::Log("[UiController] sound " + clipId);
+    return {};
+}
 
 void SetControlSounds(ControlSounds add) { controls = add; }
 

@@ -4,7 +4,10 @@
 #include <functional>
 #include <string>
 
+#include "engine/handle.h"
+
 namespace engine {
+class AudioSource;
 class GameObject;
 }
 
@@ -17,6 +20,12 @@ using Player = std::function<void(const std::string& clipId)>;
 /// The audio manager installs itself here; without one a play is only logged.
 void SetPlayer(Player player);
 void Play(const std::string& clipId);
+
+/// A sound whose source the caller holds, so that destroying the source stops it; the audio
+/// manager installs it. None without one, when sounds are muted or the clip is missing.
+using SourcePlayer = std::function<engine::Handle<engine::AudioSource>(const std::string& clipId)>;
+void SetSourcePlayer(SourcePlayer player);
+engine::Handle<engine::AudioSource> Start(const std::string& clipId);
 
 /// The sounds of the controls of a screen or dialog just built (buttons, scroll views); the
 /// audio manager installs them, without one the controls are silent.

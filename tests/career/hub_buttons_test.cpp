@@ -211,7 +211,7 @@ TEST_F(HubButtons, TheCareerShowsTheShareOfTourMissionsDone) {
     EXPECT_NE(ui->GetOpenedScreen<ScreenStub>(ScreenType::Map), nullptr) << "with history";
 }
 
-TEST_F(HubButtons, StoredReservedLeaguePointsAreAnnouncedOnTheNextFrameSoTheBarCountsUp) {
+TEST_F(HubButtons, ReservedLeaguePointsAreAnnouncedWhenTheirCupsLandSoTheBarCountsUp) {
     SetPoints(1200);
     Build<ButtonRaceSettingsController>();
     engine().Destroy(*engine().Find("Hub"));
@@ -223,11 +223,16 @@ TEST_F(HubButtons, StoredReservedLeaguePointsAreAnnouncedOnTheNextFrameSoTheBarC
         engine().BeginBuild();
         auto& hub = engine().CreateObject("Hub");
         hub.AddComponent<engine::ui::RectTransform>();
-        hub.AddComponent<RecipientReservedPrizesController>();
+        auto& recipient = hub.AddComponent<RecipientReservedPrizesController>();
+        for (auto* anchor : {&recipient.animationPanel, &recipient.startPos, &recipient.leaguePos}) {
+            auto& point = engine().CreateObject("Point", &hub);
+            point.AddComponent<engine::ui::RectTransform>();
+            *anchor = point.GetHandle();
+        }
         auto& button = ButtonRaceSettingsController::AddTo(hub);
         engine().EndBuild();
-        EXPECT_TRUE(bus.heard().empty()) << "not in the frame the widgets wake";
-        Frames(1);
+        EXPECT_TRUE(bus.heard().empty()) << "not before the cups land";
+        Frames(40);
         EXPECT_EQ(bus.heard().size(), league ? 1u : 0u);
         Frames(20);
         EXPECT_EQ(button.progressText.Get()->text, league ? "1260/1800" : "1200/1800");

@@ -60,7 +60,8 @@ TEST_F(MainMenuOfForty, TheCardReadsLevelCupsAndOwnedOfActiveCars) {
     EXPECT_EQ(menu->carsCount->text, "3/40 car_list") << "the inactive model is not counted";
     EXPECT_EQ(menu->cupsCount->text, "150 online_rank");
     EXPECT_EQ(menu->level->text, "1 level");
-    EXPECT_EQ(menu->carName->text, "car_0");
+    // The car by its name (here the text's key, as the fixture has no texts), never its model id.
+    EXPECT_EQ(menu->carName->text, "car_car_0");
     ASSERT_TRUE(MapMenuCarPlaceController::IsInstantiated());
     ASSERT_TRUE(MapMenuCarPlaceController::Instance()->CurrentCar());
     EXPECT_EQ(MapMenuCarPlaceController::Instance()->CurrentCar()->carData->Model, "car_0");
@@ -69,8 +70,8 @@ TEST_F(MainMenuOfForty, TheCardReadsLevelCupsAndOwnedOfActiveCars) {
     EXPECT_EQ(menu->cupsCount->text, "155 online_rank");
     menu->OnClickNextCar();
     Frames(2);
-    EXPECT_EQ(menu->carName->text, menu->carousel.player->Model.value_or(""));
-    EXPECT_NE(menu->carName->text, "car_0");
+    EXPECT_EQ(menu->carName->text, "car_" + menu->carousel.player->Model.value_or(""));
+    EXPECT_NE(menu->carName->text, "car_car_0");
 }
 
 TEST_F(MainMenu, APendingRetryLeavesItWithoutCardOrCarAndKeepsTheFlags) {

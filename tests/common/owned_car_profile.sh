@@ -22,7 +22,8 @@ owned_car_profile() {
     printf 'wait for CarClaim\nwait 1\n' >"$ocp_work/idle"
     "$ocp_program" --data "$ocp_data" --frames 3000 <"$ocp_work/idle" >/dev/null 2>&1
     "$ocp_save_tool" decipher-save "$ocp_data/profile.save" "$ocp_work/profile.json"
-    sed -i -e "s/\"Cars\":\[\]/\"Cars\":[{\"Model\":\"hatch_gt\",\"IsActive\":true,\"Stars\":$ocp_stars}]/" \
+    # The garage's list follows a record's end; a car dispatch task's list follows a date.
+    sed -i -e "s/},\"Cars\":\[\]/},\"Cars\":[{\"Model\":\"hatch_gt\",\"IsActive\":true,\"Stars\":$ocp_stars}]/" \
            -e 's/"ActiveCarModel":null/"ActiveCarModel":"hatch_gt"/' \
            -e 's/"IsAcceptPrivacyPolicy":false/"IsAcceptPrivacyPolicy":true/' \
            -e 's/"TutorialProgress":1,/"TutorialProgress":100000,/' "$ocp_work/profile.json"

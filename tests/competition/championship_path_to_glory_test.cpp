@@ -15,6 +15,7 @@
 #include "competition/championship_points_alert_controller.h"
 #include "config/configurations.h"
 #include "core/event_manager.h"
+#include "economy/crate_opening_dialog_controller.h"
 #include "economy/gold_alert_controller.h"
 #include "economy/rewards_controller.h"
 #include "economy/silver_alert_controller.h"
@@ -45,7 +46,8 @@ constexpr const char* kConfiguration = R"({
     "ChampionshipPathToGlory": [{"points": 100, "prize": "championship_currency:20", "prizeVip": "gold:4"},
                                 {"points": 250, "prize": "championship_currency:40", "prizeVip": ""},
                                 {"points": 500, "prize": "crate_crown", "prizeVip": "gold:12"}],
-    "Championship": [{"id": 4, "slot": 2}]
+    "Championship": [{"id": 4, "slot": 2}],
+    "LeagueCrates": [{"leagueIndex": 1, "type": "crown", "id": "crate_crown_1", "resourceId": "crate_crown"}]
 })";
 
 /// The bus in order: credits as "id+amount@source/argument", the rest by name.
@@ -308,7 +310,12 @@ TEST_F(PointsTrack, ASignedInClaimGrantsOnceRecordsSavesAndAnnounces) {
     items[1]->OnClaimVipClick();
     EXPECT_EQ(Profile().ChampionshipPathToGlory.VipPrizeClaimed, std::vector<int>{0}) << "the step has no second prize";
     items[2]->OnClaimClick();
-    EXPECT_EQ(Amount("crate_crown"), 1);
+    // The crate opens at once instead of waiting in the profile.
+    auto* crate = Open<CrateOpeningDialogController>();
+    ASSERT_NE(crate, nullptr);
+    EXPECT_EQ(crate->leagueCrateConfig.type, "crown");
+    EXPECT_EQ(Amount("crate_crown"), 0);
+    crate->OnClose();
 
     SetPoints(50);
     bus.entries.clear();

@@ -13,7 +13,7 @@ owned_car_profile "$program" "$save_tool" "$data" "$logs"
 
 printf '%s\n' 'wait for Points track' 'wait 1' \
     'Race settings' 'wait for Drag' 'Drag' 'Confirm' 'wait 1' \
-    'Career' 'wait for Back' 'Back' 'wait for Points track' 'wait 1' \
+    'Career' 'wait for Return' 'Return' 'wait for Points track' 'wait 1' \
     'Points track' 'wait for Buy points' 'Buy points' 'wait for Exchange' 'Exchange' 'wait 1' 'Close' 'wait 1' \
     'Claim' 'wait 1' 'Close' 'wait 1' 'Close' 'wait 1' \
     'Championship day' 'wait for Leader board' 'Close' 'wait 1' 'quit' >"$logs/input"

@@ -33,6 +33,9 @@ p = d["UserProfileData"]
 season = p["SeasonRecords"]["LastUpdated"]
 p["Resources"]["league_rating_points"] = 150
 p["SeasonRecords"]["LeaguePointsParticipated"] = [season - 1]
+# Today's new cars from crates are all given, so the season's crate completes no car and no
+# claim screen comes between it and its rewards.
+p["NewCarsPerDayReceived"] = 99
 json.dump(d, open(path, "w"), separators=(",", ":"))
 print(season)
 PY
@@ -64,6 +67,13 @@ wait for NewSeasonDialog
 Next
 wait for SeasonRewards
 OK
+wait for LeagueCrateOpeningDialog
+wait for Skip
+Skip
+wait 0.5
+wait for Continue
+wait 0.5
+Continue
 wait for Rewards
 Close
 wait for Me
@@ -81,6 +91,7 @@ IN
 fail() { echo "$1"; tail -60 "$work/out"; exit 1; }
 grep -q '\[dialog\] NewSeasonDialog' "$work/out" || fail "no new-season notice"
 grep -q '\[dialog\] SeasonRewards' "$work/out" || fail "no reward dialog"
+grep -q '\[dialog\] LeagueCrateOpeningDialog' "$work/out" || fail "the season's crate did not open"
 grep -q "Season $((season - 1))" "$work/out" || fail "the reward dialog does not name season $((season - 1))"
 grep -q '\[dialog\] LeadersBoard' "$work/out" || fail "the board did not open"
 grep -q '\[screen\] MainMenuScreen' "$work/out" || fail "the main menu did not open"
@@ -94,8 +105,10 @@ p = json.load(open(sys.argv[1]))["UserProfileData"]
 season, gold = int(sys.argv[2]), int(sys.argv[3])
 assert p["newSeason"] == season, ("newSeason", p["newSeason"])
 assert season - 1 not in p["SeasonRecords"]["LeaguePointsParticipated"], p["SeasonRecords"]
-assert p["Resources"]["gold"] == gold + 300, ("gold", p["Resources"]["gold"], gold)
-assert p["Resources"].get("crate_giant", 0) == 1, ("crate_giant", p["Resources"].get("crate_giant"))
+# The place's gold, and the giant crate opened: its loot is held, the crate itself is not.
+assert p["Resources"]["gold"] >= gold + 300, ("gold", p["Resources"]["gold"], gold)
+assert p["Resources"].get("crate_giant", 0) == 0, ("crate_giant", p["Resources"].get("crate_giant"))
+assert any(k.startswith(("bp_", "uc_", "card_")) and v > 0 for k, v in p["Resources"].items()), p["Resources"]
 PY
 
 printf 'wait for Map\nwait 2\n' >"$work/again"

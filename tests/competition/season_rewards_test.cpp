@@ -31,6 +31,7 @@ constexpr const char* kConfiguration = R"({
                   {"id": "season_start_time", "value": "0"}, {"id": "season_duration_weeks", "value": "4"}],
     "Resources": [{"id": "gold", "type": "currency"}, {"id": "silver", "type": "currency"},
                   {"id": "crate_gold", "type": "crate"}, {"id": "crate_giant", "type": "crate"}],
+    "LeagueCrates": [{"leagueIndex": 1, "type": "giant", "id": "crate_giant_1", "resourceId": "crate_giant", "money": 50}],
     "Localization": [{"id": "championship_result", "eng": "Results"}]
 })";
 
@@ -141,16 +142,22 @@ TEST_F(SeasonRewardsTest, OkCreditsOnceTheLastCrateAfterTheRestThenReportsSavesA
     dialog->OnClickOk();
     Frames(1);
 
+    // The last crate opens after the other prizes: its dialog credits its loot and saves at once.
     EXPECT_EQ(bus.entries, (std::vector<std::string>{"gold+300@leadersboard", "silver+20@leadersboard", "analytics",
-                                                     "crate_giant+1@leadersboard", "SAVE_GAME", "RATE_US"}))
+                                                     "silver+50@crate", "analytics", "analytics", "SAVE_GAME",
+                                                     "SAVE_GAME", "RATE_US"}))
         << "only the last crate, after the other prizes; a second OK pays nothing";
     EXPECT_EQ(Amount("crate_gold"), 0);
+    EXPECT_EQ(Amount("crate_giant"), 0);
     EXPECT_TRUE(granted);
-    EXPECT_EQ(atGrant.back(), "crate_giant+1@leadersboard") << "the caller's step comes after the credits, before the save";
+    EXPECT_EQ(atGrant.size(), 7u) << "the caller's step comes after the credits, before the season's save";
     EXPECT_TRUE(Logged("Not found resource id: nothing_like_it in Config"));
-    ASSERT_EQ(bus.analytics.size(), 1u);
+    // The claim, then the crate's own two.
+    ASSERT_EQ(bus.analytics.size(), 3u);
     const LogAppBasicEvent& claim = bus.analytics.front();
     EXPECT_EQ(claim.EventType, LogAppEventType::SeasonRewardClaim);
+    EXPECT_EQ(bus.analytics[1].EventType, LogAppEventType::Crate);
+    EXPECT_EQ(bus.analytics[2].EventType, LogAppEventType::CrateOpen);
     EXPECT_EQ(static_cast<int>(LogAppEventType::SeasonRewardClaim), 21);
     EXPECT_EQ(claim.ArgumentOrder, (std::vector<std::string>{"Category", "SeasonNumber", "UserPlace", "UserScore"}));
     EXPECT_EQ(claim.ArgumentParameters.at("Category"), "racing");
@@ -158,7 +165,7 @@ TEST_F(SeasonRewardsTest, OkCreditsOnceTheLastCrateAfterTheRestThenReportsSavesA
     EXPECT_EQ(claim.ArgumentParameters.at("UserPlace"), 2);
     EXPECT_EQ(claim.ArgumentParameters.at("UserScore"), "150");
     EXPECT_TRUE(GlobalData::UserProfile->needShowRateUsDialog);
-    EXPECT_TRUE(Named("Rewards")) << "the crate is shown in Rewards";
+    EXPECT_TRUE(Named("LeagueCrateOpeningDialog")) << "the crate opens";
 }
 
 TEST_F(SeasonRewardsTest, AnyOtherTagCreditsAsTheTournamentBoardAndCloseAllDialogsGrantsNothing) {

@@ -139,7 +139,8 @@ TEST_F(BuiltinConfigTest, IdsAreUnique) {
     ExpectUnique(c->Challenge, "Challenge", [](const auto& r) { return r.id; });
     ExpectUnique(c->Championship, "Championship", [](const auto& r) { return r.id; });
     ExpectUnique(c->Quests, "Quests", [](const auto& r) { return r.id; });
-    ExpectUnique(c->Achievements, "Achievements", [](const auto& r) { return r.id; });
+    // One row per level: an id repeats, its level does not.
+    ExpectUnique(c->Achievements, "Achievements", [](const auto& r) { return r.id + "/" + std::to_string(r.index); });
     ExpectUnique(c->Bank, "Bank", [](const auto& r) { return r.id; });
     ExpectUnique(c->Offers, "Offers", [](const auto& r) { return r.id; });
     ExpectUnique(c->Career, "Career", [](const auto& r) { return r.number; });
@@ -272,8 +273,14 @@ TEST_F(BuiltinConfigTest, EconomyReferencesResolve) {
         // A slot, the market and the crate cards find a row as its resource, "_" and its league.
         EXPECT_EQ(k.id, k.resourceId + "_" + std::to_string(k.leagueIndex));
         EXPECT_EQ(typeOf(k.resourceId), "crate") << k.id;
-        EXPECT_TRUE(std::any_of(c->League.begin(), c->League.end(),
-                                [&](const LeagueConfig& l) { return l.index == k.leagueIndex; }));
+        // The card prizes' crate, the tournament's stage crate and the four-keys crates belong to
+        // no league: the first two are copied and filled where they are won, the four-keys dialog
+        // finds the others by their resource.
+        const bool leagueless = k.id == "crate_cards_0" || k.id == "crate_tournament_0" ||
+                                k.resourceId.starts_with("crate_for_keys");
+        EXPECT_TRUE(leagueless || std::any_of(c->League.begin(), c->League.end(), [&](const LeagueConfig& l) {
+                        return l.index == k.leagueIndex;
+                    })) << k.id;
         // Only what the loot roll can hand out.
         for (const auto& id : k.partsPool) EXPECT_EQ(typeOf(id), "ucard") << k.id << " " << id;
         for (const auto& id : k.blueprintsPool) {
@@ -284,6 +291,9 @@ TEST_F(BuiltinConfigTest, EconomyReferencesResolve) {
         }
         for (const auto& entry : k.cardsGuaranty) EXPECT_TRUE(std::regex_match(entry, guarantee)) << k.id << " " << entry;
     }
+    EXPECT_TRUE(std::any_of(c->LeagueCrates.begin(), c->LeagueCrates.end(),
+                            [](const LeagueCratesConfig& k) { return k.id == "crate_tournament_0"; }))
+        << "the tournament's stage crate";
     for (const auto& q : c->LeagueCratesQueue) EXPECT_TRUE(std::find(std::begin(crateTypes), std::end(crateTypes), q.type) != std::end(crateTypes));
     // Thresholds start at 0, so every car and every experience finds its step.
     EXPECT_EQ(c->CarTechLevels.front().cogMin, 0);
@@ -398,7 +408,8 @@ TEST_F(BuiltinConfigTest, QueriesAnswerFromIt) {
     EXPECT_EQ(start, sys_days{2024y / 3 / 10} + hours(18));
     EXPECT_EQ(end, sys_days{2024y / 3 / 11} + hours(6));
     EXPECT_EQ(ConfigurationsExtensions::GetChallengesAtRotation(now, now + hours(8)).size(), 3u);
-    EXPECT_EQ(ConfigurationsExtensions::GetTournamentsAtRotation(now, now + hours(8)).size(), 1u);
+    // A day's class cup and its open cup.
+    EXPECT_EQ(ConfigurationsExtensions::GetTournamentsAtRotation(now, now + hours(8)).size(), 2u);
     EXPECT_EQ(ConfigurationsExtensions::GetChampionshipsAtRotation(now, now + hours(4)).size(), 2u);
 }
 

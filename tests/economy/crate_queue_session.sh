@@ -1,7 +1,8 @@
 #!/bin/sh
 # Two quick races won from the hub with a strong car, one game run: the first brings the league
 # unlock crate of the crate queue, the second a silver crate. Each shows in the league reward
-# dialog's crate block; the map keeps both reserved, and the save holds the queue's place.
+# dialog's crate block; the map puts each into a timed slot once back, and the save holds the
+# queue's place.
 set -eu
 program=$1 save_tool=$2
 . "$(dirname "$0")/../common/owned_car_profile.sh"
@@ -44,9 +45,14 @@ grep -q '^ *Silver crate' "$work/rest" || fail "the second win shows no silver c
 grep -q '^\[screen\] Map' "$work/rest" || fail "not back on the map" "$work/rest"
 
 "$save_tool" decipher-save "$data/profile.save" "$work/after.json"
-for expected in '"crate_league_unlock":1' '"crate_silver":1'; do
-    grep -q "\"ReservedPrizes\":{[^}]*$expected" "$work/after.json" ||
-        { echo "not reserved: $expected"; grep -o '"ReservedPrizes":{[^}]*}' "$work/after.json"; exit 1; }
-done
+python3 - "$work/after.json" <<'CHECK'
+import json, sys
+save = json.load(open(sys.argv[1]))["UserProfileData"]
+slots = sorted((s["slotIndex"], s["Id"]) for s in save.get("CrateSlots", []))
+if slots != [(0, "crate_league_unlock_1"), (1, "crate_silver_1")]:
+    sys.exit("the crates are not in the first two slots: %s" % slots)
+left = [k for k in save.get("ReservedPrizes", {}) if "crate" in k]
+if left: sys.exit("crates still reserved: %s" % left)
+CHECK
 grep -q '"LeagueCratesNumber":2' "$work/after.json" || { echo "the queue is not at its second row"; exit 1; }
 grep -q '"ClaimedLeagueNonPeriodCrates":\[1\]' "$work/after.json" || { echo "the once-only row is not claimed"; exit 1; }

@@ -1,4 +1,4 @@
-/** @file crates_utils_test.cpp A prize granted and shown: plain resources and crates that wait in the profile. */
+/** @file crates_utils_test.cpp The prize entry: card and crate prizes open a crate, anything else is credited and shown. */
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -6,12 +6,13 @@
 
 #include "common/globals_fixture.h"
 #include "config/configurations.h"
+#include "config/league_records.h"
+#include "economy/crate_opening_dialog_controller.h"
 #include "economy/crates_utils.h"
 #include "economy/rewards_controller.h"
 #include "engine/game_object.h"
 #include "profile/user_data.h"
 #include "state/global_data.h"
-#include "ui/splash_screen_controller.h"
 #include "ui/ui_controller.h"
 
 namespace {
@@ -27,25 +28,111 @@ protected:
     }
     ~CratePrizes() override { GlobalData::UserProfile.reset(); }
     int Amount(const std::string& id) { return GlobalData::UserProfile->UserProfileData->Resources[id]; }
+    const LeagueCratesConfig* Row(const std::string& id) {
+        for (const auto& row : GlobalData::Configurations->LeagueCrates)
+            if (row.id == id) return &row;
+        return nullptr;
+    }
+    const LeagueConfig& League(int index) {
+        for (const auto& league : GlobalData::Configurations->League)
+            if (league.index == index) return league;
+        throw std::runtime_error("no league");
+    }
+    std::string Rarity(const std::string& entry) {
+        const auto it = GlobalData::Configurations->Resources_dic.find(entry.substr(0, entry.find(':')));
+        return it == GlobalData::Configurations->Resources_dic.end() ? "" : it->second->rarity;
+    }
+    /// The crate the last call opened, its dialog closed; none when no dialog opened.
+    std::optional<LeagueCratesConfig> Opened() {
+        std::optional<LeagueCratesConfig> crate;
+        for (auto* dialog : engine().FindObjectsOfType<CrateOpeningDialogController>())
+            if (dialog->IsOpened()) {
+                crate = dialog->leagueCrateConfig;
+                dialog->OnClose();
+            }
+        Frames(1);
+        return crate;
+    }
 };
 
-TEST_F(CratePrizes, APlainResourceAndACrateAreCreditedAndShownAndNoCrateOpens) {
+TEST_F(CratePrizes, ACardPrizeOpensACopyOfTheCardCrateWithItsCountPoolsAndMoney) {
+    const LeagueCratesConfig* cards = Row("crate_cards_0");
+    ASSERT_NE(cards, nullptr);
+    const LeagueCratesConfig before = *cards;
+
+    EXPECT_EQ(CratesUtils::GenerateCratePrizeAndShowDialog("card_epic:5", nullptr, "task", "free"), "card_epic");
+    auto epic = Opened();
+    ASSERT_TRUE(epic);
+    EXPECT_EQ(epic->cardsTotalAmount, 5);
+    EXPECT_TRUE(epic->cardsGuaranty.empty());
+    EXPECT_FALSE(epic->partsPool.empty());
+    for (const auto* pool : {&epic->blueprintsPool, &epic->partsPool})
+        for (const auto& entry : *pool) EXPECT_EQ(Rarity(entry), "epic") << entry;
+
+    EXPECT_EQ(CratesUtils::GenerateCratePrizeAndShowDialog("card_blueprint:3", nullptr, "task", "free", "gold:10"),
+              "card_blueprint");
+    auto blueprints = Opened();
+    ASSERT_TRUE(blueprints);
+    EXPECT_EQ(blueprints->cardsTotalAmount, 3);
+    EXPECT_TRUE(blueprints->partsPool.empty());
+    EXPECT_EQ(blueprints->blueprintsPool, before.blueprintsPool);
+    EXPECT_EQ(blueprints->gold, before.gold + 10);
+
+    for (int count : {4, 7}) {
+        CratesUtils::GenerateCratePrizeAndShowDialog("card:" + std::to_string(count), nullptr, "task", "free");
+        auto crate = Opened();
+        ASSERT_TRUE(crate);
+        EXPECT_EQ(crate->cardsTotalAmount, count);
+        EXPECT_EQ(crate->money, before.money);
+    }
+    const LeagueCratesConfig& after = *Row("crate_cards_0");
+    EXPECT_EQ(after.cardsTotalAmount, before.cardsTotalAmount);
+    EXPECT_EQ(after.blueprintsPool, before.blueprintsPool);
+    EXPECT_EQ(after.partsPool, before.partsPool);
+    EXPECT_EQ(after.gold, before.gold);
+}
+
+TEST_F(CratePrizes, ACratePrizeOpensItsTypesRowOfTheLeagueWithOnlyItsOwnExtraMoney) {
+    for (int silver : {100, 250}) {
+        const std::string id = CratesUtils::GenerateCratePrizeAndShowDialog("crate_gold", &League(2), "task", "free",
+                                                                             "silver:" + std::to_string(silver));
+        auto crate = Opened();
+        ASSERT_TRUE(crate);
+        EXPECT_EQ(crate->type, "gold");
+        EXPECT_EQ(crate->leagueIndex, 2);
+        EXPECT_EQ(id, crate->id);
+        const LeagueCratesConfig* row = nullptr;
+        for (const auto& r : GlobalData::Configurations->LeagueCrates)
+            if (r.type == "gold" && r.leagueIndex == 2 && !row) row = &r;
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(crate->money, row->money + silver);
+    }
+    const std::string any = CratesUtils::GenerateCratePrizeAndShowDialog("crate", &League(3), "task", "free");
+    auto crate = Opened();
+    ASSERT_TRUE(crate);
+    EXPECT_EQ(crate->leagueIndex, 3);
+    EXPECT_EQ(any, crate->id);
+}
+
+TEST_F(CratePrizes, AnyOtherPrizeIsCreditedAndShownAndWhatCannotOpenGrantsNothing) {
     const int silver = Amount("silver");
-    EXPECT_EQ(CratesUtils::GenerateCratePrizeAndShowDialog("silver:500", nullptr, "pathToGloryCar", "free"), "silver_500");
+    EXPECT_EQ(CratesUtils::GenerateCratePrizeAndShowDialog("silver:500", nullptr, "pathToGloryCar", "free", "gold:9"),
+              "silver_500");
     EXPECT_EQ(Amount("silver"), silver + 500);
+    EXPECT_EQ(Amount("gold"), 0);
     Frames(1);
     auto* rewards = engine().FindObjectOfType<RewardsController>();
     ASSERT_TRUE(rewards);
-    rewards->Close(true);
-    Frames(1);
-    EXPECT_EQ(CratesUtils::GenerateCratePrizeAndShowDialog("crate_gold", nullptr, "pathToGloryCar", "free"), "crate_gold_1");
-    EXPECT_EQ(Amount("crate_gold"), 1);
-    EXPECT_EQ(CratesUtils::GenerateCratePrizeAndShowDialog("card_part_rare:2", nullptr, "pathToGloryCar", "free"), "card_part_rare_2");
-    EXPECT_EQ(Amount("card_part_rare"), 2);
-    Frames(1);
-    EXPECT_TRUE(engine().FindObjectOfType<RewardsController>());
-    for (engine::GameObject* object : engine().AllObjects()) EXPECT_NE(object->name(), "LeagueCrateOpeningDialog");
+    EXPECT_EQ(rewards->Items(), (std::vector<DataModel::Constants::ResourceItem>{{"silver", 500}}));
+    EXPECT_FALSE(Opened());
+
+    // No crate row of the type in the league: nothing opens and nothing is credited.
+    EXPECT_EQ(CratesUtils::GenerateCratePrizeAndShowDialog("crate_cards", &League(1), "task", "free"), "crate_cards");
+    EXPECT_FALSE(Opened());
+    EXPECT_EQ(Amount("crate_cards"), 0);
+    EXPECT_EQ(CratesUtils::GenerateCratePrizeAndShowDialog("no_such_prize:3", nullptr, "task", "free"), "");
     EXPECT_EQ(CratesUtils::GenerateCratePrizeAndShowDialog("", nullptr, "x", "free"), "");
+    EXPECT_FALSE(Opened());
 }
 
 }  // namespace

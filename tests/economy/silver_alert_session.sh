@@ -47,7 +47,7 @@ expect '^ *\[dialog\] SilverAlert'
 expect '^ *76$'
 expect '^ *1$'
 expect '\[dialog\] Rewards'
-expect 'Tab: 12'
+expect '\[dialog\] Market'
 
 "$save_tool" decipher-save "$data/profile.save" "$logs/after.json"
 python3 - "$logs/after.json" "$gold_before" <<'CHECK'

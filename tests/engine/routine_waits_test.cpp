@@ -1,6 +1,7 @@
 /** @file routine_waits_test.cpp Every way the game waits in a routine keeps what the routine holds, and ends it once. */
 #include <gtest/gtest.h>
 
+#include <any>
 #include <array>
 #include <functional>
 #include <memory>
@@ -65,6 +66,13 @@ engine::Routine Animate(int frames, std::function<void(int)> step) {
 engine::Routine WaitFor(std::shared_ptr<bool> flag, std::shared_ptr<std::string> result) {
     while (!*flag) co_yield nullptr;
     *result = std::string(48, 'r');
+}
+
+// A request as the boards' are: its name and its answer's place by value, an optional argument
+// left to its default.
+engine::Routine Request(std::string name, std::shared_ptr<std::string> answer, std::any extra = {}) {
+    co_yield nullptr;
+    *answer = extra.has_value() ? std::string() : name;
 }
 
 engine::Routine Nested(std::shared_ptr<bool> flag, Held held) {
@@ -145,6 +153,23 @@ const std::vector<Pattern>& Patterns() {
              auto result = std::make_shared<std::string>();
              co_yield WaitFor(flag, result);
              *done += held.Intact() && *result == std::string(48, 'r');
+         }},
+        {"routines handed over in turn from a loop", [](auto flag, auto done) -> Routine {
+             // As a collection of results goes: per entry a request, then a wait on what the
+             // entry's dialog leaves, each with state made in the loop's body.
+             Held held;
+             const std::vector<std::string> keys = {std::string(40, 'a'), std::string(40, 'b')};
+             int collected = 0;
+             for (const std::string& key : keys) {
+                 auto answer = std::make_shared<std::string>();
+                 co_yield Request(key, answer);
+                 if (*answer != key) co_return;
+                 const auto closed = std::make_shared<std::string>();
+                 co_yield WaitFor(flag, closed);
+                 if (closed->empty()) co_return;
+                 ++collected;
+             }
+             *done += held.Intact() && collected == 2;
          }},
         {"routine that hands over a routine", [](auto flag, auto done) -> Routine {
              Held held;

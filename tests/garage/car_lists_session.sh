@@ -28,6 +28,8 @@ rm -f "$data/profile.save.backup"
 
 cat >"$logs/input" <<'INPUT'
 wait for Map
+wait for StarterPackOffer
+Close
 Car list
 wait for Apex One
 Hatch GT

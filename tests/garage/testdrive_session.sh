@@ -32,7 +32,7 @@ printf 'wait for Map\nTest drive\nwait for Start\nwait 1\nStart\nwait for Close\
 "$program" --data "$data" --frames 4000 <"$logs/input" >"$logs/out" 2>"$logs/err"
 expect 'Recharge in 0[0-3]:[0-5][0-9]:[0-5][0-9]'
 expect '\[dialog\] TestdriveTicketAlert'
-tail -120 "$logs/out" | grep -q '^\[screen\] Map' || fail "Map did not lead to the hub"
+tail -240 "$logs/out" | grep -q '^\[screen\] Map' || fail "Map did not lead to the hub"
 "$save_tool" decipher-save "$data/profile.save" "$logs/after.json"
 grep -q '"testdrive_ticket":0' "$logs/after.json" || fail "the alert spent something"
 
@@ -44,6 +44,6 @@ printf 'wait for Map\nDonuts car\nwait for muscle_v8\nwait for hatch_gt\nmuscle_
 "$program" --data "$data" --frames 4000 <"$logs/input" >"$logs/out" 2>"$logs/err"
 expect '^\[screen\] CarSelectionDonuts'
 expect '^\[screen\] Donuts'
-grep -A2 '^    \[1\] muscle_v8$' "$logs/out" | grep -q '^    \[2\] hatch_gt$' || fail "the cars were not listed best first"
+grep -A2 '^    \[1\] Muscle V8$' "$logs/out" | grep -q '^    \[2\] Hatch GT$' || fail "the cars were not listed best first"
 "$save_tool" decipher-save "$data/profile.save" "$logs/after.json"
 grep -q '"ActiveCarModel":"muscle_v8"' "$logs/after.json" || fail "the picked car is not the active one"

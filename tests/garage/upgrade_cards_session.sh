@@ -28,6 +28,8 @@ rm -f "$data/profile.save.backup"
 
 cat >"$logs/input" <<'INPUT'
 wait for Map
+wait for StarterPackOffer
+Close
 Garage
 wait for Upgrade
 Upgrade

@@ -20,7 +20,7 @@ owned_car_profile "$program" "$save_tool" "$data" "$logs"
     done
     printf 'release\nwait for DonutsWin\nClose\nwait for Map\nwait 1\n'
 } >"$logs/input"
-"$program" --data "$data" --frames 9000 <"$logs/input" >"$logs/out" 2>"$logs/err"
+"$program" --data "$data" --seed 3 --frames 9000 <"$logs/input" >"$logs/out" 2>"$logs/err"
 
 expect() {
     grep -q "$1" "$logs/out" || { echo "never shown: $1"; tail -80 "$logs/out"; exit 1; }
@@ -42,9 +42,9 @@ grep -q '"DailyWinsTotal":1' "$logs/after.json" || { echo "the win was not count
         printf 'release\nwait 0.3\nhold Pedal\nwait 0.3\n'
         i=$((i + 1))
     done
-    printf 'release\nwait for DonutsWin\nClose\nwait for LeagueCrateOpeningDialog\nClose\nwait for Rewards\nClose\nwait for Map\nwait 1\n'
+    printf 'release\nwait for DonutsWin\nClose\nwait for LeagueCrateOpeningDialog\nwait for Skip\nSkip\nwait 0.5\nwait for Continue\nwait 0.5\nContinue\nwait for Rewards\nClose\nwait for Map\nwait 1\n'
 } >"$logs/input"
-"$program" --data "$data" --frames 12000 <"$logs/input" >"$logs/out" 2>"$logs/err"
+"$program" --data "$data" --seed 3 --frames 12000 <"$logs/input" >"$logs/out" 2>"$logs/err"
 expect '\[dialog\] LeagueCrateOpeningDialog'
 expect '\[dialog\] Rewards'
 "$save_tool" decipher-save "$data/profile.save" "$logs/after.json"

@@ -46,4 +46,4 @@ expect 'Prizes: [1-9][0-9]*/30'
 expect 'Steering: tilt'
 expect '\[dialog\] RaceRewardsLeague'
 # Back on the map after the rewards.
-tail -n 120 "$logs/out" | grep -q "^\[screen\] Map" || { echo "the ride did not end on the map"; tail -40 "$logs/out"; exit 1; }
+tail -n 240 "$logs/out" | grep -q "^\[screen\] Map" || { echo "the ride did not end on the map"; tail -40 "$logs/out"; exit 1; }

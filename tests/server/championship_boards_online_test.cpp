@@ -113,8 +113,9 @@ protected:
         return nullptr;
     }
 
-    // Two ended entries of slot 1 collected from its card, one results dialog after the other.
-    void CollectTwoEndedEntriesInTurn() {
+    // Two ended entries of slot 1 collected from its card, one results dialog after the other;
+    // the first confirmed with OK or closed without it.
+    void CollectTwoEndedEntriesInTurn(bool confirmFirst = true) {
         AddCar(40);
         const std::string self = OwnUid();
         ASSERT_FALSE(self.empty());
@@ -141,18 +142,25 @@ protected:
         const int firstPlace = static_cast<int>(first->data.place);
         const std::string firstKey = firstPlace == 2 ? "1" : "2";
         EXPECT_TRUE(User().UserProfileData->ChampionshipSave.contains("2") && User().UserProfileData->ChampionshipSave.contains("1"));
-        first->OnClickOk();
-        EXPECT_FALSE(User().UserProfileData->ChampionshipSave.contains(firstKey));
+        if (confirmFirst) first->OnClickOk();
+        else first->Close(false);
+        EXPECT_EQ(User().UserProfileData->ChampionshipSave.contains(firstKey), !confirmFirst)
+            << "an entry leaves with its grant only";
 
         // The second opens once the first has closed, from its own day's board.
         ASSERT_TRUE(Pump([&] { return Rewards() != nullptr && Rewards()->data.place != firstPlace; }));
         SeasonRewardsDialogController* second = Rewards();
         EXPECT_EQ(second->data.resultValue, firstPlace == 2 ? "75.500 s" : "12.500 s");
         second->OnClickOk();
-        EXPECT_TRUE(User().UserProfileData->ChampionshipSave.empty());
-        EXPECT_EQ(UserProfileExtensions::GetResource(User(), "gold"), gold + 50) << "prize_top10 of event 1";
-        EXPECT_EQ(UserProfileExtensions::GetResource(User(), "silver"), silver + 700) << "prize_top1 of event 2";
-        EXPECT_TRUE(Pump([&] { return Card(1)->type != EnumChampionshipItemType::Complete; })) << "the card takes its state anew";
+        EXPECT_EQ(User().UserProfileData->ChampionshipSave.size(), confirmFirst ? 0u : 1u);
+        // Each event pays only when its own dialog was confirmed.
+        const auto paid = [&](const char* key) { return confirmFirst || firstKey != key; };
+        EXPECT_EQ(UserProfileExtensions::GetResource(User(), "gold"), gold + (paid("1") ? 50 : 0)) << "prize_top10 of event 1";
+        EXPECT_EQ(UserProfileExtensions::GetResource(User(), "silver"), silver + (paid("2") ? 700 : 0)) << "prize_top1 of event 2";
+        if (confirmFirst)
+            EXPECT_TRUE(Pump([&] { return Card(1)->type != EnumChampionshipItemType::Complete; })) << "the card takes its state anew";
+        else
+            EXPECT_EQ(Card(1)->type, EnumChampionshipItemType::Complete) << "the entry kept waits on the card";
     }
 
     TempFolder data;
@@ -324,6 +332,11 @@ TEST_F(ChampionshipBoardsOnlineTest, TheNoticeLeadsToTheChampionship) {
 }
 
 TEST_F(ChampionshipBoardsOnlineTest, TwoEndedEntriesOfASlotAreCollectedInTurn) { CollectTwoEndedEntriesInTurn(); }
+
+// The first dialog closed without OK keeps its entry, and the second still follows.
+TEST_F(ChampionshipBoardsOnlineTest, TwoEndedEntriesOfASlotAreCollectedInTurnWhenTheFirstIsClosedWithoutOk) {
+    CollectTwoEndedEntriesInTurn(false);
+}
 
 // As in the game: the splash covers each board request and fades while the results dialog opens.
 TEST_F(ChampionshipBoardsOnlineTest, TwoEndedEntriesOfASlotAreCollectedInTurnBehindTheSplash) {

@@ -147,8 +147,9 @@ TEST_F(SeasonBoardsOnlineTest, AFinishedSeasonPaysByTodaysPlaceOnceAndLeavesItsL
     rewards->OnClickOk();
     ASSERT_TRUE(Pump([&] { return Loaded(board); }));
     EXPECT_TRUE(records.LeaguePointsParticipated.empty()) << "a season listed twice is paid once";
-    EXPECT_EQ(UserProfileExtensions::GetResource(User(), "gold"), gold + 300);
-    EXPECT_EQ(UserProfileExtensions::GetResource(User(), "crate_giant"), 1);
+    // The place's gold, and the giant crate opened as it was granted: its own gold may add to it.
+    EXPECT_GE(UserProfileExtensions::GetResource(User(), "gold"), gold + 300);
+    EXPECT_EQ(UserProfileExtensions::GetResource(User(), "crate_giant"), 0);
     EXPECT_EQ(board->GetPlayerNumber(EnumLeadersTab::LeaguePoints), 2);
 }
 

@@ -181,6 +181,25 @@ TEST_F(ProfileFilesTest, ClearingTheFolderRemovesFilesAndFoldersAndTheCarCacheGo
     EXPECT_TRUE(errors.entries.empty());
 }
 
+// The run's log is written into the data folder while a new player's load clears it.
+TEST_F(ProfileFilesTest, ClearingTheFolderKeepsTheFilesNamedAsNoPartOfTheSave) {
+    GlobalData::SaveProfile(Profile(1));
+    std::ofstream log(dataFolder() / "run.log");
+    log << "before\n" << std::flush;
+    std::ofstream(dataFolder() / "other.log") << "x";
+    GlobalData::keptOnClear = {dataFolder() / "run.log", dataFolder() / "absent.log"};
+    GlobalData::ClearSaveFolder();
+    GlobalData::keptOnClear.clear();
+    log << "after\n" << std::flush;
+
+    std::vector<std::string> left;
+    for (const auto& entry : fs::directory_iterator(dataFolder()))
+        if (entry.path().filename() != "preferences.json") left.push_back(entry.path().filename().string());
+    EXPECT_EQ(left, std::vector<std::string>{"run.log"});
+    EXPECT_EQ(*engine::ReadFile(dataFolder() / "run.log"), "before\nafter\n");
+    EXPECT_TRUE(errors.entries.empty());
+}
+
 TEST_F(ProfileFilesTest, TheBuiltInConfigurationIsDecipheredAndAFailedLoadKeepsTheOneInUse) {
     const std::string document = R"({"Constants": [{"id": "dayStartHour", "value": "5"}], "Localization": []})";
     auto asset = std::make_shared<engine::TextAsset>();

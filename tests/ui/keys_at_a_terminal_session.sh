@@ -1,8 +1,9 @@
 #!/bin/sh
 # A player at a 120x40 terminal, keys alone and names of buttons at menus: the hub fits whole,
 # Escape opens the exit dialog on the bare hub and closes dialogs over it without opening it
-# again, leaves the garage, and the upgrade screen's market shows with no loading overlay left;
-# the log stays off the screen, in the data folder's log file.
+# again, leaves the garage, and each way out of the upgrade screen (More cards, Market, Return,
+# Garage with list, Map) shows its view with no loading overlay left; the log stays off the
+# screen, in the data folder's log file, a new player's too.
 set -eu
 program=$1 save_tool=$2
 here=$(dirname "$0")
@@ -26,6 +27,12 @@ keys \x1b
 frame \[dialog\] ExitDialog
 keys \x1b
 gone ExitDialog
+# The race selection over the hub closes with Escape, and no exit dialog follows it.
+keys Select race\r
+frame \[dialog\] SelectRace
+keys \x1b
+gone \[dialog\] SelectRace
+gone ExitDialog
 keys Garage\r
 frame ^\[screen\] Garage
 keys \x1b
@@ -38,9 +45,41 @@ frame ^\[screen\] CarUpgradeCards
 keys Market\r
 frame \[dialog\] Market
 gone SplashScreenDefault
+# Closed away from the hub, the market goes home.
 keys \x1b
 gone \[dialog\] Market
+frame ^\[screen\] Map
+gone SplashScreenDefault
+keys Garage\r
+frame ^\[screen\] Garage
+keys Upgrade\r
 frame ^\[screen\] CarUpgradeCards
+# A card slot's inventory ends in More cards, which opens the market too.
+keys Engine\r
+frame More cards
+keys More cards\r
+frame \[dialog\] Market
+gone SplashScreenDefault
+keys \x1b
+gone \[dialog\] Market
+frame ^\[screen\] Map
+gone SplashScreenDefault
+keys Garage\r
+frame ^\[screen\] Garage
+keys Upgrade\r
+frame ^\[screen\] CarUpgradeCards
+keys Garage with list\r
+frame ^\[screen\] GarageWithCarlist
+gone SplashScreenDefault
+keys Upgrade\r
+frame ^\[screen\] CarUpgradeCards
+keys Return\r
+frame ^\[screen\] Garage
+gone SplashScreenDefault
+keys Upgrade\r
+frame ^\[screen\] CarUpgradeCards
+keys Map\r
+frame ^\[screen\] Map
 gone SplashScreenDefault
 keys quit\r
 SCRIPT
@@ -67,4 +106,13 @@ CHECK
 grep -q '^log: \|^warning: \|^error: \|\[Audio\]' "$logs/screen" && fail "a log line was drawn on the screen"
 [ -s "$data/nightlane.log" ] || fail "the log file is empty"
 grep -q '^log: \[Random\] seed' "$data/nightlane.log" || fail "the log file holds no log line"
+
+# A new player's first start clears the data folder for the new profile: the log being written
+# there stays, and holds the run's lines, none of them drawn between the views.
+rm -rf "$data" && mkdir "$data"
+printf 'frame ^\\[screen\\] CarClaim\nkeys quit\\r\n' >"$logs/script"
+python3 "$here/play_at_a_terminal.py" "$program" "$data" 120 40 "$logs/script" "$logs/screen" || fail "the claim was never shown"
+grep -q '^log: \|^warning: \|^error: \|\[Audio\]' "$logs/screen" && fail "a log line was drawn on the claim's way"
+grep -q '^log: \[Random\] seed' "$data/nightlane.log" || fail "the new player's log file lost its lines"
+grep -q 'profile' "$data/nightlane.log" || fail "the new player's log file holds nothing of the load"
 exit 0

@@ -6,7 +6,11 @@ Usage: play_at_a_terminal.py PROGRAM DATA COLUMNS ROWS SCRIPT OUT
 SCRIPT lines: 'keys TEXT' (Python escapes: \\x1b is Escape, \\r Enter), 'until REGEX' (on the
 screen drawn since the last step), 'frame REGEX' and 'gone REGEX' (the view drawn last shows it,
 or no longer does), 'repeat TEXT REGEX' (keys again and again, as a held key's auto-repeat,
-until the view drawn last shows the text).
+until the view drawn last shows the text), 'steer TEXT REGEX BELOW UNTIL' (the keys' auto-repeat
+while the number REGEX's group reads in the view drawn last is below BELOW, until the view drawn
+last shows UNTIL: a player holding a pedal to keep a needle in its band), 'press TEXT REGEX UNTIL'
+(the keys once each time a view drawn since the last press shows REGEX, until the view drawn last
+shows UNTIL: a player shifting when the gauge says so).
 """
 import fcntl, os, pty, re, select, struct, sys, termios, time
 
@@ -34,19 +38,24 @@ def main():
         everything[0] += chunk
         return True
 
-    def last_view():
+    def last_view(text=seen):
         # Each view is drawn over the last one from the top left.
-        at = seen[0].rfind("\x1b[H\x1b[J")
-        return seen[0][at:] if at >= 0 else ""
+        at = text[0].rfind("\x1b[H\x1b[J")
+        return text[0][at:] if at >= 0 else ""
 
-    def until(pattern, send=None, where=lambda: seen[0], absent=False):
+    def on_screen():
+        # What the player sees now, drawn before the last keys or after: a key the game took
+        # without a change to draw leaves it as it was.
+        return last_view(everything)
+
+    def until(pattern, send=None, where=lambda: seen[0], absent=False, sending=lambda: True):
         start = time.monotonic()
         last = 0.0
         while (re.search(pattern, where(), re.M) is None) != absent:
             if time.monotonic() - start > LIMIT:
                 open(out, "w", newline="").write(everything[0])
                 sys.exit(("still drawn: %s" if absent else "never drawn: %s") % pattern)
-            if send is not None and time.monotonic() - last >= REPEAT:
+            if send is not None and time.monotonic() - last >= REPEAT and sending():
                 os.write(fd, send)
                 last = time.monotonic()
             read(REPEAT)
@@ -67,6 +76,26 @@ def main():
         elif verb == "repeat":
             text, _, pattern = rest.partition(" ")
             until(pattern, text.encode().decode("unicode_escape").encode(), where=last_view)
+        elif verb == "steer":
+            text, gauge, below, pattern = rest.split(" ", 3)
+
+            def low(gauge=re.compile(gauge), below=float(below)):
+                reading = gauge.findall(on_screen())
+                return bool(reading) and float(reading[-1]) < below
+
+            until(pattern, text.encode().decode("unicode_escape").encode(), where=on_screen, sending=low)
+        elif verb == "press":
+            text, cue, pattern = rest.split(" ", 2)
+            start = time.monotonic()
+            while re.search(pattern, on_screen(), re.M) is None:
+                if time.monotonic() - start > LIMIT:
+                    open(out, "w", newline="").write(everything[0])
+                    sys.exit("never drawn: %s" % pattern)
+                # A press waits for a view drawn since the one before it.
+                if re.search(cue, last_view(), re.M):
+                    os.write(fd, text.encode().decode("unicode_escape").encode())
+                    seen[0] = ""
+                read(REPEAT)
         else:
             sys.exit("line %d: unknown step %s" % (number, verb))
     # The game ends with its input: Ctrl-D, then all it draws until it closes the terminal.

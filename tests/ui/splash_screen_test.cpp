@@ -135,7 +135,7 @@ TEST_F(SplashTest, FadesEndExactlyAtFullOrNoOpacityOnRealTime) {
 
 TEST_F(SplashTest, RaceOverlaysAreSetUpWithTheShowsData) {
     splash->ShowByTypeImmidiate(S::TOUR, true, std::string("mission 3"));
-    auto* setUp = Current()->gameObject().GetComponent<SplashScreenTourController>();
+    auto* setUp = Current()->gameObject().GetComponent<SplashScreenDataController>();
     ASSERT_NE(setUp, nullptr);
     EXPECT_EQ(std::any_cast<std::string>(setUp->data), "mission 3");
 }

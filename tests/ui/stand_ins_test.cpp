@@ -156,7 +156,7 @@ TEST_F(UiTest, TheBackKeyLeavesAStandInScreenUnlessADialogIsOpenOverIt) {
     Build({T::Map});
     auto* screen = ui->ShowScreen<StandInScreenController>(T::Contracts, {}, true);
     ASSERT_NE(screen, nullptr);
-    auto* dialog = ui->ShowDialog<DialogController>(DialogNameConstants::CRATE_MISSIONS);
+    auto* dialog = ui->ShowDialog<DialogController>(DialogNameConstants::BUT_CRATE_KEYS);
     ASSERT_NE(dialog, nullptr);
     Frames(1);
     engine::Input::Tap(engine::KeyCode::Escape);
@@ -179,18 +179,26 @@ TEST_F(UiTest, BackFromAStandInWithNothingBelowOpensTheHub) {
 
 TEST_F(UiTest, AStandInDialogSaysWhatItIsAndClosesBackToItsScreen) {
     Build({T::Map});
-    auto* dialog = ui->ShowDialog<StandInDialogController>(DialogNameConstants::LEAGUES_INFO_DIALOG);
+    auto* dialog = ui->ShowDialog<StandInDialogController>(DialogNameConstants::LEVEL_PATH_TO_GLORY);
     ASSERT_NE(dialog, nullptr);
     Frames(1);
     GameObject& root = dialog->gameObject();
-    EXPECT_EQ(TextOf(root, "Title"), "LeaguesInfoDialog (stand-in)");
-    EXPECT_EQ(TextOf(root, "Description"), StandInDescription(std::string(DialogNameConstants::LEAGUES_INFO_DIALOG)));
+    EXPECT_EQ(TextOf(root, "Title"), "LevelPathToGlory (stand-in)");
+    EXPECT_EQ(TextOf(root, "Description"), StandInDescription(std::string(DialogNameConstants::LEVEL_PATH_TO_GLORY)));
     auto handle = dialog->GetHandle<StandInDialogController>();
     Press(root, "Close");
     Frames(1);
     EXPECT_FALSE(handle);
     EXPECT_EQ(Stack(), std::vector<T>{T::Map});
     EXPECT_TRUE(Screen(T::Map)->gameObject().activeSelf());
+}
+
+TEST_F(UiTest, AStandInAlertIsTitledByItsNameWithoutItsFolder) {
+    Build({T::Map});
+    auto* dialog = ui->ShowDialog<StandInDialogController>(DialogNameConstants::ALERT_SOCIAL_LOG_IN);
+    ASSERT_NE(dialog, nullptr);
+    Frames(1);
+    EXPECT_EQ(TextOf(dialog->gameObject(), "Title"), "SocialLogInAlert (stand-in)");
 }
 
 // Under the overlay nothing could be pressed: a stand-in over a screen uncovers itself. One opened
@@ -206,7 +214,7 @@ TEST_F(UiTest, AStandInDialogUnderALoadingOverlayHidesItUnlessItOpensAboveTheOve
     Frames(20);
     EXPECT_TRUE(splash->IsActive());
     above->Close(true);
-    ASSERT_NE(ui->ShowDialog<DialogController>(DialogNameConstants::LEAGUES_INFO_DIALOG), nullptr);
+    ASSERT_NE(ui->ShowDialog<DialogController>(DialogNameConstants::LEVEL_PATH_TO_GLORY), nullptr);
     Frames(20);
     EXPECT_FALSE(splash->IsActive());
 }

@@ -362,3 +362,29 @@ TEST_F(TerminalTest, APressIsATapThatBeganOverItsControlEvenWhenItsClickClosesTh
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TerminalTest, ATypeLineSubmitsItsTextToTheNamedFieldOnly) {
+    auto& screen = ui->GetCurrentScreen()->gameObject();
+    std::vector<std::string> submitted;
+    ui::AddInputField(screen, "CodeField", "Code").onEndEdit.AddListener([&submitted](const std::string& text) {
+        submitted.push_back(text);
+    });
+    ui::InputField& locked = ui::AddInputField(screen, "Locked", "Locked");
+    locked.interactable = false;
+    locked.onEndEdit.AddListener([&submitted](const std::string& text) { submitted.push_back("locked " + text); });
+    Play("type code 2024 and more\ntype CodeField 7\ntype Locked 1\ntype Nothing 1\n");
+
+    EXPECT_EQ(submitted, (std::vector<std::string>{"2024 and more", "7"})) << "by label or object name, never a locked field";
+    int hints = 0;
+    std::istringstream lines(out.str());
+    for (std::string line; std::getline(lines, line);)
+        if (line.starts_with("Unknown \"type ")) {
+            ++hints;
+            EXPECT_TRUE(Has(line, "the text fields here: Code")) << line;
+        }
+    EXPECT_EQ(hints, 2) << "the locked field and the missing one";
+}
+
+}  // namespace

@@ -178,6 +178,11 @@ for slot in SLOTS:
                               "steering": "Рулевое", "special": "Особая деталь"}[slot] + f" ({['обычная', 'редкая', 'эпическая', 'легендарная'][ri]})"),
                 "imgObject": f"card_{slot}", "imgBrand": f"brand_{b}", "imgFeature": f"feature_{slot}"})
 T["CarUpgradeCards"] = cards
+# An upgrade card as a resource (a market tile, a prize row) is named by its kit and brand.
+for c in cards:
+    en, ru = TEXT[c["name"]]
+    brand = c["imgBrand"][len("brand_"):].capitalize()
+    text(c["id"], f"{en} {brand}", f"{ru} {brand}")
 # A combo names brands and how many installed cards of each it needs, and the parameter ids it boosts.
 T["CarUpgradeCardsCombo"] = [{"model": c["id"], "stars": stars, "effect": 5 + 5 * (stars - 1),
                               "parameters": params, "combo": combo}
@@ -248,10 +253,9 @@ for rid in ["testdrive_ticket", "arena_ticket", "championship_ticket", "tourname
 resource("key_for_crate", "key", 5, "rare", "gold:15", color="FFE082")
 for rid in ["booster_silver", "booster_crate_time", "booster_crate_cards"]:
     resource(rid, "booster", 1, "epic", "gold:30", color="CE93D8")
-# The daily market sells crates and upgrade cards at these prices (its first item is free).
-CRATE_PRICE = {"crate_silver": "gold:30", "crate_gold": "gold:80", "crate_crown": "gold:120", "crate_magic": "gold:150",
-               "crate_giant": "gold:400", "crate_market1": "gold:40", "crate_market2": "gold:90",
-               "crate_market3": "gold:200"}
+# Crates bought in the market; the daily crate stays free.
+CRATE_PRICE = {"crate_silver": "gold:10", "crate_gold": "gold:25", "crate_crown": "gold:40", "crate_magic": "gold:50",
+               "crate_giant": "gold:80", "crate_market1": "gold:15", "crate_market2": "gold:30", "crate_market3": "gold:45"}
 UCARD_PRICE = {"common": "gold:2", "rare": "gold:5", "epic": "gold:10", "legend": "gold:20"}
 for rid, rarity in [("crate_tutorial", "common"), ("crate_daily", "common"), ("crate_silver", "common"),
                     ("crate_gold", "rare"), ("crate_league_unlock", "rare"), ("crate_crown", "epic"), ("crate_magic", "epic"), ("crate_giant", "legend"),
@@ -277,7 +281,35 @@ for c in cards:
 ADS_QUEST = ["silver:500", "key_for_crate:1", "gold:10", "silver:1500", "crate_silver"]
 for i, pay in enumerate(ADS_QUEST, 1):
     resource(f"ads_quest_{i}", "currency", 0, "common", pay, color="FFE082")
+# The four-keys crates: three sold for keys, the fourth opened by the keys spent on them.
+for i, price in enumerate(["key_for_crate:1", "key_for_crate:2", "key_for_crate:3", "key_for_crate:10"], 1):
+    resource(f"crate_for_keys{i}", "crate", 0, ["common", "rare", "epic", "legend"][i - 1], price, color="FFCC80")
 T["Resources"] = res
+# The names a prize row or a resource view shows for a resource, by its id.
+for key, en, ru in [
+    ("lucky_chip", "Lucky chip", "Фишка удачи"), ("tournament_currency", "Tournament coins", "Монеты турниров"),
+    ("arena_currency", "Arena coins", "Монеты арены"), ("event_currency", "Event coins", "Монеты события"),
+    ("friends_currency", "Friends coins", "Монеты друзей"), ("clan_currency", "Clan coins", "Монеты клана"),
+    ("clan_bank_currency", "Clan bank coins", "Монеты банка клана"), ("pvp_points", "PvP points", "Очки PvP"),
+    ("carXP", "Car XP", "Опыт машины"), ("carXP_free", "Free car XP", "Свободный опыт машины"),
+    ("event_carXP", "Event car XP", "Опыт машины события"), ("skillpoints", "Skill points", "Очки навыков"),
+    ("event_skillpoints", "Event skill points", "Очки навыков события"),
+    ("testdrive_ticket", "Test drive ticket", "Билет тест-драйва"), ("arena_ticket", "Arena ticket", "Билет арены"),
+    ("championship_ticket", "Championship ticket", "Билет чемпионата"),
+    ("tournament_ticket", "Tournament ticket", "Билет турнира"), ("free_ride_ticket", "Free ride ticket", "Билет свободной езды"),
+    ("pvp_ticket", "PvP ticket", "Билет PvP"), ("clan_roulette_ticket", "Clan roulette ticket", "Билет клановой рулетки"),
+    ("key_for_crate", "Crate key", "Ключ от ящика"), ("booster_silver", "Silver booster", "Бустер серебра"),
+    ("booster_crate_time", "Crate time booster", "Бустер времени ящиков"),
+    ("booster_crate_cards", "Crate cards booster", "Бустер карт в ящиках"),
+    ("crate_tournament", "Tournament crate", "Турнирный ящик"), ("crate_questPrize", "Quest crate", "Ящик задания"),
+    ("card", "Card", "Карта"), ("card_blueprint", "Blueprint", "Чертёж"), ("card_part", "Part card", "Карта детали"),
+]:
+    text(key, en, ru)
+for r, en, ru in [("common", "common", "обычная"), ("rare", "rare", "редкая"), ("epic", "epic", "эпическая"),
+                  ("legend", "legendary", "легендарная")]:
+    text(f"card_{r}", f"Card ({en})", f"Карта ({ru})")
+    text(f"card_blueprint_{r}", f"Blueprint ({en})", f"Чертёж ({ru})")
+    text(f"card_part_{r}", f"Part card ({en})", f"Карта детали ({ru})")
 
 T["ResourcesRecharge"] = [
     {"resource": "fuel", "regen": 600, "cooldown": 0, "restore": [], "firstTimeRestore": False, "maxAmount": 10},
@@ -307,26 +339,54 @@ T["Contracts"] = [{"id": i + 1, "icon": f"contract_{i + 1}", "title": text(f"con
                       ("Test track", "Тестовый трек", "Run tests for a workshop", "Тестируйте детали для мастерской", "carXP:1", 10800)])]
 T["DailyReward"] = [{"id": d, "prizes": p} for d, p in enumerate(
     [["silver:500"], ["fuel:5"], ["silver:1000"], ["key_for_crate:1"], ["gold:10"], ["crate_silver"], ["crate_gold", "gold:20"]], 1)]
-QUESTS = [("win_total", 3, "silver:800", "Win {0} races", "Выиграйте {0} гонок"),
-          ("total_races", 5, "silver:600", "Finish {0} races", "Завершите {0} гонок"),
-          ("drift", 2000, "carXP:100", "Score {0} drift points", "Наберите {0} очков дрифта"),
-          ("nitro", 10, "silver:500", "Use nitro {0} times", "Используйте нитро {0} раз"),
-          ("drive_drag", 3, "key_for_crate:1", "Drive {0} drag races", "Проведите {0} драг-рейсов"),
-          ("drive_donut", 2, "gold:5", "Drive {0} donut events", "Проведите {0} заездов с пончиками"),
-          ("race_meters", 10000, "silver:700", "Drive {0} metres", "Проедьте {0} метров"),
-          ("time_tasks", 1, "crate_silver", "Finish {0} time task", "Выполните {0} задание на время")]
-T["Quests"] = [{"id": i + 1, "action": a, "subject": "", "counterMax": n, "prize": p, "SkipPrice": "gold:10",
-                "desc": text(f"quest_{a}", en, ru), "img": f"quest_{a}"} for i, (a, n, p, en, ru) in enumerate(QUESTS)]
+# Crate missions: each row's action and subject are ones the game reports; the texts carry their numbers.
+QUESTS = [("win", "car:any", 3, "silver:800", "Win 3 races", "Выиграйте 3 гонки"),
+          ("finish", "racetype:any", 5, "xp:150", "Finish 5 races", "Завершите 5 гонок"),
+          ("win", "racetype:dragracers", 2, "key_for_crate:1", "Win 2 drag races", "Выиграйте 2 драг-рейса"),
+          ("drift", "car:any", 2000, "carXP_free:100", "Score 2000 drift points", "Наберите 2000 очков дрифта"),
+          ("nitro", "car:any", 10, "silver:500", "Use 10 nitro", "Используйте 10 нитро"),
+          ("open", "crate:any", 2, "card_rare:2", "Open 2 crates", "Откройте 2 ящика"),
+          ("collect", "silver", 5000, "gold:5", "Collect 5000 silver", "Соберите 5000 серебра"),
+          ("upgrade", "ucard:any", 1, "crate_silver", "Upgrade 1 card", "Улучшите 1 карту")]
+T["Quests"] = [{"id": i + 1, "action": a, "subject": subj, "counterMax": n, "prize": p, "SkipPrice": "gold:10",
+                "desc": text(f"quest_{i + 1}", en, ru), "img": f"quest_{a}"}
+               for i, (a, subj, n, p, en, ru) in enumerate(QUESTS)]
+for key, en, ru in [
+    ("key_for_crate", "Crate key", "Ключ от ящика"),
+    ("crate_missions_title", "Crate missions", "Задания ящика"), ("crate_missions_claim", "Claim", "Забрать"),
+    ("crate_missions_crate_info", "Crate info", "О ящике"), ("crate_missions_start", "Start", "Начать"),
+    ("crate_missions_skip", "Skip", "Пропустить"), ("crate_missions_obtain", "Obtain", "Получить"),
+    ("crate_missions_add", "Add", "Добавить"), ("crate_missions_done", "Done", "Выполнено"),
+    ("crate_missions_home", "Home", "Домой"), ("crate_missions_refresh_debug", "Refresh (debug)", "Обновить (отладка)"),
+    ("skip_crate_missions_alert_title", "Skip the task", "Пропустить задание"),
+    ("skip_crate_missions_alert_replace_desc", "Watch a video to replace the task ({0} a day)",
+     "Посмотрите видео, чтобы заменить задание ({0} в день)"),
+    ("skip_crate_missions_alert_skip_desc", "Pay to finish the task at once", "Заплатите, чтобы сразу выполнить задание"),
+    ("skip_crate_missions_alert_replace", "Replace", "Заменить"),
+    ("progress_challenges", "Challenges", "Испытания"), ("challenge_crate_claim", "Claim crate", "Забрать ящик"),
+    ("challenge_crate_info", "Crate info", "О ящике"),
+    ("challenge_marker_not_won", "-", "-"), ("challenge_marker_won", "won", "есть"),
+    ("ads_quest_title", "Daily videos", "Видео дня"), ("ads_quest_watch", "Watch", "Смотреть"),
+    ("ads_quest_reset", "New videos in {0}", "Новые видео через {0}"),
+    ("ads_quest_collected", "collected", "получено"), ("ads_quest_next", "next", "следующий"),
+    ("hub_watch_video", "Watch video", "Смотреть видео"), ("hub_four_keys", "Four keys", "Четыре ключа"),
+    ("crate4keys_title", "Key crates", "Ящики за ключи"), ("crate4keys_open", "Open", "Открыть"),
+    ("crate4keys_info", "Chances", "Шансы"), ("crate4keys_buy_keys", "Buy keys", "Купить ключи"),
+    ("crate4keys_cumulative", "Spend keys to fill the big crate", "Тратьте ключи, чтобы наполнить большой ящик"),
+    ("crate4keys_not_yet", "Not full yet", "Ещё не наполнен"),
+]:
+    text(key, en, ru)
 ACH = [("first_win", "win_total", [1, 10, 50], "First wins", "Первые победы"),
        ("racer", "total_races", [10, 100, 500], "Racer", "Гонщик"),
-       ("drifter", "drift", [10000, 100000, 1000000], "Drifter", "Дрифтер"),
        ("collector", "cars", [3, 8, 15], "Collector", "Коллекционер"),
        ("level_up", "xp_level", [5, 15, 30], "Experienced", "Опытный"),
-       ("dragster", "dragracers_win", [5, 25, 100], "Dragster", "Драгстер")]
+       ("dispatcher", "time_tasks", [1, 5, 20], "Dispatcher", "Диспетчер"),
+       ("donut_king", "donuts", [1, 10, 50], "Donut king", "Король пончиков")]
+# One row per level, all of a ladder under the counter's id, so the counters the game advances pay.
 T["Achievements"] = []
 for aid, action, steps, en, ru in ACH:
     for i, n in enumerate(steps):
-        T["Achievements"].append({"id": f"{aid}_{i + 1}", "index": i + 1, "counterMax": float(n),
+        T["Achievements"].append({"id": action, "index": i + 1, "counterMax": float(n),
                                   "prize": [f"silver:{1000 * (i + 1)}", f"gold:{5 * (i + 1)}"],
                                   "title": text(f"ach_{aid}_title", en, ru),
                                   "description": text(f"ach_{aid}_desc", f"{en}: reach {{0}}", f"{ru}: достигните {{0}}"),
@@ -370,19 +430,45 @@ BANK = [("vip_subscription", "4.99", "gold:300", ["crate_gold", "booster_silver:
 T["Bank"] = [{"isOneTimeOffer": one, "id": bid, "priceDefault": price, "mainPrize": main, "otherPrizes": other,
               "isPack": pack, "isActive": True, "desc": text(f"bank_{bid}", bid.replace("_", " ").capitalize(), "Покупка: " + bid.replace("_", " ")),
               "image": f"bank_{bid}", "background": "bank_back"} for bid, price, main, other, one, pack in BANK]
+# An offer is priced in gold; its display items are [sprite, resource string], and its goods the
+# same strings.
 T["Offers"] = [{"id": i + 1, "bankID": bid, "active": 1, "title": text(f"offer_{i + 1}_title", en, ru),
                 "backgroundDialog": "offer_dialog", "backgroundMarket": "offer_market", "backgroundPrize": "offer_prize",
-                "carRarity": rar, "item1": it1, "item2": it2, "item3": [], "price": bid, "prize": prize,
-                "expirable": 1, "timeLimit": tl, "condition": cond}
-               for i, (bid, en, ru, rar, it1, it2, prize, tl, cond) in enumerate([
-                   ("bankitem_starter", "Starter pack", "Стартовый набор", "common", ["silver:20000"], ["key_for_crate:5"],
-                    ["gold:150"], 172800, ["xp", ">", "0"]),
-                   ("bankitem_racer", "Racer pack", "Набор гонщика", "epic", ["crate_giant"], ["gold:200"],
-                    ["silver:50000"], 86400, ["league_rating_points", ">", "900"]),
-                   ("bankitem_gold_2", "Low on gold", "Мало золота", "rare", ["gold:450"], [], ["gold:100"], 43200,
+                "carRarity": rar, "item1": [f"offer_{i + 1}_car", items[0]],
+                "item2": [f"offer_{i + 1}_item2", items[1]] if len(items) > 1 else [],
+                "item3": [f"offer_{i + 1}_item3", items[2]] if len(items) > 2 else [],
+                "price": price, "prize": items, "expirable": 1, "timeLimit": tl, "condition": cond}
+               for i, (bid, en, ru, rar, items, price, tl, cond) in enumerate([
+                   ("bankitem_starter", "Starter pack", "Стартовый набор", "common", ["silver:20000", "key_for_crate:5"],
+                    "gold:150", 172800, ["xp", ">", "0"]),
+                   ("bankitem_racer", "Racer pack", "Набор гонщика", "epic", ["crate_giant", "silver:50000"],
+                    "gold:400", 86400, ["league_rating_points", ">", "900"]),
+                   ("bankitem_gold_2", "Low on gold", "Мало золота", "rare", ["silver:15000"], "gold:90", 43200,
                     ["gold", "<", "20"])])]
+text("offer_value", "Worth", "Стоимость")
 T["Codes"] = [{"id": 1, "code": 2024, "prize": ["gold:50", "silver:5000"], "expireDate": "2030-01-01T00:00:00Z"},
               {"id": 2, "code": 777777, "prize": ["crate_gold"], "expireDate": "2030-01-01T00:00:00Z"}]
+
+# The market's sections, tiles and dialogs.
+for key, en, ru in [
+    ("market_cards", "Cards", "Карты"), ("market_boosters", "Boosters", "Бустеры"),
+    ("market_new_car", "New car", "Новая машина"), ("market_crates", "Crates", "Ящики"),
+    ("gold_title", "Gold", "Золото"), ("free", "Free", "Бесплатно"), ("sold", "Sold", "Продано"),
+    ("locked", "Locked", "Закрыто"), ("new", "New", "Новое"), ("buy", "Buy", "Купить"),
+    ("free_silver", "Free silver", "Бесплатное серебро"), ("refresh_in", "Refresh in {0}", "Обновление через {0}"),
+    ("free_open", "Open free", "Открыть бесплатно"), ("free_in", "Free in {0}", "Бесплатно через {0}"),
+    ("cards", "Cards", "Карты"), ("chances", "Chances", "Шансы"),
+    ("guaranteed_cards", "Guaranteed cards", "Гарантированные карты"),
+    ("market_kind_ucard", "Upgrade card", "Карта улучшения"), ("market_kind_blueprint", "Blueprint", "Чертёж"),
+    ("market_kind_card", "Random card", "Случайная карта"), ("market_kind_booster", "Booster", "Бустер"),
+    ("market_kind_crate", "Crate", "Ящик"),
+    ("bank_gold_category_ads_message", "Any purchase turns off the ads", "Любая покупка отключает рекламу"),
+    ("for_ads", "For a video", "За видео"), ("watch_ad_reward_button", "Watch a video", "Смотреть видео"),
+    ("active_while_timer", "Active {0}", "Активно {0}"), ("active_last_time", "Last chance", "Последний шанс"),
+    ("store_unavailable", "The store is not available.", "Магазин недоступен."),
+    ("contents", "Contents", "Содержимое"),
+]:
+    text(key, en, ru)
 
 # ---------------------------------------------------------------- leagues and crates
 LEAGUES = [("rookie", "Rookie", "Новичок", 0), ("amateur", "Amateur", "Любитель", 300),
@@ -407,6 +493,15 @@ CRATES = [("tutorial", "crate_tutorial", 0, 1, 0, 0), ("league_unlock", "crate_l
           ("market3", "crate_market3", 0, 15, 0, 200)]
 # The new-league alert's card gain over the first league.
 text("league_average_cards", "+{0}% cards", "+{0}% карт")
+# The league panel, the leagues dialog and the player's level-up dialogs.
+for key, en, ru in [
+    ("league_panel_settings", "Settings", "Настройки"), ("league_panel_info", "League info", "О лигах"),
+    ("leagues_info_title", "Leagues", "Лиги"), ("leagues_info_previous", "Previous", "Назад"),
+    ("leagues_info_next", "Next", "Далее"),
+    ("level_up_title", "New level!", "Новый уровень!"), ("level_up_next", "Next", "Далее"),
+    ("level_next_max", "MAX", "МАКС"), ("level_up_rewards_title", "Level rewards", "Награды уровня"),
+]:
+    text(key, en, ru)
 # The league points alert's offer and price.
 text("league_points_alert_amount", "{0} league points", "{0} очков лиги")
 text("league_points_alert_gold", "{0} gold", "{0} золота")
@@ -429,6 +524,40 @@ for li in range(1, len(LEAGUES) + 1):
                 "silver": "Серебряный ящик", "gold": "Золотой ящик", "magic": "Магический ящик",
                 "crown": "Королевский ящик", "giant": "Гигантский ящик", "market1": "Малый ящик рынка",
                 "market2": "Средний ящик рынка", "market3": "Большой ящик рынка"}[ctype])})
+# The crate of card prizes: the prize entry opens a copy of it with the prize's card count and pools.
+resource("crate_cards", "crate", 2, "rare", color="FFCC80")
+# The bare crate prize: any crate of the player's league.
+resource("crate", "crate", 2, "common", color="FFCC80")
+text("crate", "Crate", "Ящик")
+T["LeagueCrates"].append({
+    "leagueIndex": 0, "type": "cards", "id": "crate_cards_0", "timeToUnlock": 0, "cardsTotalAmount": 1, "maxSlots": 4,
+    "loot": [], "money": 0, "gold": 0, "price": 0, "cupsToOpen": 0, "leaguePrice": 0, "cardsGuaranty": [],
+    "blueprintsPool": [c["blueprintId"] for c in cars if c["active"] >= 1], "partsPool": [c["id"] for c in cards],
+    "resourceId": "crate_cards", "name": text("crate_cards", "Card crate", "Ящик карт")})
+text("level_abb", "Lv", "Ур.")
+text("settings_max", "MAX", "МАКС")
+text("crate_continue", "Continue", "Далее")
+text("crate_skip", "Skip", "Пропустить")
+text("crate_extra_card", "Extra card (video)", "Ещё карта (видео)")
+text("crate_debug_open", "Open at once (debug)", "Открыть сразу (отладка)")
+# The tournament's stage crate: the stop sets its silver and cards on a copy.
+T["LeagueCrates"].append({
+    "leagueIndex": 0, "type": "tournament", "id": "crate_tournament_0", "timeToUnlock": 0, "cardsTotalAmount": 0,
+    "maxSlots": 4, "loot": [], "money": 0, "gold": 0, "price": 0, "cupsToOpen": 0, "leaguePrice": 0, "cardsGuaranty": [],
+    "blueprintsPool": [c["blueprintId"] for c in cars if c["active"] >= 1], "partsPool": [c["id"] for c in cards],
+    "resourceId": "crate_tournament", "name": text("crate_tournament", "Tournament crate", "Турнирный ящик")})
+# The four-keys crates' rows: one for every league, more cards and silver the dearer the crate.
+for i, (cards_total, silver, en, ru) in enumerate([(3, 500, "Key crate", "Ящик за ключ"),
+                                                   (5, 1000, "Double key crate", "Ящик за два ключа"),
+                                                   (8, 1800, "Triple key crate", "Ящик за три ключа"),
+                                                   (14, 4000, "Big key crate", "Большой ящик за ключи")], 1):
+    T["LeagueCrates"].append({
+        "leagueIndex": 0, "type": f"keys{i}", "id": f"crate_for_keys{i}_0", "timeToUnlock": 0, "cardsTotalAmount": cards_total,
+        "maxSlots": 4, "loot": [f"silver:{silver}", f"ucard({max(1, cards_total // 3)})(common)"] +
+        (["ucard(1)(rare)"] if i >= 2 else []) + (["ucard(1)(epic)"] if i >= 4 else []),
+        "money": silver, "gold": 0, "price": 0, "cupsToOpen": 0, "leaguePrice": 0,
+        "cardsGuaranty": ["rare-1"] if i >= 3 else [], "blueprintsPool": [], "partsPool": [c["id"] for c in cards],
+        "resourceId": f"crate_for_keys{i}", "name": text(f"crate_keys{i}", en, ru)})
 T["LeagueCratesQueue"] = [{"n": i + 1, "type": t, "period": i > 0} for i, t in
                           enumerate(["league_unlock", "silver", "silver", "gold", "silver", "magic", "silver", "gold", "giant"])]
 T["PathToGlory"] = [{"points": 100 * i * i, "prize": f"silver:{1000 * i}", "prizeVip": f"gold:{5 * i}" if i % 3 else "crate_magic"}
@@ -491,7 +620,7 @@ for day in range(1, 5):
 T["Tournament"] = [{"id": d, "day": d, "name": text(f"tournament_{d}", en, ru), "raceType": rt,
                     "carClass": cl, "carRarity": [], "carModels": [], "partRarity": ["common", "rare"], "partBrands": [],
                     "cogMin": scale(cmin), "cogMax": scale(cmax), "userLevel": 3 + d, "looseMax": 3,
-                    "prizeSilver": [5000 * d, 2500 * d, 1000 * d], "prizeCardsAmount": [6, 4, 2],
+                    "prizeSilver": [1000 * d, 2500 * d, 5000 * d], "prizeCardsAmount": [2, 4, 6],
                     "restartPrice": "gold:10", "enginePower": [150, 400], "nitroPower": [40, 90], "mass": [1200.0, 1500.0],
                     "traction": [0.8, 1.0], "gearbox": [0.3, 0.5], "control": [0.7, 0.9], "maxSpeed": [180, 300],
                     "nitroTimeMax": [3, 7], "nitroGeneration": [1.0, 1.5]}
@@ -503,6 +632,15 @@ T["Tournament"] = [{"id": d, "day": d, "name": text(f"tournament_{d}", en, ru), 
                        (5, "Drift kings", "Короли дрифта", "drag", ["B", "A"], 300, 550),
                        (6, "Super series", "Суперсерия", "dragnrace", ["A"], 400, 650),
                        (7, "Hyper night", "Гиперночь", "race", ["A", "S"], 450, 900)]]
+# Every day also runs a cup open to every car and every player, so each player has a tournament.
+T["Tournament"] += [{"id": 100 + d, "day": d, "name": text("tournament_open_cup", "Open cup", "Открытый кубок"),
+                     "raceType": "race", "carClass": [], "carRarity": [], "carModels": [], "partRarity": ["common", "rare"],
+                     "partBrands": [], "cogMin": 0, "cogMax": 0, "userLevel": 1, "looseMax": 3,
+                     "prizeSilver": [500, 1200, 2500], "prizeCardsAmount": [1, 2, 3], "restartPrice": "gold:10",
+                     "enginePower": [150, 400], "nitroPower": [40, 90], "mass": [1200.0, 1500.0], "traction": [0.8, 1.0],
+                     "gearbox": [0.3, 0.5], "control": [0.7, 0.9], "maxSpeed": [180, 300], "nitroTimeMax": [3, 7],
+                     "nitroGeneration": [1.0, 1.5]}
+                    for d in range(1, 8)]
 T["Championship"] = []
 for d in range(1, 8):
     for slot in (1, 2):
@@ -735,7 +873,8 @@ for key, en, ru in [
     ("tap_to_garage", "Tap to continue", "Нажмите, чтобы продолжить"),
     ("first_claim_colors", "Body colour", "Цвет кузова"), ("first_claim_wheels", "Wheels", "Диски"),
     ("first_claim_vinyls", "Vinyls", "Винилы"), ("first_claim_no_vinyl", "No vinyl", "Без винила"),
-    ("first_claim_wheels_item", "Wheels {0}", "Диски {0}"), ("first_claim_vinyl_item", "Vinyl {0}", "Винил {0}"),
+    ("first_claim_wheel_set", "Set {0}", "Комплект {0}"),
+    ("pack_flame", "Flame", "Пламя"), ("pack_stripes", "Stripes and star", "Полосы и звезда"),
     ("first_claim_prev_color", "Previous colour", "Предыдущий цвет"), ("first_claim_next_color", "Next colour", "Следующий цвет"),
     ("first_claim_prev_wheels", "Previous wheels", "Предыдущие диски"), ("first_claim_next_wheels", "Next wheels", "Следующие диски"),
     ("first_claim_prev_vinyl", "Previous vinyl", "Предыдущий винил"), ("first_claim_next_vinyl", "Next vinyl", "Следующий винил"),
@@ -843,10 +982,24 @@ for key, en, ru in [
     ("season_timer", "Season ends in {0}", "Сезон закончится через {0}"),
     ("tournament_will_end", "Ends in", "Закончится через"), ("tournament_will_start", "Starts in", "Начнётся через"),
     ("tournament_over", "Over", "Завершён"),
+    ("tournament_title", "Tournament", "Турнир"),
+    ("tournament_race_description", "Win races to raise the crate; stop to open it", "Побеждайте, чтобы растить ящик; остановитесь, чтобы открыть его"),
+    ("tournament_lose", "Losses", "Поражения"),
+    ("tournament_free_car_alert", "You have no car this tournament admits", "У вас нет машины, допущенной к турниру"),
+    ("tournament_losing_alert", "Too many losses: stop to take the crate", "Слишком много поражений: остановитесь и заберите ящик"),
+    ("tournament_timer_alert", "Next ticket in {0}", "Следующий билет через {0}"),
+    ("tournament_prev_day", "Previous day", "Предыдущий день"), ("tournament_next_day", "Next day", "Следующий день"),
+    ("tournament_start", "Start", "Старт"), ("tournament_next_race", "Next race", "Следующая гонка"),
+    ("tournament_stop", "Stop", "Стоп"), ("tournament_started", "running", "идёт"),
+    ("tournament_start_notice", "This tournament has not started yet", "Этот турнир ещё не начался"),
+    ("tournament_cog_outside", "The COG is outside the tournament's limits", "COG вне пределов турнира"),
+    ("tournament_ticket_alert_title", "No tournament ticket", "Нет турнирного билета"),
+    ("tournament_speed_up", "Speed up", "Ускорить"),
     ("race", "Race", "Гонка"), ("drag", "Drag", "Драг"), ("dragnrace", "Drag and race", "Драг и гонка"),
     ("crowd_racers", "Crowd racers", "Гонка в толпе"), ("drag_racers", "Drag racers", "Драг-рейсинг"),
     ("drift_trains", "Drift trains", "Дрифт"), ("timetrials", "Time trials", "Гонка на время"),
     ("ghost_run", "Ghost run", "Гонка с призраком"), ("drag_and_race", "Drag and race", "Драг и гонка"),
+    ("race_kind_locked", "{0} (locked)", "{0} (закрыта)"),
     ("raceTypeRandom", "Random", "Случайная"), ("raceComlexityAdaptive", "Adaptive", "Адаптивная"),
     ("easy", "Easy", "Легко"), ("medium", "Medium", "Средне"), ("hard", "Hard", "Сложно"),
     ("drag_racers_goal", "Shift at the right moment and reach the line first",
@@ -892,6 +1045,15 @@ for key, en, ru in [
     ("race_result_time", "Time {0} s.", "Время {0} с."),
     ("sec", " s", " с"), ("meters", " m", " м"), ("nitro", "Nitro", "Нитро"), ("drift_trains", "Drift", "Дрифт"),
     ("skill_nitro_name", "Nitro", "Нитро"), ("time_tasks_durability", "Time", "Время"), ("silver", "Silver", "Серебро"),
+    ("time_tasks_requirement", "Requirement", "Требуется"), ("time_task_default", "TASK", "ЗАДАНИЕ"),
+    ("time_slots_tasks_select_cars_title", "Fill every slot with a car", "Заполните все места машинами"),
+    ("sponsored_timer", "Paid for {0}", "Оплачено за {0}"), ("sponsored_title", "Sponsors", "Спонсоры"),
+    ("sponsored_total", "Total", "Всего"), ("sponsored_tier", "Tier {0}", "Уровень {0}"),
+    ("carXP", "Car experience", "Опыт машины"),
+    ("quest_missions_title", "Missions", "Задания"), ("time_tasks_title", "Car jobs", "Работа для машин"),
+    ("achievements_title", "Achievements", "Достижения"), ("time_tasks_select_cars", "Select cars", "Выбрать машины"),
+    ("time_tasks_collect", "Collect", "Забрать"), ("time_tasks_start", "Start", "Старт"),
+    ("achievements_obtain", "Obtain", "Получить"), ("sponsors", "Sponsors", "Спонсоры"),
     ("gold", "Gold", "Золото"), ("xp", "XP", "Опыт"), ("league_rating_points", "Cups", "Кубки"),
     ("chips", "Chips", "Фишки"), ("slalom_race_message", "Slalom", "Слалом"), ("race_result_nitro", "nitro", "нитро"),
     ("race_goal_finish_first", "Finish first", "Финишируйте первым"), ("race_goal_finish_first_progress", "Finish first", "Первое место"),
@@ -934,6 +1096,9 @@ for key, en, ru in [
     ("autorace_select_car", "Select car", "Выбрать машину"), ("autorace_no_tickets", "Autopilot tickets", "Билеты автопилота"),
     ("autorace_buy_one", "Buy one", "Купить один"), ("autorace_buy_pack", "Buy pack", "Купить набор"),
     ("autopilot_ticket", "Autopilot ticket", "Билет автопилота"), ("series_rating_points", "Racing points", "Гоночные очки"),
+    ("tour_splash_ch_mission", "Chapter {0}, mission {1}", "Глава {0}, миссия {1}"),
+    ("tour_details_place", "Place {0}", "Место {0}"), ("opening", "opening", "открывается"), ("completed", "completed", "пройдено"),
+    ("timestrial", "Time trial", "На время"),
 ]:
     text(key, en, ru)
 # The free ride screen.
@@ -977,6 +1142,19 @@ for key, en, ru in [
 ]:
     text(key, en, ru)
 
+# The map's crate slots, static crates and their info dialogs.
+for key, en, ru in [
+    ("crate_slot", "Slot {0}", "Слот {0}"), ("crate_slot_empty", "empty", "пусто"), ("open_now", "Open now", "Открыть сейчас"),
+    ("crate_open", "Open", "Открыть"), ("start_unlock", "Start unlock", "Начать открытие"),
+    ("opening_other_title", "Another crate opens: {0}", "Открывается другой ящик: {0}"), ("claim", "Claim", "Забрать"),
+    ("chances", "Chances", "Шансы"), ("crate_info_silver", "Silver {0}", "Серебро {0}"),
+    ("crate_info_cards", "Cards {0}", "Карты {0}"), ("crate_none", "No crate in this league", "В этой лиге нет ящика"),
+    ("crate_league_current", "Your league", "Ваша лига"), ("crate_league_ahead", "League points to go", "Осталось очков лиги"),
+    ("prev_league", "Previous league", "Предыдущая лига"), ("next_league", "Next league", "Следующая лига"),
+    ("crate_waiting", "The crate that waits", "Ожидающий ящик"), ("blueprints", "Blueprints", "Чертежи"),
+    ("parts", "Part cards", "Карты деталей"),
+]:
+    text(key, en, ru)
 # The race car selection dialog.
 for key, en, ru in [
     ("race_car_selection_title", "Choose a car", "Выберите машину"), ("race_car_selection_run", "Race", "В гонку"),

@@ -7,6 +7,7 @@
 #include "career/bars/top_panel_controller.h"
 #include "core/resources_manager.h"
 #include "economy/currency_panel_controller.h"
+#include "economy/market/starter_pack_dialog.h"
 #include "engine/engine.h"
 #include "engine/ui/data_binding.h"
 #include "engine/ui/ui_templates.h"
@@ -55,6 +56,9 @@ void NavigationPanel(GameObject& root) {
     GameObject& badge = ui::AddLabel(root, "CarListMarker", "(!)").gameObject();
     sb::ShowWhile(root, badge, "CanUpgrade");
     button("Market", "nav_market", &NavigationPanelController::MarketButtonHandler, bar.marketButton);
+    // A closing offer pop-up flies to the market.
+    if (GameObject* market = bar.marketButton ? bar.marketButton->parent() : nullptr)
+        market->AddComponent<SpecialOfferDialogAnimationTarget>();
     button("Missions", "nav_missions", &NavigationPanelController::DailyMissionsButtonHandler, bar.dailyMissionButton);
     button("Profile", "nav_profile", &NavigationPanelController::ProfileInfoButtonHandler, bar.profileButton);
 }

@@ -2,6 +2,7 @@
 #include "competition/arena/arena_info_small_panel.h"
 
 #include "competition/arena/league_progress.h"
+#include "competition/leagues/leagues_info_dialog_controller.h"
 #include "config/resource_constants.h"
 #include "core/event_manager.h"
 #include "profile/profile_resources_changed_event.h"
@@ -39,6 +40,7 @@ void ArenaInfoSmallPanel::UpdateProgress() {
 }
 
 void ArenaInfoSmallPanel::OnClick() {
-    // The leagues dialog is a stand-in until it is built: it opens by name.
-    if (UiController::IsInstantiated()) UiController::Instance()->ShowDialog(DialogNameConstants::LEAGUES_INFO_DIALOG);
+    if (!UiController::IsInstantiated()) return;
+    if (auto* leagues = UiController::Instance()->ShowDialog<LeaguesInfoDialogController>(DialogNameConstants::LEAGUES_INFO_DIALOG))
+        leagues->Initialize();
 }

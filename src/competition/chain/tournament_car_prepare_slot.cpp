@@ -1,7 +1,8 @@
-/** @file tournament_car_prepare_slot.cpp The championship preparation's card slot. */
+/** @file tournament_car_prepare_slot.cpp The championship and tournament preparations' card slot. */
 #include "competition/chain/tournament_car_prepare_slot.h"
 
 #include "competition/chain/entry_chain_rules.h"
+#include "competition/tournaments/tournament_utils.h"
 #include "config/car_records.h"
 #include "garage/cards/card_part_container.h"
 #include "profile/data_model_utils_cards.h"
@@ -54,6 +55,20 @@ void TournamentCarPrepareSlot::UpdateChampionshipWith(const std::string& id) {
     canInstallCards = 0;
     if (const auto& user = GlobalData::UserProfile; user && user->UserProfileData)
         canInstallCards = static_cast<int>(EntryChainRules::CardsForSlot(*user->UserProfileData, slotIndex, &config).size());
+    CarPrepareSlotView::Show(slotIndex, cardId, canInstallCards, emptyMarker, canInstallMarker, card, countText, slotText);
+}
+
+void TournamentCarPrepareSlot::Initialize(const TournamentConfig& rules, const std::string& id, int index) {
+    tournament = rules;
+    slotIndex = index;
+    UpdateWith(id);
+}
+
+void TournamentCarPrepareSlot::UpdateWith(const std::string& id) {
+    cardId = id;
+    canInstallCards = 0;
+    if (const auto& user = GlobalData::UserProfile; user && user->UserProfileData && tournament)
+        canInstallCards = static_cast<int>(TournamentUtils::CardsForSlot(*user->UserProfileData, slotIndex, *tournament).size());
     CarPrepareSlotView::Show(slotIndex, cardId, canInstallCards, emptyMarker, canInstallMarker, card, countText, slotText);
 }
 

@@ -1,7 +1,8 @@
-/** @file tournament_car_prepare_slot.h A card slot of the championship preparation: the installed card, or the count of cards that fit. */
+/** @file tournament_car_prepare_slot.h A card slot of the championship and tournament preparations: the installed card, or the count of cards that fit. */
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "config/event_records.h"
@@ -12,10 +13,13 @@
 
 class CardPartContainer;
 
-/// The championship form: only cards whose rarity and brand the event admits are counted.
+/// Only cards whose rarity and brand the event (championship form) or the tournament
+/// (tournament form) admits are counted.
 class TournamentCarPrepareSlot : public engine::Component {
 public:
     ChampionshipConfig config;
+    /// The tournament form's rules: the row of the run's tournament.
+    std::optional<TournamentConfig> tournament;
     int slotIndex = 0;
     std::string cardId;
     int canInstallCards = 0;
@@ -27,6 +31,8 @@ public:
 
     void Initialize(const ChampionshipConfig& event, const std::string& id, int index);
     void UpdateChampionshipWith(const std::string& id);
+    void Initialize(const TournamentConfig& rules, const std::string& id, int index);
+    void UpdateWith(const std::string& id);
     void ClickHandler();
 
 protected:

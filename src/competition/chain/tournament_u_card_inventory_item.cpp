@@ -1,6 +1,8 @@
 /** @file tournament_u_card_inventory_item.cpp Showing one card of a card selection. */
 #include "competition/chain/tournament_u_card_inventory_item.h"
 
+#include <algorithm>
+
 #include "config/car_records.h"
 #include "garage/cards/card_part_container.h"
 #include "profile/car_data_extensions_params.h"
@@ -21,20 +23,26 @@ void Show(engine::Handle<engine::GameObject>& object, bool shown) {
 
 }  // namespace
 
-std::string TournamentUCardInventoryItem::CogChangeText(const DataModel::CarData& car,
-                                                        const std::vector<std::optional<std::string>>& current,
-                                                        const std::string& cardId) {
+int TournamentUCardInventoryItem::CogChange(const DataModel::CarData& car,
+                                           const std::vector<std::optional<std::string>>& current,
+                                           const std::string& cardId) {
     const Configurations* configs = GlobalData::Configurations.get();
     const CarUpgradeCardsConfig* row = DataModelUtils::GetCardConfig(cardId);
-    if (!configs || !row || !car.Model) return {};
+    if (!configs || !row || !car.Model) return 0;
     const auto it = configs->Cars_dic.find(*car.Model);
     const int slot = CarUpgradeCardsConfig::GetSlotIndex(row->type);
-    if (it == configs->Cars_dic.end() || slot < 0) return {};
+    if (it == configs->Cars_dic.end() || slot < 0) return 0;
     std::vector<std::optional<std::string>> before = current, after = current;
     after.resize(std::max(after.size(), static_cast<std::size_t>(slot) + 1));
     after[static_cast<std::size_t>(slot)] = cardId;
-    const int change = CarDataExtensions::CalculateCogPlayer(*it->second, car.Stars, after) -
-                       CarDataExtensions::CalculateCogPlayer(*it->second, car.Stars, before);
+    return CarDataExtensions::CalculateCogPlayer(*it->second, car.Stars, after) -
+           CarDataExtensions::CalculateCogPlayer(*it->second, car.Stars, before);
+}
+
+std::string TournamentUCardInventoryItem::CogChangeText(const DataModel::CarData& car,
+                                                        const std::vector<std::optional<std::string>>& current,
+                                                        const std::string& cardId) {
+    const int change = CogChange(car, current, cardId);
     if (change > 0) return "+" + std::to_string(change);
     if (change < 0) return std::to_string(change);
     return {};
@@ -72,6 +80,7 @@ void TournamentUCardInventoryItem::ReInitialize() {
     const int level = record ? DataModelUtils::GetLevel(*record) : row ? DataModelUtils::GetLevel(*row) : 1;
     SetText(nameText, (row ? LocalizationManager::Get(row->name) : cardId) + " " + std::to_string(level));
     SetText(rarityText, row ? LocalizationManager::Get(row->rarity) : std::string());
+    cogAddition = car ? CogChange(*car, currentCards, cardId) : 0;
     SetText(cogChangeText, car ? CogChangeText(*car, currentCards, cardId) : std::string());
     bool installed = false;
     for (const auto& id : currentCards) installed = installed || (id && *id == cardId);

@@ -27,6 +27,8 @@ public:
     std::string cardId;
     bool locked = false;
     bool withProgress = true;
+    /// The cog change of putting the card into its slot of the current ids; the sort key.
+    int cogAddition = 0;
     std::function<void(TournamentUCardInventoryItem&)> clickHandler;
     /// One for all card items; empty once that item is gone.
     static inline engine::Handle<TournamentUCardInventoryItem> selectedCurrent;
@@ -44,6 +46,8 @@ public:
     /// The player's record of the card; null when it is gone.
     DataModel::CarCardData* cardData() const;
     /// "+N", "-N" or empty: the cog change of putting the card into its slot of the current ids.
+    static int CogChange(const DataModel::CarData& car, const std::vector<std::optional<std::string>>& current,
+                         const std::string& cardId);
     static std::string CogChangeText(const DataModel::CarData& car, const std::vector<std::optional<std::string>>& current,
                                      const std::string& cardId);
 

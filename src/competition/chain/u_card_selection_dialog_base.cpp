@@ -69,12 +69,12 @@ bool UCardSelectionDialogBase::Setup(int index, std::shared_ptr<DataModel::CarDa
     return true;
 }
 
-TournamentUCardInventoryItem* UCardSelectionDialogBase::MakeItem(const DataModel::CarCardData& card) {
+TournamentUCardInventoryItem* UCardSelectionDialogBase::MakeItem(const DataModel::CarCardData& card, bool withProgress) {
     engine::GameObject* parent = itemParent.Get();
     engine::GameObject* object = parent ? ResourcesManager::InstantiateTemplate(parent, TournamentUCardInventoryItem::kTemplatePath) : nullptr;
     auto* item = object ? object->GetComponent<TournamentUCardInventoryItem>() : nullptr;
     if (!item) return nullptr;
-    item->Initialize(carDataCopy, CurrentCards(), card, false, true);
+    item->Initialize(carDataCopy, CurrentCards(), card, false, withProgress);
     const auto self = GetHandle<UCardSelectionDialogBase>();
     item->clickHandler = [self](TournamentUCardInventoryItem& clicked) {
         if (self) self->OnCardClickHandler(clicked);

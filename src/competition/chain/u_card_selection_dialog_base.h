@@ -68,7 +68,7 @@ protected:
     bool Setup(int index, std::shared_ptr<DataModel::CarData> carData, CardSelected selected);
     /// The cog bound of the panels: 0 for the championship, the rival's cog for PvP.
     virtual int Bound() const = 0;
-    TournamentUCardInventoryItem* MakeItem(const DataModel::CarCardData& card);
+    TournamentUCardInventoryItem* MakeItem(const DataModel::CarCardData& card, bool withProgress = true);
 
 private:
     engine::Routine ShowCardInfoDialog();

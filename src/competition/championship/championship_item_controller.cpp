@@ -214,15 +214,13 @@ namespace {
 
 /// The results dialog of one ended entry, which leaves with the grant.
 engine::Handle<SeasonRewardsDialogController> OpenResults(const ResponseTopPlayers& answer, const ChampionshipConfig& ended,
-                                                          const std::string& key, const std::weak_ptr<UserData>& owner,
-                                                          const std::shared_ptr<bool>& paid) {
+                                                          const std::string& key, const std::weak_ptr<UserData>& owner) {
     // The entry leaves with the grant, in the save that credits it: a result is paid once, and
     // a dialog left without OK keeps it for a later visit.
     const std::int64_t place = answer.player ? answer.player->place : 0;
     const std::vector<std::string>* prizes = ChampionshipRules::PrizesForPlace(ended, place);
     const std::string prizeText = prizes ? Joined(*prizes) : std::string();
-    return OpenChampionshipResults(answer, ended, [owner, key, place, prizeText, paid] {
-        *paid = true;
+    return OpenChampionshipResults(answer, ended, [owner, key, place, prizeText] {
         auto user = owner.lock();
         if (!user || !user->UserProfileData) return;
         user->UserProfileData->ChampionshipSave.erase(key);
@@ -263,8 +261,7 @@ engine::Routine ChampionshipItemController::GetPlayerFinishResults() {
             if (SplashScreenController::IsInstantiated()) co_yield SplashScreenController::Instance()->Hide();
             co_return;
         }
-        const auto paid = std::make_shared<bool>(false);
-        const auto shown = OpenResults(**answer, *ended, key, owner, paid);
+        const auto shown = OpenResults(**answer, *ended, key, owner);
         const bool opened = static_cast<bool>(shown);
         if (SplashScreenController::IsInstantiated()) co_yield SplashScreenController::Instance()->Hide();
         // The player may answer the dialog while the splash still fades: a dialog gone by now was
@@ -275,8 +272,8 @@ engine::Routine ChampionshipItemController::GetPlayerFinishResults() {
             if (!open || !open->IsOpened()) break;
             co_yield nullptr;
         }
+        // A dialog closed without OK kept its entry; the next entry's dialog follows all the same.
         EventManager::DispatchEvent("UPDATE_SEASON_OR_CHAMPIONSHIP");
-        if (!*paid) co_return;
     }
     if (self) self->ReInitialize();
 }

@@ -64,7 +64,9 @@ void PvpRivalItemController::Initialize(const PvpSlot* rival, PvpRivalsDialogCon
 
 void PvpRivalItemController::UpdatePlayer() {
     const PvpSlot& rival = *slotData;
-    SetText(avatar, rival.avatar.value_or(""));
+    if (auto* picture = avatar.Get())
+        picture->sprite =
+            rival.avatar ? ResourcesManager::Load<engine::Sprite>("Sprites/Avatars/{0}", {*rival.avatar}) : nullptr;
     SetText(flag, rival.flag.value_or(""));
     SetText(level, "level " + std::to_string(rival.level));
     SetText(nickname, rival.name.value_or(""));
@@ -80,7 +82,6 @@ void PvpRivalItemController::UpdateCar() {
     // A car that does not render leaves the rest of its display as it was.
     if (!picture) return;
     if (auto* image = carPicture.Get()) image->texture = picture;
-    // The car by its name: its model is an id.
     SetText(carModel, car.Model ? LocalizationManager::Get("car_" + *car.Model) : std::string());
     SetText(cog, "cog " + std::to_string(PvpUtils::GetRivalMaxCog(*slotData)));
     if (const CarClassConfig* cclass = ConfigurationsExtensions::GetClassConfiguration(car))
@@ -95,7 +96,7 @@ void PvpRivalItemController::UpdateTypeAndRate() {
     SetText(raceKind, key.empty() ? std::string() : LocalizationManager::Get(key));
     SetText(rateAmount, std::to_string(rival.rate.Amount));
     // The terminal draws no icons: the stake's resource id stands beside its amount.
-    SetText(rateResource, rival.rate.Id);
+    SetText(rateResource, LocalizationManager::Get(rival.rate.Id));
     if (const auto& config = GlobalData::Configurations)
         for (const auto& row : config->Resources)
             if (row.id == rival.rate.Id)

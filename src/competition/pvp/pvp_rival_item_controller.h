@@ -25,10 +25,10 @@ public:
 
     /// Named "Rival1" to "Rival3" by slot once a rival is set.
     engine::Handle<engine::GameObject> button;
-    engine::Handle<engine::ui::Text> nickname, level, avatar, flag, carModel, carClass, cog, stars, raceKind, rateAmount,
+    engine::Handle<engine::ui::Text> nickname, level, flag, carModel, carClass, cog, stars, raceKind, rateAmount,
         rateResource;
     engine::Handle<engine::ui::RawImage> carPicture;
-    engine::Handle<engine::ui::Image> rateIcon;
+    engine::Handle<engine::ui::Image> avatar, rateIcon;
 
     void Initialize(const PvpSlot* rival, PvpRivalsDialogController* dialog);
     void OnClick();

@@ -34,7 +34,7 @@ void Card(GameObject& root) {
     card.button = open.gameObject().GetHandle();
     card.nickname = ui::LabelOf(open.gameObject())->GetHandle<ui::Text>();
     card.level = Label(root, "Level");
-    card.avatar = Label(root, "Avatar");
+    card.avatar = ui::AddImage(root, "Avatar", false).GetHandle<ui::Image>();
     card.flag = Label(root, "Flag");
     GameObject& car = ui::AddPanel(root, "Car");
     card.carPicture = car.AddComponent<ui::RawImage>().GetHandle<ui::RawImage>();

@@ -10,6 +10,7 @@
 #include "profile/user_data.h"
 #include "profile/user_profile_extensions_resources.h"
 #include "state/global_data.h"
+#include "state/localization_manager.h"
 #include "ui/dialog_utils.h"
 
 namespace {
@@ -34,7 +35,7 @@ void BlueprintsAlertController::Initialize(const std::string& _resID, int _need)
     if (auto* image = priceImage.Get())
         if (const ResourceConfig* currency = Row(price.Id))
             image->sprite = ResourcesManager::Load<engine::Sprite>("Sprites/{0}", {currency->imageType});
-    if (auto* text = priceName.Get()) text->text = price.Id;
+    if (auto* text = priceName.Get()) text->text = price.Id.empty() ? std::string() : LocalizationManager::Get(price.Id);
     if (auto* card = blueprintObject.Get()) card->UpdateWith(bluebrint);
 }
 

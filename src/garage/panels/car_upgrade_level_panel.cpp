@@ -125,7 +125,8 @@ engine::Routine CarUpgradeLevelPanel::LevelUpRoutine() {
     isAnimated = true;
     engine::AudioSource* loop =
         AudioController::IsInstantiated() ? AudioController::Instance()->StartPlay(true, kFillSound, false, 1) : nullptr;
-    engine::Handle<engine::GameObject> source = loop ? loop->gameObject().GetHandle() : engine::Handle<engine::GameObject>();
+    // The source lives on the audio manager's object: only the source goes.
+    engine::Handle<engine::AudioSource> source = loop ? loop->GetHandle<engine::AudioSource>() : engine::Handle<engine::AudioSource>();
     while (context->LevelProgress.Get() < 1) {
         context->LevelProgress = context->LevelProgress.Get() + speedAnimation * engine::Time::DeltaTime();
         co_yield nullptr;
@@ -137,9 +138,9 @@ engine::Routine CarUpgradeLevelPanel::LevelUpRoutine() {
     EventManager::DispatchEvent("CAR_TECH_UPDATED");
 }
 
-engine::Routine CarUpgradeLevelPanel::DestroyLater(engine::Handle<engine::GameObject> source) {
+engine::Routine CarUpgradeLevelPanel::DestroyLater(engine::Handle<engine::AudioSource> source) {
     co_yield engine::WaitForSeconds{kLoopTail};
-    if (auto* object = source.Get()) engine::Engine::Current().Destroy(*object);
+    if (auto* playing = source.Get()) engine::Engine::Current().Destroy(*playing);
 }
 
 void CarUpgradeLevelPanel::OnCantUpgradeLevel() {

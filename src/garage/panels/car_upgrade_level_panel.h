@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/event.h"
+#include "engine/audio/audio_source.h"
 #include "engine/component.h"
 #include "engine/game_object.h"
 #include "engine/handle.h"
@@ -52,7 +53,7 @@ protected:
 private:
     engine::Routine FillRoutine(float target);
     engine::Routine LevelUpRoutine();
-    engine::Routine DestroyLater(engine::Handle<engine::GameObject> source);
+    engine::Routine DestroyLater(engine::Handle<engine::AudioSource> source);
     void TakeActiveCar();
     void OnTechUpdated(Events::Event&);
     void OnResourcesChanged(Events::Event&);

@@ -12,6 +12,7 @@
 #include "engine/ui/ui_templates.h"
 #include "garage/screens/car_selection_donuts_controller.h"
 #include "profile/car_data.h"
+#include "state/localization_manager.h"
 #include "ui/shell_builder.h"
 
 namespace CarSelectionDonutsTemplate {
@@ -39,10 +40,14 @@ void AddTile(GameObject& list, const std::shared_ptr<CarSelectionDonutsItem>& it
     GameObject* tile = ui::InstantiateTemplate(kTilePath, &list);
     if (!tile) return;
     tile->GetComponent<ui::DataContext>()->SetViewModel(item);
-    // Named by its model, so the player can ask for it.
+    // Shown by the car's name; the button keeps the model's id as its object name, so a script
+    // presses the same car in any language.
     const std::string model = item->Source && item->Source->Model ? *item->Source->Model : "car";
     for (GameObject* child : tile->children())
-        if (ui::Text* label = ui::LabelOf(*child); label && child->GetComponent<ui::Button>()) label->text = model;
+        if (ui::Text* label = ui::LabelOf(*child); label && child->GetComponent<ui::Button>()) {
+            child->SetName(model);
+            label->text = item->Source && item->Source->Model ? LocalizationManager::Get("car_" + model) : model;
+        }
 }
 
 void CommandButton(GameObject& parent, const std::string& name, const std::string& key, const std::string& command) {

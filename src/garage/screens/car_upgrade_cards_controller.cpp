@@ -42,6 +42,8 @@
 #include "state/global_data.h"
 #include "state/localization_manager.h"
 #include "tutorial/map_scene_manager.h"
+#include "economy/market_controller.h"
+#include "ui/dialog_name_constants.h"
 #include "ui/dialog_controller.h"
 #include "ui/splash_screen_controller.h"
 #include "ui/ui_controller.h"
@@ -408,8 +410,8 @@ engine::Routine CarUpgradeCardsController::SplashThen(std::string target) {
     if (!ui) co_return;
     const std::string model = carData ? carData->Model.value_or("") : std::string();
     if (target == "Market") {
-        // The market is a stand-in until the economy's screens: it takes no tab.
-        ui->ShowDialog<DialogController>("Market");
+        if (auto* market = ui->ShowDialog<MarketController>(DialogNameConstants::MARKET))
+            market->Initialize(MarketControllerTab::Crates);
         navigating_ = false;
     } else if (target == "Garage") {
         const bool tour = ui->GetOpenedScreen<ScreenController>(ScreenType::GarageTour) != nullptr;

@@ -359,6 +359,7 @@ void Register() {
     CardTemplates::Register();
     TuningPrizesPanelTemplate::Register();
     ui::RegisterTemplate(kScreen, Screen);
+    ui::RegisterTemplate("Ui/Screens/CarUpgradeCardsTour", Screen);
     ui::RegisterTemplate(kInventoryItem, InventoryItem);
     ui::RegisterTemplate(kCardDialog, CardDialog);
 }

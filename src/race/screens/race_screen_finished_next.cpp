@@ -34,6 +34,7 @@
 #include "race/screens/post_race_rules.h"
 #include "race/screens/race_screen_controller.h"
 #include "race/screens/results/championship_result_dialog.h"
+#include "race/screens/results/first_time_rewards_dialog.h"
 #include "race/screens/results/race_loose_controller.h"
 #include "race/screens/results/race_rewards_league_controller.h"
 #include "race/screens/results/race_rewards_tournament_controller.h"
@@ -324,7 +325,10 @@ engine::Routine RaceScreenController::FinishedNext() {
             }
         }
         if (!firstTime.empty())
-            if (auto* dialog = Open<DialogController>(DialogNameConstants::RACE_REWARDS_FIRST_TIME_PRIZES)) co_yield dialog->Wait();
+            if (auto* dialog = Open<DialogController>(DialogNameConstants::RACE_REWARDS_FIRST_TIME_PRIZES)) {
+                if (auto* prizesDialog = dynamic_cast<IFirstTimeRewardsDialog*>(dialog)) prizesDialog->Initialize(firstTime);
+                co_yield dialog->Wait();
+            }
     } else {
         if (PostRaceRules::LowerAdaptiveComplexity(p, origin)) EventManager::DispatchEvent("SAVE_GAME");
         if (auto* dialog = Open<RaceLooseController>(DialogNameConstants::RACE_LOOSE)) {

@@ -304,30 +304,6 @@ bool TerminalFrontEnd::Waiting() {
     return true;
 }
 
-void TerminalFrontEnd::TypeLine(const std::string& rest) {
-    // The longest field name that begins the line wins, so "Gift code 2024" finds "Gift code".
-    engine::ui::InputField* field = nullptr;
-    std::size_t longest = 0;
-    const std::string lowered = Lower(rest);
-    for (engine::GameObject* object : engine::Engine::Current().AllObjects()) {
-        auto* input = object->GetComponent<engine::ui::InputField>();
-        if (!input || !input->IsActiveAndEnabled() || !input->IsInteractable()) continue;
-        const engine::ui::Text* label = engine::ui::LabelOf(*object);
-        const std::string name = Lower(label && !label->text.empty() ? label->text : object->name());
-        if (name.empty() || name.size() < longest || !lowered.starts_with(name)) continue;
-        if (lowered.size() > name.size() && lowered[name.size()] != ' ') continue;
-        field = input;
-        longest = name.size();
-    }
-    if (!field) {
-        Hint("No field to type into begins \"" + rest + "\": a type line is: type FIELD TEXT.");
-        return;
-    }
-    const std::string text = Trim(rest.substr(longest));
-    field->SetText(text);
-    field->Submit(text);
-}
-
 void TerminalFrontEnd::Hint(const std::string& text) {
     out_ << text << '\n' << std::flush;
 }
@@ -434,7 +410,7 @@ bool TerminalFrontEnd::Handle(const std::string& raw) {
     if (waiting) return false;
 
     if (command.starts_with("type ")) {
-        TypeLine(line.substr(5));
+        Type(Trim(line.substr(5)));
         return true;
     }
     engine::GameObject* target = Find(which);
@@ -463,6 +439,37 @@ bool TerminalFrontEnd::Handle(const std::string& raw) {
     }
     Press(*target);
     return true;
+}
+
+void TerminalFrontEnd::Type(const std::string& rest) {
+    // The longest field name that begins the line wins, so "Gift code 2024" finds "Gift code".
+    const std::string lowered = Lower(rest);
+    engine::ui::InputField* input = nullptr;
+    std::size_t longest = 0;
+    for (const PressableControl& field : view_.fields) {
+        engine::GameObject* object = field.object.Get();
+        if (!object) continue;
+        for (const std::string& name : {Lower(RichTextRenderer::Render(field.label, TerminalStyle::Plain)), Lower(object->name())}) {
+            if (name.empty() || name.size() <= longest || !lowered.starts_with(name)) continue;
+            if (lowered.size() > name.size() && lowered[name.size()] != ' ') continue;
+            if (auto* found = object->GetComponent<engine::ui::InputField>()) {
+                input = found;
+                longest = name.size();
+            }
+        }
+    }
+    if (input) {
+        // As typing does: the change first, then the end of editing with what a filter on the
+        // change left.
+        input->SetText(Trim(rest.substr(longest)));
+        const std::string text = input->text();
+        input->Submit(text);
+        return;
+    }
+    std::string names;
+    for (const PressableControl& field : view_.fields) names += (names.empty() ? "" : ", ") + field.label;
+    Hint("Unknown \"type " + rest + "\": a type line is: type NAME TEXT; " +
+         (names.empty() ? std::string("no text field is on the screen.") : "the text fields here: " + names + "."));
 }
 
 void TerminalFrontEnd::Press(engine::GameObject& target) {
@@ -633,21 +640,25 @@ void TerminalFrontEnd::HoldKey(const KeyBinding& binding) {
     const std::string key = std::to_string(static_cast<int>(binding.key.kind)) + binding.key.character;
     if (auto it = heldKeys_.find(key); it != heldKeys_.end()) {
         it->second.lastSeen = now;  // a repeat: still held
+        // A key held down before its control could be pressed (the view still appearing) takes
+        // it on a repeat once it can, as a finger kept on the spot would.
+        if (!it->second.control) it->second.control = PressDown(binding.controls);
         return;
     }
-    HeldKey held{{}, binding.engineKey, now};
-    for (const std::string& name : binding.controls) {
+    HeldKey held{PressDown(binding.controls), binding.engineKey, now};
+    if (binding.engineKey) engine::Input::SetKey(*binding.engineKey, true);
+    heldKeys_[key] = held;
+}
+
+engine::Handle<engine::GameObject> TerminalFrontEnd::PressDown(const std::vector<std::string>& controls) {
+    for (const std::string& name : controls)
         for (const auto& control : view_.pressables) {
             engine::GameObject* object = control.object.Get();
             if (!object || object->name() != name) continue;
             engine::ui::Pointer::Down(*object);
-            held.control = object->GetHandle();
-            break;
+            return object->GetHandle();
         }
-        if (held.control) break;
-    }
-    if (binding.engineKey) engine::Input::SetKey(*binding.engineKey, true);
-    heldKeys_[key] = held;
+    return {};
 }
 
 void TerminalFrontEnd::PressNamed(const std::vector<std::string>& controls) {

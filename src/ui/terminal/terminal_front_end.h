@@ -72,7 +72,8 @@ public:
     static constexpr double kHoldSeconds = 0.5;
     static constexpr const char* kHint =
         "Type a number or a button's name to press it, hold NAME and release [NAME] to keep it down, tap, "
-        "wait SECONDS, wait for NAME, scroll NAME up|down [N], back for the back key, pause or resume, quit to leave.";
+        "wait SECONDS, wait for NAME, scroll NAME up|down [N], type NAME TEXT into a text field, back for the back key, "
+        "pause or resume, quit to leave.";
 
     /// Adds the front end to the running engine, in the persistent scene.
     /// With `keysFrom`, keys are read from that file descriptor (a terminal in raw mode) in place
@@ -130,12 +131,17 @@ private:
     void StartReading();
     void StartReadingKeys(int fd);
     void HandleKeys();
+    /// Puts the pointer down on the first of `controls` the view shows; none when it shows none.
+    engine::Handle<engine::GameObject> PressDown(const std::vector<std::string>& controls);
     void Drive(const TerminalKey& key);
     void Type(const TerminalKey& key);
     void HoldKey(const KeyBinding& binding);
     /// Presses the first of the controls shown, as a finger would.
     void PressNamed(const std::vector<std::string>& controls);
     void Press(engine::GameObject& target);
+    /// "type NAME TEXT": the text typed into the field named by the line's longest beginning,
+    /// raising its change, then its end of editing.
+    void Type(const std::string& rest);
     /// A button of the top view, or the game's back key.
     void Back();
     /// "scroll" and "scroll up": the view's next or last page.
@@ -156,8 +162,6 @@ private:
     /// False when the line must wait for the screen.
     bool Handle(const std::string& line);
     void Hint(const std::string& text);
-    /// "type FIELD TEXT": the text typed into the field, raising its change, then its end of editing.
-    void TypeLine(const std::string& rest);
     /// "scroll NAME up|down [N]": moves a scroll view of the screen by N rows (a page by default).
     void Scroll(const std::string& line);
     /// The pressable control of that number or name on the screen drawn last.

@@ -142,7 +142,16 @@ FittedView Fit(const std::string& rendered, TerminalSize size, int firstLine, in
                IndentOf(lines[i]) == indent && IsControl(lines[i]) == control;
              ++i)
             run.push_back(lines[i].substr(static_cast<std::size_t>(indent)));
-        if (control) {
+        const auto textFollows = [&] {
+            return i < lines.size() && !IsHeader(lines[i]) && lines[i].find_first_not_of(' ') != std::string::npos &&
+                   IndentOf(lines[i]) == indent && !IsControl(lines[i]);
+        };
+        if (control && run.size() == 1 && textFollows()) {
+            // A lone control and the texts under it (a panel's button and its figures) share a
+            // line where they fit, so a hub of many small panels stays on one screen.
+            for (; textFollows(); ++i) run.push_back(lines[i].substr(static_cast<std::size_t>(indent)));
+            Shared(run, indent, columns, laid);
+        } else if (control) {
             Columns(run, indent, columns, laid);
         } else {
             Shared(run, indent, columns, laid);

@@ -32,6 +32,7 @@ struct Line {
     engine::Handle<GameObject> control;  // set for a control line: numbered when pressable
     std::string label;
     bool outOfView = false;  // in a row of a list that is scrolled away
+    bool field = false;      // a text input field, typed into rather than pressed
 };
 
 struct Section {
@@ -224,8 +225,9 @@ private:
             text = label + ": \"" + field->text() + "\"";
         }
         engine::Handle<GameObject> control;
-        if (selectable->IsPressable()) control = object.GetHandle();
-        section.lines.push_back({text, control, label});
+        const bool field = dynamic_cast<ui::InputField*>(selectable) && selectable->IsInteractable();
+        if (selectable->IsPressable() || field) control = object.GetHandle();
+        section.lines.push_back({text, control, label, false, field});
         return true;
     }
 
@@ -288,6 +290,12 @@ UiTreeView UiTreeView::Capture() {
         if (section.header.starts_with("[screen] ") || section.header.starts_with("[dialog] ")) view.top = section.header;
         for (const Line& line : section.lines) {
             const GameObject* object = line.control.Get();
+            if (line.field) {
+                if (object && !covered[i]) view.fields.push_back({0, line.label, line.control, object->name(), section.header});
+                if (line.outOfView) continue;
+                out << indent << "    [-] " << line.text << '\n';
+                continue;
+            }
             if (line.outOfView) {
                 if (object && !covered[i]) view.unprinted.push_back({0, line.label, line.control, object->name(), section.header});
                 continue;

@@ -34,6 +34,8 @@ struct UiTreeView {
     std::vector<PressableControl> pressables;
     /// Controls in rows of a list that are out of view: not printed nor numbered, pressed by name.
     std::vector<PressableControl> unprinted;
+    /// Text input fields that can be typed into now, by their label or object name.
+    std::vector<PressableControl> fields;
     /// The header of the screen or dialog on top ("[screen] Map"); empty when none is shown.
     std::string top;
     /// Every scroll view seen, in drawing order; one whose rows are not all in view prints

@@ -12,7 +12,7 @@ before=$(counter "$logs/profile.json")
 
 # Race is pressed twice: the second press waits behind the covering overlays, so one fuel is paid.
 # "back" waits behind them too, so the input ends only once the race screen is up.
-printf 'wait for Map\nArena\nwait for Car list\nCar list\nwait for hatch_gt\nhatch_gt\nwait for Race\nRace\nRace\nback\n' >"$logs/input"
+printf 'wait for Map\nArena\nwait for Car list\nCar list\nwait for Hatch GT\nHatch GT\nwait for Race\nRace\nRace\nback\n' >"$logs/input"
 "$program" --data "$data" --frames 4000 <"$logs/input" >"$logs/out" 2>"$logs/err"
 
 expect() {

@@ -185,7 +185,7 @@ TEST_F(PvpRivalsTest, ACardShowsItsRaceKindAndStakeAndAnUnownedModelOpensNothing
     ASSERT_TRUE(first);
     EXPECT_EQ(first->raceKind->text, LocalizationManager::Get("ghost_run"));
     EXPECT_EQ(first->rateAmount->text, "1500");
-    EXPECT_EQ(first->rateResource->text, "silver");
+    EXPECT_EQ(first->rateResource->text, LocalizationManager::Get("silver"));
     EXPECT_EQ(first->button->name(), "Rival1");
     // The card read "car_a", the model's id.
     EXPECT_EQ(first->carModel->text, "Car A");

@@ -7,12 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "audio/audio_controller.h"
 #include "career/career_templates.h"
 #include "common/globals_fixture.h"
 #include "config/configurations.h"
 #include "config/configurations_extensions_cars.h"
 #include "config/configurations_utils.h"
 #include "core/event_manager.h"
+#include "engine/audio/audio_source.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_templates.h"
@@ -503,6 +505,31 @@ protected:
 TEST_F(LevelPanel, ALevelUpPoursTheLevelsWholeSpan) { Pour(500, 210, 440); }
 
 TEST_F(LevelPanel, LessFreeExperienceThanTheSpanAllGoesIn) { Pour(30, 180, 0); }
+
+TEST_F(LevelPanel, TheFillSoundEndsWithoutTakingTheAudioManagerWithIt) {
+    auto& audio = engine().CreateObject("Audio").AddComponent<AudioController>();
+    auto manager = audio.gameObject().GetHandle();
+    const auto fillSounds = [&] {
+        int playing = 0;
+        if (manager)
+            for (const auto& component : manager->components())
+                if (auto* source = dynamic_cast<engine::AudioSource*>(component.get()); source && !source->IsDestroyed())
+                    playing += source->clip && source->clip->file.string().find("1509_loop") != std::string::npos;
+        return playing;
+    };
+    Profile().Resources["xp"] = 8000;
+    car->FinishCount = 150;
+    Profile().Resources["carXP_free"] = 500;
+    CarUpgradeLevelPanel* panel = Panel();
+    ASSERT_TRUE(panel);
+    panel->OnUpgradeLevel();
+    panel->OnUpgradeLevel();
+    Frames(2, 0.05f);
+    EXPECT_EQ(fillSounds(), 1) << "the fill plays its clip";
+    for (int i = 0; i < 100 && fillSounds() > 0; ++i) Frames(1, 0.05f);
+    EXPECT_TRUE(manager) << "the audio manager's object stays";
+    EXPECT_EQ(fillSounds(), 0) << "the fill sound is gone";
+}
 
 TEST_F(LevelPanel, AtTheTopItReadsMaxAndTheRefusalOpensTheLevelAlert) {
     Profile().Resources["xp"] = 0;  // player level 1 caps the car at level 1

@@ -32,12 +32,14 @@ race() {
             case $dialog in
             RaceWin) printf 'wait for Next\nrelease\nwait 1.5\nNext\n' ;;
             RaceLoose) printf 'wait for Continue\nrelease\nwait 1.5\nContinue\n' ;;
+            # The crate's reveal skipped to its summary, which Continue closes.
+            LeagueCrateOpeningDialog) printf 'wait for %s\nrelease\nwait for Skip\nSkip\nwait 0.5\nwait for Continue\nwait 0.5\nContinue\n' "$dialog" ;;
             *) printf 'wait for %s\nrelease\nClose\n' "$dialog" ;;
             esac
         done
         printf 'wait for Map\nwait 1\n'
     } >"$logs/input"
-    "$program" --data "$data" --frames 4000 <"$logs/input" >"$out" 2>"$logs/err"
+    "$program" --data "$data" --seed 3 --frames 4000 <"$logs/input" >"$out" 2>"$logs/err"
 }
 dialogs() { grep -o '^  \[dialog\] [A-Za-z]*' "$1" | sed 's/^  \[dialog\] //' | uniq | tr '\n' ' '; }
 profile() {
@@ -61,7 +63,7 @@ grep -q '"ChallengesComplete":\[[0-9]' "$logs/after.json" || { echo "the challen
 
 # Back on the map the list shows the challenge won: pressing it starts nothing.
 printf 'wait for Challenges\nChallenges\nwait for Close\nstartstop\nwait 2\nClose\nwait 1\n' >"$logs/input"
-"$program" --data "$data" --frames 1500 <"$logs/input" >"$logs/out2" 2>"$logs/err"
+"$program" --data "$data" --seed 3 --frames 1500 <"$logs/input" >"$logs/out2" 2>"$logs/err"
 grep -q '^  \[dialog\] SelectChallenge' "$logs/out2" || { echo "the challenge list did not open"; tail -40 "$logs/out2"; exit 1; }
 grep -q 'Challenge is complete' "$logs/out2" || { echo "the won challenge is not shown complete"; tail -60 "$logs/out2"; exit 1; }
 if grep -q '^\[screen\] BrakeMinigame' "$logs/out2"; then echo "the won challenge started again"; exit 1; fi

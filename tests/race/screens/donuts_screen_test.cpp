@@ -11,6 +11,7 @@
 #include "car/drive/donuts_car_control.h"
 #include "config/configurations.h"
 #include "config/configurations_extensions_cars.h"
+#include "economy/crate_opening_dialog_controller.h"
 #include "economy/rewards_controller.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
@@ -128,7 +129,7 @@ protected:
     /// The loading overlay before the map takes its time.
     void UntilMapOrDialog() {
         for (int i = 0;
-             i < 120 && !OnTheMap() && !StandIn("LeagueCrateOpeningDialog") && !Open<RewardsController>();
+             i < 120 && !OnTheMap() && !Open<CrateOpeningDialogController>() && !Open<RewardsController>();
              ++i)
             Frames(1);
     }
@@ -201,12 +202,18 @@ TEST_F(DonutsScreenTest, AWonChallengePaysOnceCratesFirstThenTheRestAndASecondWi
     PlayToGo(Record(1, true));
     TurnTo(1);
     CloseResult();
-    ASSERT_NE(StandIn("LeagueCrateOpeningDialog"), nullptr);
+    auto* crate = Open<CrateOpeningDialogController>();
+    ASSERT_NE(crate, nullptr);
+    EXPECT_EQ(crate->eventFrom, "donuts");
     EXPECT_EQ(Open<RewardsController>(), nullptr);
     EXPECT_EQ(Profile().ChallengesComplete, std::vector<int>{kDonutsChallenge});
     EXPECT_EQ(Profile().ChallengesProgress, 1);
-    EXPECT_EQ(UserProfileExtensions::GetResource(*GlobalData::UserProfile, "silver"), silver + 500);
-    StandIn("LeagueCrateOpeningDialog")->Close(true);
+    // The crate credited what it rolled as it opened.
+    int crateSilver = 0;
+    for (const auto& prize : crate->prizes) crateSilver += prize.Id == "silver" ? prize.Amount : 0;
+    const int paid = 500 + crateSilver;
+    EXPECT_EQ(UserProfileExtensions::GetResource(*GlobalData::UserProfile, "silver"), silver + paid);
+    crate->OnClose();
     Frames(2);
     auto* rewards = Open<RewardsController>();
     ASSERT_NE(rewards, nullptr);
@@ -220,11 +227,11 @@ TEST_F(DonutsScreenTest, AWonChallengePaysOnceCratesFirstThenTheRestAndASecondWi
     ASSERT_NO_FATAL_FAILURE(PlayToGo(Record(1, true)));
     TurnTo(1);
     CloseResult();
-    EXPECT_EQ(StandIn("LeagueCrateOpeningDialog"), nullptr);
+    EXPECT_EQ(Open<CrateOpeningDialogController>(), nullptr);
     EXPECT_TRUE(OnTheMap());
     EXPECT_EQ(Profile().ChallengesComplete, std::vector<int>{kDonutsChallenge});
     EXPECT_EQ(Profile().ChallengesProgress, 1);
-    EXPECT_EQ(UserProfileExtensions::GetResource(*GlobalData::UserProfile, "silver"), silver + 500);
+    EXPECT_EQ(UserProfileExtensions::GetResource(*GlobalData::UserProfile, "silver"), silver + paid);
     EXPECT_EQ(Profile().DailyWinsTotal, 2);
 }
 
@@ -234,7 +241,7 @@ TEST_F(DonutsScreenTest, AChallengeWithoutItsRowIsWonButPaysNothing) {
     PlayToGo(data);
     TurnTo(1);
     CloseResult();
-    EXPECT_EQ(StandIn("LeagueCrateOpeningDialog"), nullptr);
+    EXPECT_EQ(Open<CrateOpeningDialogController>(), nullptr);
     EXPECT_TRUE(OnTheMap());
     EXPECT_TRUE(Profile().ChallengesComplete.empty());
     EXPECT_TRUE(Logged("777"));

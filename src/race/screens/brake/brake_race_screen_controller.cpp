@@ -22,6 +22,7 @@
 #include "engine/game_object.h"
 #include "engine/physics/box_collider.h"
 #include "engine/time.h"
+#include "economy/crate_opening_dialog_controller.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/data_binding.h"
 #include "engine/world_pose.h"
@@ -364,7 +365,11 @@ engine::Routine BrakeRaceScreenController::ChallengePrizes() {
             Console::Error("[BrakeRaceScreenController] no LeagueCratesConfig row '" + crate.Id + "': that crate is skipped");
             continue;
         }
-        if (DialogController* dialog = BrakeResultDialogsSeam::OpenCrate(*config, kPrizeSource, "free")) co_yield dialog->Wait();
+        UiController* ui = UiController::InstanceIfAny();
+        auto* dialog = ui ? ui->ShowDialog<CrateOpeningDialogController>(DialogNameConstants::LEAGUE_CRATE_OPENING_DIALOG) : nullptr;
+        if (!dialog) continue;
+        dialog->Initialize(*config, kPrizeSource, "free");
+        co_yield dialog->Wait();
     }
     if (!rest.empty())
         if (DialogController* dialog = BrakeResultDialogsSeam::OpenRewards(rest)) co_yield dialog->Wait();

@@ -1,26 +1,12 @@
 /** @file brake_result_dialogs_seam.cpp Opening the prize dialogs until their controllers take their data. */
 #include "race/screens/brake/brake_result_dialogs_seam.h"
 
-#include "config/league_records.h"
 #include "economy/rewards_controller.h"
 #include "ui/dialog_controller.h"
 #include "ui/dialog_name_constants.h"
 #include "ui/ui_controller.h"
 
 namespace BrakeResultDialogsSeam {
-
-namespace {
-
-DialogController* Open(const char* name) {
-    UiController* ui = UiController::InstanceIfAny();
-    return ui ? ui->ShowDialog<DialogController>(name) : nullptr;
-}
-
-}  // namespace
-
-DialogController* OpenCrate(const LeagueCratesConfig&, const std::string&, const std::string&) {
-    return Open(DialogNameConstants::LEAGUE_CRATE_OPENING_DIALOG);
-}
 
 DialogController* OpenRewards(const std::vector<DataModel::Constants::ResourceItem>& items) {
     UiController* ui = UiController::InstanceIfAny();

@@ -11,6 +11,7 @@
 #include "../../../car/look/car_look_fixture.h"
 #include "car/drive/brake_race_car_control.h"
 #include "config/configurations.h"
+#include "economy/crate_opening_dialog_controller.h"
 #include "economy/rewards_controller.h"
 #include "engine/game_object.h"
 #include "engine/time.h"
@@ -103,6 +104,8 @@ protected:
     /// Runs the ending until the map shows; the dialogs' names. The result dialogs go on through
     /// their next buttons (the lose dialog's retry when `retry`), each pressed once; the prize
     /// stand-ins are closed. The rows of the last result dialog stay in `resultRows`.
+    /// The silver the crates opened in `Ending` credited.
+    int crateSilver = 0;
     std::vector<std::string> Ending(int limit = 900, bool retry = false) {
         std::vector<std::string> opened;
         std::set<DialogController*> pressed;
@@ -113,6 +116,10 @@ protected:
                 if (auto* dialog = object->GetComponent<StandInDialogController>(); dialog && dialog->IsOpened()) {
                     opened.push_back(dialog->dialogName);
                     dialog->Close(true);
+                } else if (auto* crate = object->GetComponent<CrateOpeningDialogController>(); crate && crate->IsOpened()) {
+                    opened.push_back(object->name());
+                    for (const auto& prize : crate->prizes) crateSilver += prize.Id == "silver" ? prize.Amount : 0;
+                    crate->OnClose();
                 } else if (auto* rewards = object->GetComponent<RewardsController>(); rewards && rewards->IsOpened()) {
                     opened.push_back(object->name());
                     rewards->Close(true);
@@ -173,7 +180,7 @@ TEST_F(BrakeRaceScreenTest, AWonChallengePaysOnceAndASecondWinPaysNothing) {
     EXPECT_FLOAT_EQ(Race()->goalTime, 6);
     int before = Silver();
     EXPECT_EQ(Ending(), (std::vector<std::string>{"RaceWin", "LeagueCrateOpeningDialog", "Rewards"}));
-    const int firstGain = Silver() - before;
+    const int firstGain = Silver() - before - crateSilver;
     EXPECT_EQ(Profile().ChallengesComplete, std::vector<int>{12});
     EXPECT_EQ(Profile().ChallengesProgress, 1);
 

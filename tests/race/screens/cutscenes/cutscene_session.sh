@@ -15,7 +15,7 @@ printf 'wait for CarClaim\nwait 1\n' >"$work/idle"
 rm -f "$work/new/profile.save.backup"
 profile() {
     rm -rf "$work/data" && cp -r "$work/new" "$work/data"
-    sed -e 's/"Cars":\[\]/"Cars":[{"Model":"hatch_gt","IsActive":true,"Stars":1}]/' \
+    sed -e 's/},"Cars":\[\]/},"Cars":[{"Model":"hatch_gt","IsActive":true,"Stars":1}]/' \
         -e 's/"ActiveCarModel":null/"ActiveCarModel":"hatch_gt"/' \
         -e 's/"IsAcceptPrivacyPolicy":false/"IsAcceptPrivacyPolicy":true/' \
         -e 's/"TutorialProgress":1,/"TutorialProgress":100000,/' \

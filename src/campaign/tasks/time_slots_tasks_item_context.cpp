@@ -1,0 +1,214 @@
+/** @file time_slots_tasks_item_context.cpp A time-slot task's slots, states, timer, prize draw and renewal. */
+#include "campaign/tasks/time_slots_tasks_item_context.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "campaign/tasks/time_slots_tasks_cars_selection_dialog_controller.h"
+#include "campaign/tasks/time_tasks_rules.h"
+#include "config/configurations.h"
+#include "config/configurations_extensions_cars.h"
+#include "core/console.h"
+#include "core/event_manager.h"
+#include "core/extensions.h"
+#include "core/resources_manager.h"
+#include "core/utils/time_utils.h"
+#include "economy/crates_utils.h"
+#include "economy/rewards_controller.h"
+#include "engine/ui/data_binding.h"
+#include "profile/game_date_time.h"
+#include "profile/league_utils.h"
+#include "profile/profile_data.h"
+#include "profile/user_data.h"
+#include "profile/user_profile_extensions_resources.h"
+#include "state/global_data.h"
+#include "state/localization_manager.h"
+#include "ui/dialog_name_constants.h"
+#include "ui/ui_controller.h"
+
+namespace {
+
+bool Started(const DataModel::TimeSlotsTasksData& task) {
+    return task.Cars && !task.Cars->empty() && !task.Cars->front().empty();
+}
+
+std::string TwoDigits(long long value) { return (value < 10 ? "0" : "") + std::to_string(value); }
+
+}  // namespace
+
+TimeSlotsTasksItemContext::TimeSlotsTasksItemContext(std::string id) : id_(std::move(id)) { Update(); }
+
+DataModel::TimeSlotsTasksData* TimeSlotsTasksItemContext::GetSource() const {
+    auto* p = GlobalData::Profile();
+    if (!p) return nullptr;
+    auto it = std::find_if(p->TimeSlotsTasks.begin(), p->TimeSlotsTasks.end(), [&](const auto& t) { return t.Id == id_; });
+    return it == p->TimeSlotsTasks.end() ? nullptr : &*it;
+}
+
+const TimeSlotsTasksConfig* TimeSlotsTasksItemContext::GetConfig() const {
+    const auto* c = GlobalData::Configurations.get();
+    if (!c) return nullptr;
+    auto it = std::find_if(c->TimeSlotsTasks.begin(), c->TimeSlotsTasks.end(), [&](const auto& r) { return r.id == id_; });
+    return it == c->TimeSlotsTasks.end() ? nullptr : &*it;
+}
+
+void TimeSlotsTasksItemContext::Update() {
+    const auto* config = GetConfig();
+    if (!GetSource() || !config) {
+        IsEnabledObject = false;
+        return;
+    }
+    IsEnabledObject = true;
+    IsEnabledContent = true;
+    Text = LocalizationManager::Get(config->description);
+    ImagePrize = ResourcesManager::Load<engine::Sprite>("Sprites/{0}", {config->image});
+    const auto minutes = static_cast<std::int64_t>(config->time);
+    Time = TimeTasksRules::LowString(TimeSpan{minutes * TimeSpan::TicksPerMinute});
+    Timer = Time.Get();
+    UpdateSlots();
+    UpdateStatus();
+    UpdateButtons();
+    UpdateTimer();
+}
+
+void TimeSlotsTasksItemContext::UpdateSlots() {
+    SlotsCars.clear();
+    const auto* source = GetSource();
+    if (!source || !source->Cars) return;
+    for (const auto& id : *source->Cars) {
+        try {
+            auto tile = std::make_shared<ContractCarItemContext>(id);
+            tile->IsShowCog = false;
+            SlotsCars.push_back(tile);
+        } catch (const ContractCarItemError&) {
+            // The tile has shown its error; the rest of the item is still filled.
+        }
+    }
+}
+
+void TimeSlotsTasksItemContext::UpdateStatus() {
+    const auto* source = GetSource();
+    const auto* config = GetConfig();
+    if (!source || !config) return;
+    if (!Started(*source)) {
+        CanSelectCars = true;
+        CanGetPrizes = false;
+        return;
+    }
+    CanSelectCars = false;
+    CanGetPrizes = TimeTasksRules::ElapsedSeconds(source->Updated, GameDateTime::UtcNow()) / 60.0 >= config->time;
+}
+
+void TimeSlotsTasksItemContext::UpdateButtons() {
+    if (CanSelectCars) {
+        CanStartWithCurrentCars = GetCanStartWithCurrentCars();
+        IsActiveBtnSelectCarsActive = CanStartWithCurrentCars.Get();
+        IsActiveBtnSelectCarsEnactive = !CanStartWithCurrentCars.Get();
+        IsActiveBtnObtain = false;
+        IsActiveTimer = false;
+        return;
+    }
+    IsActiveBtnSelectCarsActive = false;
+    IsActiveBtnSelectCarsEnactive = false;
+    IsActiveBtnObtain = CanGetPrizes.Get();
+    IsActiveTimer = !CanGetPrizes.Get();
+}
+
+void TimeSlotsTasksItemContext::UpdateTimer() {
+    const auto* source = GetSource();
+    const auto* config = GetConfig();
+    if (!source || !config) return;
+    if (CanSelectCars) {
+        Progress = TwoDigits(static_cast<long long>(config->time / 60)) + ":00:00";
+        CurrentProgress = 0.0f;
+    } else if (!CanGetPrizes) {
+        const double total = config->time * 60.0;
+        const double remaining = total - TimeTasksRules::ElapsedSeconds(source->Updated, GameDateTime::UtcNow());
+        if (remaining <= 0) {
+            Update();
+            return;
+        }
+        Timer = Utils::TimeUtils::ToTimerString(TimeSpan{static_cast<std::int64_t>(remaining * TimeSpan::TicksPerSecond)},
+                                                Utils::TimerFormat::HMS);
+        Progress = Timer.Get();
+        CurrentProgress = std::clamp(static_cast<float>(1.0 - remaining / total), 0.0f, 1.0f);
+    } else {
+        Timer = "00:00:00";
+        Progress = "00:00:00";
+        CurrentProgress = 1.0f;
+    }
+}
+
+bool TimeSlotsTasksItemContext::GetCanStartWithCurrentCars() const {
+    const auto* source = GetSource();
+    const auto& user = GlobalData::UserProfile;
+    if (!source || !user) return false;
+    const auto busy = TimeTasksRules::BusySlotTaskCars(id_);
+    const auto free = std::count_if(user->Cars.begin(), user->Cars.end(), [&](const auto& c) { return c && !busy.count(c->Id); });
+    const std::size_t slots = source->Cars ? source->Cars->size() : 0;
+    return static_cast<std::size_t>(free) >= slots;
+}
+
+void TimeSlotsTasksItemContext::GetNewTask() {
+    auto* source = GetSource();
+    const auto* config = GetConfig();
+    if (!source || !config) return;
+    source->IsConsumed = false;
+    source->Cars = ConfigurationsExtensions::GetSlots(*config);
+    source->Updated = GameDateTime::UtcNow();
+    EventManager::DispatchEvent("SAVE_GAME");
+    Update();
+}
+
+void TimeSlotsTasksItemContext::Claim() {
+    auto* source = GetSource();
+    const auto* config = GetConfig();
+    auto& user = GlobalData::UserProfile;
+    if (!source || !config || !user) return;
+    const std::string drawn = Extensions::GetRandom(config->prize);
+    std::vector<DataModel::Constants::ResourceItem> prizes;
+    std::string cratePrize;
+    if (auto prize = TimeTasksRules::ParsePrize(drawn)) {
+        if (prize->Id.find("crate") != std::string::npos) cratePrize = drawn;
+        else prizes.push_back(*prize);
+    } else {
+        Console::Error("[TimeSlotsTasksItemContext] the prize \"" + drawn + "\" of task " + id_ +
+                       " is not \"id:amount\" with a whole amount; nothing granted");
+    }
+    if (!prizes.empty()) UserProfileExtensions::AddResources(*user, prizes, "na", "na");
+    const DateTime started = source->Updated;
+    source->Updated = GameDateTime::UtcNow();
+    source->IsConsumed = true;
+    source->Cars = ConfigurationsExtensions::GetSlots(*config);
+    EventManager::DispatchEvent("SAVE_GAME");
+    // A crate goes through the crate prize entry, which shows its own dialog.
+    if (!cratePrize.empty()) CratesUtils::GenerateCratePrizeAndShowDialog(cratePrize, LeagueUtils::GetCurrentLeague(), "task", "free");
+    else if (UiController::IsInstantiated())
+        if (auto* rewards = UiController::Instance()->ShowDialog<RewardsController>(DialogNameConstants::REWARDS))
+            rewards->Initialize(prizes);
+    if (started < GameDateTime::GetLastDayResetTime()) GetNewTask();
+    else IsEnabledObject = false;
+}
+
+void TimeSlotsTasksItemController::Awake() {
+    if (auto* holder = gameObject().GetComponent<engine::ui::DataContext>())
+        context = holder->GetViewModelAs<TimeSlotsTasksItemContext>();
+}
+
+void TimeSlotsTasksItemController::OnClickSelectCars() {
+    if (!context) return;
+    if (context->CanSelectCars) StartRoutine(ShowDialogSelectCars());
+    else if (context->CanGetPrizes) context->Claim();
+}
+
+engine::Routine TimeSlotsTasksItemController::ShowDialogSelectCars() {
+    if (!UiController::IsInstantiated()) co_return;
+    auto* dialog = UiController::Instance()->ShowDialog<TimeSlotsTasksCarsSelectionDialogController>(
+        DialogNameConstants::TIME_SLOTS_TASKS_CARS_SELECTION);
+    if (!dialog) co_return;
+    dialog->Initialize(context->GetSource());
+    auto result = std::make_shared<std::any>();
+    co_yield dialog->Wait(result);
+    const bool* ok = std::any_cast<bool>(result.get());
+    if (ok && *ok && context) context->Update();
+}

@@ -1,0 +1,63 @@
+/** @file time_slots_tasks_item_context.h One time-slot task as its item shows it, and the item's buttons. */
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "campaign/contract_car_item_context.h"
+#include "config/task_records.h"
+#include "engine/asset.h"
+#include "engine/component.h"
+#include "engine/routine.h"
+#include "engine/ui/view_model.h"
+#include "profile/economy_data.h"
+
+class TimeSlotsTasksItemContext : public engine::ui::ViewModel {
+public:
+    /// The record must have its configuration row.
+    explicit TimeSlotsTasksItemContext(std::string id);
+
+    engine::ui::ObservableProperty<bool> IsEnabledObject{this, "IsEnabledObject", true};
+    engine::ui::ObservableProperty<bool> IsEnabledContent{this, "IsEnabledContent", true};
+    engine::ui::ObservableProperty<std::string> Text{this, "Text"};
+    engine::ui::ObservableProperty<bool> IsActiveBtnSelectCarsActive{this, "IsActiveBtnSelectCarsActive", false};
+    engine::ui::ObservableProperty<bool> IsActiveBtnSelectCarsEnactive{this, "IsActiveBtnSelectCarsEnactive", false};
+    engine::ui::ObservableProperty<bool> IsActiveBtnObtain{this, "IsActiveBtnObtain", false};
+    engine::ui::ObservableProperty<bool> IsActiveTimer{this, "IsActiveTimer", false};
+    engine::ui::ObservableProperty<std::string> Timer{this, "Timer"};
+    engine::ui::ObservableProperty<bool> CanSelectCars{this, "CanSelectCars", false};
+    engine::ui::ObservableProperty<bool> CanGetPrizes{this, "CanGetPrizes", false};
+    engine::ui::ObservableProperty<bool> CanStartWithCurrentCars{this, "CanStartWithCurrentCars", false};
+    engine::ui::ObservableProperty<float> CurrentProgress{this, "CurrentProgress", 0.0f};
+    engine::ui::ObservableProperty<std::string> Progress{this, "Progress"};
+    engine::ui::ObservableProperty<std::string> Time{this, "Time"};
+    engine::ui::ObservableProperty<std::shared_ptr<engine::Sprite>> ImagePrize{this, "ImagePrize"};
+    std::vector<std::shared_ptr<ContractCarItemContext>> SlotsCars;
+
+    void Update();
+    void UpdateSlots();
+    void UpdateStatus();
+    void UpdateButtons();
+    void UpdateTimer();
+    bool GetCanStartWithCurrentCars() const;
+    DataModel::TimeSlotsTasksData* GetSource() const;
+    const TimeSlotsTasksConfig* GetConfig() const;
+    void GetNewTask();
+    /// Draws one prize and pays it, then renews the task or hides the item.
+    void Claim();
+
+private:
+    std::string id_;
+};
+
+class TimeSlotsTasksItemController : public engine::Component {
+public:
+    std::shared_ptr<TimeSlotsTasksItemContext> context;
+
+    void OnClickSelectCars();
+    engine::Routine ShowDialogSelectCars();
+
+protected:
+    void Awake() override;
+};

@@ -1,0 +1,66 @@
+/** @file time_tasks_item_context.h One time task as its item shows it, and the item's buttons. */
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "config/task_records.h"
+#include "engine/component.h"
+#include "engine/game_object.h"
+#include "engine/handle.h"
+#include "engine/routine.h"
+#include "engine/ui/view_model.h"
+#include "profile/economy_data.h"
+
+class TimeTasksItemContext : public engine::ui::ViewModel {
+public:
+    /// The record must have its configuration row; the reward view goes under `parent`.
+    TimeTasksItemContext(std::string resourceId, engine::Handle<engine::GameObject> parent, std::string rewardTemplate);
+
+    engine::ui::ObservableProperty<bool> IsEnabledObject{this, "IsEnabledObject", true};
+    engine::ui::ObservableProperty<bool> IsEnabledContent{this, "IsEnabledContent", true};
+    engine::ui::ObservableProperty<std::string> Text{this, "Text"};
+    engine::ui::ObservableProperty<std::string> CounterCOG{this, "CounterCOG"};
+    engine::ui::ObservableProperty<bool> IsActiveBtnSelectCarsActive{this, "IsActiveBtnSelectCarsActive", false};
+    engine::ui::ObservableProperty<bool> IsActiveBtnSelectCarsEnactive{this, "IsActiveBtnSelectCarsEnactive", false};
+    engine::ui::ObservableProperty<bool> IsActiveBtnObtain{this, "IsActiveBtnObtain", false};
+    engine::ui::ObservableProperty<std::string> Timer{this, "Timer"};
+    engine::ui::ObservableProperty<bool> CanSelectCars{this, "CanSelectCars", false};
+    engine::ui::ObservableProperty<bool> CanGetPrizes{this, "CanGetPrizes", false};
+    engine::ui::ObservableProperty<bool> CanStartWithCurrentCars{this, "CanStartWithCurrentCars", false};
+    engine::ui::ObservableProperty<float> CurrentProgress{this, "CurrentProgress", 0.0f};
+    engine::ui::ObservableProperty<std::string> Progress{this, "Progress"};
+    engine::ui::ObservableProperty<int> RequiredCog{this, "RequiredCog", 0};
+    engine::ui::ObservableProperty<std::string> Time{this, "Time"};
+
+    engine::Handle<engine::GameObject> itemParent;
+    std::string rewardTemplate;
+
+    void Update();
+    void UpdateStatus();
+    void UpdateButtons();
+    void UpdateTimer();
+    bool GetCanStartWithCurrentCars() const;
+    /// The record in the loaded profile; none once it is gone.
+    DataModel::TimeTasksData* GetSource() const;
+    const TimeTasksConfig* Config() const;
+    void GetNewTask();
+    int GetCarsCOG() const;
+    /// Pays a finished task, then renews it or hides the item.
+    void Claim();
+
+private:
+    std::string resourceId_;
+};
+
+/// The component of a task item's template.
+class TimeTasksItemController : public engine::Component {
+public:
+    std::shared_ptr<TimeTasksItemContext> context;
+
+    void OnClickSelectCars();
+    engine::Routine ShowDialogSelectCars();
+
+protected:
+    void Awake() override;
+};

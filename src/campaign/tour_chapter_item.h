@@ -1,0 +1,47 @@
+/** @file tour_chapter_item.h One chapter of the chapters screen: its status panels, fill and one-time animations. */
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "campaign/tour_status.h"
+#include "config/career_records.h"
+#include "engine/animator.h"
+#include "engine/component.h"
+#include "engine/handle.h"
+#include "engine/routine.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/graphic.h"
+
+class TourChapterItem : public engine::Component {
+public:
+    engine::Handle<engine::GameObject> completedChapter, openedChapter, closedChapter;
+    /// Every panel has its own copy; all are filled alike.
+    std::vector<engine::Handle<engine::ui::Text>> titles, percents;
+    std::vector<engine::Handle<engine::ui::Image>> mainImages, progressBars;
+    engine::Handle<engine::Animator> animator;
+    std::string animationOpenedName = "Open";
+    std::string animationCompletedName = "Complete";
+    engine::Handle<engine::ui::CanvasGroup> completeAlpha;
+    /// Says "opening" or "completed" while an animation plays.
+    engine::Handle<engine::ui::Text> animationLabel;
+    std::optional<TourChapterConfig> config;
+
+    void Initialize(const TourChapterConfig& chapter);
+    void UpdateStatus();
+    /// Opens the chapter's missions, keeping history; a Locked chapter does nothing.
+    void OnClick();
+
+    ChapterItemStatusEnum Status() const { return status_; }
+    void SetStatus(ChapterItemStatusEnum value);
+
+protected:
+    void Update() override;
+
+private:
+    void ApplyStatus();
+    engine::Routine StartAnimation(std::string name);
+
+    ChapterItemStatusEnum status_ = ChapterItemStatusEnum::Locked;
+};
