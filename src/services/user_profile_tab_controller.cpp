@@ -11,6 +11,7 @@
 #include "profile/profile_data.h"
 #include "profile/user_data.h"
 #include "services/avatar_selection_controller.h"
+#include "services/game_social_account_utils.h"
 #include "services/user_profile_extensions_dialogs.h"
 #include "state/global_data.h"
 #include "state/localization_manager.h"
@@ -62,4 +63,8 @@ void UserProfileTabController::OnLaunchTutorial() {
 
 void UserProfileTabController::OnSaveProgress() {
     if (SaveProgress) RoutineUtils::Start(SaveProgress());
+}
+
+void UserProfileTabController::OnLoadProgress() {
+    if (LoadProgress && GameSocialAccountUtils::IsAuthenticated()) RoutineUtils::Start(LoadProgress());
 }

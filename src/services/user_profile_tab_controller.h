@@ -30,10 +30,13 @@ public:
     void ChangeGMTDisabledHandler();
     void OnLaunchTutorial();
     void OnSaveProgress();
+    /// Only while signed in.
+    void OnLoadProgress();
 
     /// Set by the shell: the routines that need the server and the race.
     static inline std::function<engine::Routine()> SaveProgress;
     static inline std::function<engine::Routine()> LaunchTutorialRace;
+    static inline std::function<engine::Routine()> LoadProgress;
 
 protected:
     void Awake() override { UpdateAttributes(); }

@@ -63,7 +63,6 @@ const std::map<std::string, const char*>& DialogLines() {
         {"DebugServerUtilsDialog", "the debug tools of the game server"},
         {"RaceStartLights", "the start lights of a race"},
         {"Alerts/AdsErrorAlert", "the notice that an advertisement could not be shown"},
-        {"Alerts/AvatarAlert", "the notice that an avatar is locked"},
         {"Alerts/DonutsTicketAlert", "the notice that there is no donuts ticket"},
         {"Alerts/NoCarOfThatClassAlert", "the notice that the player owns no car of the class asked for"},
         {"Alerts/MonoSeriesCogAlert", "the notice that the car's rating does not fit the mono series"},
