@@ -23,6 +23,7 @@ enum class LogAppEventType {
     CrateOpen = 19,
     Offer = 20,
     SeasonRewardClaim = 21,
+    LotteryClaim = 22,
     QuestCompleted = 23,
     Tutorial = 24,
     TutorialRace = 25,
