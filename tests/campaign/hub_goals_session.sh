@@ -19,20 +19,21 @@ printf '%s\n' 'wait for Map' 'wait 1' \
 out=$logs/out
 fail() { echo "$1"; tail -80 "$out"; exit 1; }
 
-grep -q '^\[dialog\] EventLuckyChipsInfo' "$out" || fail "Info opened no lucky-chips dialog"
+grep -q '^ *\[dialog\] EventLuckyChipsInfo' "$out" || fail "Info opened no lucky-chips dialog"
 grep -q 'Box 12: 0/1' "$out" || fail "a box short of chips does not show chips and price"
-grep -q '^\[dialog\] Alerts/LuckyChipsAlert' "$out" || fail "a box short of chips opened no chips alert"
+grep -q '^ *\[dialog\] LuckyChipsAlert' "$out" || fail "a box short of chips opened no chips alert"
 grep -q '1 chip' "$out" || fail "the chips alert names no amount"
 grep -q 'for 10 gold' "$out" || fail "the chips alert names no gold price"
 grep -q 'Box 1: opened' "$out" || fail "the opened box is not marked"
 grep -q '^\[screen\] Contracts' "$out" || fail "the hub opened no contracts screen"
-grep -q '^\[dialog\] ContractCarSelection' "$out" || fail "Start opened no car selection"
+grep -q '^ *\[dialog\] ContractCarSelection' "$out" || fail "Start opened no car selection"
 
 "$save_tool" decipher-save "$data/profile.save" "$logs/after.json"
 python3 - "$logs/before.json" "$logs/after.json" <<'PY'
 import json, sys
 before = json.load(open(sys.argv[1]))["UserProfileData"]
-after = json.load(open(sys.argv[2]))["UserProfileData"]
+saved = json.load(open(sys.argv[2]))
+after = saved["UserProfileData"]
 res0, res1 = before["Resources"], after["Resources"]
 assert res1.get("gold", 0) == res0.get("gold", 0) - 10, (res0, res1)
 assert after["EventLuckyChipsProgress"] == [0], after["EventLuckyChipsProgress"]
@@ -41,6 +42,6 @@ gained = {k: v - res0.get(k, 0) for k, v in res1.items() if k.startswith("bp_") 
 assert list(gained.values()) == [10], gained
 contracts = after["Contracts"]
 assert len(contracts) == 1, contracts
-car = [c for c in after.get("Cars", []) if c.get("Model") == "hatch_gt"][0]
+car = [c for c in saved["Cars"] if c.get("Model") == "hatch_gt"][0]
 assert contracts[0]["contractId"] == 1 and contracts[0]["carIds"] == [car["Id"]] and contracts[0]["sum"] == 0, contracts
 PY

@@ -670,7 +670,8 @@ T["LuckyCars"] = [{"n": i + 1, "car": f"bp_{c}", "duration": 86400 * 3,
                               "crate_silver", f"bp_{c}:10", "gold:10", "lucky_chip:3", "crate_gold", f"bp_{c}:20"],
                    "money": ["silver:100", "silver:200", "silver:300"]} for i, c in enumerate(["rotary_7", "muscle_v8", "electra_x"])]
 for key, en, ru in [
-    ("lucky_chips_title", "Lucky chips:", "Фишки удачи:"), ("lucky_chips_info", "Info", "Инфо"),
+    ("lucky_chips_info", "Lucky chips", "Фишки удачи"), ("lucky_chips_progress", "{0} chips", "{0} фишек"),
+    ("lucky_chips_timer", "new boxes in {0}", "новые ящики через {0}"),
     ("lucky_chips_day_finished", "all boxes open today", "все ящики на сегодня открыты"),
     ("lucky_chips_dialog_title", "Lucky boxes", "Ящики удачи"),
     ("lucky_chips_dialog_rules", "Each box of the day costs one chip more than the one before.",
@@ -678,7 +679,7 @@ for key, en, ru in [
     ("lucky_chips_buy_one", "Buy a chip", "Купить фишку"), ("lucky_chips_box_opened", "opened", "открыт"),
     ("lucky_chips_alert_amount_one", "{0} chip", "{0} фишка"), ("lucky_chips_alert_amount", "{0} chips", "{0} фишек"),
     ("lucky_chips_alert_buy", "for {0} gold", "за {0} золота"),
-    ("wins_to_day_title", "Daily wins:", "Победы дня:"), ("wins_to_day_crate", "Crate", "Ящик"),
+    ("wins_to_day_title", "Daily wins:", "Победы дня:"), ("wins_to_day_crate", "Daily crate", "Ящик дня"),
     ("chips_will_start", "Next crate in", "Следующий ящик через"),
     ("contracts_title", "Contracts", "Контракты"), ("contracts_back", "Back", "Назад"),
     ("contracts_loot_per_hour", "{0} per cog an hour", "{0} за рейтинг в час"),

@@ -27,6 +27,7 @@ ContractItemContext::ContractItemContext(engine::Handle<ContractsController> con
     }
     IsRunning = data != nullptr;
     MoneyPerHour = std::to_string(loot.Amount);
+    LootName = LocalizationManager::Get(loot.Id);
     Icon = ResourcesManager::Load<engine::Sprite>("Sprites/{0}", {config.icon});
     Title = LocalizationManager::Get(config.title);
     Description = LocalizationManager::Get(config.description);

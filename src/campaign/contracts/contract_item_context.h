@@ -26,6 +26,8 @@ public:
     engine::ui::ObservableProperty<std::string> Title{this, "Title"};
     engine::ui::ObservableProperty<std::string> Description{this, "Description"};
     engine::ui::ObservableProperty<std::string> MoneyPerHour{this, "MoneyPerHour"};
+    /// The localised name of the resource paid, the terminal's stand-in for its icon.
+    engine::ui::ObservableProperty<std::string> LootName{this, "LootName"};
     engine::ui::ObservableProperty<bool> IsRunning{this, "IsRunning", false};
     std::vector<std::shared_ptr<ContractCarItemContext>> ContractCars;
     engine::ui::ObservableProperty<std::string> AllCarsMoneyPerHour{this, "AllCarsMoneyPerHour"};

@@ -39,15 +39,7 @@ void ContractsScreen(GameObject& root) {
 void ContractItem(GameObject& root) {
     root.AddComponent<ui::RectTransform>();
     root.AddComponent<ui::DataContext>();
-    sb::BoundPicture(root, "Icon", "Icon");
-    sb::BoundLabel(root, "Title", "Title");
-    sb::BoundLabel(root, "Description", "Description");
-    sb::BoundLabel(root, "MoneyPerHour", "MoneyPerHour", LocalizationManager::Get("contracts_loot_per_hour"));
-    GameObject& running = ui::AddPanel(root, "Running");
-    sb::BoundLabel(running, "Rate", "AllCarsMoneyPerHour", LocalizationManager::Get("contracts_rate"));
-    sb::BoundLabel(running, "Sum", "TotalSum", LocalizationManager::Get("contracts_sum"));
-    sb::BoundLabel(running, "TimeLeft", "TimeLeft", LocalizationManager::Get("contracts_time_left"));
-    sb::ShowWhile(root, running, "IsRunning");
+    // The buttons lead: at a terminal the texts after a button share its line.
     auto bind = [](ui::Button& button, const char* command) { button.gameObject().AddComponent<ui::CommandBinding>().path = command; };
     auto& start = sb::Button(root, "Start", "contracts_start", {});
     bind(start, "OnStartBtnHandler");
@@ -58,6 +50,16 @@ void ContractItem(GameObject& root) {
     auto& take = sb::Button(root, "Take", "contracts_take", {});
     bind(take, "OnTakeBtnHandler");
     sb::ShowWhile(root, take.gameObject(), "TimeIsOver");
+    sb::BoundPicture(root, "Icon", "Icon");
+    sb::BoundLabel(root, "Title", "Title");
+    sb::BoundLabel(root, "Description", "Description");
+    sb::BoundLabel(root, "Loot", "LootName", "{0}:");
+    sb::BoundLabel(root, "MoneyPerHour", "MoneyPerHour", LocalizationManager::Get("contracts_loot_per_hour"));
+    GameObject& running = ui::AddPanel(root, "Running");
+    sb::BoundLabel(running, "Rate", "AllCarsMoneyPerHour", LocalizationManager::Get("contracts_rate"));
+    sb::BoundLabel(running, "Sum", "TotalSum", LocalizationManager::Get("contracts_sum"));
+    sb::BoundLabel(running, "TimeLeft", "TimeLeft", LocalizationManager::Get("contracts_time_left"));
+    sb::ShowWhile(root, running, "IsRunning");
 }
 
 void SelectionDialog(GameObject& root) {

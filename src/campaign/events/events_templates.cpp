@@ -14,6 +14,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_builder.h"
 #include "engine/ui/ui_templates.h"
+#include "state/localization_manager.h"
 #include "ui/dialog_name_constants.h"
 #include "ui/shell_builder.h"
 
@@ -30,19 +31,19 @@ void ChipsEventPanel(GameObject& root) {
     root.AddComponent<ui::DataContext>(std::make_shared<ChipsEventPanelContext>());
     auto& panel = root.AddComponent<ChipsEventPanelController>();
     const auto self = panel.GetHandle<ChipsEventPanelController>();
-    sb::LocalizedLabel(root, "Title", "lucky_chips_title");
+    // The button leads and names the panel: at a terminal it joins the buttons before it.
+    sb::Button(root, "Info", "lucky_chips_info", [self] {
+        if (self) self->OnClickInfo();
+    });
     sb::BoundPicture(root, "CarImage", "CarImage");
     sb::BoundLabel(root, "Car", "CarName");
-    sb::BoundLabel(root, "Chips", "ProgressChipsTitle");
+    sb::BoundLabel(root, "Chips", "ProgressChipsTitle", LocalizationManager::Get("lucky_chips_progress"));
     sb::BoundBar(root, "ChipsBar", "ProgressChips");
     ui::Text& marker = ui::AddLabel(root, "Marker", "!");
     sb::ShowWhile(root, marker.gameObject(), "IsShowMarker");
     ui::Text& finished = sb::LocalizedLabel(root, "Finished", "lucky_chips_day_finished");
     sb::ShowWhile(root, finished.gameObject(), "IsEventFinish");
-    sb::BoundLabel(root, "Timer", "EventTimer");
-    sb::Button(root, "Info", "lucky_chips_info", [self] {
-        if (self) self->OnClickInfo();
-    });
+    sb::BoundLabel(root, "Timer", "EventTimer", LocalizationManager::Get("lucky_chips_timer"));
 }
 
 void WinsToDayPanel(GameObject& root) {
@@ -50,9 +51,13 @@ void WinsToDayPanel(GameObject& root) {
     root.AddComponent<ui::DataContext>(std::make_shared<WinsToDayPanelContext>());
     auto& panel = root.AddComponent<WinsToDayPanelController>();
     const auto self = panel.GetHandle<WinsToDayPanelController>();
+    auto& open = sb::Button(root, "Daily crate", "wins_to_day_crate", [self] {
+        if (self) self->OnClickCrate();
+    });
+    sb::ShowWhile(root, open.gameObject(), "HasCrate");
     sb::LocalizedLabel(root, "Title", "wins_to_day_title");
     sb::BoundLabel(root, "League", "LeagueTitle");
-    GameObject& crate = ui::AddPanel(root, "Crate");
+    GameObject& crate = ui::AddPanel(root, "CrateView");
     sb::BoundPicture(crate, "CrateIcon", "CrateIcon");
     sb::BoundLabel(crate, "CrateName", "CrateName");
     sb::ShowWhile(root, crate, "HasCrate");
@@ -61,10 +66,6 @@ void WinsToDayPanel(GameObject& root) {
     ui::Text& marker = ui::AddLabel(root, "Marker", "!");
     sb::ShowWhile(root, marker.gameObject(), "IsShowMarker");
     sb::BoundLabel(root, "Timer", "EventTimer");
-    auto& open = sb::Button(root, "Crate", "wins_to_day_crate", [self] {
-        if (self) self->OnClickCrate();
-    });
-    sb::ShowWhile(root, open.gameObject(), "HasCrate");
 }
 
 void LuckyChipsDialog(GameObject& root) {
@@ -84,7 +85,7 @@ void LuckyChipsDialog(GameObject& root) {
     sb::Button(root, "BuyChip", "lucky_chips_buy_one", [self] {
         if (self) self->ChipsPressHandler();
     });
-    sb::BoundLabel(root, "Timer", "Timer");
+    sb::BoundLabel(root, "Timer", "Timer", LocalizationManager::Get("lucky_chips_timer"));
     sb::BoundBar(root, "TimeBar", "TimeProgress");
     dialog.itemsParent = ui::AddPanel(root, "Items").GetHandle();
     sb::Button(root, "Close", "close", [self] {
