@@ -30,6 +30,9 @@
 #include "garage/cards/crate_card_links.h"
 #include "garage/rules/car_utils.h"
 #include "garage/screens/cars_list_template.h"
+#include "profile/user_data.h"
+#include "profile/user_profile_extensions_resources.h"
+#include "state/global_data.h"
 #include "race/race_start_hooks.h"
 #include "race/screens/race_screen_templates.h"
 #include "race/screens/results/results_templates.h"
@@ -46,6 +49,7 @@
 #include "state/localization_manager.h"
 #include "state/localize_tmp_text.h"
 #include "ui/default_templates.h"
+#include "ui/dialog_utils.h"
 #include "ui/dialog_close_controller.h"
 #include "ui/settings/game_settings_controller.h"
 #include "ui/settings/game_settings_view.h"
@@ -299,6 +303,11 @@ void Register() {
 void Install() {
     DefaultTemplates::RegisterGameTemplates = Register;
     RewardsController::CheckBlueprintsForClaimCars = CarUtils::CheckBlueprintsForClaimCars;
+    // The "not enough" alerts ask for what is missing, so they read what the player holds.
+    DialogUtils::OwnedAmount = [](const std::string& id) {
+        const auto& user = GlobalData::UserProfile;
+        return user ? UserProfileExtensions::GetResource(*user, id) : 0;
+    };
     CrateCardLinks::Install();
     RaceStartHooks::Install();
     ProfileServerActions::Install();

@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 
+#include "campaign/contracts/contracts_templates.h"
+#include "campaign/events/events_templates.h"
 #include "campaign/tasks/tasks_templates.h"
 #include "campaign/tour_car_list_component.h"
 #include "campaign/tour_car_list_screen_controller.h"
@@ -320,6 +322,8 @@ void Register() {
     ui::RegisterTemplate(TourFirstTimeRewardController::kEntryTemplate, FirstTimeEntry);
     ui::RegisterTemplate(std::string("Ui/Dialogs/") + DialogNameConstants::RESTORE_SHARE_FUEL, FuelDialog);
     TasksTemplates::Register();
+    EventsTemplates::Register();
+    ContractsTemplates::Register();
 }
 
 }  // namespace CampaignTemplates

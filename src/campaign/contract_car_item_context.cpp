@@ -19,8 +19,11 @@ ContractCarItemContext::ContractCarItemContext(std::string id) : carId(std::move
 void ContractCarItemContext::UpdateProperties() {
     IsBusy = !carId.empty();
     Stars.clear();
+    carData.reset();
+    carConfig = nullptr;
+    carClassConfig = nullptr;
     if (carId.empty()) {
-        ClassImage = ResourcesManager::Load<engine::Sprite>("Sprites/{0}", {"i_plus"});
+        CarClassIcon = ResourcesManager::Load<engine::Sprite>("Sprites/{0}", {"i_plus"});
         return;
     }
     std::shared_ptr<DataModel::CarData> car;
@@ -44,7 +47,10 @@ void ContractCarItemContext::UpdateProperties() {
         ConfigurationErrors::ReportNotFound("car class " + model);
         throw ContractCarItemError("no class configuration of car " + model);
     }
-    ClassImage = ResourcesManager::Load<engine::Sprite>("Sprites/CarClass/{0}", {carClass->icon});
+    carData = car;
+    carConfig = config;
+    carClassConfig = carClass;
+    CarClassIcon = ResourcesManager::Load<engine::Sprite>("Sprites/CarClass/{0}", {carClass->icon});
     Image = CarUtils::GetCarRender(car.get());
     Cog = std::to_string(CarDataExtensions::GetCog(car.get(), false, true));
     Name = LocalizationManager::Get("car_" + model);

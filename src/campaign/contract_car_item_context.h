@@ -11,6 +11,12 @@
 #include "engine/ui/ui_event.h"
 #include "engine/ui/view_model.h"
 
+namespace DataModel {
+struct CarData;
+}
+struct CarConfig;
+struct CarClassConfig;
+
 /// Thrown when the tile's car or its configuration is missing; the game error is already shown.
 class ContractCarItemError : public std::runtime_error {
 public:
@@ -23,7 +29,7 @@ public:
     /// without its car or class row.
     explicit ContractCarItemContext(std::string carId);
 
-    engine::ui::ObservableProperty<std::shared_ptr<engine::Sprite>> ClassImage{this, "ClassImage"};
+    engine::ui::ObservableProperty<std::shared_ptr<engine::Sprite>> CarClassIcon{this, "CarClassIcon"};
     engine::ui::ObservableProperty<std::shared_ptr<engine::Texture2D>> Image{this, "Image"};
     engine::ui::ObservableProperty<std::string> Cog{this, "Cog"};
     engine::ui::ObservableProperty<bool> IsBusy{this, "IsBusy", false};
@@ -33,6 +39,10 @@ public:
     std::vector<std::shared_ptr<IndicatorItemColoredContext>> Stars;
 
     const std::string carId;
+    /// The car, its stock configuration and its class; none on the "+" tile.
+    std::shared_ptr<DataModel::CarData> carData;
+    const CarConfig* carConfig = nullptr;
+    const CarClassConfig* carClassConfig = nullptr;
     /// Raised with the tile when the player taps it.
     engine::ui::UiEvent<ContractCarItemContext&> clicked;
 

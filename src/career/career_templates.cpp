@@ -55,6 +55,8 @@
 #include "race/quick_race_launcher.h"
 #include "race/screens/brake/brake_templates.h"
 #include "tutorial/map_scene_manager.h"
+#include "ui/screen_type.h"
+#include "ui/ui_controller.h"
 #include "ui/shell_builder.h"
 
 namespace CareerTemplates {
@@ -228,6 +230,14 @@ void Hub(GameObject& root) {
     sb::BoundLabel(videos, "Count", "AdsButtonCounter", "videos {0}");
     sb::ShowWhile(modes, videos, "IsAdsButton");
     HubButton(modes, "Main menu", self, &MapArenaScreenController::OnClickMainMenu);
+    // The day's timed goals: contracts among the modes, the lucky-chips and daily-wins panels a line each.
+    ui::AddButton(modes, "Contracts", "Contracts").onClick.AddListener([] {
+        if (auto* controller = UiController::InstanceIfAny()) controller->ShowScreen(ScreenType::Contracts, {}, true);
+    });
+    GameObject& chips = Strip(ui::AddPanel(root, "LuckyChips"), {0.2f, 0.55f}, {0.8f, 0.6f});
+    ResourcesManager::InstantiateTemplate(&chips, "Ui/Panels/ChipsEventPanel");
+    GameObject& wins = Strip(ui::AddPanel(root, "DailyWins"), {0.2f, 0.5f}, {0.8f, 0.55f});
+    ResourcesManager::InstantiateTemplate(&wins, "Ui/Panels/WinsToDayPanel");
 
     GameObject& debug = Strip(ui::AddPanel(root, "Debug"), {0.85f, 0}, {1, 0.15f});
     HubButton(debug, "Debug resources", self, &MapArenaScreenController::OnClickDebugResources);

@@ -13,6 +13,7 @@
 #include "engine/ui/view_model.h"
 #include "profile/resource_item.h"
 #include "ui/dialog_controller.h"
+#include "ui/rewards_list_dialog.h"
 
 class RewardsController;
 
@@ -30,7 +31,7 @@ private:
 };
 
 /// Shows what was granted; granting itself is the opener's business.
-class RewardsController : public DialogController {
+class RewardsController : public DialogController, public IRewardsListDialog {
 public:
     inline static constexpr const char* kItemTemplate = "Ui/Items/Reward";
 
@@ -44,6 +45,7 @@ public:
 
     /// Replaces the rows with one prize view per item.
     void Initialize(const std::vector<DataModel::Constants::ResourceItem>& prizes);
+    void ShowRewards(const std::vector<DataModel::Constants::ResourceItem>& items) override { Initialize(items); }
     const std::vector<DataModel::Constants::ResourceItem>& Items() const { return items_; }
 
     /// With an animator "Hide" and then `OnClose`; without one, closes with true at once.

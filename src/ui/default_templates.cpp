@@ -196,10 +196,16 @@ void RegisterDialogs() {
 
     ui::RegisterTemplateIfMissing(
         DialogPath(DialogNameConstants::ALERT_LUCKY_CHIPS), [](GameObject& root) {
-            Dialog<LuckyChipsAlertController, LuckyChipsAlertContext>(root);
+            auto& alert = Dialog<LuckyChipsAlertController, LuckyChipsAlertContext>(root);
             ui::AddLabel(root, "Title", "Not enough lucky chips");
             BoundLabel(root, "NeedChips", "NeedChips", "Missing: {0}");
             BoundLabel(root, "GoldPrice", "GoldPrice", "Gold: {0}");
+            BoundLabel(root, "Amount", "AmountText");
+            BoundLabel(root, "Buy", "BuyText");
+            auto self = alert.GetHandle<LuckyChipsAlertController>();
+            ActionButton(root, "Exchange", "Exchange", [self] {
+                if (self) self->OnClickExchange();
+            });
             CloseButton(root, "Ok", "OK", false);
         });
     // The alerts of resources that races pay: what is missing, and where it comes from.

@@ -9,7 +9,6 @@ const std::map<ScreenType, const char*>& ScreenLines() {
     static const std::map<ScreenType, const char*> lines{
         {ScreenType::StyleDecals, "the vinyls and decals on the body"},
         {ScreenType::DebugTrack, "the debug track for trying cars and races"},
-        {ScreenType::Contracts, "the sponsor contracts and their tasks"},
         {ScreenType::DriftTrains, "drift train races"},
         {ScreenType::TimeTrials, "time trial races"},
         {ScreenType::CrowdRaces, "crowd races"},
@@ -28,7 +27,6 @@ const std::map<std::string, const char*>& DialogLines() {
         {"BuyVip", "the offer of the VIP subscription"},
         {"BuyCrateKeys", "the purchase of crate keys"},
         {"RewardedVideo", "an advertisement watched for a reward"},
-        {"EventLuckyChipsInfo", "the rules of the lucky-chips event"},
         {"PathToGlory", "a series' path to glory and its rewards"},
         {"LevelPathToGlory", "the player's path to glory: the rewards of each player level"},
         {"TutorialOpenCrate", "the tutorial step that opens the first crate"},
@@ -51,7 +49,6 @@ const std::map<std::string, const char*>& DialogLines() {
         {"MonoSeries", "the mono series: races for one car model"},
         {"MonoSeriesCarSelection", "the choice of a car for a mono series"},
         {"PvPCarSelection", "the choice of a car for a PvP race"},
-        {"ContractCarSelection", "the choice of a car for a contract"},
         {"FpsGraph", "the frame-rate graph"},
         {"DebugServerUtilsDialog", "the debug tools of the game server"},
         {"RaceStartLights", "the start lights of a race"},

@@ -185,7 +185,12 @@ TEST_F(BuiltinConfigTest, CarReferencesResolve) {
         EXPECT_TRUE(HasCar(combo.model));
         for (const auto& entry : combo.combo) EXPECT_TRUE(HasId(c->Brands, entry.substr(0, entry.find(':')))) << entry;
     }
-    for (const auto& l : c->LuckyCars) EXPECT_TRUE(HasCar(l.car)) << l.car;
+    // The day's featured car is named by its blueprint's resource id.
+    for (const auto& l : c->LuckyCars) {
+        EXPECT_TRUE(HasResource(l.car)) << l.car;
+        EXPECT_TRUE(std::any_of(c->Cars.begin(), c->Cars.end(), [&](const CarConfig& car) { return car.blueprintId == l.car; }))
+            << l.car;
+    }
     for (const auto& t : c->TestDrive) EXPECT_TRUE(HasCar(t.car)) << t.car;
 }
 

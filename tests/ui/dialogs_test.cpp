@@ -200,7 +200,7 @@ TEST_F(AlertTest, CurrencyAlertsAskForWhatIsMissing) {
     auto* chips = dynamic_cast<LuckyChipsAlertController*>(
         DialogUtils::ShowAlertDialogByCurrency("lucky_chip", 3));
     ASSERT_NE(chips, nullptr);
-    EXPECT_EQ(chips->needChips, 1) << "never fewer than one";
+    EXPECT_EQ(chips->amount, 1) << "never fewer than one";
     auto* silver =
         dynamic_cast<SilverAlertController*>(DialogUtils::ShowAlertDialogByCurrency("silver", 100));
     ASSERT_NE(silver, nullptr);
@@ -232,17 +232,20 @@ TEST_F(AlertTest, CurrencyAlertsAskForWhatIsMissing) {
 TEST_F(AlertTest, LuckyChipsAlertPricesChipsFromTheRecord) {
     auto* alert = ui->ShowDialog<LuckyChipsAlertController>("Alerts/LuckyChipsAlert");
     alert->Initialize(3);
-    EXPECT_EQ(alert->goldPrice, 30) << "10 gold a chip without a price";
+    EXPECT_EQ(alert->fullPrice, 30) << "10 gold a chip without a price";
     auto config = std::make_shared<Configurations>();
     config->Resources.push_back({});
     config->Resources.back().id = "lucky_chip";
-    config->Resources.back().price = "gold:2.5";
+    config->Resources.back().price = "gold:4";
     config->Resources_dic["lucky_chip"] = &config->Resources.back();
     GlobalData::Configurations = config;
     alert->Initialize(3);
-    EXPECT_EQ(alert->goldPrice, 8) << "rounded up";
-    config->Resources.back().price = "gold:";
-    EXPECT_EQ(LuckyChipsAlertController::ChipPrice(), 10);
+    EXPECT_EQ(alert->fullPrice, 12);
+    // A price without a whole number after the colon is the default's.
+    for (const char* price : {"gold:", "gold:2.5", "gold:-3", "gold", "gold:x"}) {
+        config->Resources.back().price = price;
+        EXPECT_EQ(LuckyChipsAlertController::ChipPrice(), 10) << price;
+    }
 }
 
 }  // namespace

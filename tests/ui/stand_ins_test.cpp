@@ -154,14 +154,14 @@ TEST_F(UiTest, AStandInScreenSaysWhatItIsAndBackReturnsWhereThePlayerCameFrom) {
 
 TEST_F(UiTest, TheBackKeyLeavesAStandInScreenUnlessADialogIsOpenOverIt) {
     Build({T::Map});
-    auto* screen = ui->ShowScreen<StandInScreenController>(T::Contracts, {}, true);
+    auto* screen = ui->ShowScreen<StandInScreenController>(T::DebugTrack, {}, true);
     ASSERT_NE(screen, nullptr);
     auto* dialog = ui->ShowDialog<DialogController>(DialogNameConstants::BUT_CRATE_KEYS);
     ASSERT_NE(dialog, nullptr);
     Frames(1);
     engine::Input::Tap(engine::KeyCode::Escape);
     Frames(2);
-    EXPECT_EQ(Stack(), (std::vector<T>{T::Map, T::Contracts})) << "the back key is the dialog's";
+    EXPECT_EQ(Stack(), (std::vector<T>{T::Map, T::DebugTrack})) << "the back key is the dialog's";
     dialog->Close(true);
     Frames(1);
     engine::Input::Tap(engine::KeyCode::Escape);
@@ -170,8 +170,8 @@ TEST_F(UiTest, TheBackKeyLeavesAStandInScreenUnlessADialogIsOpenOverIt) {
 }
 
 TEST_F(UiTest, BackFromAStandInWithNothingBelowOpensTheHub) {
-    ui->ShowScreen(T::Contracts, {}, false);
-    ASSERT_EQ(Stack(), std::vector<T>{T::Contracts});
+    ui->ShowScreen(T::DebugTrack, {}, false);
+    ASSERT_EQ(Stack(), std::vector<T>{T::DebugTrack});
     Press(ui->GetCurrentScreen()->gameObject(), "Back");
     Frames(1);
     EXPECT_EQ(Stack(), std::vector<T>{T::Map});

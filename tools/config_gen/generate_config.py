@@ -663,8 +663,34 @@ for d in range(1, 8):
             "raceType": ["crowdrace", "dragnrace", "drag"][(d + slot) % 3], "track": TRACKS[(d + slot) % 4][0], "daytime": (d + slot) % 3,
             "trafficSet": ["all_lanes_00", "all_lanes_01"], "obstaclesSet": [""], "police": [], "startType": 0,
             "playerTrajectory": "lane_2", "startTime": 0.0})
-T["LuckyCars"] = [{"n": i + 1, "car": c, "duration": 86400 * 3, "prizes": [f"bp_{c}:10", "lucky_chip:5"],
-                   "money": ["lucky_chip:1", "lucky_chip:3", "lucky_chip:5"]} for i, c in enumerate(["rotary_7", "muscle_v8", "electra_x"])]
+# The day's lucky-chips boxes: one prize for each of the "event_lucky_chips_max_count" boxes, in
+# opening order; `money` goes only into a box whose prize is a crate.
+T["LuckyCars"] = [{"n": i + 1, "car": f"bp_{c}", "duration": 86400 * 3,
+                   "prizes": [f"bp_{c}:10", "silver:500", "lucky_chip:2", f"bp_{c}:5", "key_for_crate:1", "silver:1000",
+                              "crate_silver", f"bp_{c}:10", "gold:10", "lucky_chip:3", "crate_gold", f"bp_{c}:20"],
+                   "money": ["silver:100", "silver:200", "silver:300"]} for i, c in enumerate(["rotary_7", "muscle_v8", "electra_x"])]
+for key, en, ru in [
+    ("lucky_chips_info", "Lucky chips", "Фишки удачи"), ("lucky_chips_progress", "{0} chips", "{0} фишек"),
+    ("lucky_chips_timer", "new boxes in {0}", "новые ящики через {0}"),
+    ("lucky_chips_day_finished", "all boxes open today", "все ящики на сегодня открыты"),
+    ("lucky_chips_dialog_title", "Lucky boxes", "Ящики удачи"),
+    ("lucky_chips_dialog_rules", "Each box of the day costs one chip more than the one before.",
+     "Каждый следующий ящик дня стоит на одну фишку больше."),
+    ("lucky_chips_buy_one", "Buy a chip", "Купить фишку"), ("lucky_chips_box_opened", "opened", "открыт"),
+    ("lucky_chips_alert_amount_one", "{0} chip", "{0} фишка"), ("lucky_chips_alert_amount", "{0} chips", "{0} фишек"),
+    ("lucky_chips_alert_buy", "for {0} gold", "за {0} золота"),
+    ("wins_to_day_title", "Daily wins:", "Победы дня:"), ("wins_to_day_crate", "Daily crate", "Ящик дня"),
+    ("chips_will_start", "Next crate in", "Следующий ящик через"),
+    ("contracts_title", "Contracts", "Контракты"), ("contracts_back", "Back", "Назад"),
+    ("contracts_loot_per_hour", "{0} per cog an hour", "{0} за рейтинг в час"),
+    ("contracts_rate", "{0} an hour", "{0} в час"), ("contracts_sum", "earned {0}", "заработано {0}"),
+    ("contracts_time_left", "left {0}", "осталось {0}"), ("contracts_cars", "Cars: {0}", "Машины: {0}"),
+    ("contracts_start", "Start", "Начать"), ("contracts_change_cars", "Change cars", "Сменить машины"),
+    ("contracts_take", "Take", "Забрать"), ("contracts_slots", "Cars on the contract:", "Машины на контракте:"),
+    ("contracts_cars_to_pick", "Cars to pick:", "Машины на выбор:"), ("contracts_car_locked", "locked", "закрыта"),
+    ("contracts_run", "Run", "Запустить"), ("contracts_update", "Update", "Обновить"),
+]:
+    text(key, en, ru)
 T["TestDrive"] = [{"nWin": i + 1, "car": c, "prizeImg": f"testdrive_{c}", "prize": [f"bp_{c}:5", "silver:1000"],
                    "importantPrize": f"bp_{c}:10"} for i, c in enumerate(["sedan_turbo", "drift_king", "gt_berlinetta"])]
 T["Donuts"] = [{"id": i + 1, "type": t, "nDonut": n, "sectorSpeed": s} for i, (t, n, s) in
