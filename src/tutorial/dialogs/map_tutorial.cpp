@@ -99,12 +99,14 @@ engine::Routine MapTutorial::Tutorial02() {
     co_yield FadeOut(_02, animation_time);
     EventManager::DispatchEvent("TUTORIAL_OPEN_CRATE");
     gameObject().SetAsLastSibling();
-    co_yield engine::WaitUntil([this] { return canContinue; });
+    auto mayContinue = [this] { return canContinue; };
+    co_yield engine::WaitUntil(mayContinue);
     canContinue = false;
-    co_yield engine::WaitUntil([] {
+    auto holdsResources = [] {
         const auto* p = GlobalData::Profile();
         return p && !p->Resources.empty();
-    });
+    };
+    co_yield engine::WaitUntil(holdsResources);
     co_yield engine::WaitForSeconds{0.5f};
     co_yield FadeIn(_03, animation_time);
 }
@@ -154,10 +156,11 @@ engine::Routine MapTutorial2::Tutorial01() {
         ui->ShowScreen(ScreenType::Map, {}, false);
     }
     gameObject().SetAsLastSibling();
-    co_yield engine::WaitWhile([] {
+    auto splashShown = [] {
         const auto* s = SplashScreenController::InstanceIfAny();
         return s && s->IsActive();
-    });
+    };
+    co_yield engine::WaitWhile(splashShown);
     co_yield FadeIn(_02, animation_time);
 }
 

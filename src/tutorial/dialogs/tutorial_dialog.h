@@ -40,7 +40,7 @@ protected:
     /// Splash, the map without history, then ("SAVE_GAME" first when asked) "CLOSE_ALL_DIALOGS".
     static engine::Routine GoToMap(bool save = false);
     void RefreshSkip();
-    /// A handle to this dialog that reads empty once it is gone or closing.
+    /// Open and not on its way out.
     bool Alive() const;
 
 private:

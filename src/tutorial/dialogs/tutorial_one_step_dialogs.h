@@ -10,7 +10,7 @@ public:
 
 protected:
     void Awake() override;
-    /// The target's common start: hides the overlay only where the member moves on at once.
+    /// A target acts once: a dialog already closing takes no second tap.
     bool Ready() const;
 };
 
