@@ -1,6 +1,6 @@
 #!/bin/sh
 # A player whose save still holds the style-editor stage is led from the hub through the garage
-# to the style screen; only the style screen's own tutorial moves the stage, so the save keeps it.
+# to the style screen, whose tutorial ends the tutorial; the save then holds the finished stage.
 set -eu
 program=$1 save_tool=$2
 . "$(dirname "$0")/../common/owned_car_profile.sh"
@@ -21,7 +21,9 @@ Garage
 wait for TutorialGarageToStyle
 wait for Style
 Style
-wait for Style
+wait for TutorialStyleEditor
+wait for OK
+OK
 wait 1
 quit
 INPUT
@@ -35,6 +37,7 @@ expect 'go to the garage'
 expect '^\[screen\] Garage'
 expect '^  \[dialog\] TutorialGarageToStyle'
 expect '^\[screen\] Style'
+expect '\[dialog\] TutorialStyleEditor'
 # Once the step takes taps, its target and Skip are all the hub offers.
 awk '/^\[screen\] Map/{view=""; map=1} map{view=view $0 "\n"} /^-----/{if (map && view ~ /\[1\] Garage/) {printf "%s", view; exit} map=0}' "$logs/out" >"$logs/hub"
 grep -q '\[dialog\] TutorialMapToGarage' "$logs/hub" || { echo "the hub's step never took taps"; tail -60 "$logs/out"; exit 1; }
@@ -42,4 +45,4 @@ test "$(grep -c '^ *\[[0-9]*\] ' "$logs/hub")" -eq 2 || { echo "the hub beneath 
 grep -q '\[2\] Skip' "$logs/hub" || { echo "no Skip on the hub's step"; cat "$logs/hub"; exit 1; }
 
 "$save_tool" decipher-save "$data/profile.save" "$logs/after.json"
-grep -q '"TutorialProgress":96100' "$logs/after.json" || { echo "the stage moved: $(grep -o '"TutorialProgress":[0-9]*' "$logs/after.json")"; exit 1; }
+grep -q '"TutorialProgress":100000' "$logs/after.json" || { echo "the tutorial did not end: $(grep -o '"TutorialProgress":[0-9]*' "$logs/after.json")"; exit 1; }
