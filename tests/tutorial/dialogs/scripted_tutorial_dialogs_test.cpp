@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <any>
 #include <memory>
 #include <optional>
 #include <string>
@@ -14,6 +15,7 @@
 #include "engine/ui/controls.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/selectable.h"
+#include "engine/ui/ui_templates.h"
 #include "profile/profile_data.h"
 #include "profile/tutorial_stage.h"
 #include "profile/user_data.h"
@@ -23,12 +25,24 @@
 #include "tutorial/dialogs/tutorial_one_step_dialogs.h"
 #include "tutorial/dialogs/tutorial_path_to_glory_dialogs.h"
 #include "tutorial/dialogs/tutorial_upgrade_cards_dialogs.h"
+#include "tutorial/dialogs/tutorial_second_race.h"
+#include "ui/screen_controller.h"
 #include "ui/splash_screen_controller.h"
 #include "ui/ui_controller.h"
 
 namespace {
 
 using Overlay = engine::Handle<engine::ui::CanvasGroup>;
+
+/// A screen that keeps what each initialisation was given.
+class RecordingScreen : public ScreenController {
+public:
+    std::vector<std::any> given;
+    void Initialize(const std::any& data) override {
+        given.push_back(data);
+        ScreenController::Initialize(data);
+    }
+};
 constexpr float kFrame = 1.0f / 30;
 
 class ScriptedTutorials : public testing_support::GlobalsTest {
@@ -224,6 +238,65 @@ TEST_F(ScriptedTutorials, OnlyTheStyleEditorMovesTheStageAndAFinishedTutorialSta
     Tap(crate->canvas01);
     EXPECT_EQ(Profile().TutorialProgress, TutorialStage::OPEN_CRATE);
     EXPECT_TRUE(savedStages.empty());
+}
+
+TEST_F(ScriptedTutorials, TheGarageStepInitialisesAnOpenGarageAgainInsteadOfOpeningASecond) {
+    for (const char* path : {"Ui/Screens/Garage", "Ui/Screens/Map"})
+        engine::ui::RegisterTemplate(path, [](engine::GameObject& root) {
+            root.AddComponent<engine::ui::RectTransform>();
+            root.AddComponent<RecordingScreen>();
+        });
+    for (ScreenType under : {ScreenType::Garage, ScreenType::Map}) {
+        SCOPED_TRACE(static_cast<int>(under));
+        ui->ShowScreen(under, std::string("first"), false);
+        auto* dialog = Open<TutorialCarlistToGarage>("TutorialCarlistToGarage", TutorialStage::OPEN_STYLE_EDITOR);
+        UntilInteractable(dialog->canvas01);
+        Tap(dialog->canvas01);
+        for (int frame = 0; frame < 300 && dialog->IsOpened(); ++frame) Frames(1, kFrame);
+        ASSERT_FALSE(dialog->IsOpened());
+        int garages = 0;
+        for (ScreenController* screen : ui->Screens()) garages += screen->Type == ScreenType::Garage;
+        EXPECT_EQ(garages, 1);
+        auto* garage = ui->GetOpenedScreen<RecordingScreen>(ScreenType::Garage);
+        ASSERT_NE(garage, nullptr);
+        EXPECT_EQ(garage->given.size(), under == ScreenType::Garage ? 2u : 1u);
+        EXPECT_EQ(std::any_cast<std::string>(garage->given.back()), "hatch_gt");
+        SplashScreenController::Instance()->HideImmidiately();
+        Frames(2, kFrame);
+    }
+}
+
+TEST_F(ScriptedTutorials, ThePlayerPathToGloryClosesIntoTheRaceTutorialOverTheMapElseReturnsToItAndSaves) {
+    engine::ui::RegisterTemplate("Ui/Screens/Map", [](engine::GameObject& root) {
+        root.AddComponent<engine::ui::RectTransform>();
+        root.AddComponent<RecordingScreen>();
+    });
+    for (ScreenType under : {ScreenType::Map, ScreenType::CarUpgradeCards}) {
+        SCOPED_TRACE(static_cast<int>(under));
+        ui->ShowScreen(under, {}, false);
+        events.clear();
+        auto* dialog = Open<TutorialPathToGloryPlayer>("TutorialPathToGloryPlayer", TutorialStage::COMPLETED);
+        dialog->OnClickPrize();  // straight to the close step
+        UntilInteractable(dialog->canvasClose);
+        Tap(dialog->canvasClose);
+        for (int frame = 0; frame < 300 && ui->GetCurrentScreen()->Type != ScreenType::Map; ++frame) Frames(1, kFrame);
+        Frames(1, kFrame);
+        int races = 0;
+        for (engine::GameObject* object : engine().AllObjects())
+            races += !object->IsPendingDestroy() && object->GetComponent<TutorialSecondRace>() != nullptr;
+        EXPECT_EQ(races, under == ScreenType::Map ? 1 : 0);
+        if (under == ScreenType::Map) {
+            EXPECT_FALSE(dialog->IsOpened());
+        } else {
+            const auto save = std::find(events.begin(), events.end(), "SAVE_GAME");
+            const auto close = std::find(events.begin(), events.end(), "CLOSE_ALL_DIALOGS");
+            ASSERT_NE(close, events.end());
+            EXPECT_LT(save, close) << "saved on the map before all dialogs close";
+        }
+        SplashScreenController::Instance()->HideImmidiately();
+        ui->CloseAllScreens();
+        Frames(2, kFrame);
+    }
 }
 
 TEST_F(ScriptedTutorials, TheCarPathToGloryRunsOnlyForACarOfThreeFinishesOrNone) {
