@@ -18,6 +18,7 @@
 #include "garage/screens/star_templates.h"
 #include "garage/screens/testdrive_template.h"
 #include "garage/state/car_context_manager.h"
+#include "garage/tutorial_dialog_links.h"
 #include "economy/market/bank_store_manager.h"
 #include "platform/ads_service.h"
 #include "platform/store_service.h"
@@ -57,6 +58,7 @@ void Register(engine::Engine& engine) {
     StarTemplates::Register();
     CarSelectionDonutsTemplate::Register();
     TutorialTemplates::Register();
+    TutorialDialogLinks::Install();
     StylingTemplates::Register();
     RateUsTemplates::Register();
     engine.RegisterScene(kName, [](engine::Engine& e, engine::Scene&) {

@@ -58,6 +58,9 @@
 #include "profile/user_profile_extensions_resources.h"
 #include "profile/user_profile_extensions_save.h"
 #include "race/generation/race_generators.h"
+#include "tutorial/dialogs/tutorial_one_step_dialogs.h"
+#include "tutorial/dialogs/tutorial_path_to_glory_dialogs.h"
+#include "tutorial/tutorial_extensions.h"
 #include "race/quick_race_launcher.h"
 #include "server/network_utils.h"
 #include "services/dev_to_dev_manager.h"
@@ -105,6 +108,24 @@ bool ObjectNamed(const std::string& fragment) {
     for (engine::GameObject* object : engine::Engine::Current().AllObjects())
         if (object->activeInHierarchy() && object->name().find(fragment) != std::string::npos) return true;
     return false;
+}
+
+/// Whether a live dialog with the controller T is open.
+template <typename T>
+bool DialogOpen() {
+    for (engine::GameObject* object : engine::Engine::Current().AllObjects())
+        if (object->activeInHierarchy() && !object->IsPendingDestroy() && object->GetComponent<T>()) return true;
+    return false;
+}
+
+bool PathToGloryTutorialOpen() {
+    return DialogOpen<TutorialPathToGloryPlayer>() || DialogOpen<TutorialPathToGloryCar>();
+}
+
+/// `GetNext` of the stage, stored, then "SAVE_GAME".
+void MoveTutorialOn(DataModel::ProfileData& p) {
+    p.TutorialProgress = TutorialExtensions::GetNext(p.TutorialProgress);
+    EventManager::DispatchEvent("SAVE_GAME");
 }
 
 /// A non-negative whole number of at most kMaxPushReward; none for anything else.
@@ -316,15 +337,28 @@ void MapArenaScreenController::OpenTutorialDialog() {
         case TutorialStage::COMBO: OpenDialog("TutorialMapToCarlist"); break;
         case TutorialStage::OPEN_STYLE_EDITOR: OpenDialog("TutorialMapToGarage"); break;
         case TutorialStage::WAIT_FINISH_COUNTER_4:
-            if (finishes > 3 && !ObjectNamed("TutorialOpenCarlist")) {
-                p->TutorialProgress = TutorialStage::OPEN_STYLE_EDITOR;
-                EventManager::DispatchEvent("SAVE_GAME");
+            if (finishes > 3 && !DialogOpen<TutorialOpenCarlist>()) {
+                MoveTutorialOn(*p);
                 OpenDialog("TutorialMapToGarage");
             }
             break;
         case TutorialStage::SECOND_RACE:
         case TutorialStage::THIRD_RACE:
         case TutorialStage::FOURTH_RACE: OpenDialog("TutorialSecondRace"); break;
+        case TutorialStage::PATH_TO_GLORY_PLAYER: {
+            if (PathToGloryTutorialOpen()) break;
+            const auto* config = GlobalData::Configurations.get();
+            const bool firstStep = config && !config->PathToGlory.empty() &&
+                                   Resource("league_rating_points") >= config->PathToGlory.front().points;
+            const bool carRank = config && config->CarRacingRewards.size() > 1 &&
+                                 finishes >= config->CarRacingRewards[1].racingPointsMin;
+            const auto& done = p->TutorialCompleteStages;
+            if (p->SeriesPathToGlory.MainPrizeClaimed.empty() && firstStep)
+                OpenDialog("TutorialPathToGloryPlayer");
+            else if (carRank && std::find(done.begin(), done.end(), TutorialStage::PATH_TO_GLORY_CAR) == done.end())
+                OpenDialog("TutorialPathToGloryCar");
+            break;
+        }
         case TutorialStage::PATH_TO_GLORY_CAR: OpenDialog("TutorialPathToGloryCar"); break;
         default: break;
     }
@@ -399,9 +433,8 @@ void MapArenaScreenController::OnResourcesUpdated(Events::Event& e) {
     }
     auto* p = GlobalData::Profile();
     if (p && p->TutorialProgress == TutorialStage::WAIT_FINISH_COUNTER_4 && player && player->FinishCount > 3 &&
-        !ObjectNamed("TutorialOpenCarlist")) {
-        p->TutorialProgress = TutorialStage::OPEN_STYLE_EDITOR;
-        EventManager::DispatchEvent("SAVE_GAME");
+        !DialogOpen<TutorialOpenCarlist>()) {
+        MoveTutorialOn(*p);
         OpenDialog("TutorialMapToCarlist");
     }
 }

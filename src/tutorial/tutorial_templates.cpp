@@ -11,6 +11,7 @@
 #include "engine/ui/ui_builder.h"
 #include "engine/ui/ui_templates.h"
 #include "tutorial/color_item.h"
+#include "tutorial/dialogs/tutorial_dialog_templates.h"
 #include "tutorial/tutorial_first_claim_car_screen_controller.h"
 #include "tutorial/tutorial_ui.h"
 #include "ui/shell_builder.h"
@@ -98,6 +99,7 @@ void Register() {
     RegisterPrompts();
     ColorItem::RegisterTemplate();
     ui::RegisterTemplate("Ui/Screens/TutorialFirstClaimCar", FirstClaimScreen);
+    TutorialDialogTemplates::Register();
 }
 
 }  // namespace TutorialTemplates

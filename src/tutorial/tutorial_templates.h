@@ -2,7 +2,8 @@
 #pragma once
 
 namespace TutorialTemplates {
-/// Registers "Ui/Screens/TutorialFirstClaimCar", the swatch it uses and the race prompts.
+/// Registers "Ui/Screens/TutorialFirstClaimCar", the swatch it uses, the race prompts and the
+/// scripted tutorial dialogs.
 void Register();
 /// The race prompts under "Ui/Tutorial/".
 void RegisterPrompts();
