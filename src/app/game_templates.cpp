@@ -12,7 +12,9 @@
 #include "core/resources_manager.h"
 #include "economy/economy_templates.h"
 #include "economy/market/market_templates.h"
+#include "economy/boosters_utils.h"
 #include "economy/crate4keys_dialog.h"
+#include "economy/crates_utils.h"
 #include "economy/crate_opening_dialog_controller.h"
 #include "economy/missions/ads_quest_dialog_controller.h"
 #include "economy/missions/crate_missions_controller.h"
@@ -24,12 +26,16 @@
 #include "engine/ui/ui_templates.h"
 #include "garage/cards/crate_card_links.h"
 #include "garage/rules/car_utils.h"
+#include "profile/league_utils.h"
 #include "garage/screens/cars_list_template.h"
 #include "race/race_start_hooks.h"
 #include "race/screens/race_screen_templates.h"
 #include "race/screens/results/results_templates.h"
 #include "server/syncronization_dialog_controller.h"
+#include "services/ads/ads_templates.h"
+#include "services/ads/watch_rewarded_video_controller.h"
 #include "services/change_time_zone_controller.h"
+#include "services/tarvo_notification_manager.h"
 #include "services/user_profile_controller.h"
 #include "ui/default_templates.h"
 #include "ui/dialog_close_controller.h"
@@ -143,6 +149,7 @@ void Register() {
     Crate4KeysDialog::RegisterTemplates();
     EconomyTemplates::Register();
     MarketTemplates::Register();
+    AdsTemplates::Register();
 }
 
 void Install() {
@@ -150,6 +157,10 @@ void Install() {
     RewardsController::CheckBlueprintsForClaimCars = CarUtils::CheckBlueprintsForClaimCars;
     CrateCardLinks::Install();
     RaceStartHooks::Install();
+    TarvoNotificationManager::IsBoosterActive = BoostersUtils::CheckActiveBooster;
+    WatchRewardedVideoController::PayPrize = [](const std::string& prize) {
+        CratesUtils::GenerateCratePrizeAndShowDialog(prize, LeagueUtils::GetCurrentLeague(), "ads", "free");
+    };
 }
 
 }  // namespace GameTemplates

@@ -19,7 +19,7 @@
 #include "garage/screens/testdrive_template.h"
 #include "garage/state/car_context_manager.h"
 #include "economy/market/bank_store_manager.h"
-#include "platform/ads_service.h"
+#include "services/ads/app_lovin_ads_manager.h"
 #include "platform/store_service.h"
 #include "race/kinds/free_ride_scene.h"
 #include "race/screens/brake/brake_templates.h"
@@ -29,6 +29,7 @@
 #include "server/network_manager.h"
 #include "server/server_address.h"
 #include "services/rate_us_templates.h"
+#include "services/tarvo_notification_manager.h"
 #include "services/tracking_manager.h"
 #include "state/localization_manager.h"
 #include "tutorial/tutorial_templates.h"
@@ -60,7 +61,8 @@ void Register(engine::Engine& engine) {
         localization.SystemMessages = e.resources().Load<engine::TextAsset>(LocalizationManager::SYSTEM_MESSAGES_PATH);
         manager.AddComponent<AudioController>();
         manager.AddComponent<TrackingManager>();
-        manager.AddComponent<AdsService>();
+        manager.AddComponent<AppLovinAdsManager>();
+        manager.AddComponent<TarvoNotificationManager>();
         manager.AddComponent<StoreService>();
         manager.AddComponent<BankStoreManager>();
         auto& network = e.CreateObject("NetworkManager");
