@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <string>
@@ -148,7 +150,9 @@ TEST_F(NotificationsTest, NothingIsSentBeforeTheManagerStartsAndEachPauseSchedul
     ASSERT_FALSE(first.empty());
     const auto crateCall = std::find_if(first.begin(), first.end(), [](const auto& c) { return c.smallIcon == "anp_clock"; });
     ASSERT_NE(crateCall, first.end());
-    EXPECT_EQ(crateCall->delayMilliseconds, 1'200'000);
+    // 1200 s from the moment the crate was looked at; the game clock ran on for a frame since.
+    const std::int64_t ran = (GameDateTime::UtcNow() - now).Ticks / 10'000;
+    EXPECT_LE(std::abs(crateCall->delayMilliseconds - (1'200'000 - ran)), 1) << crateCall->delayMilliseconds;
     EXPECT_NE(crateCall->title.find(LocalizationManager::Get(crate.name)), std::string::npos) << crateCall->title;
     EXPECT_EQ(crateCall->ticker, "Ticker");
     EXPECT_EQ(crateCall->largeIcon, "app_icon");

@@ -9,6 +9,7 @@
 #include "engine/ui/ui_templates.h"
 #include "services/ads/watch_rewarded_video_controller.h"
 #include "ui/dialog_close_controller.h"
+#include "ui/dialog_controller.h"
 #include "ui/dialog_name_constants.h"
 #include "ui/shell_builder.h"
 
@@ -23,6 +24,7 @@ std::string Path(const char* name) { return std::string("Ui/Dialogs/") + name; }
 
 void Alert(GameObject& root, const char* textKey, const char* buttonName, const char* buttonKey) {
     root.AddComponent<ui::RectTransform>();
+    root.AddComponent<DialogController>();
     root.AddComponent<DialogCloseController>();
     ui::AddBlocker(root);
     sb::LocalizedLabel(root, "Text", textKey);

@@ -108,6 +108,7 @@ TEST_F(AdsManagerTest, APlayerWhoClosedTheLoadingAlertIsNotShownTheAd) {
 TEST_F(AdsManagerTest, FailedLoadsBackOffUpTo64SecondsAndASuccessResetsTheCount) {
     auto ads = testing_support::AddFakeAds(engine());
     Ask(AdsTypes::RewardedVideo, AdsPlacementTypes::AdsQuest, SourceAdvertisingInitiationType::MainScreen);
+    ads->queue.clear();  // the video stays open: no load follows it
     heard.clear();
     const float expected[] = {2, 4, 8, 16, 32, 64, 64};
     constexpr float kFrame = 0.25f;
