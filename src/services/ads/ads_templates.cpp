@@ -7,6 +7,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_builder.h"
 #include "engine/ui/ui_templates.h"
+#include "services/ads/ads_notice_controller.h"
 #include "services/ads/watch_rewarded_video_controller.h"
 #include "ui/dialog_close_controller.h"
 #include "ui/dialog_controller.h"
@@ -24,7 +25,7 @@ std::string Path(const char* name) { return std::string("Ui/Dialogs/") + name; }
 
 void Alert(GameObject& root, const char* textKey, const char* buttonName, const char* buttonKey) {
     root.AddComponent<ui::RectTransform>();
-    root.AddComponent<DialogController>();
+    root.AddComponent<AdsNoticeController>();
     root.AddComponent<DialogCloseController>();
     ui::AddBlocker(root);
     sb::LocalizedLabel(root, "Text", textKey);
