@@ -628,7 +628,24 @@ def camera_paths():
     write("camera_paths", "flipped", bytes(data))
 
 
+def promo_answer():
+    clear("promo_answer")
+    cases = {
+        "two_items": '<root><item id="1">Sale 30%<resources><r url="u" res-id="a" cache="1"/></resources></item>'
+                     '<item id="2">x<resources/></item></root>',
+        "no_resources": '<root><item id="1">text</item></root>', "empty": "", "not_xml": "not xml",
+        "empty_root": "<root/>", "nested_text": '<root><item>a<b>c</b><resources/></item></root>',
+        "doctype_entity": '<!DOCTYPE r [<!ENTITY e "eeeeeeeeee"><!ENTITY f "&e;&e;&e;&e;">]><root><item>&f;<resources/></item></root>',
+        "external_entity": '<!DOCTYPE r [<!ENTITY x SYSTEM "file:///etc/passwd">]><root><item>&x;<resources/></item></root>',
+        "unclosed": "<root><item><resources>", "char_refs": "<root><item>&#65;&#x42;&amp;<resources/></item></root>",
+        "deep": "<a>" * 300 + "</a>" * 300, "cdata": "<root><item><![CDATA[<x>]]><resources/></item></root>",
+    }
+    for name, text in cases.items():
+        write("promo_answer", name, text)
+
+
 if __name__ == "__main__":
+    promo_answer()
     client_version()
     push_rewards()
     config_load()

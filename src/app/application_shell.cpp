@@ -71,7 +71,7 @@ void ApplicationShell::Start() { engine::Component::StartRoutine(StartSequence()
 engine::Routine ApplicationShell::StartSequence() {
     auto& engine = engine::Engine::Current();
 
-    TarvoNotificationManager::CancelAll();
+    if (auto* notifications = TarvoNotificationManager::Find()) notifications->CancelAll();
     GlobalSettings::Initialize();
     UsePointDecimalSeparator();
     clientVersion = ParseClientVersion(engine.device().applicationVersion);
@@ -212,14 +212,14 @@ void ApplicationShell::OnApplicationPause(bool paused) {
             if (isOnline) {
                 Restore(true);
             } else {
-                TarvoNotificationManager::CancelAll();
+                if (auto* notifications = TarvoNotificationManager::Find()) notifications->CancelAll();
                 GameDateTime::Initialize(DateTime::UtcNow());
                 LoadSeams::StartScheduledUpdates();
                 UpdateRestoreTimers();
             }
         }
     } else if (isInitialized) {
-        TarvoNotificationManager::SendAll();
+        if (auto* notifications = TarvoNotificationManager::Find()) notifications->SendAll();
         if (GlobalData::UserProfile) GlobalData::UserProfile->AppPauseDate = DateTime::UtcNow();
         SaveOnLeave("pause");
         CancelInvoke();
@@ -236,7 +236,7 @@ void ApplicationShell::OnApplicationFocus(bool focused) {
 
 void ApplicationShell::OnApplicationQuit() {
     if (!isInitialized) return;
-    TarvoNotificationManager::SendAll();
+    if (auto* notifications = TarvoNotificationManager::Find()) notifications->SendAll();
     if (GlobalData::UserProfile) {
         EventManager::DispatchEvent("ON_BEFORE_SAVE_ON_QUIT");
         SaveOnLeave("quit");

@@ -9,7 +9,7 @@
 
 #include "engine/handle.h"
 #include "engine/log.h"
-#include "platform/promo.h"
+#include "services/wendra/promo.h"
 #include "state/application_manager.h"
 
 namespace Events {

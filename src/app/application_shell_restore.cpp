@@ -30,7 +30,7 @@ void ApplicationShell::Restore(bool forced) {
     if (!forced && (pauseStatus || loading_)) return;
     if (!isOnline) {
         // Offline there is no server to compare with: the offline resume.
-        TarvoNotificationManager::CancelAll();
+        if (auto* notifications = TarvoNotificationManager::Find()) notifications->CancelAll();
         GameDateTime::Initialize(DateTime::UtcNow());
         LoadSeams::StartScheduledUpdates();
         UpdateRestoreTimers();
@@ -41,7 +41,7 @@ void ApplicationShell::Restore(bool forced) {
     loading_ = false;
     if (SplashScreenController::IsInstantiated())
         SplashScreenController::Instance()->ShowByTypeImmidiate(SplashScreenType::DEFAULT, false);
-    TarvoNotificationManager::CancelAll();
+    if (auto* notifications = TarvoNotificationManager::Find()) notifications->CancelAll();
     LoadSeams::CancelScheduledUpdates();
     StartRoutine(RestoreRoutineOnline());
 }

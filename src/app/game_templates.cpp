@@ -14,7 +14,9 @@
 #include "core/resources_manager.h"
 #include "economy/economy_templates.h"
 #include "economy/market/market_templates.h"
+#include "economy/boosters_utils.h"
 #include "economy/crate4keys_dialog.h"
+#include "economy/crates_utils.h"
 #include "economy/crate_opening_dialog_controller.h"
 #include "economy/missions/ads_quest_dialog_controller.h"
 #include "economy/missions/crate_missions_controller.h"
@@ -29,6 +31,7 @@
 #include "engine/ui/ui_templates.h"
 #include "garage/cards/crate_card_links.h"
 #include "garage/rules/car_utils.h"
+#include "profile/league_utils.h"
 #include "garage/screens/cars_list_template.h"
 #include "profile/user_data.h"
 #include "profile/user_profile_extensions_resources.h"
@@ -37,12 +40,15 @@
 #include "race/screens/race_screen_templates.h"
 #include "race/screens/results/results_templates.h"
 #include "server/syncronization_dialog_controller.h"
+#include "services/ads/ads_templates.h"
+#include "services/ads/watch_rewarded_video_controller.h"
 #include "services/change_time_zone_controller.h"
 #include "services/avatar_alert_controller.h"
 #include "services/avatar_selection_controller.h"
 #include "services/social_log_in_alert_controller.h"
 #include "services/social_log_in_panel_switch.h"
 #include "services/social_platform_controller.h"
+#include "services/tarvo_notification_manager.h"
 #include "services/user_profile_controller.h"
 #include "services/user_profile_panel_controller.h"
 #include "services/user_profile_tab_controller.h"
@@ -298,6 +304,7 @@ void Register() {
     Crate4KeysDialog::RegisterTemplates();
     EconomyTemplates::Register();
     MarketTemplates::Register();
+    AdsTemplates::Register();
 }
 
 void Install() {
@@ -311,6 +318,10 @@ void Install() {
     CrateCardLinks::Install();
     RaceStartHooks::Install();
     ProfileServerActions::Install();
+    TarvoNotificationManager::IsBoosterActive = BoostersUtils::CheckActiveBooster;
+    WatchRewardedVideoController::PayPrize = [](const std::string& prize) {
+        CratesUtils::GenerateCratePrizeAndShowDialog(prize, LeagueUtils::GetCurrentLeague(), "ads", "free");
+    };
 }
 
 }  // namespace GameTemplates

@@ -20,7 +20,7 @@
 #include "garage/state/car_context_manager.h"
 #include "garage/tutorial_dialog_links.h"
 #include "economy/market/bank_store_manager.h"
-#include "platform/ads_service.h"
+#include "services/ads/app_lovin_ads_manager.h"
 #include "platform/store_service.h"
 #include "race/kinds/free_ride_scene.h"
 #include "race/screens/brake/brake_templates.h"
@@ -37,6 +37,7 @@
 #include "services/apple_play_store_manager.h"
 #include "services/dev_to_dev_manager.h"
 #include "services/sign_in_with_apple_manager.h"
+#include "services/tarvo_notification_manager.h"
 #include "services/tracking_manager.h"
 #include "state/localization_manager.h"
 #include "styling/styling_templates.h"
@@ -79,7 +80,8 @@ void Register(engine::Engine& engine) {
         manager.AddComponent<TapjoyManager>();
         manager.AddComponent<ApplePlayStoreManager>();
         manager.AddComponent<SignInWithAppleManager>();
-        manager.AddComponent<AdsService>();
+        manager.AddComponent<AppLovinAdsManager>();
+        manager.AddComponent<TarvoNotificationManager>();
         manager.AddComponent<StoreService>();
         manager.AddComponent<BankStoreManager>();
         auto& network = e.CreateObject("NetworkManager");

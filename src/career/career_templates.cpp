@@ -55,9 +55,10 @@
 #include "race/quick_race_launcher.h"
 #include "race/screens/brake/brake_templates.h"
 #include "tutorial/map_scene_manager.h"
+#include "ui/dialog_name_constants.h"
 #include "ui/screen_type.h"
-#include "ui/ui_controller.h"
 #include "ui/shell_builder.h"
+#include "ui/ui_controller.h"
 
 namespace CareerTemplates {
 
@@ -228,6 +229,9 @@ void Hub(GameObject& root) {
     });
     GameObject& videos = ui::AddPanel(modes, "Videos");
     sb::BoundLabel(videos, "Count", "AdsButtonCounter", "videos {0}");
+    sb::Button(videos, "FreeGold", "hub_free_gold", [] {
+        if (UiController* ui = UiController::InstanceIfAny()) ui->ShowDialog(DialogNameConstants::REWARDED_VIDEO);
+    });
     sb::ShowWhile(modes, videos, "IsAdsButton");
     HubButton(modes, "Main menu", self, &MapArenaScreenController::OnClickMainMenu);
     // The day's timed goals: contracts among the modes, the lucky-chips and daily-wins panels a line each.

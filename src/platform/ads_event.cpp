@@ -1,6 +1,9 @@
 /** @file ads_event.cpp The log names of the advertisement values. */
 #include "platform/ads_event.h"
 
+#include <cstddef>
+#include <iterator>
+
 const char* AdsCallbackEventTypeName(AdsCallbackEventType type) {
     switch (type) {
         case AdsCallbackEventType::Complete: return "Complete";
@@ -20,7 +23,24 @@ const char* AdsTypeName(AdsTypes type) {
     switch (type) {
         case AdsTypes::Interstitial: return "Interstitial";
         case AdsTypes::RewardedVideo: return "RewardedVideo";
-        case AdsTypes::Banner: return "Banner";
+    }
+    return "Unknown";
+}
+
+const char* AdsPlacementTypeName(AdsPlacementTypes type) {
+    static constexpr const char* kNames[] = {"Test",          "AutopilotTicket", "DoubleCrate", "MarketFree",
+                                             "ExtraCrads",    "AdsQuest",        "ChangeTask",  "SkipTask",
+                                             "DoubleLeaguePoints", "RetryRace",  "Interstitial", "Undefined"};
+    const auto index = static_cast<std::size_t>(type);
+    return index < std::size(kNames) ? kNames[index] : "Unknown";
+}
+
+const char* SourceAdvertisingInitiationTypeName(SourceAdvertisingInitiationType type) {
+    switch (type) {
+        case SourceAdvertisingInitiationType::Undefined: return "Undefined";
+        case SourceAdvertisingInitiationType::MainScreen: return "MainScreen";
+        case SourceAdvertisingInitiationType::RaceScreen: return "RaceScreen";
+        case SourceAdvertisingInitiationType::Market: return "Market";
     }
     return "Unknown";
 }

@@ -3,7 +3,7 @@
 
 #include "core/event.h"
 
-enum class AdsTypes { Interstitial = 0, RewardedVideo = 1, Banner = 2 };
+enum class AdsTypes { Interstitial = 0, RewardedVideo = 1 };
 
 enum class AdsPlacementTypes {
     Test = 0,
@@ -39,6 +39,8 @@ enum class AdsCallbackEventType {
 /// The names the log writes for these values.
 const char* AdsCallbackEventTypeName(AdsCallbackEventType type);
 const char* AdsTypeName(AdsTypes type);
+const char* AdsPlacementTypeName(AdsPlacementTypes type);
+const char* SourceAdvertisingInitiationTypeName(SourceAdvertisingInitiationType type);
 
 class AdsEvent : public Events::Event {
 public:

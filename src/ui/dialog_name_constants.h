@@ -131,6 +131,7 @@ inline constexpr const char* RACE_START_LIGHTS_TACHOMETER_MINIGAME =
 inline constexpr const char* ALERT_PRIVACY_POLICY = "Alerts/PrivacyPolicyAlert";
 inline constexpr const char* ALERT_ADS = "Alerts/AdsAlert";
 inline constexpr const char* ALERT_ADS_ERROR = "Alerts/AdsErrorAlert";
+inline constexpr const char* ALERT_ADS_LOADING = "Alerts/AdsLoadingAlert";
 inline constexpr const char* ALERT_AVATAR_LOCKED = "Alerts/AvatarAlert";
 inline constexpr const char* ALERT_ARENA_CURRENCY = "Alerts/ArenaCurrencyAlert";
 inline constexpr const char* ALERT_TESTDRIVE_TICKET = "Alerts/TestdriveTicketAlert";
@@ -166,7 +167,7 @@ inline constexpr const char* RACE_TYRE_MINIGAME = "RaceTyreMinigame";
 inline const std::string STARTER_PACK_DIALOG = "StarterPackOffer";
 
 /// Every constant, in the order above.
-inline constexpr std::array<const char*, 152> kAll{ERROR,
+inline constexpr std::array<const char*, 153> kAll{ERROR,
                                                    ERROR_INTERNET_DISABLED,
                                                    ERROR_SERVER_TIMEOUT,
                                                    ERROR_SERVER_TIMEOUT_CLOSE_BUTTON,
@@ -287,6 +288,7 @@ inline constexpr std::array<const char*, 152> kAll{ERROR,
                                                    ALERT_PRIVACY_POLICY,
                                                    ALERT_ADS,
                                                    ALERT_ADS_ERROR,
+                                                   ALERT_ADS_LOADING,
                                                    ALERT_AVATAR_LOCKED,
                                                    ALERT_ARENA_CURRENCY,
                                                    ALERT_TESTDRIVE_TICKET,

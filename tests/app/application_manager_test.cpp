@@ -154,8 +154,8 @@ TEST_F(StartupTest, PromotionAnswerPicksTierByText) {
     auto& manager = Start();
     Frames(3);
     ApplicationShell::promoIDs.clear();
-    manager.PromoCB({{"2", "sale 50%", ""}, {"1", "", ""}, {"7", "30 off", ""}, {"x", "70", ""}, {"5", "70", ""},
-                     {"3", "no tier", ""}, {"1", "30", ""}});
+    manager.PromoCB({{"2", "sale 50%", {}}, {"1", "", {}}, {"7", "30 off", {}}, {"x", "70", {}}, {"5", "70", {}},
+                     {"3", "no tier", {}}, {"1", "30", {}}});
     EXPECT_EQ(ApplicationShell::promoIDs,
               (std::vector<std::string>{"bankitem_gold_3_d2", "", "bankitem_gold_6_d3", "bankitem_gold_2_d1"}));
     manager.PromoCB({});

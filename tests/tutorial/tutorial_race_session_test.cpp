@@ -16,7 +16,7 @@
 #include "engine/random.h"
 #include "engine/ui/ui_builder.h"
 #include "garage/car_claim_template.h"
-#include "platform/ads_service.h"
+#include "services/ads/app_lovin_ads_manager.h"
 #include "profile/tutorial_stage.h"
 #include "profile/user_data.h"
 #include "services/interstitial_ads_manager.h"
@@ -46,7 +46,7 @@ protected:
         engine().CreateObject("Audio").AddComponent<AudioController>();
         // As in the game: an interstitial due after the race is answered, and each seed counts
         // its result screens from none.
-        engine().CreateObject("Ads").AddComponent<AdsService>();
+        engine().CreateObject("Ads").AddComponent<AppLovinAdsManager>();
         InterstitialAdsManager::Instance().SetScreenCounter(0);
         ui = &engine().CreateObject("UiController").AddComponent<UiController>();
         Frames(1);

@@ -1204,6 +1204,29 @@ for key, en, ru in [
     ("time_unit_day", "d", "д"), ("time_unit_hour", "h", "ч"), ("time_unit_minute", " min", " мин"), ("time_unit_second", " s", " с"),
 ]:
     text(key, en, ru)
+# Advertisements, the rewarded-video dialog and the local notifications of the seven channels.
+for key, en, ru in [
+    ("hub_free_gold", "Free gold", "Бесплатное золото"),
+    ("ads_rewarded_video_title", "Watch a video for a reward", "Посмотрите видео за награду"),
+    ("ads_attempt_hint", "Videos today: {0}/{1}", "Видео сегодня: {0}/{1}"), ("ads_watch", "Watch", "Смотреть"),
+    ("ads_loading_text", "The video is loading...", "Видео загружается..."),
+    ("ads_error_text", "No video can be shown right now. Try again later.", "Сейчас видео показать нельзя. Попробуйте позже."),
+    ("notif_title_crate_opened", "{0} is open!", "{0} открыт!"),
+    ("notif_message_crate_opened", "Come and see what is inside.", "Заходите посмотреть, что внутри."),
+    ("notif_title_tournament_reward", "Championship rewards", "Награды чемпионата"),
+    ("notif_message_tournament_reward", "The daily championship is over: collect your reward.", "Ежедневный чемпионат завершён: заберите награду."),
+    ("notif_title_season_reward", "Season rewards", "Награды сезона"),
+    ("notif_message_season_reward", "The season is over: collect your reward.", "Сезон завершён: заберите награду."),
+    ("notif_title_lucky_car_new", "A new lucky car", "Новая счастливая машина"),
+    ("notif_message_lucky_car_new", "Today's lucky car is waiting for you.", "Сегодняшняя счастливая машина ждёт вас."),
+    ("notif_title_ads_free_crate", "A free item in the market", "Бесплатный товар в магазине"),
+    ("notif_message_ads_free_crate", "The market has a free item for you.", "В магазине вас ждёт бесплатный товар."),
+    ("notif_title_ads_quest", "New video rewards", "Новые награды за видео"),
+    ("notif_message_ads_quest", "Watch videos for new rewards today.", "Смотрите видео за новые награды сегодня."),
+    ("notif_title_race_league_cup", "League cups refilled", "Кубки лиги восполнены"),
+    ("notif_message_race_league_cup", "Your league cups are full again: time to race!", "Кубки лиги снова полны: пора в гонку!"),
+]:
+    text(key, en, ru)
 # The racing tour, the series prize ladder and the autorace.
 for key, en, ru in [
     ("racing_tour", "Racing tour", "Гоночный тур"), ("tour_wins_info", "Wins to the next tier:", "Побед до следующего уровня:"),

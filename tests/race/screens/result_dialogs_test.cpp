@@ -21,7 +21,7 @@
 #include "engine/game_object.h"
 #include "engine/input.h"
 #include "engine/ui/graphic.h"
-#include "platform/ads_service.h"
+#include "../../common/fake_ads_provider.h"
 #include "profile/game_date_time.h"
 #include "profile/profile_data.h"
 #include "profile/user_data.h"
@@ -61,7 +61,7 @@ protected:
         GlobalData::UserProfile = std::make_shared<UserData>();
         GlobalData::UserProfile->UserProfileData = std::make_shared<DataModel::ProfileData>();
         ResultsTemplates::Register();
-        ads = &engine().CreateObject("Ads").AddComponent<AdsService>();
+        ads = testing_support::AddFakeAds(engine());
         EventManager::AddEventListener(LogAppBasicEvent::ID, Events::EventHandler::Function(&Record));
         analytics.clear();
         InterstitialAdsManager::Instance().SetScreenCounter(0);
@@ -112,7 +112,7 @@ protected:
     }
 
     std::shared_ptr<Configurations> config;
-    AdsService* ads = nullptr;
+    std::shared_ptr<testing_support::FakeAds> ads;
     std::vector<std::unique_ptr<Car>> cars_;
     static inline std::vector<LogAppEventType> analytics;
 };
@@ -315,7 +315,7 @@ TEST_F(ResultDialogsTest, TheWinDialogCountsAScreenAndWithoutInterstitialsCloses
 TEST_F(ResultDialogsTest, RetryWhileAnInterstitialIsDueWaitsForItsCallback) {
     config->Constants_dic["interstitialAdsEnabled"] = "true";
     InterstitialAdsManager::Instance().SetScreenCounter(3);  // the dialog makes it 4: due
-    ads->answer = AdsCallbackEventType::Dismissed;
+    ads->pays = false;  // an interstitial answers once, when it closes
     RaceData race;
     AddCar(race, true, 10);
     auto* dialog = ui->ShowDialog<RaceLooseController>("RaceLoose");
@@ -449,7 +449,7 @@ TEST_F(ResultDialogsTest, TheCupsVideoIsOfferedWithinTheDailyLimitAndThePool) {
 TEST_F(ResultDialogsTest, AWatchedVideoPaysTheCupsOnceMoreOutOfThePool) {
     Profile().raceLeagueCupsValue = 30;
     Profile().ReservedPrizes["league_rating_points"] = 12;
-    ads->answer = AdsCallbackEventType::Complete;
+    ads->pays = true;
     auto* dialog = ui->ShowDialog<RaceRewardsLeagueController>("RaceRewardsLeague");
     auto prizes = std::make_shared<std::vector<ResourceItem>>(std::vector<ResourceItem>{{"league_rating_points", 12}});
     dialog->Initialize(prizes, true);

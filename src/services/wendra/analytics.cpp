@@ -1,0 +1,148 @@
+/** @file analytics.cpp The statistics queue and its upload. */
+#include "services/wendra/analytics.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <iterator>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/device_clock.h"
+#include "engine/engine.h"
+#include "engine/preferences.h"
+#include "services/wendra/core.h"
+#include "services/wendra/network.h"
+#include "services/wendra/tools.h"
+
+namespace Wendra::Analytics {
+
+namespace {
+
+std::string jsonHeader;
+int dataCount = 0;
+
+// The library keeps its keys and path Base64-encoded.
+std::string CountKey() { return Tools::Base64Decode("V0VORFJBX1BSRUZTX0NPVU5U"); }
+std::string EventKey(int index) { return Tools::Base64Decode("V0VORFJBX1BSRUZTX0FOQUw=") + std::to_string(index); }
+std::string StatisticsPath() { return Tools::Base64Decode("L2dhbWVfZXZlbnQv"); }
+
+engine::Preferences& Prefs() { return engine::Engine::Current().preferences(); }
+
+// Every key and value is a JSON string, so no text can end the document or add a field.
+std::string Pair(const std::string& key, const std::string& value) {
+    return nlohmann::json(key).dump() + ": " + nlohmann::json(value).dump();
+}
+
+const char* GameTypeName(GameType type) {
+    switch (type) {
+        case GameType::full: return "full";
+        case GameType::lite: return "lite";
+        case GameType::free: return "free";
+        case GameType::not_set: break;
+    }
+    return "";
+}
+
+std::string LocalTime() {
+    using namespace std::chrono;
+    const auto local = floor<seconds>(engine::DeviceClock::UtcNow() + engine::DeviceClock::UtcOffset());
+    const auto day = floor<days>(local);
+    const year_month_day date{day};
+    const hh_mm_ss time{local - day};
+    char text[32];
+    std::snprintf(text, sizeof text, "%04d-%02u-%02u %02d:%02d:%02d", static_cast<int>(date.year()),
+                  static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()), static_cast<int>(time.hours().count()),
+                  static_cast<int>(time.minutes().count()), static_cast<int>(time.seconds().count()));
+    return text;
+}
+
+void OnUploaded(const std::string& code, const std::string& bytes, int sent) {
+    Core::Log("WENDRA: server response code = " + code);
+    if (code != "200" || bytes != "0") return;
+    auto& prefs = Prefs();
+    const int tracked = dataCount;
+    // Events tracked while the upload ran move down into the freed places.
+    for (int i = 0; i < tracked; ++i) {
+        if (i + sent < tracked && prefs.HasKey(EventKey(i + sent)))
+            prefs.SetString(EventKey(i), prefs.GetString(EventKey(i + sent)));
+        else
+            prefs.DeleteKey(EventKey(i));
+    }
+    dataCount = std::max(0, tracked - sent);
+    prefs.SetInt(CountKey(), dataCount);
+}
+
+}  // namespace
+
+const char* EventTypeName(EventType type) {
+    static constexpr const char* kNames[] = {
+        "custom",          "login_new",          "login",           "login_failed",       "more_games",
+        "ext_net",         "discussion",         "banner_show",     "banner_press",       "news_show",
+        "news_details",    "news_jump",          "send_scores",     "send_progress",      "send_ach",
+        "iap",             "iap_ok",             "share",           "email",              "app_start",
+        "app_stop",        "rate_rate",          "rate_later",      "rate_never",         "pcode_activate",
+        "cache_dld_begin", "cache_dld_end",      "cache_dld_error", "offerwall_get_offers", "offerwall_get_bonuses",
+        "offerwall_show_ui", "offerwall_hide_ui", "offerwall_click_ui", "debug"};
+    const int index = static_cast<int>(type);
+    if (index < 0 || index >= static_cast<int>(std::size(kNames))) return "not_set";
+    return kNames[index];
+}
+
+void Init(const Settings& s) {
+    const std::pair<const char*, std::string> pairs[] = {
+        {"game_id", s.gameID},     {"game_type", GameTypeName(s.gameType)}, {"prov_id", s.providerID},
+        {"port_id", s.portID},     {"user_id", ""},                         {"device_id", s.deviceID},
+        {"channel", s.channel},    {"phone_sys_id", s.phoneSysID},          {"version", s.version},
+        {"wendrix_version", Core::Version()}, {"lang", s.lang},             {"referrer", s.referrer}};
+    std::string header = "{";
+    for (const auto& [key, value] : pairs) {
+        if (header.size() > 1) header += ",";
+        header += Pair(key, value);
+    }
+    jsonHeader = header + "}";
+    dataCount = Prefs().GetInt(CountKey(), 0);
+}
+
+void Track(const Event& event) {
+    const std::string name = event.type == EventType::custom ? event.customEventName : EventTypeName(event.type);
+    std::string object = "{" + Pair("time", LocalTime()) + ", " + Pair("type", name);
+    int unnamed = 0;
+    for (const Slot& slot : event.slots)
+        object += ", " + Pair(slot.name ? *slot.name : "slot" + std::to_string(++unnamed), slot.value);
+    object += "}";
+    Core::Log("WENDRIX: Track = " + object);
+    auto& prefs = Prefs();
+    prefs.SetString(EventKey(dataCount), object);
+    ++dataCount;
+    prefs.SetInt(CountKey(), dataCount);
+    if (event.type == EventType::banner_press || event.type == EventType::iap_ok || event.type == EventType::app_start)
+        Commit();
+}
+
+void Commit() {
+    if (jsonHeader.empty()) {
+        Core::Log("WENDRIX: Analitycs is not inited.");
+        return;
+    }
+    if (dataCount <= 0) {
+        Core::Log("WENDRIX: Analytycs has nothing to send.");
+        return;
+    }
+    auto& prefs = Prefs();
+    std::string document = "[" + jsonHeader;
+    for (int i = 0; i < dataCount; ++i) {
+        const std::string stored = prefs.GetString(EventKey(i));
+        if (!stored.empty()) document += ", " + stored;
+    }
+    document += "]";
+    Core::Log("WENDRA: Analytycs content = " + document);
+    const int sent = dataCount;
+    Network::Post(Core::StatisticsHost(), StatisticsPath(), document,
+                  [sent](const std::string& code, const std::string& bytes, const std::any&) { OnUploaded(code, bytes, sent); });
+}
+
+const std::string& JsonHeader() { return jsonHeader; }
+int DataCount() { return dataCount; }
+
+}  // namespace Wendra::Analytics
