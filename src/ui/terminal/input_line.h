@@ -10,8 +10,8 @@ namespace InputLine {
 
 inline constexpr const char* kHint =
     "Input lines: key NAME down|up (NAME: Left, Right, Up, Down, Space, A, C, D, E, Q, S, W, LeftShift, Backspace, "
-    "Keypad1 to Keypad9), touch ID X Y, untouch ID, tilt X (-1 to 1), swipe left|right|up|down, hold N and "
-    "release [N] (a button).";
+    "Keypad1 to Keypad9), touch ID X Y, touch ID on NAME (a control's centre), untouch ID, tilt X (-1 to 1), "
+    "swipe left|right|up|down, hold N and release [N] (a button), drag NAME to NAME (hold, move onto, drop).";
 
 inline constexpr float kSwipePixels = 200;
 
