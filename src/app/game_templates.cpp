@@ -31,6 +31,7 @@
 #include "server/syncronization_dialog_controller.h"
 #include "services/change_time_zone_controller.h"
 #include "services/user_profile_controller.h"
+#include "styling/vinyls/style_vinils_template.h"
 #include "ui/default_templates.h"
 #include "ui/dialog_close_controller.h"
 #include "ui/settings/game_settings_controller.h"
@@ -143,6 +144,7 @@ void Register() {
     Crate4KeysDialog::RegisterTemplates();
     EconomyTemplates::Register();
     MarketTemplates::Register();
+    StyleVinilsTemplate::Register();
 }
 
 void Install() {

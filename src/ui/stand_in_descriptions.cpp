@@ -12,7 +12,6 @@ const std::map<ScreenType, const char*>& ScreenLines() {
         {ScreenType::StyleGlassPaint, "the tint of the car's glass"},
         {ScreenType::StyleWheels, "the choice of wheel rims"},
         {ScreenType::StyleWheelsPaints, "the paint of the wheel rims"},
-        {ScreenType::StyleDecals, "the vinyls and decals on the body"},
         {ScreenType::StyleBodyPaint, "the body paint and its finish"},
         {ScreenType::StyleWheelsEditor, "the wheels' size, width and offset"},
         {ScreenType::DebugTrack, "the debug track for trying cars and races"},
