@@ -75,6 +75,8 @@ void StyleVinilsController::Initialize(const std::any& data) {
     ScreenController::Initialize(data);
     if (const auto* car = std::any_cast<std::shared_ptr<DataModel::CarData>>(&data)) currentCarData = *car;
     if (!currentCarData) Console::Warning("[StyleVinilsController] opened without a car record: nothing to style");
+    if (currentCarData)
+        for (VinylItem& vinyl : currentCarData->Vinyls) VinylEditorUtils::ZeroNonFinite(vinyl, currentCarData->Model.value_or(""));
     SetView(View::CurrentVinyls);
     itemToDrag = {};
     IsEnterDeleteBtn = IsEnterAddBtn = false;

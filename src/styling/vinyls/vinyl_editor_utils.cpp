@@ -66,6 +66,16 @@ int DefaultPreset(int preset, const std::string& row) {
     return kMiddlePreset;
 }
 
+void ZeroNonFinite(DataModel::VinylItem& vinyl, const std::string& car) {
+    for (auto [name, value] : {std::pair{"X", &vinyl.X}, std::pair{"Y", &vinyl.Y}, std::pair{"Scale", &vinyl.Scale},
+                               std::pair{"Angle", &vinyl.Angle}}) {
+        if (std::isfinite(*value)) continue;
+        Console::Warning("[StyleVinilsController] car \"" + car + "\" has a vinyl \"" + vinyl.Id.value_or("") +
+                         "\" whose " + name + " is not a number: read as 0");
+        *value = 0;
+    }
+}
+
 engine::TextureWrapMode ToggledWrap(engine::TextureWrapMode mode) {
     return mode == engine::TextureWrapMode::Clamp ? engine::TextureWrapMode::Repeat : engine::TextureWrapMode::Clamp;
 }

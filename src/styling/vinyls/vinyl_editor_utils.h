@@ -38,6 +38,9 @@ float EulerZ(float turn);
 engine::TextureWrapMode WrapModeFromName(std::string_view name, const std::string& row);
 /// A row's view preset, 4 (the middle) for one outside 0 to 4, with a warning naming the row.
 int DefaultPreset(int preset, const std::string& row);
+/// Reads a non-finite `X`, `Y`, `Scale` or `Angle` as 0, with a warning naming the car and the
+/// field; finite values are kept whatever their size.
+void ZeroNonFinite(DataModel::VinylItem& vinyl, const std::string& car);
 /// `Repeat` after `Clamp`, `Clamp` after anything else.
 engine::TextureWrapMode ToggledWrap(engine::TextureWrapMode mode);
 

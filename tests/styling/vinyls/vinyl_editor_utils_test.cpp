@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 using DataModel::VinylItem;
@@ -59,6 +61,19 @@ TEST(VinylEditorUtilsTest, RowsThatNameNoWrapModeOrPresetGetClampAndTheMiddle) {
     EXPECT_EQ(U::ToggledWrap(engine::TextureWrapMode::Clamp), engine::TextureWrapMode::Repeat);
     EXPECT_EQ(U::ToggledWrap(engine::TextureWrapMode::Repeat), engine::TextureWrapMode::Clamp);
     EXPECT_EQ(U::ToggledWrap(engine::TextureWrapMode::Mirror), engine::TextureWrapMode::Clamp);
+}
+
+TEST(VinylEditorUtilsTest, SavedNumbersAreKeptWhenFiniteAndReadAsZeroWhenNot) {
+    VinylItem vinyl;
+    vinyl.X = 1e6f;  // off the texture, kept
+    vinyl.Y = std::numeric_limits<float>::quiet_NaN();
+    vinyl.Scale = -3;
+    vinyl.Angle = std::numeric_limits<float>::infinity();
+    U::ZeroNonFinite(vinyl, "hatch_gt");
+    EXPECT_FLOAT_EQ(vinyl.X, 1e6f);
+    EXPECT_FLOAT_EQ(vinyl.Y, 0);
+    EXPECT_FLOAT_EQ(vinyl.Scale, -3);
+    EXPECT_FLOAT_EQ(vinyl.Angle, 0);
 }
 
 TEST(VinylEditorUtilsTest, ADroppedItemGoesAfterThePlaceOrFirstWhenBothPlacesAreZero) {
