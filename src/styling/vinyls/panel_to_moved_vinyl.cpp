@@ -10,7 +10,8 @@
 #include "engine/ui/rect_transform.h"
 #include "styling/vinyls/vinyl_editor_utils.h"
 
-void PanelToMovedVinyl::Start() {
+void PanelToMovedVinyl::Awake() {
+    // At once, so its editor's first step after the handle shows measures in pixels.
     const float scale = static_cast<float>(engine::Engine::Current().device().screenWidth) / kLayoutWidth;
     editPanelWidth *= scale;
     buttonWidth *= scale;

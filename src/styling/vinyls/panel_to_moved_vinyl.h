@@ -17,7 +17,7 @@ public:
 
     bool isPressed = false;
     bool isUsingScaleAndRotation = false;
-    /// In layout units until the handle starts, then in screen pixels.
+    /// In layout units until the handle wakes, then in screen pixels.
     float editPanelWidth = 200;
     float buttonWidth = 64;
     engine::ui::Color activeColor{1, 0.8f, 0.2f, 1};
@@ -41,7 +41,7 @@ public:
     float EulerZ() const;
 
 protected:
-    void Start() override;
+    void Awake() override;
 
 private:
     void ShowBlocker(bool shown);

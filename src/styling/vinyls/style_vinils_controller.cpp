@@ -566,15 +566,17 @@ void StyleVinilsController::RotateVinylToRotationCircle() {
 }
 
 void StyleVinilsController::Update() {
-    GestureSteps();
-    if (PanelToMovedVinyl* handle = moveHandle.Get()) handle->Step();
+    // The handle shows in the edit view only: elsewhere a finger near the middle is no gesture.
+    if (PanelToMovedVinyl* handle = moveHandle.Get(); handle && handle->IsActiveAndEnabled()) {
+        GestureSteps();
+        handle->Step();
+    }
     EdgeScroll();
 }
 
 void StyleVinilsController::GestureSteps() {
     using engine::Input;
     PanelToMovedVinyl* handle = moveHandle.Get();
-    if (!handle) return;
     const int count = Input::TouchCount();
     if (handle->isPressed && count > 0) {
         const engine::Touch first = Input::GetTouch(0);
