@@ -31,6 +31,7 @@
 #include "services/rate_us_templates.h"
 #include "services/tracking_manager.h"
 #include "state/localization_manager.h"
+#include "styling/styling_templates.h"
 #include "tutorial/tutorial_templates.h"
 #include "ui/ui_controller.h"
 
@@ -49,6 +50,7 @@ void Register(engine::Engine& engine) {
     StarTemplates::Register();
     CarSelectionDonutsTemplate::Register();
     TutorialTemplates::Register();
+    StylingTemplates::Register();
     RateUsTemplates::Register();
     engine.RegisterScene(kName, [](engine::Engine& e, engine::Scene&) {
         auto& manager = e.CreateObject("ApplicationManager");

@@ -7,13 +7,6 @@ namespace {
 
 const std::map<ScreenType, const char*>& ScreenLines() {
     static const std::map<ScreenType, const char*> lines{
-        {ScreenType::Style, "the styling editor's choice of what to restyle on the car"},
-        {ScreenType::StyleParts, "the styling of body parts (bumpers, spoilers, hoods)"},
-        {ScreenType::StyleGlassPaint, "the tint of the car's glass"},
-        {ScreenType::StyleWheels, "the choice of wheel rims"},
-        {ScreenType::StyleWheelsPaints, "the paint of the wheel rims"},
-        {ScreenType::StyleBodyPaint, "the body paint and its finish"},
-        {ScreenType::StyleWheelsEditor, "the wheels' size, width and offset"},
         {ScreenType::DebugTrack, "the debug track for trying cars and races"},
         {ScreenType::Contracts, "the sponsor contracts and their tasks"},
         {ScreenType::DriftTrains, "drift train races"},

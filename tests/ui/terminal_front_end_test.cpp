@@ -455,4 +455,29 @@ TEST_F(TerminalTest, TouchOnPutsAFingerOnAControlAndDragHoldsMovesDropsAndLetsGo
     EXPECT_EQ(TestDialog::results.size(), 0u) << "a drag is no click";
 }
 
+TEST_F(TerminalTest, SetLinesMoveSlidersAsADragWouldAndRefuseValuesOutOfRange) {
+    auto& screen = ui->GetCurrentScreen()->gameObject();
+    std::vector<float> volumes;
+    screen.GetComponentInChildren<ui::Slider>()->onValueChanged.AddListener([&](float v) { volumes.push_back(v); });
+    ui::BoxSlider& box = ui::AddBoxSlider(screen, "Square", "Saturation and value", 0.4f, 0.7f);
+    std::vector<ui::Vector2> moves;
+    box.onValueChanged.AddListener([&](float x, float y) { moves.push_back({x, y}); });
+    ui::Slider& locked = ui::AddSlider(screen, "Locked", "Locked", 0, 1, 0);
+    locked.interactable = false;
+
+    Play("set volume 0.25\nset Volume 1.5\nset Volume nan\nset Volume 1 2\nset saturation and value 0.1 0.9\n"
+         "set Square 0.5 1.2\nset Square 0.5\nset Locked 1\nset Nothing 1\n");
+
+    EXPECT_EQ(volumes, std::vector<float>{0.25f}) << "by label, only a finite value within the range";
+    EXPECT_EQ(moves, (std::vector<ui::Vector2>{{0.1f, 0.9f}})) << "a label with blanks names the box slider";
+    EXPECT_EQ(locked.value(), 0);
+    EXPECT_TRUE(Has(out.str(), "Saturation and value: x 0.40, y 0.70")) << "a box slider is drawn with both axes";
+    EXPECT_TRUE(Has(out.str(), "Refused \"set Volume 1.5\": Volume takes 0 to 1.")) << out.str();
+    EXPECT_TRUE(Has(out.str(), "Refused \"set Square 0.5 1.2\"")) << out.str();
+    int unknown = 0;
+    std::istringstream lines(out.str());
+    for (std::string line; std::getline(lines, line);) unknown += line.starts_with("Unknown \"set ");
+    EXPECT_EQ(unknown, 5) << "nan, two values for one, one value for two, the locked and the missing slider";
+}
+
 }  // namespace

@@ -1190,6 +1190,27 @@ for key, en, ru in [
     ("vinyls_editing", "Editing", "Правка"), ("vinyls_colour_title", "Vinyl colour", "Цвет винила"),
 ]:
     text(key, en, ru)
+# The style screen and the styling screens it leads to.
+for key, en, ru in [
+    ("style_prev_car", "Previous car", "Предыдущая машина"), ("style_next_car", "Next car", "Следующая машина"),
+    ("style_plate", "Plate", "Номер"), ("style_body_paint", "Body paint", "Покраска кузова"),
+    ("style_glass", "Glass", "Стёкла"), ("style_wheels", "Wheels", "Колёса"), ("style_body_parts", "Body parts", "Обвес"),
+    ("style_vinyls", "Vinyls", "Винилы"), ("style_home", "Home", "Домой"), ("style_garage", "Garage", "Гараж"),
+    ("style_return", "Return", "Назад"), ("style_next", "Next", "Следующий"), ("style_previous", "Previous", "Предыдущий"),
+    ("style_metallic", "Metallic", "Металлик"), ("style_matted", "Matted", "Матовый"), ("style_chrome", "Chrome", "Хром"),
+    ("style_both", "Both", "Оба"), ("style_main", "Main", "Основной"), ("style_second", "Second", "Второй"),
+    ("style_custom", "Custom", "Свой"), ("style_presets", "Presets", "Готовые"),
+    ("style_decor_chrome", "Decor chrome", "Декор хром"), ("style_decor_matted", "Decor matted", "Декор матовый"),
+    ("style_hue", "Hue", "Тон"), ("style_saturation", "Saturation", "Насыщенность"), ("style_value", "Value", "Яркость"),
+    ("style_opacity", "Opacity", "Непрозрачность"), ("style_saturation_value", "Saturation and value", "Насыщенность и яркость"),
+    ("style_wheel_colours", "Wheel colours", "Цвет дисков"), ("style_disk_design_button", "Rim design", "Дизайн дисков"),
+    ("style_radius_button", "Rim size", "Размер дисков"), ("style_stance_button", "Stance", "Посадка"),
+    ("style_rim_both", "Rims", "Диски"), ("style_rim_outer", "Outer", "Внешний"), ("style_rim_inner", "Inner", "Внутренний"),
+    ("style_brakes", "Brakes", "Тормоза"), ("style_part_bumperF", "Front bumper", "Передний бампер"),
+    ("style_part_bumperR", "Rear bumper", "Задний бампер"), ("style_part_exhaust", "Exhaust (locked)", "Выхлоп (закрыт)"),
+    ("style_part_choice", "Part {0}", "Деталь {0}"), ("style_part_none", "None", "Нет"),
+]:
+    text(key, en, ru)
 T["Localization"] = [{"id": k, "rus": ru, "eng": en} for k, (en, ru) in sorted(TEXT.items())]
 
 ORDER = ["Cars", "CarClasses", "CarUpgrade", "CarUpgradeStages", "CarLevels", "ExternalParts", "Paints", "Vinyls",

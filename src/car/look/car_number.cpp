@@ -68,9 +68,8 @@ private:
 
 }  // namespace
 
-std::string PlateText(const std::optional<std::string>& nickname, const std::optional<std::string>& pattern) {
-    std::string text = nickname && !nickname->empty() ? *nickname : std::string(kDefaultText);
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+std::string RemoveMatches(const std::string& source, const std::optional<std::string>& pattern) {
+    std::string text = source;
     bool filtered = false;
     if (pattern && !pattern->empty()) {
         // one compiled pattern kept: the constant changes only with the configuration
@@ -91,8 +90,13 @@ std::string PlateText(const std::optional<std::string>& nickname, const std::opt
     } else {
         ReportFallbackOnce("no \"carNumberRegex\"");
     }
-    if (!filtered) text = KeepPlateCharacters(text);
-    return CutCharacters(text, kMaxLength);
+    return filtered ? text : KeepPlateCharacters(text);
+}
+
+std::string PlateText(const std::optional<std::string>& nickname, const std::optional<std::string>& pattern) {
+    std::string text = nickname && !nickname->empty() ? *nickname : std::string(kDefaultText);
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    return CutCharacters(RemoveMatches(text, pattern), kMaxLength);
 }
 
 std::string PlateText(const std::optional<std::string>& nickname) {

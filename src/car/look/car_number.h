@@ -21,6 +21,10 @@ std::string PlateText(const std::optional<std::string>& nickname);
 /// The same with the pattern given (none: the fallback filter).
 std::string PlateText(const std::optional<std::string>& nickname, const std::optional<std::string>& pattern);
 
+/// The text with every match of the pattern removed, nothing else changed; without a usable
+/// pattern (none, empty or not compiling) everything but A-Z, 0-9 and "-" is removed (logged once).
+std::string RemoveMatches(const std::string& text, const std::optional<std::string>& pattern);
+
 /// The plate picture: dark letters centred on a light plate.
 std::shared_ptr<engine::Texture2D> Draw(const std::string& text);
 

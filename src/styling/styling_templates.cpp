@@ -1,0 +1,255 @@
+/** @file styling_templates.cpp The style screen, its sub-screens and the colour picker as templates. */
+#include "styling/styling_templates.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/game_object.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/data_binding.h"
+#include "engine/ui/ui_builder.h"
+#include "engine/ui/ui_templates.h"
+#include "state/localization_manager.h"
+#include "styling/hsv_color_panel.h"
+#include "styling/presets_color_panel.h"
+#include "styling/style_body_paint_controller.h"
+#include "styling/style_glass_controller.h"
+#include "styling/style_parts_controller.h"
+#include "styling/style_screen_controller.h"
+#include "styling/style_wheels_color_controller.h"
+#include "styling/style_wheels_controller.h"
+#include "styling/style_wheels_editor_controller.h"
+#include "ui/shell_builder.h"
+#include "ui/widgets/multi_state_object.h"
+
+namespace StylingTemplates {
+namespace {
+
+namespace ui = engine::ui;
+namespace sb = ShellBuilder;
+using engine::GameObject;
+
+template <typename T>
+std::function<void()> Call(T& screen, void (T::*method)()) {
+    return [self = screen.template GetHandle<T>(), method] {
+        if (self) (self.Get()->*method)();
+    };
+}
+
+template <typename T, typename Base>
+std::function<void()> CallBase(T& screen, void (Base::*method)()) {
+    return [self = screen.template GetHandle<T>(), method] {
+        if (self) (static_cast<Base*>(self.Get())->*method)();
+    };
+}
+
+GameObject& Strip(GameObject& parent, const std::string& name, ui::Vector2 min, ui::Vector2 max) {
+    GameObject& panel = ui::AddPanel(parent, name);
+    auto* rect = panel.GetComponent<ui::RectTransform>();
+    rect->anchorMin = min;
+    rect->anchorMax = max;
+    return panel;
+}
+
+/// A button with an active and an inactive look: its label says "(on)" while active.
+engine::Handle<MultiStateObject> TwoStateButton(GameObject& parent, const std::string& name, const std::string& key,
+                                                std::function<void()> onClick) {
+    ui::Button& button = ui::AddButton(parent, name, "");
+    button.onClick.AddListener(std::move(onClick));
+    GameObject& control = button.gameObject();
+    const std::string text = LocalizationManager::Get(key);
+    if (ui::Text* label = ui::LabelOf(control)) label->text = text;
+    GameObject& on = ui::AddPanel(control, "Active");
+    ui::AddLabel(on, "Label", text + " <b>(on)</b>");
+    auto& state = control.AddComponent<MultiStateObject>();
+    state.ActiveField = on.GetHandle();
+    for (GameObject* child : control.children())
+        if (child->name() == "Label") state.UnactiveField = child->GetHandle();
+    state.SetIsActive(false);
+    return state.GetHandle<MultiStateObject>();
+}
+
+void Root(GameObject& root) { root.AddComponent<ui::RectTransform>(); }
+
+// --- the colour picker ------------------------------------------------------------------------
+
+HSVColorPanel& BuildPicker(GameObject& parent) {
+    GameObject& host = ui::AddPanel(parent, "HSVColorPanel");
+    auto& picker = host.AddComponent<HSVColorPanel>();
+    auto slider = [&](const char* name, const char* key) {
+        return ui::AddSlider(host, name, LocalizationManager::Get(key), 0, 1, 0).GetHandle<ui::Slider>();
+    };
+    picker.hueSliderImage = ui::AddPanel(host, "HueStrip").AddComponent<ui::RawImage>().GetHandle<ui::RawImage>();
+    picker.hueSlider = slider("Hue", "style_hue");
+    picker.saturationSlider = slider("Saturation", "style_saturation");
+    picker.valueSlider = slider("Value", "style_value");
+    picker.alphaSlider = slider("Opacity", "style_opacity");
+    GameObject& labels = ui::AddPanel(host, "Labels");
+    picker.hueTextValue = ui::AddLabel(labels, "HueValue").GetHandle<ui::Text>();
+    picker.satTextValue = ui::AddLabel(labels, "SaturationValue").GetHandle<ui::Text>();
+    picker.valTextValue = ui::AddLabel(labels, "ValueValue").GetHandle<ui::Text>();
+    picker.alphaTextValue = ui::AddLabel(labels, "OpacityValue").GetHandle<ui::Text>();
+    picker.boxSliderImage = ui::AddPanel(host, "Square").AddComponent<ui::RawImage>().GetHandle<ui::RawImage>();
+    picker.boxSlider = ui::AddBoxSlider(host, "SaturationAndValue", LocalizationManager::Get("style_saturation_value"))
+                           .GetHandle<ui::BoxSlider>();
+    return picker;
+}
+
+template <typename Screen>
+void ReturnAndHome(GameObject& root, Screen& screen) {
+    GameObject& leave = Strip(root, "Leave", {0, 0}, {1, 0.1f});
+    sb::Button(leave, "Return", "style_return", CallBase<Screen, StyleSubScreenController>(screen, &StyleSubScreenController::ReturnHandler));
+    sb::Button(leave, "Home", "style_home", CallBase<Screen, StyleSubScreenController>(screen, &StyleSubScreenController::OnHome));
+}
+
+// --- screens ----------------------------------------------------------------------------------
+
+void StyleScreen(GameObject& root) {
+    Root(root);
+    root.AddComponent<ui::DataContext>(std::make_shared<StyleScreenContext>());
+    auto& screen = root.AddComponent<StyleScreenController>();
+    GameObject& top = Strip(root, "Car", {0, 0.85f}, {1, 1});
+    sb::BoundLabel(top, "CarName", "CarName");
+    sb::Button(top, "PrevCar", "style_prev_car", Call(screen, &StyleScreenController::OnClickPrevCar));
+    sb::Button(top, "NextCar", "style_next_car", Call(screen, &StyleScreenController::OnClickNextCar));
+    ui::InputField& plate = ui::AddInputField(top, "Plate", LocalizationManager::Get("style_plate"));
+    screen.numberField = plate.GetHandle<ui::InputField>();
+    auto self = screen.GetHandle<StyleScreenController>();
+    plate.onValueChanged.AddListener([self](const std::string& text) {
+        if (self) self->OnNumberTextChangedHandler(text);
+    });
+    plate.onEndEdit.AddListener([self](const std::string& text) {
+        if (self) self->OnNumberTextEditEndedHandler(text);
+    });
+    GameObject& lower = Strip(root, "LowerPanel", {0, 0.1f}, {1, 0.3f});
+    auto& group = lower.AddComponent<ui::CanvasGroup>();
+    group.alpha = 0;
+    screen.panelContent = group.GetHandle<ui::CanvasGroup>();
+    sb::Button(lower, "BodyPaint", "style_body_paint", Call(screen, &StyleScreenController::BodyPaintButtonHandler));
+    sb::Button(lower, "Glass", "style_glass", Call(screen, &StyleScreenController::GlassPaintButtonHandler));
+    sb::Button(lower, "Wheels", "style_wheels", Call(screen, &StyleScreenController::WheelsButtonHandler));
+    sb::Button(lower, "BodyParts", "style_body_parts", Call(screen, &StyleScreenController::ObvesyButtonHandler));
+    sb::Button(lower, "Vinyls", "style_vinyls", Call(screen, &StyleScreenController::DecalsButtonHandler));
+    GameObject& leave = Strip(root, "Leave", {0, 0}, {1, 0.1f});
+    sb::Button(leave, "Home", "style_home", Call(screen, &StyleScreenController::OnHome));
+    // Named "Back": the back key leaves for the garage.
+    sb::Button(leave, "Back", "style_garage", Call(screen, &StyleScreenController::OnClickReturnToGarage));
+}
+
+void BodyPaintScreen(GameObject& root) {
+    Root(root);
+    auto& screen = root.AddComponent<StyleBodyPaintController>();
+    screen.cameraName = "default_edit";
+    using S = StyleBodyPaintController;
+    GameObject& types = Strip(root, "PaintTypes", {0, 0.85f}, {1, 1});
+    screen.MetallicButtonField = TwoStateButton(types, "Metallic", "style_metallic", Call(screen, &S::MetallicButtonHander));
+    screen.MattButtonField = TwoStateButton(types, "Matted", "style_matted", Call(screen, &S::MattButtonHandler));
+    screen.ChromeButtonField = TwoStateButton(types, "Chrome", "style_chrome", Call(screen, &S::ChromeButtonHandler));
+    GameObject& colours = Strip(root, "ColorTypes", {0, 0.75f}, {1, 0.85f});
+    screen.BothButtonField = TwoStateButton(colours, "Both", "style_both", Call(screen, &S::BothColorButtonHandler));
+    screen.MainButtonField = TwoStateButton(colours, "Main", "style_main", Call(screen, &S::MainColorButtonHandler));
+    screen.SpecButtonField = TwoStateButton(colours, "Second", "style_second", Call(screen, &S::SpecColorButtonHandler));
+    screen.CustomButtonField = TwoStateButton(colours, "Custom", "style_custom", Call(screen, &S::CustomColorButtonHandler));
+    screen.PresetButtonField = TwoStateButton(colours, "Presets", "style_presets", Call(screen, &S::PresetColorButtonHandler));
+    GameObject& decor = Strip(root, "Decor", {0, 0.65f}, {1, 0.75f});
+    auto self = screen.GetHandle<S>();
+    screen.DecorButtonField = TwoStateButton(decor, "DecorChrome", "style_decor_chrome", [self] {
+        if (self) self->DecorPaintButtonHandler(0);
+    });
+    screen.Decor2ButtonField = TwoStateButton(decor, "DecorMatted", "style_decor_matted", [self] {
+        if (self) self->DecorPaintButtonHandler(1);
+    });
+    GameObject& panels = Strip(root, "Colors", {0, 0.1f}, {1, 0.65f});
+    GameObject& custom = ui::AddPanel(panels, "CustomColorPanel");
+    screen.customColorPanel = custom.GetHandle();
+    screen.hsvColorPanel = BuildPicker(custom).GetHandle<HSVColorPanel>();
+    GameObject& presetsHost = ui::AddPanel(panels, "PresetsColorPanel");
+    auto& presets = presetsHost.AddComponent<PresetsColorPanel>();
+    presets.previewParent = ui::AddPanel(presetsHost, "Swatches").GetHandle();
+    sb::Button(presetsHost, "PresetNext", "style_next", Call(presets, &PresetsColorPanel::NextButtonHandler));
+    sb::Button(presetsHost, "PresetPrevious", "style_previous", Call(presets, &PresetsColorPanel::PrevButtonHandler));
+    screen.presetsColorPanel = presets.GetHandle<PresetsColorPanel>();
+    presetsHost.SetActive(false);
+    ReturnAndHome(root, screen);
+}
+
+void GlassScreen(GameObject& root) {
+    Root(root);
+    auto& screen = root.AddComponent<StyleGlassController>();
+    screen.cameraName = "default_edit";
+    GameObject& panel = Strip(root, "Colors", {0, 0.1f}, {1, 0.9f});
+    screen.hsvColorPanel = BuildPicker(panel).GetHandle<HSVColorPanel>();
+    GameObject& leave = Strip(root, "Leave", {0, 0}, {1, 0.1f});
+    sb::Button(leave, "Return", "style_return", CallBase<StyleGlassController, StyleSubScreenController>(screen, &StyleSubScreenController::ReturnHandler));
+    sb::Button(leave, "Home", "style_home", Call(screen, &StyleGlassController::OnHomeHandler));
+}
+
+void WheelsScreen(GameObject& root) {
+    Root(root);
+    auto& screen = root.AddComponent<StyleWheelsController>();
+    screen.cameraName = "disk";
+    GameObject& menu = Strip(root, "Menu", {0, 0.3f}, {1, 0.9f});
+    sb::Button(menu, "WheelColours", "style_wheel_colours", Call(screen, &StyleWheelsController::PaintsHandler));
+    sb::Button(menu, "RimDesign", "style_disk_design_button", Call(screen, &StyleWheelsController::DesignButtonHandler));
+    sb::Button(menu, "RimSize", "style_radius_button", Call(screen, &StyleWheelsController::RadiusButtonHandler));
+    sb::Button(menu, "Stance", "style_stance_button", Call(screen, &StyleWheelsController::StanceButtonHandler));
+    ReturnAndHome(root, screen);
+}
+
+void WheelsColorScreen(GameObject& root) {
+    Root(root);
+    auto& screen = root.AddComponent<StyleWheelsColorController>();
+    screen.cameraName = "disk";
+    using S = StyleWheelsColorController;
+    GameObject& categories = Strip(root, "Categories", {0, 0.85f}, {1, 1});
+    screen.PaintDiskBothField = TwoStateButton(categories, "Rims", "style_rim_both", Call(screen, &S::PaintBothHandler));
+    screen.PaintDiskOuterField = TwoStateButton(categories, "Outer", "style_rim_outer", Call(screen, &S::PaintOuterHandler));
+    screen.PaintDiskInnerField = TwoStateButton(categories, "Inner", "style_rim_inner", Call(screen, &S::PaintInnerHandler));
+    screen.PaintSupportField = TwoStateButton(categories, "Brakes", "style_brakes", Call(screen, &S::SupportHandler));
+    GameObject& panel = Strip(root, "Colors", {0, 0.1f}, {1, 0.85f});
+    screen.hsvColorPanel = BuildPicker(panel).GetHandle<HSVColorPanel>();
+    ReturnAndHome(root, screen);
+}
+
+void WheelsEditorScreen(GameObject& root) {
+    Root(root);
+    auto& screen = root.AddComponent<StyleWheelsEditorController>();
+    GameObject& top = Strip(root, "Top", {0, 0.85f}, {1, 1});
+    screen.title = ui::AddLabel(top, "Title").GetHandle<ui::Text>();
+    GameObject& strip = Strip(root, "Items", {0, 0.2f}, {1, 0.85f});
+    screen.itemsParent = ui::AddPanel(strip, "Swatches").GetHandle();
+    GameObject& steps = Strip(root, "Steps", {0, 0.1f}, {1, 0.2f});
+    sb::Button(steps, "Next", "style_next", Call(screen, &StyleWheelsEditorController::NextButtonHandler));
+    sb::Button(steps, "Previous", "style_previous", Call(screen, &StyleWheelsEditorController::PrevButtonHandler));
+    ReturnAndHome(root, screen);
+}
+
+void PartsScreen(GameObject& root) {
+    Root(root);
+    root.AddComponent<ui::DataContext>(std::make_shared<StylePartsContext>());
+    auto& screen = root.AddComponent<StylePartsController>();
+    GameObject& categories = Strip(root, "Categories", {0, 0.75f}, {1, 1});
+    screen.panelParent = ui::AddPanel(categories, "Items").GetHandle();
+    GameObject& markers = Strip(root, "Markers", {0, 0.3f}, {1, 0.75f});
+    screen.previewParent = ui::AddPanel(markers, "Candidates").GetHandle();
+    GameObject& steps = Strip(root, "Steps", {0, 0.1f}, {1, 0.3f});
+    sb::Button(steps, "Next", "style_next", Call(screen, &StylePartsController::NextButtonHandler));
+    sb::Button(steps, "Previous", "style_previous", Call(screen, &StylePartsController::PrevButtonHandler));
+    GameObject& leave = Strip(root, "Leave", {0, 0}, {1, 0.1f});
+    sb::Button(leave, "Return", "style_return", CallBase<StylePartsController, ScreenController>(screen, &ScreenController::Close));
+}
+
+}  // namespace
+
+void Register() {
+    ui::RegisterTemplate("Ui/Screens/Style", StyleScreen);
+    ui::RegisterTemplate("Ui/Screens/StyleBodyPaint", BodyPaintScreen);
+    ui::RegisterTemplate("Ui/Screens/StyleGlassPaint", GlassScreen);
+    ui::RegisterTemplate("Ui/Screens/StyleWheels", WheelsScreen);
+    ui::RegisterTemplate("Ui/Screens/StyleWheelsPaints", WheelsColorScreen);
+    ui::RegisterTemplate("Ui/Screens/StyleWheelsEditor", WheelsEditorScreen);
+    ui::RegisterTemplate("Ui/Screens/StyleParts", PartsScreen);
+}
+
+}  // namespace StylingTemplates
