@@ -22,10 +22,12 @@
 #include "engine/ui/data_binding.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/vignette_and_blur.h"
+#include "engine/color.h"
 #include "garage/rules/car_utils.h"
 #include "profile/user_data.h"
 #include "profile/user_profile_extensions_resources.h"
 #include "state/global_data.h"
+#include "styling/hsv_color_panel.h"
 #include "styling/vinyls/panel_to_moved_vinyl.h"
 #include "styling/vinyls/vinyl_editor_utils.h"
 #include "styling/vinyls/vinyl_slot_item_controller.h"
@@ -330,6 +332,28 @@ void StyleVinilsController::OnClickBodyOrGlass() {
 void StyleVinilsController::OnClickColor() {
     if (!CurrentVinyl()) return;
     SetView(View::SelectColor);
+    const engine::Color32 c = CurrentVinyl()->ColorPaint;
+    if (HSVColorPanel* picker = hsvColorPanel.Get()) picker->SetCurrentColor({c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, c.a / 255.0f});
+}
+
+void StyleVinilsController::AttachPicker(HSVColorPanel& picker) {
+    hsvColorPanel = picker.GetHandle<HSVColorPanel>();
+    auto self = GetHandle<StyleVinilsController>();
+    pickerListener_ = picker.colorChanged.AddListener([self] {
+        if (self) self->OnHSVColorChanged();
+    });
+}
+
+void StyleVinilsController::OnDestroy() {
+    if (HSVColorPanel* picker = hsvColorPanel.Get(); picker && pickerListener_) picker->colorChanged.RemoveListener(pickerListener_);
+    pickerListener_ = 0;
+}
+
+void StyleVinilsController::OnHSVColorChanged() {
+    HSVColorPanel* picker = hsvColorPanel.Get();
+    if (!picker) return;
+    const engine::ui::Color c = picker->GetCurrentColor();
+    OnHSVColorChanged(engine::Color{c.r, c.g, c.b, c.a}.ToColor32());
 }
 
 engine::Color32 StyleVinilsController::CurrentColor() const {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -17,6 +18,7 @@
 #include "styling/vinyls/style_vinils_context.h"
 #include "ui/screen_controller.h"
 
+class HSVColorPanel;
 class PanelToMovedVinyl;
 class VinylSlotItemController;
 
@@ -63,6 +65,10 @@ public:
     /// The scale-and-rotate button, whose centre the offset gesture measures from.
     engine::Handle<engine::GameObject> scaleButton;
     engine::Handle<engine::ui::ScrollRect> currentList;
+    engine::Handle<HSVColorPanel> hsvColorPanel;
+
+    /// Takes the colour view's picker and hears its changes until destroyed.
+    void AttachPicker(HSVColorPanel& picker);
 
     void Initialize(const std::any& data) override;
     const std::shared_ptr<StyleVinilsContext>& GetContext() const { return context; }
@@ -88,7 +94,9 @@ public:
     void OnExitDeleteBtn();
     void OnEnterAddBtn();
     void OnExitAddBtn();
-    /// The colour picker's change: the vinyl takes the colour.
+    /// The colour picker's change: the vinyl takes the picker's colour.
+    void OnHSVColorChanged();
+    /// The same with the colour given (a picker stand-in, a test).
     void OnHSVColorChanged(engine::Color32 color);
     /// Where the colour picker starts: the current vinyl's colour (the colour view reads it).
     engine::Color32 CurrentColor() const;
@@ -118,6 +126,7 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
     void Update() override;
+    void OnDestroy() override;
 
 private:
     void SetView(View view);
@@ -139,5 +148,6 @@ private:
     engine::Routine HomeRoutine();
 
     View view_ = View::CurrentVinyls;
+    std::uint64_t pickerListener_ = 0;
     bool leaving_ = false;
 };

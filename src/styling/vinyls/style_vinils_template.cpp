@@ -11,6 +11,7 @@
 #include "engine/ui/ui_builder.h"
 #include "engine/ui/ui_templates.h"
 #include "state/localization_manager.h"
+#include "styling/styling_templates.h"
 #include "styling/vinyls/panel_to_moved_vinyl.h"
 #include "styling/vinyls/style_vinils_controller.h"
 #include "styling/vinyls/vinyl_slot_item_controller.h"
@@ -188,6 +189,7 @@ void Register() {
 
         GameObject& colour = ui::AddPanel(root, "SelectColorView");
         sb::LocalizedLabel(colour, "Title", "vinyls_colour_title");
+        editor.AttachPicker(StylingTemplates::BuildPicker(colour));
         GameObject& colourTools = Band(colour, "Tools", 0.0f, 0.1f);
         sb::Button(colourTools, "Apply", "vinyls_apply", Call(self, &StyleVinilsController::OnClickApplyVinylChange));
         sb::Button(colourTools, "Return", "vinyls_return", Call(self, &StyleVinilsController::OnClickReturn));
