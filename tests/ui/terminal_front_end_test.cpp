@@ -14,6 +14,7 @@
 #include "engine/ui/drop_handler.h"
 #include "engine/ui/finger_tap_gesture.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/screen_point.h"
 #include "ui/dialog_close_controller.h"
 #include "ui/dialog_controller.h"
 #include "ui/splash_screen_controller.h"
@@ -434,7 +435,7 @@ TEST_F(TerminalTest, TouchOnPutsAFingerOnAControlAndDragHoldsMovesDropsAndLetsGo
     ASSERT_TRUE(count && open);
     count->AddComponent<InputWatcher>();
     for (engine::GameObject* o : {count, open}) o->AddComponent<PointerSteps>();
-    const ui::Vector2 centre = ui::RectOf(*count).center();
+    const ui::Vector2 centre = ui::ScreenCentre(*count);
     const std::string at = std::to_string(std::lround(centre.x)) + " " + std::to_string(std::lround(centre.y));
 
     Play("touch 3 on count\nwait 0.1\nuntouch 3\ntouch 3 on Nowhere\ntouch 12 on Count\n"

@@ -7,7 +7,7 @@
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/input.h"
-#include "engine/ui/rect_transform.h"
+#include "engine/ui/screen_point.h"
 #include "styling/vinyls/vinyl_editor_utils.h"
 
 void PanelToMovedVinyl::Awake() {
@@ -18,7 +18,7 @@ void PanelToMovedVinyl::Awake() {
     OnExit();
 }
 
-engine::ui::Vector2 PanelToMovedVinyl::ScreenPosition() const { return engine::ui::RectOf(gameObject()).center(); }
+engine::ui::Vector2 PanelToMovedVinyl::ScreenPosition() const { return engine::ui::ScreenCentre(gameObject()); }
 
 float PanelToMovedVinyl::EulerZ() const { return VinylEditorUtils::EulerZ(turn); }
 

@@ -21,6 +21,7 @@
 #include "engine/rotation.h"
 #include "engine/ui/data_binding.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/screen_point.h"
 #include "engine/vignette_and_blur.h"
 #include "engine/color.h"
 #include "garage/rules/car_utils.h"
@@ -615,7 +616,7 @@ void StyleVinilsController::GestureSteps() {
         if (touch.phase != engine::TouchPhase::Moved) return;
         if (usingZoomToButton) {
             engine::GameObject* button = scaleButton.Get();
-            const engine::ui::Vector2 at = button ? engine::ui::RectOf(*button).center() : handle->ScreenPosition();
+            const engine::ui::Vector2 at = button ? engine::ui::ScreenCentre(*button) : handle->ScreenPosition();
             ZoomVinylToPressed((touch.x - at.x) * zoomTouchSpeed);
             RotateVinylToPressed(-(touch.y - at.y) * rotationTouchSpeed);
         } else {

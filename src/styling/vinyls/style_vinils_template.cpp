@@ -6,6 +6,7 @@
 
 #include "engine/engine.h"
 #include "engine/game_object.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/data_binding.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_builder.h"
@@ -128,7 +129,7 @@ void EditView(GameObject& root, StyleVinilsController& editor, Self self) {
     ui::Button& handleButton = sb::Button(edit, "MoveHandle", "vinyls_move_handle", [] {});
     GameObject& handleObject = handleButton.gameObject();
     auto* rect = handleObject.GetComponent<ui::RectTransform>();
-    const float half = 0.5f * 0.2f * static_cast<float>(engine::Engine::Current().device().screenWidth);
+    const float half = 0.5f * 0.2f * ui::Canvas::kDefaultSize.x;
     rect->anchorMin = rect->anchorMax = {0.5f, 0.5f};
     rect->offsetMin = {-half, -half};
     rect->offsetMax = {half, half};

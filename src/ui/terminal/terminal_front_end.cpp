@@ -21,6 +21,7 @@
 #include "engine/ui/controls.h"
 #include "engine/ui/drop_handler.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/screen_point.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/view_model.h"
 #include "ui/terminal/input_line.h"
@@ -618,7 +619,8 @@ bool TerminalFrontEnd::TouchOn(const std::string& line) {
         NoControl(line, name);
         return true;
     }
-    const engine::ui::Vector2 at = engine::ui::RectOf(*target).center();
+    // Touch lines speak screen pixels, as the game's touch readers do.
+    const engine::ui::Vector2 at = engine::ui::ScreenCentre(*target);
     engine::Input::SetTouch(id, at.x, at.y);
     Hint("finger " + std::to_string(id) + " at " + std::to_string(static_cast<long>(std::lround(at.x))) + " " +
          std::to_string(static_cast<long>(std::lround(at.y))));
