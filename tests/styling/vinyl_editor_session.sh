@@ -1,5 +1,5 @@
 #!/bin/sh
-# A player with one car opens the vinyl editor from the hub, adds a flame from the classic
+# A player with one car opens the vinyl editor from the hub, removes the claim's vinyls, adds a flame from the classic
 # category, flips it, drags it by the move handle and applies it, then goes home; the save holds
 # the flipped flame moved by the camera's yaw, and the car's merged body texture is cached.
 set -eu
@@ -17,6 +17,7 @@ Style
 wait for Vinyls
 Vinyls
 wait for Add
+Remove all
 Add
 wait for classic
 classic

@@ -405,7 +405,7 @@ public:
     static inline std::vector<std::string> heard;
     static inline float downAt = -1, movedAt = -1;
     void OnPointerDown(const ui::PointerEventData&) override {
-        downAt = engine::Time::TimeSinceStart();
+        if (downAt < 0) downAt = engine::Time::TimeSinceStart();
         Hear("down");
     }
     void OnPointerUp(const ui::PointerEventData&) override { Hear("up"); }
@@ -413,7 +413,7 @@ public:
     void OnPointerExit(const ui::PointerEventData&) override { Hear("exit"); }
     void OnBeginDrag(const ui::PointerEventData&) override { Hear("begin"); }
     void OnDrag(const ui::PointerEventData&) override {
-        movedAt = engine::Time::TimeSinceStart();
+        if (movedAt < 0) movedAt = engine::Time::TimeSinceStart();
         Hear("drag");
     }
     void OnEndDrag(const ui::PointerEventData&) override { Hear("end"); }
@@ -425,6 +425,7 @@ private:
 
 TEST_F(TerminalTest, TouchOnPutsAFingerOnAControlAndDragHoldsMovesDropsAndLetsGo) {
     PointerSteps::heard.clear();
+    PointerSteps::downAt = PointerSteps::movedAt = -1;
     InputWatcher::seen.clear();
     auto& screen = ui->GetCurrentScreen()->gameObject();
     engine::GameObject *count = nullptr, *open = nullptr;
