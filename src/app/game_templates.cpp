@@ -54,6 +54,7 @@
 #include "services/user_profile_tab_controller.h"
 #include "state/localization_manager.h"
 #include "state/localize_tmp_text.h"
+#include "styling/vinyls/style_vinils_template.h"
 #include "ui/default_templates.h"
 #include "ui/dialog_utils.h"
 #include "ui/dialog_close_controller.h"
@@ -305,6 +306,7 @@ void Register() {
     EconomyTemplates::Register();
     MarketTemplates::Register();
     AdsTemplates::Register();
+    StyleVinilsTemplate::Register();
 }
 
 void Install() {

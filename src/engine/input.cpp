@@ -204,6 +204,25 @@ float Input::PinchDelta() {
     return now - before;
 }
 
+float Input::TwistDelta() {
+    if (TouchCount() < 2) return 0;
+    const Touch a = GetTouch(0), b = GetTouch(1);
+    if (a.deltaPosition == Vector2{} && b.deltaPosition == Vector2{}) return 0;
+    const std::int64_t g = Frame();
+    auto seenOrNow = [g](const Finger& f) { return f.Seen(g).value_or(Vector2{f.touch.x, f.touch.y}); };
+    const auto& fingers = Current().fingers;
+    const Vector2 pa = seenOrNow(fingers[0]), pb = seenOrNow(fingers[1]);
+    constexpr float kDegrees = 57.29577951308232f;
+    const float now = std::atan2(pb.y - pa.y, pb.x - pa.x) * kDegrees;
+    const float before = std::atan2(pb.y - b.deltaPosition.y - (pa.y - a.deltaPosition.y),
+                                    pb.x - b.deltaPosition.x - (pa.x - a.deltaPosition.x)) * kDegrees;
+    // The line may turn across the half turn between two frames: the change is the short way.
+    float d = std::fmod(now - before, 360.0f);
+    if (d > 180) d -= 360;
+    else if (d <= -180) d += 360;
+    return d;
+}
+
 bool Input::MultiTouchEnabled() { return Current().multiTouch; }
 
 void Input::SetMultiTouchEnabled(bool enabled) { Current().multiTouch = enabled; }

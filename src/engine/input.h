@@ -67,6 +67,10 @@ public:
     /// The two-finger pinch: this frame's change of the distance between the first two touches,
     /// in pixels (positive as they spread); 0 with fewer fingers or when neither moved.
     static float PinchDelta();
+    /// The two-finger twist: this frame's change of the angle of the line from the first touch to
+    /// the second, in degrees (counter-clockwise on screen positive, within -180 to 180); 0 with
+    /// fewer fingers or when neither moved.
+    static float TwistDelta();
 
     /// Mouse axes by name ("Mouse X", "Mouse Y", "Mouse ScrollWheel"): the movement of this
     /// frame, 0 unless set (a test; the terminal has no mouse).

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <set>
 
 #include "engine/audio/wav_header.h"
 #include "engine/file_utils.h"
@@ -37,6 +38,37 @@ void Resources::RegisterTemplate(const std::string& path, std::function<void(Gam
 
 void Resources::Unregister(const std::string& path) {
     if (auto it = registered_.find(path); it != registered_.end()) registered_.erase(it);
+}
+
+std::vector<std::string> Resources::NamesUnder(std::string_view folder, const std::vector<std::string>& extensions) const {
+    std::set<std::string> names;
+    const std::string prefix = folder.empty() ? std::string() : std::string(folder) + "/";
+    for (const auto& [path, asset] : registered_)
+        if (path.size() > prefix.size() && path.compare(0, prefix.size(), prefix) == 0 &&
+            path.find('/', prefix.size()) == std::string::npos)
+            names.insert(path.substr(prefix.size()));
+    for (std::size_t r = 0; r <= extraRoots_.size(); ++r) {
+        const auto& root = r == 0 ? root_ : extraRoots_[r - 1];
+        std::error_code ec;
+        const auto dir = root / std::string(folder);
+        if (!std::filesystem::is_directory(dir, ec)) continue;
+        for (const auto& entry : std::filesystem::directory_iterator(dir, ec)) {
+            if (!entry.is_regular_file(ec)) continue;
+            const std::string file = entry.path().filename().string();
+            // The longest extension that fits names the asset: "a.json" is "a", not "a.json".
+            std::string best;
+            bool found = false;
+            for (const std::string& ext : extensions) {
+                // The bare form takes only names without an extension: "a.png" is no text.
+                if (ext.empty() && file.find('.') != std::string::npos) continue;
+                if (file.size() <= ext.size() || file.compare(file.size() - ext.size(), ext.size(), ext) != 0) continue;
+                if (!found || ext.size() > file.size() - best.size()) best = file.substr(0, file.size() - ext.size());
+                found = true;
+            }
+            if (found && !best.empty() && best.front() != '.') names.insert(best);
+        }
+    }
+    return {names.begin(), names.end()};
 }
 
 std::span<const char* const> TextAsset::Extensions() {

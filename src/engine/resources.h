@@ -54,7 +54,30 @@ public:
         return nullptr;
     }
 
+    /// Every asset directly under the folder, from every root and the registered ones, each name
+    /// once (as `Load` finds it), in name order. Sub-folders are not entered, and a file is taken
+    /// only by an extension of the type (a type that reads files without one takes no "a.png").
+    template <typename T>
+    std::vector<std::shared_ptr<T>> LoadAll(std::string_view folder) const {
+        std::vector<std::shared_ptr<T>> assets;
+        if (!IsSafePath(folder)) {
+            RefusePath(folder);
+            return assets;
+        }
+        std::vector<std::string> extensions;
+        if constexpr (requires { T::Extensions(); })
+            for (const char* ext : T::Extensions()) extensions.emplace_back(ext);
+        for (const std::string& name : NamesUnder(folder, extensions)) {
+            const std::string path = folder.empty() ? name : std::string(folder) + "/" + name;
+            if (auto asset = Load<T>(path)) assets.push_back(std::move(asset));
+        }
+        return assets;
+    }
+
 private:
+    /// The names (without extension) of the registered paths and of the files with one of the
+    /// extensions directly under the folder in every root, sorted, each once.
+    std::vector<std::string> NamesUnder(std::string_view folder, const std::vector<std::string>& extensions) const;
     static void RefusePath(std::string_view path);
     std::filesystem::path root_;
     std::vector<std::filesystem::path> extraRoots_;

@@ -24,11 +24,35 @@
 #include "ui/widgets/multi_state_object.h"
 
 namespace StylingTemplates {
-namespace {
 
 namespace ui = engine::ui;
-namespace sb = ShellBuilder;
 using engine::GameObject;
+
+HSVColorPanel& BuildPicker(GameObject& parent) {
+    GameObject& host = ui::AddPanel(parent, "HSVColorPanel");
+    auto& picker = host.AddComponent<HSVColorPanel>();
+    auto slider = [&](const char* name, const char* key) {
+        return ui::AddSlider(host, name, LocalizationManager::Get(key), 0, 1, 0).GetHandle<ui::Slider>();
+    };
+    picker.hueSliderImage = ui::AddPanel(host, "HueStrip").AddComponent<ui::RawImage>().GetHandle<ui::RawImage>();
+    picker.hueSlider = slider("Hue", "style_hue");
+    picker.saturationSlider = slider("Saturation", "style_saturation");
+    picker.valueSlider = slider("Value", "style_value");
+    picker.alphaSlider = slider("Opacity", "style_opacity");
+    GameObject& labels = ui::AddPanel(host, "Labels");
+    picker.hueTextValue = ui::AddLabel(labels, "HueValue").GetHandle<ui::Text>();
+    picker.satTextValue = ui::AddLabel(labels, "SaturationValue").GetHandle<ui::Text>();
+    picker.valTextValue = ui::AddLabel(labels, "ValueValue").GetHandle<ui::Text>();
+    picker.alphaTextValue = ui::AddLabel(labels, "OpacityValue").GetHandle<ui::Text>();
+    picker.boxSliderImage = ui::AddPanel(host, "Square").AddComponent<ui::RawImage>().GetHandle<ui::RawImage>();
+    picker.boxSlider = ui::AddBoxSlider(host, "SaturationAndValue", LocalizationManager::Get("style_saturation_value"))
+                           .GetHandle<ui::BoxSlider>();
+    return picker;
+}
+
+namespace {
+
+namespace sb = ShellBuilder;
 
 template <typename T>
 std::function<void()> Call(T& screen, void (T::*method)()) {
@@ -71,30 +95,6 @@ engine::Handle<MultiStateObject> TwoStateButton(GameObject& parent, const std::s
 }
 
 void Root(GameObject& root) { root.AddComponent<ui::RectTransform>(); }
-
-// --- the colour picker ------------------------------------------------------------------------
-
-HSVColorPanel& BuildPicker(GameObject& parent) {
-    GameObject& host = ui::AddPanel(parent, "HSVColorPanel");
-    auto& picker = host.AddComponent<HSVColorPanel>();
-    auto slider = [&](const char* name, const char* key) {
-        return ui::AddSlider(host, name, LocalizationManager::Get(key), 0, 1, 0).GetHandle<ui::Slider>();
-    };
-    picker.hueSliderImage = ui::AddPanel(host, "HueStrip").AddComponent<ui::RawImage>().GetHandle<ui::RawImage>();
-    picker.hueSlider = slider("Hue", "style_hue");
-    picker.saturationSlider = slider("Saturation", "style_saturation");
-    picker.valueSlider = slider("Value", "style_value");
-    picker.alphaSlider = slider("Opacity", "style_opacity");
-    GameObject& labels = ui::AddPanel(host, "Labels");
-    picker.hueTextValue = ui::AddLabel(labels, "HueValue").GetHandle<ui::Text>();
-    picker.satTextValue = ui::AddLabel(labels, "SaturationValue").GetHandle<ui::Text>();
-    picker.valTextValue = ui::AddLabel(labels, "ValueValue").GetHandle<ui::Text>();
-    picker.alphaTextValue = ui::AddLabel(labels, "OpacityValue").GetHandle<ui::Text>();
-    picker.boxSliderImage = ui::AddPanel(host, "Square").AddComponent<ui::RawImage>().GetHandle<ui::RawImage>();
-    picker.boxSlider = ui::AddBoxSlider(host, "SaturationAndValue", LocalizationManager::Get("style_saturation_value"))
-                           .GetHandle<ui::BoxSlider>();
-    return picker;
-}
 
 template <typename Screen>
 void ReturnAndHome(GameObject& root, Screen& screen) {

@@ -7,7 +7,6 @@ namespace {
 
 const std::map<ScreenType, const char*>& ScreenLines() {
     static const std::map<ScreenType, const char*> lines{
-        {ScreenType::StyleDecals, "the vinyls and decals on the body"},
         {ScreenType::DebugTrack, "the debug track for trying cars and races"},
         {ScreenType::DriftTrains, "drift train races"},
         {ScreenType::TimeTrials, "time trial races"},

@@ -144,6 +144,28 @@ TEST_F(InputTest, ThePinchIsThisFramesChangeOfTheDistanceBetweenTheFirstTwoFinge
     EXPECT_FLOAT_EQ(Input::PinchDelta(), -100);
 }
 
+TEST_F(InputTest, TheTwistIsThisFramesTurnOfTheLineThroughTheFirstTwoFingers) {
+    Input::SetMultiTouchEnabled(true);
+    Input::SetTouch(0, 500, 500);
+    Input::SetTouch(1, 600, 500);
+    Frames(1);
+    EXPECT_FLOAT_EQ(Input::TwistDelta(), 0);  // both just came down
+    Input::SetTouch(1, 500, 600);
+    Frames(1);
+    EXPECT_NEAR(Input::TwistDelta(), 90, 1e-3);
+    Frames(1);
+    EXPECT_FLOAT_EQ(Input::TwistDelta(), 0);  // neither moved
+    // From just above the half turn to just below it is a small turn, not nearly a whole one.
+    Input::SetTouch(1, 400, 501);
+    Frames(1);
+    Input::SetTouch(1, 400, 499);
+    Frames(1);
+    EXPECT_NEAR(Input::TwistDelta(), 1.146f, 1e-2);
+    Input::RemoveTouch(1);
+    Frames(1);
+    EXPECT_FLOAT_EQ(Input::TwistDelta(), 0);  // one finger
+}
+
 TEST_F(InputTest, MouseAxesAndButtonsReadWhatATestSets) {
     EXPECT_FLOAT_EQ(Input::GetAxis("Mouse X"), 0);
     Input::SetAxis("Mouse ScrollWheel", 0.5f);

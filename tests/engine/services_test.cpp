@@ -62,6 +62,29 @@ TEST(ResourcesTest, FurtherRootsAreSearchedAfterTheFirst) {
     EXPECT_EQ(engine.resources().Load<engine::TextAsset>("Configs/Made")->text, "made");
 }
 
+TEST(ResourcesTest, LoadAllTakesEachAssetDirectlyUnderTheFolderOnceInNameOrder) {
+    testing_support::TempFolder first, second;
+    for (const auto* root : {&first, &second}) std::filesystem::create_directories(root->path() / "Packs" / "Deeper");
+    std::ofstream(first.path() / "Packs" / "b.json") << "first b";
+    std::ofstream(second.path() / "Packs" / "b.json") << "second b";
+    std::ofstream(second.path() / "Packs" / "a.json") << "a";
+    std::ofstream(first.path() / "Packs" / "Deeper" / "c.json") << "deeper";
+    std::ofstream(first.path() / "Packs" / "picture.png") << "not text";
+    engine::Resources resources(first.path());
+    resources.AddRoot(second.path());
+    auto made = std::make_shared<engine::TextAsset>();
+    made->text = "registered";
+    resources.Register("Packs/ab", made);
+    resources.Register("Packs/Deeper/d", std::make_shared<engine::TextAsset>());
+
+    std::vector<std::string> texts;
+    for (const auto& asset : resources.LoadAll<engine::TextAsset>("Packs")) texts.push_back(asset->text);
+    EXPECT_EQ(texts, (std::vector<std::string>{"a", "registered", "first b"}));
+    EXPECT_TRUE(resources.LoadAll<engine::TextAsset>("Missing").empty());
+    EXPECT_TRUE(resources.LoadAll<engine::TextAsset>("../Packs").empty());
+    EXPECT_EQ(resources.LoadAll<engine::Texture2D>("Packs").size(), 1u);
+}
+
 TEST_F(EngineTest, PreferencesSurviveARestart) {
     engine().preferences().SetInt("StorageWriteAsked", 1);
     engine().preferences().SetString("name", "x");

@@ -3,6 +3,7 @@
 
 #include "common/engine_fixture.h"
 #include "engine/input.h"
+#include "engine/ui/drop_handler.h"
 #include "engine/ui/graphic_raycaster.h"
 #include "engine/ui/ui_builder.h"
 #include "engine/ui/ui_templates.h"
@@ -161,6 +162,45 @@ TEST_F(UiControlsTest, TemplatesAreBuiltByTheirRegisteredFactory) {
     EXPECT_EQ(InstantiateTemplate("Ui/Missing", &canvas), nullptr);
     EXPECT_EQ(InstantiateTemplate("../Ui/Test", &canvas), nullptr);
     EXPECT_FALSE(HasTemplate("Ui/Missing"));
+}
+
+// Hears every pointer step it is given, by name.
+class PointerRecorder : public engine::Component,
+                 public PointerEnterHandler,
+                 public PointerExitHandler,
+                 public InitializePotentialDragHandler,
+                 public BeginDragHandler,
+                 public DragHandler,
+                 public EndDragHandler {
+public:
+    std::vector<std::string>* heard = nullptr;
+    void OnPointerEnter(const PointerEventData&) override { Hear("enter"); }
+    void OnPointerExit(const PointerEventData&) override { Hear("exit"); }
+    void OnInitializePotentialDrag(const PointerEventData&) override { Hear("potential"); }
+    void OnBeginDrag(const PointerEventData&) override { Hear("begin"); }
+    void OnDrag(const PointerEventData& data) override { Hear("drag " + std::to_string(int(data.delta.x))); }
+    void OnEndDrag(const PointerEventData&) override { Hear("end"); }
+
+private:
+    void Hear(const std::string& what) { heard->push_back(gameObject().name() + " " + what); }
+};
+
+TEST_F(UiControlsTest, EnterExitAndDragsHandedOnReachTheParentsNearestFirst) {
+    std::vector<std::string> heard;
+    auto& canvas = MakeCanvas();
+    auto& list = AddPanel(canvas, "List");
+    auto& item = AddPanel(list, "Item");
+    for (engine::GameObject* o : {&canvas, &list, &item}) o->AddComponent<PointerRecorder>().heard = &heard;
+    canvas.GetComponent<PointerRecorder>()->SetEnabled(false);  // a disabled handler hears nothing
+
+    Pointer::Enter(item);
+    Pointer::Exit(item);
+    PointerEventData data;
+    data.delta = {7, 0};
+    for (DragStep step : {DragStep::PotentialDrag, DragStep::BeginDrag, DragStep::Drag, DragStep::EndDrag})
+        Pointer::PassToParents(item, step, data);
+    EXPECT_EQ(heard, (std::vector<std::string>{"Item enter", "Item exit", "List potential", "List begin", "List drag 7",
+                                               "List end"}));
 }
 
 TEST_F(UiControlsTest, KeyTapIsSeenDuringTheNextFrameOnly) {

@@ -10,7 +10,11 @@
 #include <thread>
 
 #include "engine/input.h"
+#include "engine/time.h"
+#include "engine/ui/drop_handler.h"
 #include "engine/ui/finger_tap_gesture.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/screen_point.h"
 #include "ui/dialog_close_controller.h"
 #include "ui/dialog_controller.h"
 #include "ui/splash_screen_controller.h"
@@ -385,6 +389,72 @@ TEST_F(TerminalTest, ATypeLineSubmitsItsTextToTheNamedFieldOnly) {
             EXPECT_TRUE(Has(line, "the text fields here: Code")) << line;
         }
     EXPECT_EQ(hints, 2) << "the locked field and the missing one";
+}
+
+/// Notes each pointer step its object hears, with the game time of the press and the move.
+class PointerSteps : public engine::Component,
+                     public ui::PointerDownHandler,
+                     public ui::PointerUpHandler,
+                     public ui::PointerEnterHandler,
+                     public ui::PointerExitHandler,
+                     public ui::BeginDragHandler,
+                     public ui::DragHandler,
+                     public ui::EndDragHandler,
+                     public ui::DropHandler {
+public:
+    static inline std::vector<std::string> heard;
+    static inline float downAt = -1, movedAt = -1;
+    void OnPointerDown(const ui::PointerEventData&) override {
+        if (downAt < 0) downAt = engine::Time::TimeSinceStart();
+        Hear("down");
+    }
+    void OnPointerUp(const ui::PointerEventData&) override { Hear("up"); }
+    void OnPointerEnter(const ui::PointerEventData&) override { Hear("enter"); }
+    void OnPointerExit(const ui::PointerEventData&) override { Hear("exit"); }
+    void OnBeginDrag(const ui::PointerEventData&) override { Hear("begin"); }
+    void OnDrag(const ui::PointerEventData&) override {
+        if (movedAt < 0) movedAt = engine::Time::TimeSinceStart();
+        Hear("drag");
+    }
+    void OnEndDrag(const ui::PointerEventData&) override { Hear("end"); }
+    void OnDrop(const ui::PointerEventData&) override { Hear("drop"); }
+
+private:
+    void Hear(const std::string& what) { heard.push_back(gameObject().name() + " " + what); }
+};
+
+TEST_F(TerminalTest, TouchOnPutsAFingerOnAControlAndDragHoldsMovesDropsAndLetsGo) {
+    PointerSteps::heard.clear();
+    PointerSteps::downAt = PointerSteps::movedAt = -1;
+    InputWatcher::seen.clear();
+    auto& screen = ui->GetCurrentScreen()->gameObject();
+    engine::GameObject *count = nullptr, *open = nullptr;
+    for (engine::GameObject* child : screen.children()) {
+        if (child->name() == "Count") count = child;
+        if (child->name() == "Open") open = child;
+    }
+    ASSERT_TRUE(count && open);
+    count->AddComponent<InputWatcher>();
+    for (engine::GameObject* o : {count, open}) o->AddComponent<PointerSteps>();
+    const ui::Vector2 centre = ui::ScreenCentre(*count);
+    const std::string at = std::to_string(std::lround(centre.x)) + " " + std::to_string(std::lround(centre.y));
+
+    Play("touch 3 on count\nwait 0.1\nuntouch 3\ntouch 3 on Nowhere\ntouch 12 on Count\n"
+         "drag Open to Count\nCount\n");
+    EXPECT_TRUE(Has(out.str(), "finger 3 at " + at + "\n")) << "the line tells where the finger went";
+    EXPECT_NE(std::find(InputWatcher::seen.begin(), InputWatcher::seen.end(), "left up, finger 3 at " + at),
+              InputWatcher::seen.end());
+    EXPECT_TRUE(Has(out.str(), "no control called \"Nowhere\" is shown; the controls shown: ")) << out.str();
+    EXPECT_TRUE(Has(out.str(), "Open dialog, ")) << "the names, as shown";
+    EXPECT_TRUE(Has(out.str(), "a touch line is: touch ID on NAME")) << "finger 12 does not exist";
+
+    const std::vector<std::string> drag{"Open down", "Open begin", "Open drag", "Open exit", "Count enter",
+                                        "Count drop", "Open up",    "Open end"};
+    ASSERT_GE(PointerSteps::heard.size(), drag.size());
+    EXPECT_EQ(std::vector<std::string>(PointerSteps::heard.begin(), PointerSteps::heard.begin() + 8), drag);
+    EXPECT_GE(PointerSteps::movedAt - PointerSteps::downAt, TerminalFrontEnd::kDragHoldSeconds - 1e-4);
+    EXPECT_EQ(TestScreen::counted, 1) << "the line after the drag waits for it and then presses Count";
+    EXPECT_EQ(TestDialog::results.size(), 0u) << "a drag is no click";
 }
 
 TEST_F(TerminalTest, SetLinesMoveSlidersAsADragWouldAndRefuseValuesOutOfRange) {

@@ -215,12 +215,15 @@ T["ExternalParts"] = parts
 T["Paints"] = [{"id": pid, "color": col, "specColor": "FFFFFF" if chrome else "333333", "type_metall": metall,
                 "type_chrome": chrome, "type_mat": mat, "type_add": False, "type_disk": True, "type_glass": pid in ("Grey500", "Black")}
                for pid, col, metall, chrome, mat in PAINTS]
-T["Vinyls"] = [{"id": f"vinyl_{name}", "category": cat, "wrap": "clamp", "textureName": f"vinyl_{name}",
-                "price": price, "style": 0, "active": 1, "positionDefault": 0, "scaleDefault": 1.0,
-                "type": 1 if cat == "shapes" else 0, "vip": 1 if price >= 500 else 0}
-               for name, cat, price in [("flame", "classic", 100), ("stripes", "classic", 50), ("tribal", "classic", 150),
-                                         ("circle", "shapes", 20), ("star", "shapes", 30), ("arrow", "shapes", 30),
-                                         ("dragon", "premium", 500), ("skull", "premium", 600)]]
+# `wrap` names a texture wrap mode ("Repeat" tiles the image); `positionDefault` is the view preset
+# (0 front, 1 rear, 2 left, 3 right, 4 top) a new vinyl is placed at.
+T["Vinyls"] = [{"id": f"vinyl_{name}", "category": cat, "wrap": "Repeat" if name == "stripes" else "Clamp",
+                "textureName": f"vinyl_{name}", "price": price, "style": 0, "active": 1, "positionDefault": preset,
+                "scaleDefault": 1.0, "type": 1 if cat == "shapes" else 0, "vip": 1 if price >= 500 else 0}
+               for name, cat, price, preset in [("flame", "classic", 100, 4), ("stripes", "classic", 50, 4),
+                                                 ("tribal", "classic", 150, 2), ("circle", "shapes", 20, 0),
+                                                 ("star", "shapes", 30, 1), ("arrow", "shapes", 30, 3),
+                                                 ("dragon", "premium", 500, 2), ("skull", "premium", 600, 4)]]
 FLAGS = ["RU", "UA", "KZ", "BY", "AM", "AZ", "KG", "TM", "TR", "DE", "US", "GB"]
 T["Avatars"] = [{"name": f, "group": "flag", "parameters": []} for f in FLAGS] + \
                [{"name": f"avatar_{i:02d}", "group": "avatar", "parameters": [i]} for i in range(1, 9)]
@@ -1315,6 +1318,19 @@ for key, en, ru in [
     ("brake_past_zone", "past the zone", "зона позади"), ("brake_start_hint", "Press a pedal to start", "Нажмите педаль для старта"),
     ("brake_start_revs", "Revs (degrees)", "Обороты (градусы)"),
     ("brake_start_bands", "Green 160-200, red 250-280", "Зелёная 160-200, красная 250-280"),
+]:
+    text(key, en, ru)
+# The vinyl editor.
+for key, en, ru in [
+    ("vinyls_counter", "Vinyls {0}", "Винилы {0}"), ("vinyls_add", "Add", "Добавить"),
+    ("vinyls_remove_all", "Remove all", "Удалить все"), ("vinyls_home", "Home", "Домой"),
+    ("vinyls_return", "Return", "Назад"), ("vinyls_apply", "Apply", "Применить"), ("vinyls_flip", "Flip", "Отразить"),
+    ("vinyls_repeat", "Repeat", "Повторять"), ("vinyls_body_or_glass", "Body or glass", "Кузов или стекло"),
+    ("vinyls_colour", "Colour", "Цвет"), ("vinyls_remove", "Remove", "Удалить"),
+    ("vinyls_move_handle", "Move handle", "Ручка перемещения"), ("vinyls_scale_rotate", "Scale and rotate", "Размер и поворот"),
+    ("vinyls_view", "View {0}", "Вид {0}"), ("vinyls_view_current", "current", "текущий"),
+    ("vinyls_categories", "Categories", "Категории"), ("vinyls_images", "Images", "Картинки"),
+    ("vinyls_editing", "Editing", "Правка"), ("vinyls_colour_title", "Vinyl colour", "Цвет винила"),
 ]:
     text(key, en, ru)
 # The style screen and the styling screens it leads to.

@@ -19,8 +19,10 @@
 #include "engine/keyboard.h"
 #include "engine/time.h"
 #include "engine/ui/controls.h"
+#include "engine/ui/drop_handler.h"
 #include "engine/ui/ui_builder.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/screen_point.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/view_model.h"
 #include "ui/terminal/input_line.h"
@@ -185,7 +187,8 @@ void TerminalFrontEnd::LateUpdate() {
     }
     LetGoOfPressedPedal();
     LetGoOfKeys();
-    const bool held = (waitUntil_ >= 0 && Unscaled() < waitUntil_) || !waitFor_.empty();
+    StepDrag();
+    const bool held = (waitUntil_ >= 0 && Unscaled() < waitUntil_) || !waitFor_.empty() || drag_;
     TakeInbox(lockstep_ && !held && lines_.empty() && !inputEnded_);
     UiTreeView view = UiTreeView::Capture();
     keyMap_ = TerminalKeyMaps::For(view);
@@ -274,6 +277,7 @@ void TerminalFrontEnd::TouchOnce(float x, float y) {
 }
 
 bool TerminalFrontEnd::Waiting() {
+    if (drag_) return true;
     if (waitUntil_ >= 0) {
         if (Unscaled() < waitUntil_) return true;
         waitUntil_ = -1;
@@ -363,6 +367,16 @@ bool TerminalFrontEnd::Handle(const std::string& raw) {
     if (command.starts_with("scroll ")) {
         Scroll(line);
         return true;
+    }
+    if (command.starts_with("touch ") || command.starts_with("drag ")) {
+        const bool waitingForScreen = view_.pressables.empty() && view_.blocked;
+        if (TouchOn(line)) return true;
+        if (command.starts_with("drag ")) {
+            if (waitingForScreen) return false;
+            if (StartDrag(line)) return true;
+            Hint("Unknown \"" + line + "\": a drag line is: drag NAME to NAME (two controls shown). " + kHint);
+            return true;
+        }
     }
     // Input lines act on the device, not on what is drawn, so they never wait for the screen.
     std::string why;
@@ -590,6 +604,98 @@ void TerminalFrontEnd::Scroll(const std::string& line) {
     // Down brings later rows into view: the content moves up (or, across, to the left).
     const float distance = list->rowSize * static_cast<float>(rows) * (Lower(way) == "down" ? 1.0f : -1.0f);
     scroll->ScrollBy(list->vertical ? engine::ui::Vector2{0, distance} : engine::ui::Vector2{-distance, 0});
+}
+
+void TerminalFrontEnd::NoControl(const std::string& line, const std::string& name) {
+    std::string names;
+    for (const PressableControl& control : view_.pressables)
+        names += (names.empty() ? "" : ", ") + RichTextRenderer::Render(control.label, TerminalStyle::Plain);
+    Hint("Unknown \"" + line + "\": no control called \"" + name + "\" is shown" +
+         (names.empty() ? std::string("; nothing can be pressed here.") : "; the controls shown: " + names + "."));
+}
+
+bool TerminalFrontEnd::TouchOn(const std::string& line) {
+    std::istringstream in(line);
+    std::string verb, finger, on;
+    in >> verb >> finger >> on;
+    if (Lower(on) != "on") return false;
+    std::string name;
+    std::getline(in, name);
+    name = Trim(name);
+    int id = -1;
+    auto [end, ec] = std::from_chars(finger.data(), finger.data() + finger.size(), id);
+    if (ec != std::errc() || end != finger.data() + finger.size() || id < 0 || id > 9 || name.empty()) {
+        Hint("Unknown \"" + line + "\": a touch line is: touch ID on NAME (finger 0 to 9, a control shown). " +
+             InputLine::kHint);
+        return true;
+    }
+    engine::GameObject* target = Find(name);
+    if (!target) {
+        NoControl(line, name);
+        return true;
+    }
+    // Touch lines speak screen pixels, as the game's touch readers do.
+    const engine::ui::Vector2 at = engine::ui::ScreenCentre(*target);
+    engine::Input::SetTouch(id, at.x, at.y);
+    Hint("finger " + std::to_string(id) + " at " + std::to_string(static_cast<long>(std::lround(at.x))) + " " +
+         std::to_string(static_cast<long>(std::lround(at.y))));
+    return true;
+}
+
+bool TerminalFrontEnd::StartDrag(const std::string& line) {
+    const std::string rest = Trim(line.substr(5));
+    const std::string lower = Lower(rest);
+    const std::size_t to = lower.find(" to ");
+    if (to == std::string::npos) return false;
+    const std::string first = Trim(rest.substr(0, to)), second = Trim(rest.substr(to + 4));
+    if (first.empty() || second.empty()) return false;
+    engine::GameObject* from = Find(first);
+    engine::GameObject* onto = Find(second);
+    if (!from || !onto) {
+        NoControl(line, from ? second : first);
+        return true;
+    }
+    const engine::ui::Vector2 at = engine::ui::RectOf(*from).center();
+    engine::ui::PointerEventData data;
+    data.position = at;
+    engine::ui::Pointer::Down(*from, data);
+    engine::Input::SetTouch(kTapFinger, at.x, at.y);
+    drag_ = DragLine{from->GetHandle(), onto->GetHandle(), engine::Time::TimeSinceStart(), false};
+    return true;
+}
+
+void TerminalFrontEnd::StepDrag() {
+    if (!drag_) return;
+    engine::GameObject* from = drag_->from.Get();
+    engine::GameObject* onto = drag_->to.Get();
+    if (!drag_->moved) {
+        if (from && engine::Time::TimeSinceStart() - drag_->pressedAt < kDragHoldSeconds) return;
+        if (from && onto) {
+            const engine::ui::Vector2 start = engine::ui::RectOf(*from).center(), end = engine::ui::RectOf(*onto).center();
+            engine::ui::PointerEventData data;
+            data.position = start;
+            engine::ui::Pointer::PotentialDrag(*from, data);
+            engine::ui::Pointer::BeginDrag(*from, data);
+            data.position = end;
+            data.delta = {end.x - start.x, end.y - start.y};
+            engine::Input::SetTouch(kTapFinger, end.x, end.y);
+            if ((from = drag_->from.Get())) engine::ui::Pointer::DragMove(*from, data);
+            if ((from = drag_->from.Get())) engine::ui::Pointer::Exit(*from, data);
+            if ((onto = drag_->to.Get())) engine::ui::Pointer::Enter(*onto, data);
+            drag_->moved = true;
+            return;
+        }
+    }
+    // The drop comes a frame after the move, as a finger's would.
+    engine::ui::PointerEventData data;
+    if (onto) {
+        data.position = engine::ui::RectOf(*onto).center();
+        engine::ui::Pointer::Drop(*onto, data);
+    }
+    if ((from = drag_->from.Get())) engine::ui::Pointer::Up(*from, data);
+    if ((from = drag_->from.Get())) engine::ui::Pointer::EndDrag(*from, data);
+    engine::Input::RemoveTouch(kTapFinger);
+    drag_.reset();
 }
 
 engine::GameObject* TerminalFrontEnd::Find(const std::string& which) const {

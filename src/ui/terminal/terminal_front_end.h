@@ -42,6 +42,11 @@
 ///   "scroll NAME up|down [N]" moves a scroll view or list N rows (a page when left out);
 ///   "scroll" and "scroll up" page through a view too tall for the terminal;
 ///   the input lines of `InputLine` hold keys, touch the screen and tilt the device;
+///   "touch ID on NAME" puts finger ID down at the centre of the named control and prints
+///   "finger ID at X Y" (`touch ID X Y` and `untouch ID` then move and lift it);
+///   "drag NAME to NAME" presses the first control, holds it for `kDragHoldSeconds` of game
+///   time, moves the pointer onto the second (entering it), drops there and lets go, over the
+///   frames this takes; lines after it wait until it is done;
 ///   anything else prints a one-line hint.
 /// A changed view prints at most once per `kRedrawSeconds` of unscaled engine time; a change of
 /// sections or pressable controls, and the view after a handled line, print at once, and a view
@@ -73,8 +78,11 @@ public:
     static constexpr const char* kHint =
         "Type a number or a button's name to press it, hold NAME and release [NAME] to keep it down, tap, "
         "wait SECONDS, wait for NAME, scroll NAME up|down [N], type NAME TEXT into a text field, set NAME VALUE "
-        "(a slider) or set NAME X Y (a box slider), back for the back key, "
+        "(a slider) or set NAME X Y (a box slider), touch ID on NAME, drag NAME to NAME, back for the back key, "
         "pause or resume, quit to leave.";
+    /// How long a drag line holds its first control down before it moves: longer than a list
+    /// item's hold to lift it.
+    static constexpr double kDragHoldSeconds = 0.3;
 
     /// Adds the front end to the running engine, in the persistent scene.
     /// With `keysFrom`, keys are read from that file descriptor (a terminal in raw mode) in place
@@ -169,6 +177,14 @@ private:
     void Scroll(const std::string& line);
     /// The pressable control of that number or name on the screen drawn last.
     engine::GameObject* Find(const std::string& which) const;
+    /// "touch ID on NAME"; false when the line is not of that form.
+    bool TouchOn(const std::string& line);
+    /// "drag NAME to NAME"; false when the line is not of that form.
+    bool StartDrag(const std::string& line);
+    /// The drag line's next step, when one is under way.
+    void StepDrag();
+    /// The one line told for a name that is no control here.
+    void NoControl(const std::string& line, const std::string& name);
 
     std::istream& in_;
     std::ostream& out_;
@@ -206,4 +222,10 @@ private:
     engine::Handle<engine::GameObject> pressedPedal_;
     std::int64_t pedalFrame_ = -1;  // the frame after which it lets go
     engine::Handle<engine::GameObject> tapped_;  // clicked in the frame its touch is seen
+    struct DragLine {
+        engine::Handle<engine::GameObject> from, to;
+        double pressedAt = 0;  // game time
+        bool moved = false;
+    };
+    std::optional<DragLine> drag_;
 };
