@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 
+#include "campaign/mono_series/mono_series_templates.h"
+#include "campaign/path_to_glory_templates.h"
 #include "campaign/tasks/tasks_templates.h"
 #include "campaign/tour_car_list_screen_controller.h"
 #include "campaign/tour_chapter_item.h"
@@ -316,6 +318,8 @@ void Register() {
     ui::RegisterTemplate(TourFirstTimeRewardController::kEntryTemplate, FirstTimeEntry);
     ui::RegisterTemplate(std::string("Ui/Dialogs/") + DialogNameConstants::RESTORE_SHARE_FUEL, FuelDialog);
     TasksTemplates::Register();
+    MonoSeriesTemplates::Register();
+    PathToGloryTemplates::Register();
 }
 
 }  // namespace CampaignTemplates
