@@ -35,7 +35,13 @@ void Show(const engine::Handle<engine::GameObject>& handle, bool shown) {
     if (auto* object = handle.Get()) object->SetActive(shown);
 }
 
-bool Readable(const std::string& prize) { return !prize.empty() && !ConfigurationsUtils::ParseResource(prize).Id.empty(); }
+/// The parser reports a text it cannot read and yields nothing for it.
+DataModel::Constants::ResourceItem Parse(const std::string& text, bool& readable) {
+    std::vector<DataModel::Constants::ResourceItem> items;
+    auto item = ConfigurationsUtils::ParseResource(text, &items);
+    readable = !items.empty();
+    return item;
+}
 
 }  // namespace
 
@@ -78,11 +84,13 @@ void PathToGloryItem::Initialize(int index, const PathToGloryConfig& config, con
     indexCurr = index;
     configCurr = config;
     leagueConfig = league ? std::optional(*league) : std::nullopt;
-    mainReadable_ = Readable(config.prize);
-    if (auto* view = prize.Get()) view->UpdateWith(ConfigurationsUtils::ParseResource(config.prize));
-    vipReadable_ = !config.prizeVip.empty() && Readable(config.prizeVip);
-    if (!config.prizeVip.empty())
-        if (auto* view = prizeVip.Get()) view->UpdateWith(ConfigurationsUtils::ParseResource(config.prizeVip));
+    const auto main = Parse(config.prize, mainReadable_);
+    if (auto* view = prize.Get()) view->UpdateWith(main);
+    vipReadable_ = false;
+    if (!config.prizeVip.empty()) {
+        const auto second = Parse(config.prizeVip, vipReadable_);
+        if (auto* view = prizeVip.Get()) view->UpdateWith(second);
+    }
     UpdateStatus();
 }
 

@@ -68,8 +68,9 @@ float Percents(int finishedId, int stageCount) {
 }
 
 std::string PercentText(int finishedId, int stageCount) {
+    const double percent = stageCount > 0 ? static_cast<double>(finishedId) / stageCount * 100.0 : 0.0;
     char text[32];
-    std::snprintf(text, sizeof text, "%.7g%%", static_cast<double>(Percents(finishedId, stageCount)));
+    std::snprintf(text, sizeof text, "%.7g%%", percent);
     return text;
 }
 
