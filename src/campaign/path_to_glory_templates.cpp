@@ -111,7 +111,7 @@ void LeagueStep(GameObject& root) {
     item.progress = ui::AddFilledImage(root, "Progress").GetHandle<ui::Image>();
     GameObject& main = ui::AddPanel(root, "MainPrize");
     item.prize = line.Prize(main, "");
-    item.claimedGO = ui::AddPanel(line.parts, "Claimed").GetHandle();
+    item.claimedGO = ui::AddPanel(main, "Claimed").GetHandle();
     line.While("claimed", {}, item.claimedGO);
     GameObject& claim = ui::AddPanel(root, "CanClaim");
     Press(claim, "Claim", "path_to_glory_claim", self, &PathToGloryItem::OnClaimClick);
@@ -206,11 +206,11 @@ void HubWidget(GameObject& root) {
     widget.progressBar = ui::AddFilledImage(root, "Progress").GetHandle<ui::Image>();
     widget.prizeImage = ui::AddImage(root, "Prize", false).GetHandle<ui::Image>();
     widget.prizeText = part("Prize", "next:");
-    GameObject& active = ui::AddPanel(parts, "Waiting");
-    widget.active = active.GetHandle();
-    widget.markerCounter = ui::AddLabel(active, "Count").GetHandle<ui::Text>();
+    // Empty panels that show nothing themselves: the line tells which one is shown.
+    widget.active = ui::AddPanel(root, "Waiting").GetHandle();
+    widget.markerCounter = ui::AddLabel(parts, "Count").GetHandle<ui::Text>();
     line.parts.push_back({"prizes waiting:", widget.markerCounter, widget.active, true});
-    widget.unactive = ui::AddPanel(parts, "NoneWaiting").GetHandle();
+    widget.unactive = ui::AddPanel(root, "NoneWaiting").GetHandle();
     widget.expSplashAnimator = ui::AddPanel(root, "ExpSplash").GetHandle();
     widget.expSplashAnimator.Get()->SetActive(false);
 }

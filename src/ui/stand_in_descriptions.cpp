@@ -37,8 +37,6 @@ const std::map<std::string, const char*>& DialogLines() {
         {"RewardedVideo", "an advertisement watched for a reward"},
         {"Avatars", "the choice of the player's avatar"},
         {"EventLuckyChipsInfo", "the rules of the lucky-chips event"},
-        {"PathToGlory", "a series' path to glory and its rewards"},
-        {"LevelPathToGlory", "the player's path to glory: the rewards of each player level"},
         {"TutorialOpenCrate", "the tutorial step that opens the first crate"},
         {"TutorialMapToCarlist", "the tutorial step from the map to the car list"},
         {"TutorialMapToGarage", "the tutorial step from the map to the garage"},
@@ -56,8 +54,6 @@ const std::map<std::string, const char*>& DialogLines() {
         {"CratesInfoMarket", "what the market's crates hold"},
         {"Crate4KeysLootInfo", "what the four-key crate holds"},
         {"Career", "the career's series and their races"},
-        {"MonoSeries", "the mono series: races for one car model"},
-        {"MonoSeriesCarSelection", "the choice of a car for a mono series"},
         {"PvPCarSelection", "the choice of a car for a PvP race"},
         {"ContractCarSelection", "the choice of a car for a contract"},
         {"FpsGraph", "the frame-rate graph"},
@@ -69,7 +65,6 @@ const std::map<std::string, const char*>& DialogLines() {
         {"Alerts/NoCarOfThatClassAlert", "the notice that the player owns no car of the class asked for"},
         {"Alerts/InvalidNicknameAlert", "the notice that a nickname is not allowed"},
         {"Alerts/SocialLogInAlert", "the request to sign in to the social service (nightlane --sign-in ACCOUNT)"},
-        {"Alerts/MonoSeriesCogAlert", "the notice that the car's rating does not fit the mono series"},
         {"Alerts/CrateOpenAdsAlert", "the offer to open a crate by watching an advertisement"},
     };
     return lines;
