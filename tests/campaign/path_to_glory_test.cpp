@@ -93,7 +93,7 @@ protected:
         Frames(3);
         return Find<Dialog>();
     }
-    static bool Shown(const engine::Handle<GameObject>& object) { return object && object.Get()->activeSelf(); }
+    static bool Shown(const engine::Handle<GameObject>& object) { return object && object.Get()->activeInHierarchy(); }
 
     std::shared_ptr<UserData> user;
 };

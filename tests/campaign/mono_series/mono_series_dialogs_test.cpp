@@ -115,7 +115,7 @@ protected:
             if (item->Model() == model) return item;
         return nullptr;
     }
-    static bool Shown(const engine::Handle<GameObject>& panel) { return panel && panel.Get()->activeSelf(); }
+    static bool Shown(const engine::Handle<GameObject>& panel) { return panel && panel.Get()->activeInHierarchy(); }
     bool RaceOpen() { return ui->GetCurrentScreen() && ui->GetCurrentScreen()->Type == ScreenType::Race; }
 
     std::shared_ptr<DataModel::CarData> hatch;
@@ -251,6 +251,9 @@ TEST_F(MonoSeriesTest, TheSelectionListsOwnedCarsByWonStagesThenTheOthersByCog) 
     EXPECT_TRUE(Shown(items[1]->bgMarker));
     EXPECT_EQ(items[1]->progressPercent.Get()->text, "0%");
     EXPECT_EQ(items[0]->progressPercent.Get()->text, "50%");
+    EXPECT_TRUE(Shown(items[1]->claimedPanel));
+    EXPECT_TRUE(Shown(items[2]->notClaimedPanel));
+    EXPECT_FALSE(Shown(items[2]->claimedPanel));
     EXPECT_FALSE(Shown(items[2]->countMarker)) << "a car not owned shows no marks";
     EXPECT_FALSE(Shown(items[2]->bgMarker));
 }
