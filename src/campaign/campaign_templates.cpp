@@ -6,6 +6,8 @@
 
 #include "campaign/contracts/contracts_templates.h"
 #include "campaign/events/events_templates.h"
+#include "campaign/mono_series/mono_series_templates.h"
+#include "campaign/path_to_glory_templates.h"
 #include "campaign/tasks/tasks_templates.h"
 #include "campaign/tour_car_list_component.h"
 #include "campaign/tour_car_list_screen_controller.h"
@@ -324,6 +326,8 @@ void Register() {
     TasksTemplates::Register();
     EventsTemplates::Register();
     ContractsTemplates::Register();
+    MonoSeriesTemplates::Register();
+    PathToGloryTemplates::Register();
 }
 
 }  // namespace CampaignTemplates

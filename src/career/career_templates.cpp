@@ -17,6 +17,7 @@
 #include "cameras/paths/camera_paths_scene.h"
 #include "car/look/effects/blur_vig.h"
 #include "car/look/places/menu_scene.h"
+#include "campaign/map_arena_path_to_glory.h"
 #include "career/challenge_progress_crate_panel_controller.h"
 #include "career/autorace_templates.h"
 #include "career/button_free_ride_controller.h"
@@ -55,6 +56,7 @@
 #include "race/quick_race_launcher.h"
 #include "race/screens/brake/brake_templates.h"
 #include "tutorial/map_scene_manager.h"
+#include "ui/dialog_controller.h"
 #include "ui/dialog_name_constants.h"
 #include "ui/screen_type.h"
 #include "ui/shell_builder.h"
@@ -159,6 +161,11 @@ void Hub(GameObject& root) {
     if (auto* league = ResourcesManager::InstantiateTemplate<LeaguePanelController>(&resources, LeaguePanelController::kTemplatePath))
         league->usingOnResourcesUpdated = false;
     HubButton(resources, "Leagues", self, &MapArenaScreenController::OnPathToGlory);
+    // The two prize tracks: the level widget and, since no screen opens it, the league track.
+    ResourcesManager::InstantiateTemplate(&resources, MapArenaPathToGlory::kTemplatePath);
+    sb::Button(resources, "LeagueTrack", "path_to_glory_league_button", [] {
+        if (auto* ui = UiController::InstanceIfAny()) ui->ShowDialog(DialogNameConstants::SERIES_PATH_TO_GLORY);
+    });
 
     GameObject& car = Strip(ui::AddPanel(root, "Car"), {0.2f, 0.7f}, {0.8f, 0.85f});
     sb::BoundLabel(car, "Name", "CarName");

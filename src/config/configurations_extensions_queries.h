@@ -42,6 +42,12 @@ const Level* GetLevelNext(const std::vector<Level>& levels, int experience) {
     return GetLevelCurrent(levels, experience);
 }
 
+/// The level after the experience's one: the first whose `minExp` is above it, else the current one.
+template <typename Level>
+const Level* GetNextConfiguration(const std::vector<Level>& levels, int experience) {
+    return GetLevelNext(levels, experience);
+}
+
 /// The player level of an experience amount, over `Levels`.
 const PlayerLevelConfig* GetLevelCurrent(int experience);
 const PlayerLevelConfig* GetLevelNext(int experience);

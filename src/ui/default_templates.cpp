@@ -250,8 +250,6 @@ void RegisterStandIns() {
             DialogPath(name), [name = std::string(name)](GameObject& root) {
                 auto& dialog = Dialog<StandInDialogController, StandInContext>(root);
                 dialog.dialogName = name;
-                // The path to glory leaves with the map.
-                dialog.closesWithAllDialogs = name == DialogNameConstants::LEVEL_PATH_TO_GLORY;
                 auto context = root.GetComponent<ui::DataContext>()->GetViewModelAs<StandInContext>();
                 // Titled as the dialog's header names it, without the folder of its path.
                 context->Title = name.substr(name.rfind('/') + 1) + " (stand-in)";

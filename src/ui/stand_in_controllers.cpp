@@ -59,23 +59,9 @@ void StandInScreenController::Update() {
     Back();
 }
 
-void StandInDialogController::OnEnable() {
-    if (closesWithAllDialogs)
-        EventManager::AddEventListener("CLOSE_ALL_DIALOGS",
-                                       Events::EventHandler::Bind(this, &StandInDialogController::OnCloseAllDialogs));
-}
-
 void StandInDialogController::Start() {
     // One opened above the overlays (the load's dialogs) is seen anyway, and the overlay is the load's.
     UiController* ui = UiController::InstanceIfAny();
     if (!(ui && IsUnder(gameObject(), ui->AlwaysOverlayParent()))) UncoverSplash(*this);
 }
 
-void StandInDialogController::OnDisable() {
-    EventManager::RemoveEventListener("CLOSE_ALL_DIALOGS",
-                                      Events::EventHandler::Bind(this, &StandInDialogController::OnCloseAllDialogs));
-}
-
-void StandInDialogController::OnCloseAllDialogs(Events::Event&) {
-    Close(false);
-}

@@ -34,14 +34,7 @@ protected:
 class StandInDialogController : public DialogController {
 public:
     std::string dialogName;
-    /// As the dialog it stands in for: closes with false on "CLOSE_ALL_DIALOGS".
-    bool closesWithAllDialogs = false;
 
 protected:
-    void OnEnable() override;
     void Start() override;
-    void OnDisable() override;
-
-private:
-    void OnCloseAllDialogs(Events::Event& e);
 };

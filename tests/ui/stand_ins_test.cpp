@@ -179,12 +179,12 @@ TEST_F(UiTest, BackFromAStandInWithNothingBelowOpensTheHub) {
 
 TEST_F(UiTest, AStandInDialogSaysWhatItIsAndClosesBackToItsScreen) {
     Build({T::Map});
-    auto* dialog = ui->ShowDialog<StandInDialogController>(DialogNameConstants::LEVEL_PATH_TO_GLORY);
+    auto* dialog = ui->ShowDialog<StandInDialogController>(DialogNameConstants::DEBUG_SERVER_UTILS_DIALOG);
     ASSERT_NE(dialog, nullptr);
     Frames(1);
     GameObject& root = dialog->gameObject();
-    EXPECT_EQ(TextOf(root, "Title"), "LevelPathToGlory (stand-in)");
-    EXPECT_EQ(TextOf(root, "Description"), StandInDescription(std::string(DialogNameConstants::LEVEL_PATH_TO_GLORY)));
+    EXPECT_EQ(TextOf(root, "Title"), "DebugServerUtilsDialog (stand-in)");
+    EXPECT_EQ(TextOf(root, "Description"), StandInDescription(std::string(DialogNameConstants::DEBUG_SERVER_UTILS_DIALOG)));
     auto handle = dialog->GetHandle<StandInDialogController>();
     Press(root, "Close");
     Frames(1);
@@ -214,7 +214,7 @@ TEST_F(UiTest, AStandInDialogUnderALoadingOverlayHidesItUnlessItOpensAboveTheOve
     Frames(20);
     EXPECT_TRUE(splash->IsActive());
     above->Close(true);
-    ASSERT_NE(ui->ShowDialog<DialogController>(DialogNameConstants::LEVEL_PATH_TO_GLORY), nullptr);
+    ASSERT_NE(ui->ShowDialog<DialogController>(DialogNameConstants::DEBUG_SERVER_UTILS_DIALOG), nullptr);
     Frames(20);
     EXPECT_FALSE(splash->IsActive());
 }

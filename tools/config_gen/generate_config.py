@@ -709,6 +709,20 @@ T["MonoSeries"] = [{"id": i + 1, "cog": [scale(c), scale(c + 50), scale(c + 100)
                                                            (200, "drag", "key_for_crate:3", "Quarter mile", "Четверть мили"),
                                                            (300, "dragnrace", "gold:25", "Drag and dash", "Драг и рывок"),
                                                            (450, "crowdrace", "crate_magic", "Super\nsunday", "Супер\nвоскресенье")])]
+# The mono series dialogs and the two prize tracks.
+for key, eng, rus in [
+    ("monoseries_race_description", "Beat the rival one on one to climb the ladder",
+     "Обгоните соперника один на один, чтобы подняться по лестнице"),
+    ("monoseries_car_selection_title", "Choose a car for the mono series", "Выберите машину для моносерии"),
+    ("monoseries_car_list", "Car list", "Список машин"), ("monoseries_garage", "Garage", "Гараж"),
+    ("monoseries_map", "Map", "Карта"),
+    ("monoseries_cog_alert_title", "The car's cog is too low for this stage", "Рейтинг машины слишком низок для этого этапа"),
+    ("path_to_glory_league_title", "League track", "Путь лиги"), ("path_to_glory_level_title", "Level track", "Путь уровней"),
+    ("path_to_glory_league_button", "League track", "Путь лиги"), ("path_to_glory_level_button", "Level", "Уровень"),
+    ("path_to_glory_you", "You", "Вы"), ("path_to_glory_buy_points", "Buy points", "Купить очки"),
+    ("path_to_glory_home", "Home", "Домой"), ("path_to_glory_claim", "Claim", "Забрать"),
+    ("path_to_glory_claim_second", "Claim second", "Забрать второй")]:
+    text(key, eng, rus)
 T["SeriesBots"] = [{"id": i + 1, **{f"rival{r}": [v for _ in range(4) for v in (0.8 + 0.05 * (i + r), 0.85 + 0.05 * (i + r))] + [1.0, 1.05]
                                     for r in (1, 2, 3)}} for i in range(5)]
 T["SeriesMissions"] = [{"chapter": ch, "n": n, "racePrize": f"silver:{300 * ch * n}", "timestrialPrize": f"silver:{250 * ch * n}",

@@ -45,6 +45,8 @@ SeriesRivals GenerateSeriesRivals(RaceOrigin origin, int count);
 engine::Routine GenerateSeriesRivalsOfflineOnline(RaceOrigin origin, std::shared_ptr<SeriesRivals> result);
 /// A matchmade opponent: a bot on the entry's car, its card from the entry's texts and rating.
 RaceMember MatchmadeRival(const SeriesRivalEntry& entry);
+/// Whether a matchmade opponent's car is known and its numbers and texts plausible; a dropped one is logged.
+bool PlausibleRival(const RaceMember& rival);
 /// Matchmade opponents (an unreadable or implausible record dropped and logged), topped up
 /// offline to three, ordered by cog.
 engine::Routine GenerateSeriesRivalsOnline(RaceOrigin origin, std::shared_ptr<SeriesRivals> result);

@@ -185,6 +185,8 @@ void KeepWithinCogWindow(SeriesRivals& rivals, int best, int minPercent, int max
     }
 }
 
+bool PlausibleRival(const RaceMember& rival) { return Plausible(rival); }
+
 RaceMember MatchmadeRival(const SeriesRivalEntry& entry) {
     auto info = std::make_shared<RaceMemberInfo>();
     info->Experience = entry.light.experience;

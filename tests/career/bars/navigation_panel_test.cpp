@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "campaign/level_path_to_glory_controller.h"
 #include "career/bars/navigation_panel_controller.h"
 #include "career/bars/top_panel_controller.h"
 #include "career/series_utils.h"
@@ -434,13 +435,12 @@ TEST_F(NavigationPanelTest, ThePathToGloryOpensBehindTheOverlayAndUncoversIt) {
     Frames(2);
     top.OnClickPlayerPathToGlory();
     EXPECT_TRUE(SplashShows());
-    StandInDialogController* glory = nullptr;
+    LevelPathToGloryController* glory = nullptr;
     ASSERT_TRUE(RunUntil([&] {
-        glory = engine().FindObjectOfType<StandInDialogController>();
+        glory = engine().FindObjectOfType<LevelPathToGloryController>();
         return glory && !SplashShows();
-    }));
-    EXPECT_EQ(glory->dialogName, "LevelPathToGlory");
-    const auto handle = glory->GetHandle<StandInDialogController>();
+    })) << "the track hides the overlay once it is built";
+    const auto handle = glory->GetHandle<LevelPathToGloryController>();
     EventManager::DispatchEvent("CLOSE_ALL_DIALOGS");
     Frames(1);
     EXPECT_FALSE(handle) << "it leaves with the map";
