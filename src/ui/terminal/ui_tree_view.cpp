@@ -223,9 +223,15 @@ private:
                    Number(slider->maxValue, slider->wholeNumbers) + ")";
         } else if (auto* field = dynamic_cast<ui::InputField*>(selectable)) {
             text = label + ": \"" + field->text() + "\"";
+        } else if (auto* dropdown = dynamic_cast<ui::Dropdown*>(selectable)) {
+            const ui::OptionData* chosen = dropdown->Selected();
+            text = label + ": " + (chosen ? chosen->text + " (" + std::to_string(dropdown->value() + 1) + " of " +
+                                                std::to_string(dropdown->options.size()) + ")"
+                                          : std::string("(none)"));
         }
         engine::Handle<GameObject> control;
-        const bool field = dynamic_cast<ui::InputField*>(selectable) && selectable->IsInteractable();
+        const bool field = (dynamic_cast<ui::InputField*>(selectable) || dynamic_cast<ui::Dropdown*>(selectable)) &&
+                           selectable->IsInteractable();
         if (selectable->IsPressable() || field) control = object.GetHandle();
         section.lines.push_back({text, control, label, false, field});
         return true;
