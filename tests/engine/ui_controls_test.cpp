@@ -90,6 +90,30 @@ TEST_F(UiControlsTest, ValueControlsKeepTheirLimitsAndAnnounceOnlyChanges) {
     EXPECT_EQ(scroll.normalizedPosition(), (Vector2{0, 1})) << "horizontal scrolling is off";
 }
 
+TEST_F(UiControlsTest, SilentSettersMoveSlidersWithoutAnnouncing) {
+    auto& canvas = MakeCanvas();
+    Slider& slider = AddSlider(canvas, "Hue", "Hue", 0, 1, 0);
+    int announced = 0;
+    slider.onValueChanged.AddListener([&](float) { ++announced; });
+    slider.SetValueWithoutNotify(1.5f);
+    EXPECT_EQ(slider.value(), 1) << "kept within the limits";
+    slider.SetValue(1);
+    EXPECT_EQ(announced, 0) << "the value shown silently is the value held";
+    slider.SetValue(0.25f);
+    EXPECT_EQ(announced, 1);
+
+    BoxSlider& box = AddBoxSlider(canvas, "Square", "Saturation and value");
+    std::vector<Vector2> moves;
+    box.onValueChanged.AddListener([&](float x, float y) { moves.push_back({x, y}); });
+    box.SetValueWithoutNotify(0.4f, 0.7f);
+    EXPECT_EQ(box.x(), 0.4f);
+    EXPECT_EQ(box.y(), 0.7f);
+    box.SetValue(0.4f, 0.7f);
+    box.SetValue(2, -1);
+    box.SetValue(1, 0.5f);
+    EXPECT_EQ(moves, (std::vector<Vector2>{{1, 0}, {1, 0.5f}})) << "one event per change, both axes clamped to 0..1";
+}
+
 TEST_F(UiControlsTest, RaycastFindsTopmostTargetsInsideTheirRectangles) {
     auto& canvas = MakeCanvas();
     auto& raycaster = canvas.AddComponent<GraphicRaycaster>();

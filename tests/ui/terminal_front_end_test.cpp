@@ -6,10 +6,12 @@
 #include <chrono>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <sstream>
 #include <thread>
 
 #include "engine/input.h"
+#include "engine/ui/dropdown.h"
 #include "engine/ui/finger_tap_gesture.h"
 #include "ui/dialog_close_controller.h"
 #include "ui/dialog_controller.h"
@@ -385,6 +387,57 @@ TEST_F(TerminalTest, ATypeLineSubmitsItsTextToTheNamedFieldOnly) {
             EXPECT_TRUE(Has(line, "the text fields here: Code")) << line;
         }
     EXPECT_EQ(hints, 2) << "the locked field and the missing one";
+}
+
+TEST_F(TerminalTest, SetLinesMoveSlidersAsADragWouldAndRefuseValuesOutOfRange) {
+    auto& screen = ui->GetCurrentScreen()->gameObject();
+    std::vector<float> volumes;
+    screen.GetComponentInChildren<ui::Slider>()->onValueChanged.AddListener([&](float v) { volumes.push_back(v); });
+    ui::BoxSlider& box = ui::AddBoxSlider(screen, "Square", "Saturation and value", 0.4f, 0.7f);
+    std::vector<ui::Vector2> moves;
+    box.onValueChanged.AddListener([&](float x, float y) { moves.push_back({x, y}); });
+    ui::Slider& locked = ui::AddSlider(screen, "Locked", "Locked", 0, 1, 0);
+    locked.interactable = false;
+
+    Play("set volume 0.25\nset Volume 1.5\nset Volume nan\nset Volume 1 2\nset saturation and value 0.1 0.9\n"
+         "set Square 0.5 1.2\nset Square 0.5\nset Locked 1\nset Nothing 1\n");
+
+    EXPECT_EQ(volumes, std::vector<float>{0.25f}) << "by label, only a finite value within the range";
+    EXPECT_EQ(moves, (std::vector<ui::Vector2>{{0.1f, 0.9f}})) << "a label with blanks names the box slider";
+    EXPECT_EQ(locked.value(), 0);
+    EXPECT_TRUE(Has(out.str(), "Saturation and value: x 0.40, y 0.70")) << "a box slider is drawn with both axes";
+    EXPECT_TRUE(Has(out.str(), "Refused \"set Volume 1.5\": Volume takes 0 to 1.")) << out.str();
+    EXPECT_TRUE(Has(out.str(), "Refused \"set Square 0.5 1.2\"")) << out.str();
+    int unknown = 0;
+    std::istringstream lines(out.str());
+    for (std::string line; std::getline(lines, line);) unknown += line.starts_with("Unknown \"set ");
+    EXPECT_EQ(unknown, 5) << "nan, two values for one, one value for two, the locked and the missing slider";
+}
+
+TEST_F(TerminalTest, ADropdownShowsItsChoiceAndIsSetByOptionTextOrNumber) {
+    auto& screen = ui->GetCurrentScreen()->gameObject();
+    ui::Dropdown& place = ui::AddDropdown(screen, "PlaceList", "Place");
+    for (const char* text : {"city", "docks", "old town"}) {
+        auto option = std::make_shared<ui::OptionData>();
+        option->text = text;
+        place.AddOption(option);
+    }
+    std::vector<int> chosen;
+    place.onValueChanged.AddListener([&](int index) { chosen.push_back(index); });
+
+    Play("set place OLD TOWN\nset Place 2\nset PlaceList 4\nset Place harbour\n");
+
+    EXPECT_EQ(chosen, (std::vector<int>{2, 1})) << "by text in any case with blanks, then by number from 1";
+    EXPECT_TRUE(Has(out.str(), "Place: city (1 of 3)")) << out.str();
+    EXPECT_TRUE(Has(out.str(), "Place: docks (2 of 3)")) << out.str();
+    int unknown = 0;
+    std::istringstream lines(out.str());
+    for (std::string line; std::getline(lines, line);) {
+        if (!line.starts_with("Unknown \"set ")) continue;
+        ++unknown;
+        EXPECT_TRUE(Has(line, "city, docks, old town")) << line;
+    }
+    EXPECT_EQ(unknown, 2) << "a number past the options and a text that is none of them";
 }
 
 }  // namespace

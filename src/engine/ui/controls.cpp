@@ -64,13 +64,36 @@ void Toggle::OnSubmit() {
 }
 
 void Slider::SetValue(float value) {
+    const float before = value_;
+    SetValueWithoutNotify(value);
+    if (value_ != before) onValueChanged.Invoke(value_);
+}
+
+void Slider::SetValueWithoutNotify(float value) {
+    if (std::isnan(value)) return;
     const float low = std::min(minValue, maxValue);
     const float high = std::max(minValue, maxValue);
     value = std::clamp(value, low, high);
     if (wholeNumbers) value = std::round(value);
-    if (value == value_) return;
     value_ = value;
-    onValueChanged.Invoke(value_);
+}
+
+bool BoxSlider::Store(float x, float y) {
+    if (std::isnan(x) || std::isnan(y)) return false;
+    x = Clamp01(x);
+    y = Clamp01(y);
+    if (x == x_ && y == y_) return false;
+    x_ = x;
+    y_ = y;
+    return true;
+}
+
+void BoxSlider::SetValue(float x, float y) {
+    if (Store(x, y)) onValueChanged.Invoke(x_, y_);
+}
+
+void BoxSlider::SetValueWithoutNotify(float x, float y) {
+    Store(x, y);
 }
 
 float Slider::normalizedValue() const {

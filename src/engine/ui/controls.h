@@ -80,6 +80,8 @@ public:
     float value() const { return value_; }
     /// Kept within the limits (and whole when asked); announced when it changes.
     void SetValue(float value);
+    /// As `SetValue`, announcing nothing: the owner shows a value it already knows.
+    void SetValueWithoutNotify(float value);
     /// The value as a fraction of the range.
     float normalizedValue() const;
     /// Dragged, not tapped.
@@ -87,6 +89,24 @@ public:
 
 private:
     float value_ = 0;
+};
+
+/// A two-dimensional slider: a marker inside a square, each axis normalised from 0 to 1.
+class BoxSlider : public Selectable {
+public:
+    UiEvent<float, float> onValueChanged;
+
+    float x() const { return x_; }
+    float y() const { return y_; }
+    /// Kept within 0 to 1 on each axis; announced once when either changes.
+    void SetValue(float x, float y);
+    void SetValueWithoutNotify(float x, float y);
+    bool IsPressable() const override { return false; }
+
+private:
+    bool Store(float x, float y);
+    float x_ = 0;
+    float y_ = 0;
 };
 
 class InputField : public Selectable {

@@ -66,6 +66,12 @@ Slider& AddSlider(GameObject& parent, const std::string& name, const std::string
     return slider;
 }
 
+BoxSlider& AddBoxSlider(GameObject& parent, const std::string& name, const std::string& label, float x, float y) {
+    BoxSlider& slider = AddControl<BoxSlider>(parent, name, label);
+    slider.SetValueWithoutNotify(x, y);
+    return slider;
+}
+
 InputField& AddInputField(GameObject& parent, const std::string& name, const std::string& label,
                           const std::string& text) {
     InputField& field = AddControl<InputField>(parent, name, label);

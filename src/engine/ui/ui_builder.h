@@ -25,6 +25,9 @@ Toggle& AddToggle(GameObject& parent, const std::string& name, const std::string
                   bool isOn = false);
 Slider& AddSlider(GameObject& parent, const std::string& name, const std::string& label,
                   float minValue = 0, float maxValue = 1, float value = 0);
+/// Both axes from 0 to 1.
+BoxSlider& AddBoxSlider(GameObject& parent, const std::string& name, const std::string& label, float x = 0,
+                        float y = 0);
 InputField& AddInputField(GameObject& parent, const std::string& name, const std::string& label,
                           const std::string& text = "");
 /// A dropdown named by its label, with no options yet.

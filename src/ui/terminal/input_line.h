@@ -11,7 +11,7 @@ namespace InputLine {
 inline constexpr const char* kHint =
     "Input lines: key NAME down|up (NAME: Left, Right, Up, Down, Space, A, C, D, E, Q, S, W, LeftShift, Backspace, "
     "Keypad1 to Keypad9), touch ID X Y, untouch ID, tilt X (-1 to 1), swipe left|right|up|down, hold N and "
-    "release [N] (a button).";
+    "release [N] (a button), set NAME VALUE (a slider) and set NAME X Y (a box slider, 0 to 1).";
 
 inline constexpr float kSwipePixels = 200;
 

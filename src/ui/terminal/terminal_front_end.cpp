@@ -8,7 +8,9 @@
 #include <cerrno>
 #include <charconv>
 #include <chrono>
+#include <cmath>
 #include <istream>
+#include <locale>
 #include <ostream>
 #include <sstream>
 
@@ -17,8 +19,10 @@
 #include "engine/keyboard.h"
 #include "engine/time.h"
 #include "engine/ui/controls.h"
+#include "engine/ui/dropdown.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/selectable.h"
+#include "engine/ui/view_model.h"
 #include "ui/terminal/input_line.h"
 #include "ui/terminal/terminal_back_key.h"
 
@@ -412,6 +416,10 @@ bool TerminalFrontEnd::Handle(const std::string& raw) {
         Type(Trim(line.substr(5)));
         return true;
     }
+    if (command.starts_with("set ")) {
+        Set(Trim(line.substr(4)));
+        return true;
+    }
     engine::GameObject* target = Find(which);
     if (!target) {
         const std::string choices = view_.pressables.empty()
@@ -455,6 +463,73 @@ void TerminalFrontEnd::Type(const std::string& rest) {
     for (const PressableControl& field : view_.fields) names += (names.empty() ? "" : ", ") + field.label;
     Hint("Unknown \"type " + rest + "\": a type line is: type NAME TEXT; " +
          (names.empty() ? std::string("no text field is on the screen.") : "the text fields here: " + names + "."));
+}
+
+void TerminalFrontEnd::Set(const std::string& rest) {
+    // Labels hold blanks ("Saturation and value"): the longest name the line starts with wins.
+    const std::string lowered = Lower(rest);
+    const PressableControl* chosen = nullptr;
+    std::size_t nameLength = 0;
+    for (const PressableControl& slider : view_.sliders) {
+        for (const std::string& name : {Lower(RichTextRenderer::Render(slider.label, TerminalStyle::Plain)), Lower(slider.objectName)}) {
+            if (name.empty() || name.size() <= nameLength || !lowered.starts_with(name + " ")) continue;
+            chosen = &slider;
+            nameLength = name.size();
+        }
+    }
+    engine::GameObject* object = chosen ? chosen->object.Get() : nullptr;
+    if (!object) {
+        std::string names;
+        for (const PressableControl& slider : view_.sliders) names += (names.empty() ? "" : ", ") + slider.label;
+        Hint("Unknown \"set " + rest + "\": a set line is: set NAME VALUE or set NAME X Y; " +
+             (names.empty() ? std::string("no slider or dropdown is on the screen.") : "the sliders and dropdowns here: " + names + "."));
+        return;
+    }
+    std::istringstream words(rest.substr(nameLength + 1));
+    words.imbue(std::locale::classic());
+    std::vector<std::string> values;
+    for (std::string word; words >> word;) values.push_back(word);
+    auto read = [](const std::string& text, float& value) {
+        std::istringstream in(text);
+        in.imbue(std::locale::classic());
+        in >> value;
+        return in && in.peek() == std::char_traits<char>::eof() && std::isfinite(value);
+    };
+    const std::string& label = chosen->label;
+    if (auto* dropdown = object->GetComponent<engine::ui::Dropdown>()) {
+        const std::string choice = Trim(rest.substr(nameLength + 1));
+        if (!dropdown->Choose(choice)) {
+            std::string options;
+            for (const auto& option : dropdown->options)
+                if (option) options += (options.empty() ? "" : ", ") + option->text;
+            Hint("Unknown \"set " + rest + "\": " + label + " offers " + (options.empty() ? std::string("nothing") : options) +
+                 " (or their numbers from 1).");
+        }
+        return;
+    }
+    if (auto* slider = object->GetComponent<engine::ui::Slider>()) {
+        const float low = std::min(slider->minValue, slider->maxValue), high = std::max(slider->minValue, slider->maxValue);
+        float value = 0;
+        if (values.size() != 1 || !read(values[0], value)) {
+            Hint("Unknown \"set " + rest + "\": " + label + " takes one number, set " + label + " VALUE.");
+        } else if (value < low || value > high) {
+            Hint("Refused \"set " + rest + "\": " + label + " takes " + engine::ui::ValueToText(low) + " to " +
+                 engine::ui::ValueToText(high) + ".");
+        } else {
+            slider->SetValue(value);
+        }
+        return;
+    }
+    if (auto* box = object->GetComponent<engine::ui::BoxSlider>()) {
+        float x = 0, y = 0;
+        if (values.size() != 2 || !read(values[0], x) || !read(values[1], y)) {
+            Hint("Unknown \"set " + rest + "\": " + label + " takes two numbers, set " + label + " X Y.");
+        } else if (x < 0 || x > 1 || y < 0 || y > 1) {
+            Hint("Refused \"set " + rest + "\": " + label + " takes x and y from 0 to 1.");
+        } else {
+            box->SetValue(x, y);
+        }
+    }
 }
 
 void TerminalFrontEnd::Press(engine::GameObject& target) {

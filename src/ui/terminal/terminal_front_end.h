@@ -72,7 +72,8 @@ public:
     static constexpr double kHoldSeconds = 0.5;
     static constexpr const char* kHint =
         "Type a number or a button's name to press it, hold NAME and release [NAME] to keep it down, tap, "
-        "wait SECONDS, wait for NAME, scroll NAME up|down [N], type NAME TEXT into a text field, back for the back key, "
+        "wait SECONDS, wait for NAME, scroll NAME up|down [N], type NAME TEXT into a text field, set NAME VALUE "
+        "(a slider) or set NAME X Y (a box slider), back for the back key, "
         "pause or resume, quit to leave.";
 
     /// Adds the front end to the running engine, in the persistent scene.
@@ -141,6 +142,8 @@ private:
     void Press(engine::GameObject& target);
     /// "type NAME TEXT": submits the text to the named input field.
     void Type(const std::string& rest);
+    /// "set NAME VALUE" or "set NAME X Y": moves the named slider or box slider as a drag would.
+    void Set(const std::string& rest);
     /// A button of the top view, or the game's back key.
     void Back();
     /// "scroll" and "scroll up": the view's next or last page.

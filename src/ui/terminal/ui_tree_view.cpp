@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <optional>
 #include <set>
 #include <sstream>
@@ -33,6 +34,7 @@ struct Line {
     std::string label;
     bool outOfView = false;  // in a row of a list that is scrolled away
     bool field = false;      // a text input field, typed into rather than pressed
+    bool settable = false;   // a slider or box slider, set to a value rather than pressed
 };
 
 struct Section {
@@ -72,8 +74,24 @@ std::string Number(float value, bool whole) {
     return whole ? std::to_string(static_cast<long>(std::lround(value))) : ui::ValueToText(value);
 }
 
+std::string Fixed2(float value) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%.2f", static_cast<double>(value));
+    return text;
+}
+
+// The first label seen names a control: a control may hold one label per state.
+const ui::Text* ShownLabel(GameObject& object) {
+    if (const auto* text = object.GetComponent<ui::Text>(); text && text->IsActiveAndEnabled()) return text;
+    for (GameObject* child : object.children())
+        if (child->activeInHierarchy())
+            if (const ui::Text* text = ShownLabel(*child)) return text;
+    return nullptr;
+}
+
 std::string LabelOf(GameObject& object) {
-    const ui::Text* label = ui::LabelOf(object);
+    const ui::Text* label = ShownLabel(object);
+    if (!label) label = ui::LabelOf(object);
     return label && !label->text.empty() ? label->text : object.name();
 }
 
@@ -221,6 +239,8 @@ private:
             text = label + ": " + Number(slider->value(), slider->wholeNumbers) + " (" +
                    Number(slider->minValue, slider->wholeNumbers) + " to " +
                    Number(slider->maxValue, slider->wholeNumbers) + ")";
+        } else if (auto* box = dynamic_cast<ui::BoxSlider*>(selectable)) {
+            text = label + ": x " + Fixed2(box->x()) + ", y " + Fixed2(box->y());
         } else if (auto* field = dynamic_cast<ui::InputField*>(selectable)) {
             text = label + ": \"" + field->text() + "\"";
         } else if (auto* dropdown = dynamic_cast<ui::Dropdown*>(selectable)) {
@@ -230,10 +250,12 @@ private:
                                           : std::string("(none)"));
         }
         engine::Handle<GameObject> control;
-        const bool field = (dynamic_cast<ui::InputField*>(selectable) || dynamic_cast<ui::Dropdown*>(selectable)) &&
-                           selectable->IsInteractable();
-        if (selectable->IsPressable() || field) control = object.GetHandle();
-        section.lines.push_back({text, control, label, false, field});
+        const bool field = dynamic_cast<ui::InputField*>(selectable) && selectable->IsInteractable();
+        const bool settable = (dynamic_cast<ui::Slider*>(selectable) || dynamic_cast<ui::BoxSlider*>(selectable) ||
+                               dynamic_cast<ui::Dropdown*>(selectable)) &&
+                              selectable->IsInteractable();
+        if (selectable->IsPressable() || field || settable) control = object.GetHandle();
+        section.lines.push_back({text, control, label, false, field, settable});
         return true;
     }
 
@@ -296,6 +318,11 @@ UiTreeView UiTreeView::Capture() {
         if (section.header.starts_with("[screen] ") || section.header.starts_with("[dialog] ")) view.top = section.header;
         for (const Line& line : section.lines) {
             const GameObject* object = line.control.Get();
+            if (line.settable) {
+                if (object && !covered[i]) view.sliders.push_back({0, line.label, line.control, object->name(), section.header});
+                if (!line.outOfView) out << indent << "    [-] " << line.text << '\n';
+                continue;
+            }
             if (line.field) {
                 if (object && !covered[i]) view.fields.push_back({0, line.label, line.control, object->name(), section.header});
                 if (line.outOfView) continue;
