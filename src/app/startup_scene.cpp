@@ -54,6 +54,7 @@ void Register(engine::Engine& engine) {
     RateUsTemplates::Register();
 #if NIGHTLANE_DEBUG_TOOLS
     DebugTemplates::Register();
+    DebugTemplates::RegisterScenes(engine);
 #endif
     engine.RegisterScene(kName, [](engine::Engine& e, engine::Scene&) {
         auto& manager = e.CreateObject("ApplicationManager");

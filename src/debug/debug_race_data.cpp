@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <string>
 #include <system_error>
 
 #include "core/console.h"
@@ -109,24 +110,33 @@ DebugRaceData DebugRaceData::Defaults() {
     return data;
 }
 
+std::optional<DebugRaceData> DebugRaceData::Parse(std::string_view text, std::string& why) {
+    try {
+        DebugRaceData data = nlohmann::json::parse(text).get<DebugRaceData>();
+        std::size_t players = 0;
+        for (const auto& member : data.members) players += member.MemberType == RaceMemberType::Player;
+        // The start pairs the rows after the first with the rivals, so the player row must lead.
+        if (players != 1 || data.members.front().MemberType != RaceMemberType::Player) {
+            why = "its members need exactly one player row, the first";
+            return std::nullopt;
+        }
+        return data;
+    } catch (const std::exception& e) {
+        why = e.what();
+    }
+    return std::nullopt;
+}
+
 DebugRaceData DebugRaceData::Load(const std::filesystem::path& file) {
     std::error_code ec;
     if (!std::filesystem::exists(file, ec)) return Defaults();
     std::ifstream in(file, std::ios::binary);
     std::ostringstream text;
     text << in.rdbuf();
-    try {
-        DebugRaceData data = nlohmann::json::parse(text.str()).get<DebugRaceData>();
-        std::size_t players = 0;
-        for (const auto& member : data.members) players += member.MemberType == RaceMemberType::Player;
-        // The start pairs the rows after the first with the rivals, so the player row must lead.
-        if (players != 1 || data.members.front().MemberType != RaceMemberType::Player)
-            throw std::invalid_argument("its members need exactly one player row, the first");
-        return data;
-    } catch (const std::exception& e) {
-        Console::Warning("[DebugTrackScreenController] " + file.string() + " does not read (" + e.what() +
-                         "): the default choices are used");
-    }
+    std::string why;
+    if (auto data = Parse(text.str(), why)) return *data;
+    Console::Warning("[DebugTrackScreenController] " + file.string() + " does not read (" + why +
+                     "): the default choices are used");
     return Defaults();
 }
 

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -46,6 +47,9 @@ struct DebugRaceData {
     /// The file's choices; the defaults, logged, when it is missing, does not read, or its
     /// members do not start with the one player row.
     static DebugRaceData Load(const std::filesystem::path& file);
+    /// The choices a file's text holds; none, with `why` said, when it does not read or its
+    /// members do not start with the one player row.
+    static std::optional<DebugRaceData> Parse(std::string_view text, std::string& why);
     /// Indented JSON, written beside and renamed into place. False, logged, when it cannot be.
     bool Save(const std::filesystem::path& file) const;
 };

@@ -5,7 +5,13 @@
 #include <memory>
 #include <string>
 
+#include "debug/benchmark_car_place_controller.h"
+#include "debug/benchmark_screen_controller.h"
+#include "debug/console_controller.h"
+#include "debug/debug_server_utils_dialog_controller.h"
 #include "debug/debug_track_screen_context.h"
+#include "debug/fps_graph_controller.h"
+#include "debug/hud_fps.h"
 #include "debug/debug_track_screen_controller.h"
 #include "debug/preferences_debug_context.h"
 #include "debug/preferences_debug_controller.h"
@@ -116,6 +122,12 @@ void PreferencesDebug(GameObject& root) {
     GameObject& mode = ui::AddPanel(actions, "Mode");
     Action(mode, "Logger", panel, &P::OnEnableDisableLoggerBtnHandler);
     Action(mode, "Disable debug", panel, &P::OnDisableDebugBtnHandler);
+
+    // The toast of the latest log line, over the panel.
+    GameObject& toast = ui::AddPanel(root, "Toast");
+    auto& console = toast.AddComponent<ConsoleController>();
+    console.background = ui::AddImage(toast, "Background", false).GetHandle<ui::Image>();
+    console.label = ui::AddLabel(toast, "Text").GetHandle<ui::Text>();
 
     GameObject& footer = ui::AddPanel(root, "Footer");
     sb::BoundLabel(footer, "Version", "Version");
@@ -259,9 +271,69 @@ void DebugTrack(GameObject& root) {
     ui::AddButton(buttons, "Back", "Back").onClick.AddListener(Call(screen, &S::OnBack));
 }
 
+void FrameRatePanel(GameObject& root) {
+    auto& rect = root.AddComponent<ui::RectTransform>();
+    // The window's start rectangle (0, 0, 150, 65) from the top left.
+    rect.anchorMin = rect.anchorMax = {0, 1};
+    rect.offsetMin = {0, -65};
+    rect.offsetMax = {150, 0};
+    auto& display = root.AddComponent<HUDFPS>();
+    display.keepHistory = true;
+    display.cpuLabel = ui::AddLabel(root, "Cpu").GetHandle<ui::Text>();
+    display.graphicsLabel = ui::AddLabel(root, "Graphics").GetHandle<ui::Text>();
+}
+
+void FpsGraph(GameObject& root) {
+    root.AddComponent<ui::RectTransform>();
+    auto& graph = root.AddComponent<FpsGraphController>();
+    ui::AddBlocker(root);
+    graph.countLabel = ui::AddLabel(root, "Count").GetHandle<ui::Text>();
+    graph.pointsParent = ui::AddPanel(root, "Points").GetHandle();
+    sb::Button(root, "Close", "close", Call(graph, &FpsGraphController::OnCloseBtnHandler));
+}
+
+void DebugServerUtils(GameObject& root) {
+    root.AddComponent<ui::RectTransform>();
+    auto& dialog = root.AddComponent<DebugServerUtilsDialogController>();
+    ui::AddBlocker(root);
+    dialog.uidText = ui::AddLabel(root, "Uid").GetHandle<ui::Text>();
+    ui::AddButton(root, "ResetLeagueRating", "Reset league rating")
+        .onClick.AddListener(Call(dialog, &DebugServerUtilsDialogController::OnClickResetLeagueRating));
+    sb::Button(root, "Close", "close", Call(dialog, &DebugServerUtilsDialogController::OnCloseBtnHandler));
+}
+
+void Benchmark(GameObject& root) {
+    root.AddComponent<ui::RectTransform>();
+    auto& screen = root.AddComponent<BenchmarkScreenController>();
+    using B = BenchmarkScreenController;
+    GameObject& cars = ui::AddPanel(root, "Cars");
+    screen.carsDropdown = ui::AddDropdown(cars, "Car", "Car").GetHandle<ui::Dropdown>();
+    ui::AddButton(cars, "Add", "Add car").onClick.AddListener(Call(screen, &B::AddBot));
+    ui::AddButton(cars, "Clear", "Clear cars").onClick.AddListener(Call(screen, &B::ClearCars));
+    GameObject& props = ui::AddPanel(root, "Props");
+    int index = 0;
+    for (const char* prop : {"Lamps", "Barriers", "Crowd"}) {
+        GameObject& row = ui::AddPanel(props, prop);
+        ui::AddButton(row, prop, prop).onClick.AddListener([self = screen.GetHandle<B>(), index] {
+            if (self) self->PropSwitch(index);
+        });
+        screen.propsButtonsText.push_back(ui::AddLabel(row, std::string(prop) + "State", "True").GetHandle<ui::Text>());
+        ++index;
+    }
+    GameObject& buttons = ui::AddPanel(root, "Buttons");
+    ui::AddButton(buttons, "Settings", "Settings").onClick.AddListener(Call(screen, &B::SettingsBtn));
+    ui::AddButton(buttons, "Map", "Map").onClick.AddListener(Call(screen, &B::Exit));
+}
+
 }  // namespace
 
+void RegisterScenes(engine::Engine& engine) { BenchmarkCarPlaceController::RegisterScene(engine); }
+
 void Register() {
+    ui::RegisterTemplate("Ui/Screens/Benchmark", Benchmark);
+    ui::RegisterTemplate(std::string("Ui/Dialogs/") + DialogNameConstants::DEBUG_SERVER_UTILS_DIALOG, DebugServerUtils);
+    ui::RegisterTemplate("Ui/Panels/HUDFPS", FrameRatePanel);
+    ui::RegisterTemplate(std::string("Ui/Dialogs/") + DialogNameConstants::FPS_GRAPH, FpsGraph);
     ui::RegisterTemplate("Ui/Screens/DebugTrack", DebugTrack);
     ui::RegisterTemplate(DebugTrackScreenController::kHubPath, DebugTrack);
     ui::RegisterTemplate(PreferencesDebugController::kTemplate, PreferencesDebug);

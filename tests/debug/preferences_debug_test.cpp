@@ -9,13 +9,17 @@
 #include "core/console.h"
 #include "core/event_manager.h"
 #include "core/hash_md5.h"
+#include "debug/console_controller.h"
+#include "debug/debug_server_utils_dialog_controller.h"
 #include "debug/debug_templates.h"
 #include "debug/preferences_debug_context.h"
 #include "debug/preferences_debug_controller.h"
 #include "debug/show_full_log_controller.h"
 #include "debug/show_full_log_item_context.h"
 #include "debug/text_option_data.h"
+#include "engine/time.h"
 #include "engine/ui/ui_templates.h"
+#include "profile/profile_data.h"
 #include "profile/user_data.h"
 #include "profile/user_profile_extensions_resources.h"
 #include "state/global_data.h"
@@ -201,6 +205,44 @@ TEST(TextOptionData, ANewOptionIsEmptyAndAnEnumerationReadsBackWhateverItsText) 
     EXPECT_FALSE(dropdown.Choose("3"));
     EXPECT_FALSE(dropdown.Choose("slow"));
     EXPECT_EQ(dropdown.value(), 1);
+}
+
+TEST_F(PreferencesDebugTest, TheToastShowsTheLastTextOfAFrameAndHidesAfterFiveRealSeconds) {
+    auto* toast = engine().FindObjectOfType<ConsoleController>();
+    ASSERT_NE(toast, nullptr);
+    engine::Time::SetTimeScale(0);
+    Console::Log("first");
+    Console::Log("second");
+    Frames(1);
+    EXPECT_EQ(toast->label->text, "second");
+    EXPECT_TRUE(toast->IsShown());
+    Frames(140, 1.0f / 30);  // 4.67 s of real time
+    EXPECT_TRUE(toast->IsShown());
+    Frames(12, 1.0f / 30);
+    EXPECT_FALSE(toast->IsShown()) << "real time runs at a time scale of 0";
+    EXPECT_TRUE(toast->label->text.empty());
+    engine::Time::SetTimeScale(1);
+
+    GlobalData::IsDebugLog = false;
+    ConsoleController::Enqueue("unseen");
+    Frames(1);
+    EXPECT_FALSE(toast->IsShown()) << "with debug logging off none shows";
+    GlobalData::IsDebugLog = true;
+}
+
+TEST_F(PreferencesDebugTest, TheServerUtilsDialogGivesThePlayersOwnUidBackWhenItGoes) {
+    profile().IdRelease = "mine";
+    EventCounts events{"SOCIAL_ACCOUNT_AUTHENTICATED"};
+    engine::GameObject* root = engine::ui::InstantiateTemplate("Ui/Dialogs/DebugServerUtilsDialog", nullptr);
+    auto* dialog = root->GetComponent<DebugServerUtilsDialogController>();
+    Frames(1);
+    dialog->Initialize("other", nullptr);
+    EXPECT_EQ(dialog->uidText->text, "other");
+    profile().IdRelease = "other";
+    dialog->OnCloseBtnHandler();
+    Frames(1);
+    EXPECT_EQ(profile().IdRelease, "mine");
+    EXPECT_EQ(events.counts["SOCIAL_ACCOUNT_AUTHENTICATED"], 1);
 }
 
 }  // namespace
