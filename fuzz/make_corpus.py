@@ -61,6 +61,18 @@ def client_version():
         write("client_version", name, text)
 
 
+def push_rewards():
+    clear("push_rewards")
+    cases = {
+        "both": "5\n250", "gold_only": "12", "zero": "0\n0", "largest": "2147483647\n2147483647",
+        "too_large": "2147483648\n99999999999", "negative": "-3\n-1", "decimal": "1.5\n2,5", "letters": "abc\n5x",
+        "empty": "", "empty_cents": "7\n", "spaces": " 5\n6 ", "plus_sign": "+5\n+0", "nul": "5\x00\n1",
+        "sql": "5; DROP TABLE\n1", "unicode_digits": "\u0661\n\u0662", "leading_zeros": "007\n0008",
+    }
+    for name, text in cases.items():
+        write("push_rewards", name, text)
+
+
 def config_load():
     clear("config_load")
     tables_dir = ROOT / "assets" / "Configs" / "Tables"
@@ -644,6 +656,7 @@ def debug_race_data():
 
 if __name__ == "__main__":
     client_version()
+    push_rewards()
     config_load()
     save_decrypt()
     race_record()

@@ -230,7 +230,10 @@ int main(int argc, char** argv) {
     }
 
     // Before the start-up scene, whose silent sign-in asks for it.
-    if (options.signIn) platform::SocialSignIn::Instance().SetAvailableAccount(*options.signIn);
+    if (options.signIn) {
+        platform::SocialSignIn::Instance().SetAvailableAccount(*options.signIn);
+        platform::SocialSignIn::Instance().AskSignInAtStart();
+    }
     if (options.store)
         StoreService::deviceAnswer = *options.store == "purchased" ? StorePurchaseResult::Purchased
                                    : *options.store == "cancelled" ? StorePurchaseResult::Cancelled

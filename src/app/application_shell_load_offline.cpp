@@ -7,6 +7,7 @@
 #include "engine/engine.h"
 #include "profile/user_data.h"
 #include "race/track/track_scenes.h"
+#include "services/game_social_account_utils.h"
 #include "services/log_app_basic_event.h"
 #include "services/log_app_error_event.h"
 #include "state/global_data.h"
@@ -48,7 +49,7 @@ engine::Routine ApplicationShell::LoadGameRoutineOffline() {
         EventManager::DispatchEvent(report);
     }
     GlobalData::UserProfile = profile;
-    LoadSeams::UpdateSocialAccounts(*profile);
+    GameSocialAccountUtils::UpdateSocialAccounts(*profile);
     co_yield LoadSeams::SaveProfileRoutine(profile);
 
     LoadSeams::StartScheduledUpdates();

@@ -19,6 +19,7 @@
 #include "race/track/track_scenes.h"
 #include "server/network_responses.h"
 #include "server/network_utils.h"
+#include "services/dev_to_dev_manager.h"
 #include "services/game_social_account_utils.h"
 #include "services/interstitial_ads_manager.h"
 #include "services/log_app_basic_event.h"
@@ -116,7 +117,8 @@ engine::Routine ApplicationShell::LoadGameRoutineOnline() {
 
     LogAppInitEvent initialized;
     EventManager::DispatchEvent(initialized);
-    LoadSeams::SetAnalyticsUserData(true);
+    DevToDevManager::SetBaseUserData();
+    DevToDevManager::SetInitUserData();
     DispatchInitEvent(*profile);
     Console::Info(std::string("IsNewPlayer: <b>") + (profile->isNewPlayer ? "True" : "False") + "</b>");
     if (profile->isNewPlayer) {
@@ -125,7 +127,7 @@ engine::Routine ApplicationShell::LoadGameRoutineOnline() {
     }
     const auto& accounts = data.SocialAccounts;
     if (accounts.FacebookId.value_or("").empty()) {
-        LoadSeams::UpdateSocialAccounts(*profile);
+        GameSocialAccountUtils::UpdateSocialAccounts(*profile);
     } else {
         GameSocialAccountUtils::Authenticate(SocialNetworkType::FACEBOOK);
     }
@@ -163,7 +165,7 @@ engine::Routine ApplicationShell::LoadAttemptOnline(OnlineLoad& run, Attempt& ou
                          std::to_string(*required) + " ",
                      ConsoleChannelType::Network);
         co_yield ShowErrorAndWait(DialogNameConstants::ERROR_CLIENT_IS_OUTDATED);
-        LoadSeams::OpenGameStorePage();
+        GameSocialAccountUtils::OpenGameStorePage();
         QuitApplication();
         outcome = Attempt::Ended;
         co_return;

@@ -13,6 +13,7 @@
 #include "profile/user_data.h"
 #include "server/network_responses.h"
 #include "server/network_utils.h"
+#include "services/dev_to_dev_manager.h"
 #include "services/game_social_account_utils.h"
 #include "services/tarvo_notification_manager.h"
 #include "state/global_data.h"
@@ -64,7 +65,7 @@ engine::Routine ApplicationShell::RestoreRoutineOnline() {
         if (paused >= ConfigurationsExtensions::GetConstantInt("appSessionPauseTimeout")) {
             if (profile->UserProfileData && profile->UserProfileData->IsNewMilestonePlayer)
                 ++profile->UserProfileData->SessionNum;
-            LoadSeams::SetAnalyticsUserData(false);
+            DevToDevManager::SetInitUserData();
             DispatchInitEvent(*profile);
         }
     }
@@ -86,7 +87,7 @@ engine::Routine ApplicationShell::RestoreAttemptOnline(Attempt& outcome) {
     if (!required || !serverVersion) co_return;
     if (clientVersion < *required) {
         co_yield ShowErrorAndWait(DialogNameConstants::ERROR_CLIENT_IS_OUTDATED);
-        LoadSeams::OpenGameStorePage();
+        GameSocialAccountUtils::OpenGameStorePage();
         QuitApplication();
         outcome = Attempt::Ended;
         co_return;

@@ -3,7 +3,6 @@
 
 #include "career/user_shedulled_updates_manager.h"
 #include "config/league_records.h"
-#include "core/console.h"
 #include "garage/state/car_context_manager.h"
 #include "profile/league_utils.h"
 #include "profile/user_data.h"
@@ -34,11 +33,8 @@ int CurrentLeagueIndex() {
     const LeagueConfig* league = LeagueUtils::GetCurrentLeague();
     return league ? league->index : 0;
 }
-void UpdateSocialAccounts(UserData&) {}
-void OpenGameStorePage() { Console::Info("[GameSocialAccountUtils] open the game's store page"); }
 void ClearCarContexts() {
     if (CarContextManager::IsInstantiated()) CarContextManager::Instance()->ClearCars();
 }
-void SetAnalyticsUserData(bool) {}
 
 }  // namespace LoadSeams

@@ -28,13 +28,7 @@ void StartScheduledUpdates();
 void CancelScheduledUpdates();
 /// LeagueUtils::GetCurrentLeague().index.
 int CurrentLeagueIndex();
-/// SEAM: GameSocialAccountUtils::UpdateSocialAccounts on the profile's player data.
-void UpdateSocialAccounts(UserData& profile);
-/// SEAM: GameSocialAccountUtils::OpenGameStorePage.
-void OpenGameStorePage();
 /// CarContextManager::ClearCars, when the manager exists.
 void ClearCarContexts();
-/// SEAM: DevToDevManager::SetBaseUserData and SetInitUserData.
-void SetAnalyticsUserData(bool base);
 
 }  // namespace LoadSeams

@@ -31,6 +31,13 @@
 #include "server/network_manager.h"
 #include "server/server_address.h"
 #include "services/rate_us_templates.h"
+#include "services/analytics/apps_flyer_manager.h"
+#include "services/analytics/facebook_manager.h"
+#include "services/analytics/orvane_service_manager.h"
+#include "services/analytics/tapjoy_manager.h"
+#include "services/apple_play_store_manager.h"
+#include "services/dev_to_dev_manager.h"
+#include "services/sign_in_with_apple_manager.h"
 #include "services/tracking_manager.h"
 #include "state/localization_manager.h"
 #include "tutorial/tutorial_templates.h"
@@ -68,6 +75,14 @@ void Register(engine::Engine& engine) {
         localization.SystemMessages = e.resources().Load<engine::TextAsset>(LocalizationManager::SYSTEM_MESSAGES_PATH);
         manager.AddComponent<AudioController>();
         manager.AddComponent<TrackingManager>();
+        // The adapters hear the tracking bus in the order they are added.
+        manager.AddComponent<DevToDevManager>();
+        manager.AddComponent<AppsFlyerManager>();
+        manager.AddComponent<FacebookManager>();
+        manager.AddComponent<OrvaneServiceManager>();
+        manager.AddComponent<TapjoyManager>();
+        manager.AddComponent<ApplePlayStoreManager>();
+        manager.AddComponent<SignInWithAppleManager>();
         manager.AddComponent<AdsService>();
         manager.AddComponent<StoreService>();
         manager.AddComponent<BankStoreManager>();

@@ -30,6 +30,15 @@ bool SocialSignIn::IsSignedInTo(SocialNetworkType network) const {
     return it != others_.end() && it->second.signedIn;
 }
 
+void SocialSignIn::SignOutOf(SocialNetworkType network) {
+    if (auto it = others_.find(network); it != others_.end()) it->second.signedIn = false;
+}
+
+std::optional<std::string> SocialSignIn::AccountIdOf(SocialNetworkType network) const {
+    auto it = others_.find(network);
+    return it != others_.end() && it->second.signedIn ? it->second.available : std::nullopt;
+}
+
 void SocialSignIn::SetAvailableAccount(SocialNetworkType network, std::optional<std::string> accountId) {
     others_[network].available = std::move(accountId);
 }

@@ -1,6 +1,8 @@
 /** @file log_app_event_type.h Kinds of analytics events, numbered as the outside services know them. */
 #pragma once
 
+#include <string>
+
 enum class LogAppEventType {
     Init = 0,
     CarClaim = 1,
@@ -13,6 +15,7 @@ enum class LogAppEventType {
     DoubleRewardOffer = 8,
     DoubleRewardWatch = 9,
     DoubleRewardGet = 10,
+    LevelUp = 11,
     NewSave = 12,
     Player = 13,
     GoldClaim = 14,
@@ -23,6 +26,7 @@ enum class LogAppEventType {
     CrateOpen = 19,
     Offer = 20,
     SeasonRewardClaim = 21,
+    LotteryClaim = 22,
     QuestCompleted = 23,
     Tutorial = 24,
     TutorialRace = 25,
@@ -30,8 +34,14 @@ enum class LogAppEventType {
     NetworkOk = 27,
     NetworkError = 28,
     UnhandledError = 29,
+    ShowRewardedVideo = 30,
     InterstitialAdsStart = 31,
     InterstitialAdsEnd = 32,
+    Purchase = 33,
     Advertising = 34,
     Interview = 35,
+    TestEvent = 36,
 };
+
+/// The member's name ("CrateOpen"); the number for a value without one.
+std::string ToString(LogAppEventType type);

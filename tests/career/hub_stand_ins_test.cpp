@@ -133,7 +133,7 @@ TEST_F(HubStandIns, EveryStandInReachableFromTheHubReturnsToItByBackOrClose) {
         EXPECT_FALSE(SplashScreenController::Instance()->IsActive()) << "an overlay still covers the hub";
     }
     // The hub's own stand-ins, whatever else is built by now.
-    for (const char* name : {"Garage", "Alerts/SocialLogInAlert"})
+    for (const char* name : {"Garage"})
         EXPECT_TRUE(visited.count(name)) << name << " was not reached";
 }
 

@@ -257,6 +257,8 @@ TEST_F(OnlineLoadTest, ASignedInPlayerOnANewDeviceGetsTheSaveFromTheServer) {
     Start(server.Url());
     ASSERT_TRUE(Pump([&] { return OnScreen(ScreenType::CarClaim); }));
     const std::string uid = *GlobalData::UserProfile->UserProfileData->IdRelease;
+    // The account's own name, so the nickname rule keeps the marker.
+    GlobalData::UserProfile->UserProfileData->SocialAccounts.GPGsNickname = "Old device";
     GlobalData::UserProfile->UserProfileData->Nickname = "Old device";
     auto saved = NetworkUtils::SaveToServer();
     ASSERT_TRUE(Pump([&] { return saved->IsCompleted(); }));
@@ -296,6 +298,9 @@ TEST_F(OnlineLoadTest, AProfileLinkedToOtherServicesSignsInToThemAgainWithoutSto
         Reset();
         Restart();
         signIn = platform::SocialSignIn();
+        // A Facebook login needs the primary account signed in.
+        signIn.SetAvailableAccount("primary-1");
+        signIn.AskSignInAtStart();
         Start(server.Url()).socialPlatform = platform;
         // The first start claimed the first car: later starts open the map.
         ASSERT_TRUE(Pump([&] { return OnScreen(ScreenType::Map); }));
@@ -316,6 +321,8 @@ TEST_F(OnlineLoadTest, AnUnreadableServerSaveCountsAsNoneSoTheLocalProfileIsKept
     Start("");
     ASSERT_TRUE(Pump([&] { return OnScreen(ScreenType::CarClaim); })) << "an offline profile without a uid";
     ASSERT_FALSE(GlobalData::UserProfile->UserProfileData->IdRelease.value_or("").size());
+    // The account's own name, so the nickname rule keeps the marker.
+    GlobalData::UserProfile->UserProfileData->SocialAccounts.GPGsNickname = "This device";
     GlobalData::UserProfile->UserProfileData->Nickname = "This device";
     engine().SendApplicationPause(true);
 
@@ -371,6 +378,8 @@ void OnlineLoadTest::StartAfterTheServerLostItsPlayers(bool signedIn) {
         ASSERT_TRUE(Pump([&] { return OnScreen(ScreenType::CarClaim); }));
         oldUid = GlobalData::UserProfile->UserProfileData->IdRelease.value_or("");
         ASSERT_FALSE(oldUid.empty());
+        // The account's own name, so the nickname rule keeps the marker.
+        GlobalData::UserProfile->UserProfileData->SocialAccounts.GPGsNickname = "Kept";
         GlobalData::UserProfile->UserProfileData->Nickname = "Kept";
         engine().SendApplicationPause(true);
     }

@@ -1,9 +1,15 @@
 /** @file game_social_account_utils_test.cpp Which account the player is known by, and sign-ins on the other services. */
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "common/globals_fixture.h"
 #include "core/event_manager.h"
 #include "platform/social_sign_in.h"
+#include "profile/profile_data.h"
+#include "profile/user_data.h"
+#include "services/analytics/facebook_manager.h"
 #include "services/game_social_account_utils.h"
 #include "state/game_settings.h"
 #include "state/global_data.h"
@@ -17,6 +23,11 @@ protected:
     ~SocialAccountsTest() override {
         platform::SocialSignIn::Instance() = platform::SocialSignIn();
         GameSocialAccountUtils::SetSocialPlatform(SocialNetworkType::GOOGLE_PLAY);
+    }
+    SocialAccountsTest() { engine().CreateObject("Facebook").AddComponent<FacebookManager>(); }
+    bool Pump(const std::function<bool()>& done, int frames = 120) {
+        for (int i = 0; i < frames && !done(); ++i) Frames(1);
+        return done();
     }
     static void SignInToPlatform() {
         platform::SocialSignIn::Instance().SetAvailableAccount("platform-account");
@@ -70,31 +81,98 @@ TEST_F(SocialAccountsTest, TheSecondaryTypeIsFacebookOnlyWithBothIdsAndAFacebook
     Frames(1);  // the sign-ins' answers
 }
 
-TEST_F(SocialAccountsTest, ASignInOnAnotherServiceEndsInTheSettingsAndIsAnnounced) {
+TEST_F(SocialAccountsTest, TheSecondaryIdNeedsTheLocalSignInAndTheRecordsPrimaryId) {
+    struct Case {
+        const char* what;
+        bool signedIn;
+        bool facebookSignedIn;
+        DataModel::SocialAccountsData accounts;
+        std::optional<std::string> expected;
+    };
+    DataModel::SocialAccountsData both, facebookOnly, googleOnly;
+    both.GPGsId = "g1";
+    both.FacebookId = "f1";
+    facebookOnly.FacebookId = "f1";
+    googleOnly.GPGsId = "g1";
+    for (const auto& c : {Case{"both, on Facebook", true, true, both, "f1"},
+                          Case{"both, not on Facebook", true, false, both, "g1"},
+                          Case{"only a Facebook id", true, true, facebookOnly, std::nullopt},
+                          Case{"only a Google id", true, true, googleOnly, "g1"},
+                          Case{"signed out", false, true, both, std::nullopt},
+                          Case{"signed out, Google id", false, false, googleOnly, std::nullopt}}) {
+        SCOPED_TRACE(c.what);
+        platform::SocialSignIn::Instance() = platform::SocialSignIn();
+        if (c.signedIn) SignInToPlatform();
+        if (c.facebookSignedIn) SignInToFacebook();
+        EXPECT_EQ(GameSocialAccountUtils::GetSecondarySocialId(c.accounts), c.expected);
+    }
+    Frames(1);
+}
+
+TEST_F(SocialAccountsTest, TheSignInAtStartIsSkippedAfterAFailedOrEndedOne) {
     GlobalData::GameSettings = std::make_shared<GameSettings>();
-    int announced = 0;
-    EventManager::AddEventListener("SOCIAL_ACCOUNT_AUTHENTICATED",
-                                   Events::EventHandler::Keyed(this, 0, [&](Events::Event&) { ++announced; }));
+    platform::SocialSignIn::Instance().SetAvailableAccount("p1");
+    std::vector<bool> results;
+    GlobalData::GameSettings->LastMobileAuthState = false;
+    GameSocialAccountUtils::AuthenticateOnLoad([&](bool ok) { results.push_back(ok); }, SignInInteractivity::NoPrompt);
+    EXPECT_EQ(results, (std::vector<bool>{false})) << "at once";
+    Frames(1);
+    EXPECT_FALSE(GameSocialAccountUtils::IsAuthenticated()) << "no sign-in was asked";
+
+    GlobalData::GameSettings->LastMobileAuthState.reset();
+    GameSocialAccountUtils::AuthenticateOnLoad([&](bool ok) { results.push_back(ok); }, SignInInteractivity::NoPrompt);
+    ASSERT_TRUE(Pump([&] { return results.size() == 2; }));
+    EXPECT_TRUE(results[1]) << "a fresh install signs in";
+    EXPECT_EQ(GlobalData::GameSettings->LastMobileAuthState, std::optional<bool>(true));
+}
+
+TEST_F(SocialAccountsTest, AccountsAndTheNicknameFollowSignInAndSignOut) {
+    GlobalData::GameSettings = std::make_shared<GameSettings>();
+    auto& facebook = *FacebookManager::Instance();
+    DataModel::ProfileData profile;
+    profile.Nickname = "Typed";
+    int renamed = 0;
+    EventManager::AddEventListener("NICKNAME_CHANGED", Events::EventHandler::Keyed(this, 0, [&](Events::Event&) { ++renamed; }));
 
     GameSocialAccountUtils::Authenticate(SocialNetworkType::FACEBOOK);
-    EXPECT_EQ(announced, 0) << "the service answers later";
     Frames(1);
-    EXPECT_EQ(announced, 1);
-    EXPECT_EQ(GlobalData::GameSettings->LastMobileAuthState, std::optional<bool>(false)) << "no Facebook on this machine";
+    EXPECT_EQ(platform::SocialSignIn::Instance().SignInCount(SocialNetworkType::FACEBOOK), 0)
+        << "no Facebook login without the primary account";
 
-    platform::SocialSignIn::Instance().SetAvailableAccount(SocialNetworkType::SIGN_IN_WITH_APPLE, "apple-user");
-    GameSocialAccountUtils::Authenticate(SocialNetworkType::SIGN_IN_WITH_APPLE);
-    Frames(1);
-    EXPECT_EQ(announced, 2);
-    EXPECT_EQ(GlobalData::GameSettings->LastMobileAuthState, std::optional<bool>(true));
-    EXPECT_TRUE(platform::SocialSignIn::Instance().IsSignedInTo(SocialNetworkType::SIGN_IN_WITH_APPLE));
+    platform::SocialSignIn::Instance().SetAvailableAccount("Racer\x07One");
+    platform::SocialSignIn::Instance().SignIn(SignInInteractivity::NoPrompt, [](bool) {});
+    GameSocialAccountUtils::UpdateSocialAccounts(profile);
+    EXPECT_EQ(profile.SocialAccounts.GPGsId, std::optional<std::string>("Racer\x07One"));
+    EXPECT_EQ(profile.Nickname, "RacerOne") << "a linked name replaces a typed one, without control characters";
+    EXPECT_EQ(renamed, 1);
+    GameSocialAccountUtils::UpdateSocialAccounts(profile);
+    EXPECT_EQ(renamed, 1) << "the same name raises nothing";
 
-    // While a sign-in that the player started on the platform's service runs, the restore waits.
-    GameSocialAccountUtils::Authenticate(SocialNetworkType::GOOGLE_PLAY);
-    EXPECT_FALSE(GameSocialAccountUtils::IsReady());
-    Frames(1);
-    EXPECT_TRUE(GameSocialAccountUtils::IsReady());
-    EventManager::RemoveEventListener("SOCIAL_ACCOUNT_AUTHENTICATED", Events::EventHandler::Keyed(this, 0, {}));
+    platform::SocialSignIn::Instance().SetAvailableAccount(SocialNetworkType::FACEBOOK, "fb-1");
+    GameSocialAccountUtils::Authenticate(SocialNetworkType::FACEBOOK);
+    ASSERT_TRUE(Pump([&] { return facebook.IsUserLoggedIn() && facebook.LocalUserName; }));
+    GameSocialAccountUtils::UpdateSocialAccounts(profile);
+    EXPECT_EQ(profile.SocialAccounts.FacebookId, std::optional<std::string>("fb-1"));
+    EXPECT_EQ(profile.Nickname, "fb-1");
+
+    GlobalData::UserProfile = std::make_shared<UserData>();
+    GlobalData::UserProfile->UserProfileData = std::make_shared<DataModel::ProfileData>(profile);
+    GameSocialAccountUtils::LogOut();
+    ASSERT_TRUE(Pump([&] { return !GlobalData::Profile()->SocialAccounts.GPGsId; }));
+    const auto& after = *GlobalData::Profile();
+    EXPECT_FALSE(after.SocialAccounts.GPGsNickname);
+    EXPECT_FALSE(after.SocialAccounts.FacebookId);
+    EXPECT_FALSE(facebook.IsUserLoggedIn()) << "a primary sign-out logs Facebook out";
+    EXPECT_EQ(after.Nickname, "fb-1") << "the nickname stays";
+    EXPECT_EQ(GlobalData::GameSettings->LastMobileAuthState, std::optional<bool>(false));
+
+    DataModel::ProfileData untouched;
+    untouched.Nickname = "Kept";
+    GameSocialAccountUtils::SetSocialPlatform(SocialNetworkType::STEAM);
+    GameSocialAccountUtils::UpdateSocialAccounts(untouched);
+    EXPECT_EQ(untouched.Nickname, "Kept");
+    EventManager::RemoveEventListener("NICKNAME_CHANGED", Events::EventHandler::Keyed(this, 0, {}));
+    GlobalData::UserProfile.reset();
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "platform/social_sign_in.h"
 #include "profile/user_data.h"
 #include "services/log_app_basic_event.h"
+#include "services/analytics/facebook_manager.h"
 #include "services/tracking_manager.h"
 #include "state/game_settings.h"
 #include "state/global_data.h"
@@ -195,6 +196,7 @@ protected:
         engine().RegisterScene("Menu", [](engine::Engine&, engine::Scene&) {});
         // As in the start-up scene: the analytics turn the menu's load into its report.
         engine().CreateObject("Tracking").AddComponent<TrackingManager>();
+        engine().CreateObject("Facebook").AddComponent<FacebookManager>();
         EventManager::AddEventListener(
             LogAppBasicEvent::ID, Events::EventHandler::Keyed(this, 0, [this](Events::Event& e) {
                 types.push_back(static_cast<LogAppBasicEvent&>(e).EventType);

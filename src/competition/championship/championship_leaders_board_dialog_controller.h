@@ -73,7 +73,9 @@ public:
     /// answer later (tests hold the answers back). The picture's answer ends the request.
     using DetailsRequest = std::function<void(const DataModel::SocialAccountsData&, std::function<void(const std::string&)>,
                                               std::function<void(std::shared_ptr<engine::Texture2D>)>)>;
-    static inline DetailsRequest requestUserDetails = GameSocialAccountUtils::RequestPublicUserDetails;
+    static inline DetailsRequest requestUserDetails =
+        static_cast<void (*)(const DataModel::SocialAccountsData&, GameSocialAccountUtils::NameCallback,
+                             GameSocialAccountUtils::PictureCallback)>(GameSocialAccountUtils::RequestPublicUserDetails);
     engine::Routine RequestSocialProfiles();
 
     static void RegisterTemplates();

@@ -20,6 +20,7 @@
 #include "engine/time.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/dropdown.h"
+#include "engine/ui/ui_builder.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/view_model.h"
@@ -449,14 +450,28 @@ bool TerminalFrontEnd::Handle(const std::string& raw) {
 }
 
 void TerminalFrontEnd::Type(const std::string& rest) {
-    const auto space = rest.find(' ');
-    const std::string name = Lower(rest.substr(0, space));
-    const std::string text = space == std::string::npos ? std::string() : Trim(rest.substr(space + 1));
+    // The longest field name that begins the line wins, so "Gift code 2024" finds "Gift code".
+    const std::string lowered = Lower(rest);
+    engine::ui::InputField* input = nullptr;
+    std::size_t longest = 0;
     for (const PressableControl& field : view_.fields) {
         engine::GameObject* object = field.object.Get();
-        if (!object || (Lower(RichTextRenderer::Render(field.label, TerminalStyle::Plain)) != name && Lower(object->name()) != name))
-            continue;
-        if (auto* input = object->GetComponent<engine::ui::InputField>()) input->Submit(text);
+        if (!object) continue;
+        for (const std::string& name : {Lower(RichTextRenderer::Render(field.label, TerminalStyle::Plain)), Lower(object->name())}) {
+            if (name.empty() || name.size() <= longest || !lowered.starts_with(name)) continue;
+            if (lowered.size() > name.size() && lowered[name.size()] != ' ') continue;
+            if (auto* found = object->GetComponent<engine::ui::InputField>()) {
+                input = found;
+                longest = name.size();
+            }
+        }
+    }
+    if (input) {
+        // As typing does: the change first, then the end of editing with what a filter on the
+        // change left.
+        input->SetText(Trim(rest.substr(longest)));
+        const std::string text = input->text();
+        input->Submit(text);
         return;
     }
     std::string names;

@@ -140,7 +140,8 @@ private:
     /// Presses the first of the controls shown, as a finger would.
     void PressNamed(const std::vector<std::string>& controls);
     void Press(engine::GameObject& target);
-    /// "type NAME TEXT": submits the text to the named input field.
+    /// "type NAME TEXT": the text typed into the field named by the line's longest beginning,
+    /// raising its change, then its end of editing.
     void Type(const std::string& rest);
     /// "set NAME VALUE" or "set NAME X Y": moves the named slider or box slider as a drag would.
     void Set(const std::string& rest);
