@@ -8,14 +8,15 @@
 #include "engine/routine.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/dropdown.h"
-#include "ui/dialog_controller.h"
+#include "engine/component.h"
 
 class PreferencesDebugContext;
 struct DateTime;
 
 /// Every action but the gate and the logger switch acts only in the debug mode: the template
-/// hides them otherwise, and the handlers check it too.
-class PreferencesDebugController : public DialogController {
+/// hides them otherwise, and the handlers check it too. A part of the profile dialog's debug tab,
+/// not a dialog of its own, so the profile dialog's Close stays the way back.
+class PreferencesDebugController : public engine::Component {
 public:
     static constexpr const char* kTemplate = "PreferencesDebug";
 
