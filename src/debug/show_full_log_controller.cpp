@@ -10,6 +10,7 @@
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/ui/data_binding.h"
+#include "engine/ui/rect_transform.h"
 
 namespace {
 
@@ -66,10 +67,26 @@ void ShowFullLogController::FillList() {
     engine::GameObject* rows = content.Get();
     if (!rows) return;
     for (engine::GameObject* child : rows->children()) engine::Engine::Current().Destroy(*child);
+    // Rows of a fixed height from the top, so the view scrolls over them.
+    constexpr float kRowHeight = 30;
+    float top = 0;
     for (const auto& item : context.Items) {
         engine::GameObject* row = ResourcesManager::InstantiateTemplate(rows, kItemTemplate);
         if (!row) continue;
         if (auto* holder = row->GetComponent<engine::ui::DataContext>()) holder->SetViewModel(item);
+        if (auto* rect = row->GetComponent<engine::ui::RectTransform>()) {
+            rect->anchorMin = {0, 1};
+            rect->anchorMax = {1, 1};
+            rect->offsetMin = {0, top - kRowHeight};
+            rect->offsetMax = {0, top};
+        }
+        top -= kRowHeight;
+    }
+    if (auto* rect = rows->GetComponent<engine::ui::RectTransform>()) {
+        rect->anchorMin = {0, 1};
+        rect->anchorMax = {1, 1};
+        rect->offsetMin = {0, top};
+        rect->offsetMax = {0, 0};
     }
 }
 
