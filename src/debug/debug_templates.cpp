@@ -139,7 +139,10 @@ void ShowFullLogItem(GameObject& root) {
     root.AddComponent<ui::DataContext>(std::shared_ptr<ui::ViewModel>());
     GameObject& line = ui::AddPanel(root, "Line");
     sb::BoundLabel(line, "Date", "Date");
-    sb::BoundLabel(line, "Text", "Text");
+    ui::Text& text = sb::BoundLabel(line, "Text", "Text");
+    sb::ShowWhile(root, text.gameObject(), "IsSeparator", true);
+    ui::Text& separator = ui::AddLabel(line, "Separator", "-");
+    sb::ShowWhile(root, separator.gameObject(), "IsSeparator");
 }
 
 void ShowFullLog(GameObject& root) {
