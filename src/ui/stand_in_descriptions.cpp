@@ -15,13 +15,11 @@ const std::map<ScreenType, const char*>& ScreenLines() {
         {ScreenType::StyleDecals, "the vinyls and decals on the body"},
         {ScreenType::StyleBodyPaint, "the body paint and its finish"},
         {ScreenType::StyleWheelsEditor, "the wheels' size, width and offset"},
-        {ScreenType::DebugTrack, "the debug track for trying cars and races"},
         {ScreenType::Contracts, "the sponsor contracts and their tasks"},
         {ScreenType::DriftTrains, "drift train races"},
         {ScreenType::TimeTrials, "time trial races"},
         {ScreenType::CrowdRaces, "crowd races"},
         {ScreenType::DragRacers, "drag races with manual gear shifts"},
-        {ScreenType::Benchmark, "the graphics benchmark"},
     };
     return lines;
 }
@@ -31,7 +29,6 @@ const std::map<std::string, const char*>& DialogLines() {
         {"ErrorUnknownNetworkError", "the notice of an unknown network error"},
         {"DisableAds", "the offer to turn advertisements off"},
         {"Settings", "the game settings"},
-        {"ShowFullLog", "the in-game log"},
         {"BuyVip", "the offer of the VIP subscription"},
         {"BuyCrateKeys", "the purchase of crate keys"},
         {"RewardedVideo", "an advertisement watched for a reward"},
@@ -59,8 +56,6 @@ const std::map<std::string, const char*>& DialogLines() {
         {"MonoSeriesCarSelection", "the choice of a car for a mono series"},
         {"PvPCarSelection", "the choice of a car for a PvP race"},
         {"ContractCarSelection", "the choice of a car for a contract"},
-        {"FpsGraph", "the frame-rate graph"},
-        {"DebugServerUtilsDialog", "the debug tools of the game server"},
         {"RaceStartLights", "the start lights of a race"},
         {"Alerts/AdsErrorAlert", "the notice that an advertisement could not be shown"},
         {"Alerts/DonutsTicketAlert", "the notice that there is no donuts ticket"},

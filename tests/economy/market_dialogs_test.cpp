@@ -33,6 +33,7 @@
 #include "profile/game_date_time.h"
 #include "profile/user_data.h"
 #include "profile/user_profile_extensions_resources.h"
+#include "services/log_app_purchase_event.h"
 #include "state/application_manager.h"
 #include "state/global_data.h"
 #include "state/localization_manager.h"
@@ -417,6 +418,33 @@ TEST_F(MarketDialogsTest, OnlyTheStoresAnswerToThePendingRequestGrantsOncePerTra
     Frames(2);
     EXPECT_NE(Open<MessageDialogController>(), nullptr);
     EXPECT_EQ(Profile().PurchasesAmount, 1);
+}
+
+TEST_F(MarketDialogsTest, AGrantedPurchaseIsReportedToAnalyticsAfterTheMarketsAnnouncement) {
+    std::vector<std::string> order;
+    std::vector<LogAppPurchaseEvent> reported;
+    EventManager::AddEventListener(MarketPurchaseEvent::ID, Events::EventHandler::Keyed(this, 1, [&](Events::Event&) {
+        order.push_back("MarketPurchase");
+    }));
+    EventManager::AddEventListener(LogAppPurchaseEvent::ID, Events::EventHandler::Keyed(this, 2, [&](Events::Event& e) {
+        order.push_back("LogPurchase");
+        reported.push_back(static_cast<LogAppPurchaseEvent&>(e));
+    }));
+    store->answer = StorePurchaseResult::Purchased;
+    bankStore->Buy("bankitem_pack");
+    Frames(2);
+    EXPECT_FALSE(BankStoreManager::AddItem("bankitem_none")) << "nothing granted, nothing reported";
+    EventManager::RemoveEventListener(MarketPurchaseEvent::ID, Events::EventHandler::Keyed(this, 1, {}));
+    EventManager::RemoveEventListener(LogAppPurchaseEvent::ID, Events::EventHandler::Keyed(this, 2, {}));
+
+    EXPECT_EQ(order, (std::vector<std::string>{"MarketPurchase", "LogPurchase"}));
+    ASSERT_EQ(reported.size(), 1u);
+    EXPECT_EQ(reported[0].EventType, LogAppEventType::Purchase);
+    EXPECT_DOUBLE_EQ(reported[0].Product.Price, 2.99) << "the row's default price";
+    EXPECT_FALSE(reported[0].Product.Currency.empty());
+    const LogAppPurchaseEvent::OrderedTable expected{
+        {"transactionID", "stand-in-1"}, {"packagename", "bankitem_pack"}, {"id", "bankitem_pack"}};
+    EXPECT_EQ(reported[0].Parameters, expected);
 }
 
 TEST_F(MarketDialogsTest, OffersPopUpOnceAfterAStartAndSellOnlyWhileLive) {

@@ -11,9 +11,11 @@
 #include <nlohmann/json.hpp>
 
 #include "app/application_shell.h"
+#include "app/profile_server_actions.h"
 #include "app/startup_scene.h"
 #include "config/configurations.h"
 #include "core/do_in_background.h"
+#include "core/routine_utils.h"
 #include "core/event_manager.h"
 #include "engine/resources.h"
 #include "game_store.h"
@@ -33,6 +35,7 @@
 #include "ui/dialog_controller.h"
 #include "ui/dialog_name_constants.h"
 #include "ui/loading_progress_event.h"
+#include "ui/splash_screen_controller.h"
 #include "ui/stand_in_controllers.h"
 #include "ui/ui_controller.h"
 
@@ -357,6 +360,51 @@ TEST_F(OnlineLoadTest, AnUnreadableServerSaveCountsAsNoneSoTheLocalProfileIsKept
     ASSERT_TRUE(load->Result().first);
     ASSERT_TRUE(load->Result().second) << "the slot reads again";
     EXPECT_EQ(load->Result().second->UserProfileData->Nickname, "This device");
+}
+
+// The profile dialog's load: another server account is refused and nothing changes; the
+// account's own save is written before the rest of the folder goes, and the game reloads on it.
+TEST_F(OnlineLoadTest, LoadProgressRefusesAnotherAccountAndStoresTheOwnSaveBeforeClearing) {
+    auto& signIn = platform::SocialSignIn::Instance();
+    signIn.SetAvailableAccount("p1");
+    signIn.AskSignInAtStart();
+    LocalGameServer server((serverState.path() / "db.sqlite").string(), 0, Params(0, 3));
+    Start(server.Url());
+    ASSERT_TRUE(Pump([&] { return OnScreen(ScreenType::CarClaim); }));
+    ASSERT_TRUE(GameSocialAccountUtils::IsAuthenticated());
+    auto& data = *GlobalData::UserProfile->UserProfileData;
+    const std::string uid = data.IdRelease.value_or("");
+    ASSERT_FALSE(uid.empty());
+    data.Flag = "DE";
+    auto saved = NetworkUtils::SaveToServer();
+    ASSERT_TRUE(Pump([&] { return saved->IsCompleted(); }));
+    ASSERT_TRUE(saved->Result());
+    data.Flag = "FR";
+    ASSERT_FALSE(GlobalData::SaveProfile(GlobalData::UserProfile));
+    const std::filesystem::path stray = dataFolder() / "stray.bin";
+    { std::ofstream(stray) << "not the game's"; }
+    auto splashUp = [] { return SplashScreenController::Instance() && SplashScreenController::Instance()->IsActive(); };
+
+    // A profile bound to no server account: the server answers with the signed-in account's.
+    data.IdRelease.reset();
+    RoutineUtils::Start(ProfileServerActions::LoadSave());
+    ASSERT_TRUE(Pump([&] { return Logged("[UserProfileTabController] LoadSave error, different accounts  " + uid) == 1 && !splashUp(); }));
+    EXPECT_EQ(GlobalData::Profile()->Flag.value_or(""), "FR") << "no change";
+    EXPECT_FALSE(GlobalData::Profile()->IdRelease);
+    EXPECT_TRUE(std::filesystem::exists(stray));
+    EXPECT_FALSE(DialogOpen(DialogNameConstants::ERROR_SERVER_TIMEOUT_CLOSE_BUTTON)) << "refused without a dialog";
+
+    data.IdRelease = uid;
+    const auto before = GlobalData::UserProfile;
+    RoutineUtils::Start(ProfileServerActions::LoadSave());
+    ASSERT_TRUE(Pump([&] {
+        auto* manager = engine().FindObjectOfType<ApplicationManager>();
+        return GlobalData::UserProfile != before && manager && manager->isInitialized;
+    })) << "reloaded";
+    EXPECT_EQ(GlobalData::Profile()->Flag.value_or(""), "DE") << "the server's save";
+    EXPECT_FALSE(std::filesystem::exists(stray)) << "the folder's other files go";
+    EXPECT_TRUE(std::filesystem::exists(GlobalSettings::PATH_SAVE_PROFILE_BACKUP)) << "the replaced profile stays as the backup";
+    EXPECT_TRUE(std::filesystem::exists(GlobalSettings::PATH_CONFIG_LOADED));
 }
 
 /// The server's state file and its journal, gone as when the server is set up again from nothing.

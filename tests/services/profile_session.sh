@@ -16,6 +16,8 @@ printf '%s\n' 'wait for Map' 'Profile' 'wait for Choose flag' 'type Nickname Rac
 grep -q '\[dialog\] UserProfile' "$work/out" || { echo "no profile dialog"; tail -40 "$work/out"; exit 1; }
 grep -q '\[dialog\] Avatars' "$work/out" || { echo "no flag choice"; tail -40 "$work/out"; exit 1; }
 grep -q '\[dialog\] Rewards' "$work/out" || { echo "the code brought no rewards"; tail -40 "$work/out"; exit 1; }
+# The card at the dialog's top follows the new name and flag.
+grep -A2 '^ *Flag: DE$' "$work/out" | grep -q '^ *Racer_01$' || { echo "the card did not follow the name and flag"; tail -40 "$work/out"; exit 1; }
 
 "$save_tool" decipher-save "$data/profile.save" "$work/after.json"
 grep -q '"Nickname":"Racer_01"' "$work/after.json" || { echo "the nickname is not saved"; exit 1; }

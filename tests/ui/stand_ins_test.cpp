@@ -195,10 +195,10 @@ TEST_F(UiTest, AStandInDialogSaysWhatItIsAndClosesBackToItsScreen) {
 
 TEST_F(UiTest, AStandInAlertIsTitledByItsNameWithoutItsFolder) {
     Build({T::Map});
-    auto* dialog = ui->ShowDialog<StandInDialogController>(DialogNameConstants::ALERT_SOCIAL_LOG_IN);
+    auto* dialog = ui->ShowDialog<StandInDialogController>(DialogNameConstants::ALERT_DONUTS_TICKET);
     ASSERT_NE(dialog, nullptr);
     Frames(1);
-    EXPECT_EQ(TextOf(dialog->gameObject(), "Title"), "SocialLogInAlert (stand-in)");
+    EXPECT_EQ(TextOf(dialog->gameObject(), "Title"), "DonutsTicketAlert (stand-in)");
 }
 
 // Under the overlay nothing could be pressed: a stand-in over a screen uncovers itself. One opened

@@ -440,4 +440,20 @@ TEST_F(TerminalTest, ADropdownShowsItsChoiceAndIsSetByOptionTextOrNumber) {
     EXPECT_EQ(unknown, 2) << "a number past the options and a text that is none of them";
 }
 
+TEST_F(TerminalTest, ATypeLineTakesTheLongestFieldNameAndRaisesTheChangeBeforeTheEnd) {
+    auto& screen = ui->GetCurrentScreen()->gameObject();
+    std::vector<std::string> seen;
+    ui::AddInputField(screen, "Short", "Gift").onEndEdit.AddListener([&seen](const std::string& text) { seen.push_back("gift " + text); });
+    ui::InputField& code = ui::AddInputField(screen, "Long", "Gift code");
+    // A filter on the change, as a plate field has: what it leaves is what the edit ends with.
+    code.onValueChanged.AddListener([&seen, &code](const std::string& text) {
+        seen.push_back("changed " + text);
+        if (text != "2024") code.SetText("2024");
+    });
+    code.onEndEdit.AddListener([&seen](const std::string& text) { seen.push_back("ended " + text); });
+    Play("type Gift code 2024x\ntype Gift 7\n");
+
+    EXPECT_EQ(seen, (std::vector<std::string>{"changed 2024x", "changed 2024", "ended 2024", "gift 7"}));
+}
+
 }  // namespace

@@ -1,6 +1,7 @@
 /** @file bank_store_manager.cpp Bank grants and the store's answers. */
 #include "economy/market/bank_store_manager.h"
 
+#include <charconv>
 #include <vector>
 
 #include "config/configurations.h"
@@ -15,6 +16,7 @@
 #include "profile/user_profile_extensions_resources.h"
 #include "profile/user_profile_extensions_save.h"
 #include "server/network_utils.h"
+#include "services/log_app_purchase_event.h"
 #include "state/global_data.h"
 #include "state/localization_manager.h"
 #include "ui/dialog_name_constants.h"
@@ -31,9 +33,17 @@ const BankConfig* Row(const std::string& id) {
     return nullptr;
 }
 
+// The price text as a decimal number; 0 for one that is not.
+double DefaultPrice(const BankConfig& row) {
+    double price = 0;
+    const char* end = row.priceDefault.data() + row.priceDefault.size();
+    const auto [at, error] = std::from_chars(row.priceDefault.data(), end, price);
+    return error == std::errc() && at == end && price >= 0 ? price : 0;
+}
+
 }  // namespace
 
-bool BankStoreManager::AddItem(const std::string& id) {
+bool BankStoreManager::AddItem(const std::string& id, const std::string& transactionId) {
     const BankConfig* row = Row(id);
     const auto& user = GlobalData::UserProfile;
     if (!row || !user || !user->UserProfileData) {
@@ -48,14 +58,17 @@ bool BankStoreManager::AddItem(const std::string& id) {
     user->UserProfileData->LastPurchaseDate = GameDateTime::UtcNow();
     MarketPurchaseEvent purchase(id);
     EventManager::DispatchEvent(purchase);
+    LogAppPurchaseEvent tracked(PurchasedProduct{DefaultPrice(*row), kDefaultCurrency},
+                                {{"transactionID", transactionId}, {"packagename", id}, {"id", row->id}});
+    EventManager::DispatchEvent(tracked);
     EventManager::DispatchEvent("SAVE_GAME");
     if (UiController* ui = UiController::InstanceIfAny())
         if (auto* rewards = ui->ShowDialog<RewardsController>(DialogNameConstants::REWARDS)) rewards->Initialize(items);
     return true;
 }
 
-void BankStoreManager::OnPurchaseSuccess(const std::string& id) {
-    if (!AddItem(id)) return;
+void BankStoreManager::OnPurchaseSuccess(const std::string& id, const std::string& transactionId) {
+    if (!AddItem(id, transactionId)) return;
     if (const auto failure = UserProfileExtensions::SaveProfile(GlobalData::UserProfile))
         Console::Error("[BankStoreManager] the profile was not saved after a purchase: " + *failure);
     NetworkUtils::SaveToServer();
@@ -101,7 +114,7 @@ void BankStoreManager::OnStoreAnswer(Events::Event& e) {
                 return;
             }
             granted_.insert(answer.TransactionId);
-            OnPurchaseSuccess(answer.ProductId);
+            OnPurchaseSuccess(answer.ProductId, answer.TransactionId);
             return;
         }
         case StorePurchaseResult::Unavailable:

@@ -20,11 +20,14 @@ public:
 /// grants, and once per transaction.
 class BankStoreManager : public Singleton<BankStoreManager> {
 public:
-    /// Credits the row's goods ("iap"), counts the purchase, announces it, asks for the save and
-    /// shows "Rewards". False (logged) for an id without a row.
-    static bool AddItem(const std::string& id);
+    /// Credits the row's goods ("iap"), counts the purchase, announces it ("MarketPurchase", then
+    /// "LogPurchase" at the row's default price), asks for the save and shows "Rewards". False
+    /// (logged) for an id without a row.
+    static bool AddItem(const std::string& id, const std::string& transactionId = "");
     /// `AddItem`, then the file saved at once and the server sent a copy.
-    static void OnPurchaseSuccess(const std::string& id);
+    static void OnPurchaseSuccess(const std::string& id, const std::string& transactionId = "");
+    /// The store stand-in prices nothing: the analytics take the rows' default prices in it.
+    static constexpr const char* kDefaultCurrency = "USD";
 
     /// Asks the store for the bank item; nothing while another request is pending or for an id
     /// without an active row.
