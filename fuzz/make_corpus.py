@@ -644,6 +644,32 @@ def promo_answer():
         write("promo_answer", name, text)
 
 
+def debug_race_data():
+    clear("debug_race_data")
+    local = random.Random(41)
+    member = {"Enabled": True, "BotId": "player", "MemberType": "Player", "LaneNum": "lane_1", "TimeOffset": 0.0,
+              "ParametersDifference": 1.0, "WeightDifferece": 1.0, "Replay": "", "IsGhost": False}
+    bots = [{**member, "BotId": f"bot_tutorial_00{k}", "MemberType": "Bot", "LaneNum": f"lane_{k + 1}"} for k in (1, 2, 3)]
+    base = {"trackId": "docks", "carId": "d_c", "trafficVariant": "", "trafficLanesVariant": "", "obstacleVariant": "",
+            "botParametersTrigger": False, "raceType": "Regular", "goal": "", "jammerChargeSpeed": "",
+            "raceStartType": "Moving", "timesOfDayType": "Day", "members": [member] + bots}
+    write("debug_race_data", "defaults", json.dumps(base, indent=2))
+    write("debug_race_data", "drag_night", dumps({**base, "raceType": "Drag", "timesOfDayType": "Night"}))
+    write("debug_race_data", "empty_object", "{}")
+    write("debug_race_data", "no_members", dumps({**base, "members": []}))
+    write("debug_race_data", "two_players", dumps({**base, "members": [member, member]}))
+    write("debug_race_data", "player_second", dumps({**base, "members": bots[:1] + [member]}))
+    write("debug_race_data", "unknown_kind", dumps({**base, "raceType": "Fast"}))
+    write("debug_race_data", "number_kind", dumps({**base, "raceType": 1}))
+    write("debug_race_data", "string_offset", dumps({**base, "members": [{**member, "TimeOffset": "soon"}]}))
+    text = dumps(base)
+    write("debug_race_data", "cut_half", text[: len(text) // 2])
+    data = bytearray(text.encode())
+    for _ in range(8):
+        data[local.randrange(len(data))] ^= 1 << local.randrange(8)
+    write("debug_race_data", "bits_flipped", bytes(data))
+
+
 if __name__ == "__main__":
     promo_answer()
     client_version()
@@ -668,5 +694,6 @@ if __name__ == "__main__":
     championship_top_entry()
     engine_sounds()
     camera_paths()
+    debug_race_data()
     for folder in sorted(CORPUS.iterdir()):
         print(folder.name, len(list(folder.iterdir())), "files")

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "debug_build_settings.h"
 #include "app/command_line.h"
 #include "app/generate_origin_command.h"
 #include "app/generate_race_command.h"
@@ -158,6 +159,10 @@ int main(int argc, char** argv) {
         std::cout << CommandLine::Usage();
         return 0;
     }
+    if (options.debugMenu && !NIGHTLANE_DEBUG_TOOLS) {
+        std::cerr << "nightlane: --debug-menu: this build has no debug tools (NIGHTLANE_DEBUG_TOOLS is off)\n";
+        return 2;
+    }
     if (options.version) {
         std::cout << "nightlane " << NIGHTLANE_VERSION << '\n';
         return 0;
@@ -235,6 +240,7 @@ int main(int argc, char** argv) {
                                    : *options.store == "failed"    ? StorePurchaseResult::Failed
                                                                    : StorePurchaseResult::Unavailable;
     AudioController::SetLogToStandardError(options.soundLog);
+    StartupScene::showDebugMenu = options.debugMenu;
     StartupScene::RegisterGame(engine);
     engine.LoadScene(StartupScene::kName);
     std::ofstream menuTrace;

@@ -95,7 +95,7 @@ engine::Routine ApplicationShell::StartSequence() {
     timeScaleBeforePause = engine::Time::TimeScale();
     fixedDeltaTimeDefault = engine::Time::FixedDeltaTime();
     GlobalData::ShowDebugMenu = showDebugMenu;
-    GlobalData::IsDebugLog = showDebugMenu;
+    GlobalData::IsDebugLog = debugLog;
 
     auto self = GetHandle<ApplicationShell>();
     GameSocialAccountUtils::AuthenticateOnLoad(

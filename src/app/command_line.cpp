@@ -39,6 +39,8 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments, std::s
             line.frames = frames;
         } else if (name == "--sound-log") {
             line.soundLog = true;
+        } else if (name == "--debug-menu") {
+            line.debugMenu = true;
         } else if (name == "--seed") {
             auto text = take();
             if (!text) return line;
@@ -211,6 +213,8 @@ const char* CommandLine::Usage() {
            "                 season boards open against the game server; without it nobody is signed in\n"
            "  --store ANSWER how the store stand-in answers a purchase: purchased, cancelled, failed or\n"
            "                 unavailable (default: unavailable, as a device without a store)\n"
+           "  --debug-menu   offer the testers' debug panel in the profile dialog (its actions ask for\n"
+           "                 the build's debug password)\n"
            "  --seed N       seed the game's random source with N, so a session replays (default:\n"
            "                 a seed from the device; either way the log names it)\n"
            "  --assets DIR   read the built-in resources from DIR (default: $NIGHTLANE_ASSETS,\n"

@@ -11,6 +11,7 @@ struct CommandLine {
     bool version = false;
     long frames = 0;  ///< 0: run until the player quits
     bool soundLog = false;  ///< `--sound-log`: the sound log also on standard error
+    bool debugMenu = false;  ///< `--debug-menu`: the profile dialog offers the debug panel
     /// `--log FILE`: where the log goes ("-": standard error); none: the data folder's log file
     /// when standard error is the terminal the game draws on, else standard error.
     std::optional<std::string> log;

@@ -1,5 +1,6 @@
 /** @file startup_scene.cpp Builder of the start-up scene. */
 #include "app/startup_scene.h"
+#include "debug_build_settings.h"
 
 #include "app/application_shell.h"
 #include "app/game_templates.h"
@@ -8,6 +9,7 @@
 #include "car/look/places/prerender_car_place_controller.h"
 #include "career/career_templates.h"
 #include "career/user_shedulled_updates_manager.h"
+#include "debug/debug_templates.h"
 #include "competition/arena/garage_arena_template.h"
 #include "garage/car_claim_template.h"
 #include "garage/screens/car_selection_donuts_template.h"
@@ -62,11 +64,17 @@ void Register(engine::Engine& engine) {
     TutorialDialogLinks::Install();
     StylingTemplates::Register();
     RateUsTemplates::Register();
+#if NIGHTLANE_DEBUG_TOOLS
+    DebugTemplates::Register();
+    DebugTemplates::RegisterScenes(engine);
+#endif
     engine.RegisterScene(kName, [](engine::Engine& e, engine::Scene&) {
         auto& manager = e.CreateObject("ApplicationManager");
         e.DontDestroyOnLoad(manager);
         // Online only when a game server is configured; with none the game runs offline.
-        manager.AddComponent<ApplicationShell>().isOnline = ServerAddress::Get().has_value();
+        auto& shell = manager.AddComponent<ApplicationShell>();
+        shell.isOnline = ServerAddress::Get().has_value();
+        shell.showDebugMenu = showDebugMenu;
         // Wakes before the settings are applied at start: waking resets the language.
         auto& localization = manager.AddComponent<LocalizationManager>();
         localization.SystemMessages = e.resources().Load<engine::TextAsset>(LocalizationManager::SYSTEM_MESSAGES_PATH);

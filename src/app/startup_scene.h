@@ -5,6 +5,8 @@
 
 namespace StartupScene {
 inline constexpr const char* kName = "Startup";
+/// The scene's `showDebugMenu` setting (the command line's `--debug-menu`).
+inline bool showDebugMenu = false;
 /// Registers the scene's builder with the engine.
 void Register(engine::Engine& engine);
 /// The start-up scene, the menu and free-ride scenes and every template of the game.

@@ -12,7 +12,9 @@ public:
     int saveSignalCount = 5;
     bool isOnline = true;
     bool isOnlineMatchmaking = true;
-    bool showDebugMenu = true;
+    bool showDebugMenu = false;
+    /// The in-game log's capture at start.
+    bool debugLog = true;
     SocialNetworkType socialPlatform = SocialNetworkType::GOOGLE_PLAY;
     SignInInteractivity signInInteractivity = SignInInteractivity::CanPromptOnce;
 

@@ -7,12 +7,10 @@ namespace {
 
 const std::map<ScreenType, const char*>& ScreenLines() {
     static const std::map<ScreenType, const char*> lines{
-        {ScreenType::DebugTrack, "the debug track for trying cars and races"},
         {ScreenType::DriftTrains, "drift train races"},
         {ScreenType::TimeTrials, "time trial races"},
         {ScreenType::CrowdRaces, "crowd races"},
         {ScreenType::DragRacers, "drag races with manual gear shifts"},
-        {ScreenType::Benchmark, "the graphics benchmark"},
     };
     return lines;
 }
@@ -22,15 +20,12 @@ const std::map<std::string, const char*>& DialogLines() {
         {"ErrorUnknownNetworkError", "the notice of an unknown network error"},
         {"DisableAds", "the offer to turn advertisements off"},
         {"Settings", "the game settings"},
-        {"ShowFullLog", "the in-game log"},
         {"BuyVip", "the offer of the VIP subscription"},
         {"BuyCrateKeys", "the purchase of crate keys"},
         {"CratesInfoMarket", "what the market's crates hold"},
         {"Crate4KeysLootInfo", "what the four-key crate holds"},
         {"Career", "the career's series and their races"},
         {"PvPCarSelection", "the choice of a car for a PvP race"},
-        {"FpsGraph", "the frame-rate graph"},
-        {"DebugServerUtilsDialog", "the debug tools of the game server"},
         {"RaceStartLights", "the start lights of a race"},
         {"Alerts/DonutsTicketAlert", "the notice that there is no donuts ticket"},
         {"Alerts/NoCarOfThatClassAlert", "the notice that the player owns no car of the class asked for"},

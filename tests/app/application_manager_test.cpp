@@ -99,11 +99,21 @@ TEST_F(StartupTest, RunsTheWholeSequenceAndCallsLoadGameOnce) {
     EXPECT_TRUE(manager.isSaveProfile);
 }
 
-TEST_F(StartupTest, DebugMenuOffKeepsTheInGameLogEmpty) {
-    Start(false);
+TEST_F(StartupTest, TheLogSettingOffKeepsTheInGameLogEmpty) {
+    Start(true).debugLog = false;
     Frames(3);
     EXPECT_FALSE(GlobalData::IsDebugLog);
+    EXPECT_TRUE(GlobalData::ShowDebugMenu);
     EXPECT_TRUE(Console::GetFullConsoleLog().empty());
+}
+
+TEST_F(StartupTest, TheDebugMenuOffLeavesTheLogOnAndTheDebugModeOff) {
+    Start(false);
+    Frames(3);
+    EXPECT_FALSE(GlobalData::ShowDebugMenu);
+    EXPECT_TRUE(GlobalData::IsDebugLog) << "the log has a setting of its own";
+    EXPECT_FALSE(GlobalData::IsDebug);
+    EXPECT_FALSE(Console::GetFullConsoleLog().empty());
 }
 
 TEST_F(StartupTest, OldAndroidAskedBeforeWaitsOneRealSecondThenRequests) {

@@ -36,6 +36,7 @@ const std::vector<std::vector<std::string>> kLayers = {
     {"campaign"},
     {"competition"},
     {"career"},
+    {"debug"},
     {"app"},
 };
 

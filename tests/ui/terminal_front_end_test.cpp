@@ -6,12 +6,14 @@
 #include <chrono>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <sstream>
 #include <thread>
 
 #include "engine/input.h"
 #include "engine/time.h"
 #include "engine/ui/drop_handler.h"
+#include "engine/ui/dropdown.h"
 #include "engine/ui/finger_tap_gesture.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/screen_point.h"
@@ -480,6 +482,33 @@ TEST_F(TerminalTest, SetLinesMoveSlidersAsADragWouldAndRefuseValuesOutOfRange) {
     std::istringstream lines(out.str());
     for (std::string line; std::getline(lines, line);) unknown += line.starts_with("Unknown \"set ");
     EXPECT_EQ(unknown, 5) << "nan, two values for one, one value for two, the locked and the missing slider";
+}
+
+=======
+TEST_F(TerminalTest, ADropdownShowsItsChoiceAndIsSetByOptionTextOrNumber) {
+    auto& screen = ui->GetCurrentScreen()->gameObject();
+    ui::Dropdown& place = ui::AddDropdown(screen, "PlaceList", "Place");
+    for (const char* text : {"city", "docks", "old town"}) {
+        auto option = std::make_shared<ui::OptionData>();
+        option->text = text;
+        place.AddOption(option);
+    }
+    std::vector<int> chosen;
+    place.onValueChanged.AddListener([&](int index) { chosen.push_back(index); });
+
+    Play("set place OLD TOWN\nset Place 2\nset PlaceList 4\nset Place harbour\n");
+
+    EXPECT_EQ(chosen, (std::vector<int>{2, 1})) << "by text in any case with blanks, then by number from 1";
+    EXPECT_TRUE(Has(out.str(), "Place: city (1 of 3)")) << out.str();
+    EXPECT_TRUE(Has(out.str(), "Place: docks (2 of 3)")) << out.str();
+    int unknown = 0;
+    std::istringstream lines(out.str());
+    for (std::string line; std::getline(lines, line);) {
+        if (!line.starts_with("Unknown \"set ")) continue;
+        ++unknown;
+        EXPECT_TRUE(Has(line, "city, docks, old town")) << line;
+    }
+    EXPECT_EQ(unknown, 2) << "a number past the options and a text that is none of them";
 }
 
 TEST_F(TerminalTest, ATypeLineTakesTheLongestFieldNameAndRaisesTheChangeBeforeTheEnd) {

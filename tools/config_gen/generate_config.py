@@ -610,6 +610,8 @@ T["Traffic"] = [{"id": f"traffic_{t}", "prefab": t} for t in ["sedan", "van", "t
 BOT_NAMES = ["Viper", "Ghost", "Blaze", "Razor", "Nitro", "Shadow", "Storm", "Falcon", "Cobra", "Rocket", "Frost", "Drift"]
 T["Bots"] = [{"id": f"bot_{i + 1:02d}", "name": n, "icon": f"avatar_{i % 8 + 1:02d}", "filename": f"bot_{i + 1:02d}"}
              for i, n in enumerate(BOT_NAMES)]
+# The debug race's default rivals drive the first three bots' cars.
+T["Bots"] += [dict(T["Bots"][k], id=f"bot_tutorial_{k + 1:03d}") for k in range(3)]
 
 # ---------------------------------------------------------------- events, series, career, tours
 T["Challenge"] = []
@@ -1430,6 +1432,8 @@ def look(car, variant, body, body_type, stance, vinyl=None):
 
 BODY_COLORS = [p[0] for p in PAINTS[:9]]
 for i, bot in enumerate(T["Bots"]):
+    if f"Bots/{bot['filename']}" in LOOKS:
+        continue  # a row on another row's file keeps that look
     car = cars[i % len(cars)]
     LOOKS[f"Bots/{bot['filename']}"] = look(car, i, BODY_COLORS[(3 * i + 2) % len(BODY_COLORS)], "Metallic",
                                              "sport" if i % 2 else "default", ["vinyl_flame", "vinyl_stripes", None][i % 3])

@@ -79,6 +79,10 @@ InputField& AddInputField(GameObject& parent, const std::string& name, const std
     return field;
 }
 
+Dropdown& AddDropdown(GameObject& parent, const std::string& name, const std::string& label) {
+    return AddControl<Dropdown>(parent, name, label);
+}
+
 ScrollRect& AddScrollView(GameObject& parent, const std::string& name) {
     GameObject& object = AddPanel(parent, name);
     ScrollRect& scroll = object.AddComponent<ScrollRect>();

@@ -5,6 +5,7 @@
 
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls.h"
+#include "engine/ui/dropdown.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
 
@@ -29,6 +30,8 @@ BoxSlider& AddBoxSlider(GameObject& parent, const std::string& name, const std::
                         float y = 0);
 InputField& AddInputField(GameObject& parent, const std::string& name, const std::string& label,
                           const std::string& text = "");
+/// A dropdown named by its label, with no options yet.
+Dropdown& AddDropdown(GameObject& parent, const std::string& name, const std::string& label);
 /// A scroll view with a child "Viewport" holding the "Content" object that items go under.
 ScrollRect& AddScrollView(GameObject& parent, const std::string& name);
 /// A half-dark image over the whole parent that stops every touch below it (a modal background).

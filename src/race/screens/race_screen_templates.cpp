@@ -4,6 +4,7 @@
 #include <string>
 
 #include "car/drive/race_input_buttons.h"
+#include "core/resources_manager.h"
 #include "engine/camera.h"
 #include "engine/game_object.h"
 #include "engine/line_renderer.h"
@@ -30,6 +31,7 @@
 #include "race/screens/settings_race_dialog_controller.h"
 #include "race/screens/tachometer_controller.h"
 #include "state/localization_manager.h"
+#include "state/global_data.h"
 #include "ui/dialog_close_controller.h"
 #include "ui/shell_builder.h"
 #include "ui/shell_templates.h"
@@ -152,6 +154,8 @@ void RaceCarSelectionDialog(GameObject& root) {
 
 void Bar(GameObject& parent, const std::string& name, const std::string& path);
 
+constexpr const char* kFrameRatePanel = "Ui/Panels/HUDFPS";
+
 void RaceScreen(GameObject& root) {
     Root(root);
     root.AddComponent<ui::DataContext>(std::make_shared<RaceScreenContext>());
@@ -201,6 +205,9 @@ void RaceScreen(GameObject& root) {
     targetRect->offsetMin = {-40, -20};
     targetRect->offsetMax = {40, 20};
     target.AddComponent<JammerTargetMarkerController>();
+    // The frame-rate display is the debug tools' panel, made fresh with each race screen, so its
+    // history starts empty when the race's interface shows.
+    if (GlobalData::IsDebug && ui::HasTemplate(kFrameRatePanel)) ResourcesManager::InstantiateTemplate(&root, kFrameRatePanel);
 }
 
 /// A bar bound to a 0..1 property, drawn as a filled image.

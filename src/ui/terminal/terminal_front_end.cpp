@@ -20,6 +20,7 @@
 #include "engine/time.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/drop_handler.h"
+#include "engine/ui/dropdown.h"
 #include "engine/ui/ui_builder.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/screen_point.h"
@@ -510,7 +511,7 @@ void TerminalFrontEnd::Set(const std::string& rest) {
         std::string names;
         for (const PressableControl& slider : view_.sliders) names += (names.empty() ? "" : ", ") + slider.label;
         Hint("Unknown \"set " + rest + "\": a set line is: set NAME VALUE or set NAME X Y; " +
-             (names.empty() ? std::string("no slider is on the screen.") : "the sliders here: " + names + "."));
+             (names.empty() ? std::string("no slider or dropdown is on the screen.") : "the sliders and dropdowns here: " + names + "."));
         return;
     }
     std::istringstream words(rest.substr(nameLength + 1));
@@ -524,6 +525,17 @@ void TerminalFrontEnd::Set(const std::string& rest) {
         return in && in.peek() == std::char_traits<char>::eof() && std::isfinite(value);
     };
     const std::string& label = chosen->label;
+    if (auto* dropdown = object->GetComponent<engine::ui::Dropdown>()) {
+        const std::string choice = Trim(rest.substr(nameLength + 1));
+        if (!dropdown->Choose(choice)) {
+            std::string options;
+            for (const auto& option : dropdown->options)
+                if (option) options += (options.empty() ? "" : ", ") + option->text;
+            Hint("Unknown \"set " + rest + "\": " + label + " offers " + (options.empty() ? std::string("nothing") : options) +
+                 " (or their numbers from 1).");
+        }
+        return;
+    }
     if (auto* slider = object->GetComponent<engine::ui::Slider>()) {
         const float low = std::min(slider->minValue, slider->maxValue), high = std::max(slider->minValue, slider->maxValue);
         float value = 0;

@@ -243,10 +243,16 @@ private:
             text = label + ": x " + Fixed2(box->x()) + ", y " + Fixed2(box->y());
         } else if (auto* field = dynamic_cast<ui::InputField*>(selectable)) {
             text = label + ": \"" + field->text() + "\"";
+        } else if (auto* dropdown = dynamic_cast<ui::Dropdown*>(selectable)) {
+            const ui::OptionData* chosen = dropdown->Selected();
+            text = label + ": " + (chosen ? chosen->text + " (" + std::to_string(dropdown->value() + 1) + " of " +
+                                                std::to_string(dropdown->options.size()) + ")"
+                                          : std::string("(none)"));
         }
         engine::Handle<GameObject> control;
         const bool field = dynamic_cast<ui::InputField*>(selectable) && selectable->IsInteractable();
-        const bool settable = (dynamic_cast<ui::Slider*>(selectable) || dynamic_cast<ui::BoxSlider*>(selectable)) &&
+        const bool settable = (dynamic_cast<ui::Slider*>(selectable) || dynamic_cast<ui::BoxSlider*>(selectable) ||
+                               dynamic_cast<ui::Dropdown*>(selectable)) &&
                               selectable->IsInteractable();
         if (selectable->IsPressable() || field || settable) control = object.GetHandle();
         section.lines.push_back({text, control, label, false, field, settable});

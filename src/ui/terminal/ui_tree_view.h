@@ -36,7 +36,7 @@ struct UiTreeView {
     std::vector<PressableControl> unprinted;
     /// Text input fields that can be typed into now, by their label or object name.
     std::vector<PressableControl> fields;
-    /// Sliders and box sliders that can be set now ("set NAME VALUE"), by label or object name.
+    /// Sliders, box sliders and dropdowns that can be set now ("set NAME VALUE"), by label or object name.
     std::vector<PressableControl> sliders;
     /// The header of the screen or dialog on top ("[screen] Map"); empty when none is shown.
     std::string top;

@@ -76,6 +76,9 @@ void RaceWin(GameObject& root) {
     Standings(root, dialog);
     const auto self = dialog.GetHandle<RaceWinController>();
     sb::Button(root, "Next", "race_result_next", Call(self, &RaceWinController::OnNextBtnHandler));
+    GameObject& debug = ui::AddPanel(root, "Debug");
+    ui::AddButton(debug, "FpsGraph", "FPS graph").onClick.AddListener(Call(self, &RaceWinController::OnShowFpsGraphBtnHandler));
+    sb::ShowWhile(root, debug, "IsDebug");
 }
 
 void CupsPanel(GameObject& parent) {
@@ -104,6 +107,9 @@ void RaceLoose(GameObject& root) {
     sb::Button(root, "NextRace", "race_result_next_race", Call(self, &C::OnClickNextRaceHandler));
     sb::Button(root, "Return", "race_result_return", Call(self, &C::OnClickReturnToSection));
     sb::Button(root, "Continue", "race_result_continue", Call(self, &C::OnClickNext));
+    GameObject& debug = ui::AddPanel(root, "Debug");
+    ui::AddButton(debug, "FpsGraph", "FPS graph").onClick.AddListener(Call(self, &C::ShowFpsGraphHandler));
+    sb::ShowWhile(root, debug, "IsDebug");
 }
 
 void RetryAlert(GameObject& root) {
