@@ -19,7 +19,9 @@ TEST(HudFps, TheColourFollowsTheReadingsBands) {
         const engine::ui::Color color = HUDFPS::ColorFor(c.reading);
         EXPECT_EQ(color == green, c.isGreen) << c.reading;
         EXPECT_EQ(color == red, c.isRed) << c.reading;
-        if (!c.isGreen && !c.isRed) EXPECT_GT(color.g, 0.5f) << c.reading << " is yellow";
+        if (!c.isGreen && !c.isRed) {
+            EXPECT_GT(color.g, 0.5f) << c.reading << " is yellow";
+        }
     }
 }
 

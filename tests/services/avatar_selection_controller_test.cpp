@@ -56,7 +56,9 @@ TEST_F(AvatarSelectionTest, TheListMarksTheCurrentFlagAndAnotherIsSavedAnnounced
     for (auto* item : items) {
         const bool shown = item->selected && item->selected->activeSelf();
         marked += shown;
-        if (shown) EXPECT_EQ(item->source.name, "UA");
+        if (shown) {
+            EXPECT_EQ(item->source.name, "UA");
+        }
     }
     EXPECT_EQ(marked, 1);
     EXPECT_TRUE(events.empty()) << "opening does not announce the current flag";

@@ -113,7 +113,9 @@ TEST_F(NotificationsTest, CupsAreAnnouncedWhenFullAgainAndNotAtTheMaximum) {
         Profile().raceLeagueCupsValue = c.cups;
         const auto found = Of(Channel::RaceLeagueCup);
         ASSERT_EQ(found.has_value(), c.minutes.has_value()) << c.cups;
-        if (c.minutes) EXPECT_EQ(found->delay.Ticks, *c.minutes * TimeSpan::TicksPerMinute) << c.cups;
+        if (c.minutes) {
+            EXPECT_EQ(found->delay.Ticks, *c.minutes * TimeSpan::TicksPerMinute) << c.cups;
+        }
     }
     Profile().raceLeagueCupsValue = 5;
     config->Constants_dic.erase("raceLeagueCupsRecoveryCount");

@@ -255,7 +255,9 @@ TEST_F(StyleTest, ARecordLackingWhatTheScreensWriteIsGrownFirst) {
     int decor = 0;
     for (auto& m : car->Materials) {
         decor += m.Type == MaterialType::decor;
-        if (m.Type == MaterialType::body) EXPECT_EQ(m.PaintColors.size(), 2u);
+        if (m.Type == MaterialType::body) {
+            EXPECT_EQ(m.PaintColors.size(), 2u);
+        }
     }
     EXPECT_EQ(decor, 1) << "the model's default decor is added";
     paint->ReturnHandler();
@@ -345,7 +347,9 @@ TEST_F(StyleTest, WheelColoursOpenOnTheirCategoryAndTheEditorInstallsChoices) {
     stance->ApplyPreviewIndexChanges(other);
     EXPECT_EQ(car->StanceId, stance->previewItems[static_cast<std::size_t>(other)]);
     for (const auto& row : GlobalData::Configurations->Stance)
-        if (row.modelId == "hatch_gt" && row.id == car->StanceId) EXPECT_EQ(tyre->PartId, row.tyre) << "stance and tyre together";
+        if (row.modelId == "hatch_gt" && row.id == car->StanceId) {
+            EXPECT_EQ(tyre->PartId, row.tyre) << "stance and tyre together";
+        }
 }
 
 TEST_F(StyleTest, TheStyleEditorTutorialOpensOnTheFirstFrameOnlyAtItsStage) {

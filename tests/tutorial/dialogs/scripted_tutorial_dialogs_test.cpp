@@ -311,7 +311,9 @@ TEST_F(ScriptedTutorials, TheCarPathToGloryRunsOnlyForACarOfThreeFinishesOrNone)
         Profile().ActiveCarModel = c.activeCar ? std::optional<std::string>("hatch_gt") : std::nullopt;
         auto* dialog = Open<TutorialPathToGloryCar>("TutorialPathToGloryCar", TutorialStage::PATH_TO_GLORY_CAR);
         EXPECT_EQ(dialog->IsOpened(), c.runs);
-        if (c.runs) EXPECT_TRUE(Blocks(dialog->canvasButtonPath));
+        if (c.runs) {
+            EXPECT_TRUE(Blocks(dialog->canvasButtonPath));
+        }
         if (dialog->IsOpened()) dialog->Close(false);
         Frames(1, kFrame);
     }
