@@ -329,7 +329,7 @@ void PreferencesDebugController::OnShowRewardVideoAdBtnHandler() { ShowAdsAlert(
 
 void PreferencesDebugController::OnClearAllNotifications() {
     if (!Allowed()) return;
-    TarvoNotificationManager::CancelAll();
+    if (TarvoNotificationManager* manager = TarvoNotificationManager::Find()) manager->CancelAll();
 }
 
 void PreferencesDebugController::OnOpenDateTimeSettingsBtnHandler() {

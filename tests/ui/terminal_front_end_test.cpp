@@ -484,7 +484,6 @@ TEST_F(TerminalTest, SetLinesMoveSlidersAsADragWouldAndRefuseValuesOutOfRange) {
     EXPECT_EQ(unknown, 5) << "nan, two values for one, one value for two, the locked and the missing slider";
 }
 
-=======
 TEST_F(TerminalTest, ADropdownShowsItsChoiceAndIsSetByOptionTextOrNumber) {
     auto& screen = ui->GetCurrentScreen()->gameObject();
     ui::Dropdown& place = ui::AddDropdown(screen, "PlaceList", "Place");
