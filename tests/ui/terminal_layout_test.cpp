@@ -87,14 +87,14 @@ TEST(TerminalLayoutTest, SectionsAndIndentsAreNotMerged) {
                                                "      [1] Resume  [2] Leave"}));
 }
 
-TEST(TerminalLayoutTest, ALoneButtonSharesALineWithTheFiguresUnderItButARowOfButtonsDoesNot) {
+TEST(TerminalLayoutTest, ALoneButtonSharesALineWithTheFiguresUnderItARowOnlyWithOneText) {
     const std::string text =
         "[screen] Map\n    [1] Silver crate\n    [--] 0%\n    0/10\n    [2] Tournaments\n    1\n"
-        "    [3] Garage\n    [4] Free ride\n    Season 40\n";
+        "    [3] Garage\n    [4] Free ride\n    Season 40\n    [5] Cards\n    [6] Market\n    Market 2\n    Cups 0\n";
     const auto lines = LinesOf(TerminalLayout::Fit(text, {120, 40}, 0, 2).text);
     EXPECT_EQ(lines, (std::vector<std::string>{"[screen] Map", "    [1] Silver crate   [--] 0%   0/10",
-                                               "    [2] Tournaments   1", "    [3] Garage     [4] Free ride",
-                                               "    Season 40"}));
+                                               "    [2] Tournaments   1", "    [3] Garage     [4] Free ride   Season 40",
+                                               "    [5] Cards   [6] Market", "    Market 2   Cups 0"}));
     const auto narrow = LinesOf(TerminalLayout::Fit(text, {24, 40}, 0, 2).text);
     EXPECT_EQ(narrow[1], "    [1] Silver crate") << "what does not fit goes on the next line";
     EXPECT_EQ(narrow[2], "    [--] 0%   0/10");

@@ -153,6 +153,18 @@ FittedView Fit(const std::string& rendered, TerminalSize size, int firstLine, in
             Shared(run, indent, columns, laid);
         } else if (control) {
             Columns(run, indent, columns, laid);
+            // One text under a row of controls (a strip's count) ends the row's last line where it
+            // fits; a run of texts keeps its own lines.
+            const bool loneText = textFollows() && (i + 1 == lines.size() || IsHeader(lines[i + 1]) ||
+                                                    lines[i + 1].find_first_not_of(' ') == std::string::npos ||
+                                                    IndentOf(lines[i + 1]) != indent || IsControl(lines[i + 1]));
+            if (loneText) {
+                const std::string text = lines[i].substr(static_cast<std::size_t>(indent));
+                if (Width(laid.back()) + kTextGap + Width(text) <= columns) {
+                    laid.back() += std::string(kTextGap, ' ') + text;
+                    ++i;
+                }
+            }
         } else {
             Shared(run, indent, columns, laid);
         }
