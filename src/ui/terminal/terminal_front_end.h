@@ -169,6 +169,8 @@ private:
     void Scroll(const std::string& line);
     /// The pressable control of that number or name on the screen drawn last.
     engine::GameObject* Find(const std::string& which) const;
+    /// The control named or numbered so, a button of the immediate-mode pass among them.
+    const PressableControl* FindControl(const std::string& which) const;
 
     std::istream& in_;
     std::ostream& out_;
