@@ -13,6 +13,7 @@
 #include "debug/get_mesh_info.h"
 #include "debug/keywords_test.h"
 #include "debug/test_scenes.h"
+#include "debug/test_trajectory_asset.h"
 #include "debug/test_spin_material.h"
 #include "debug/test_touch_controller.h"
 #include "debug/test_vertex_color.h"
@@ -78,6 +79,16 @@ TEST_F(TestComponentsTest, TheKeywordsButtonCyclesTheLevelsAndNoneKeepsTheKeywor
         EXPECT_EQ(engine::Gui::LastPass().items[0].text, s.shown);
         EXPECT_EQ(engine::Gui::LastPass().items[0].rect, (engine::GuiRect{10, 35, 150, 30}));
     }
+}
+
+TEST_F(TestComponentsTest, ATrajectoryAssetWithoutItsLineHoldsNoneAndSaysSo) {
+    TestTrajectoryAsset asset;
+    EXPECT_EQ(asset.trajectory(), nullptr) << "no track named";
+    EXPECT_TRUE(log.empty());
+    asset.roadId = "Track_docks";  // no such line on its fixed scene
+    EXPECT_EQ(asset.trajectory(), nullptr);
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_NE(log[0].find("[TestTrajectoryAsset]"), std::string::npos);
 }
 
 TEST_F(TestComponentsTest, FourHundredNicknamesGoOutInOneMessage) {
