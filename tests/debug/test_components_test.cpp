@@ -7,7 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "common/engine_fixture.h"
+#include "car/look/car_parts.h"
+#include "car/look/garage_car.h"
+#include "car/look/garage_car_wheels_controller.h"
+#include "common/globals_fixture.h"
+#include "config/configurations.h"
+#include "debug/car_builder.h"
+#include "state/game_settings.h"
+#include "state/global_data.h"
 #include "debug/draw_gizmo_utils.h"
 #include "debug/example_infinite_scroller_item.h"
 #include "debug/get_mesh_info.h"
@@ -30,7 +37,7 @@
 
 namespace {
 
-class TestComponentsTest : public testing_support::EngineTest {
+class TestComponentsTest : public testing_support::GlobalsTest {
 protected:
     TestComponentsTest() {
         engine::RenderSettings::Reset();
@@ -59,6 +66,39 @@ protected:
     }
     std::vector<std::string> log;
 };
+
+TEST_F(TestComponentsTest, TheCarBuilderBuildsOneCarUnderItselfAndSwitchesItsWheels) {
+    Load("CarBuilder");
+    auto* builder = engine().FindObjectOfType<CarBuilder>();
+    ASSERT_NE(builder, nullptr);
+    builder->CreateCar(0);
+    EXPECT_EQ(builder->currentCar, nullptr) << "no car configuration, no car";
+    builder->OnValidate();
+    ASSERT_TRUE(GlobalData::Configurations && GlobalData::GameSettings);
+    EXPECT_EQ(GlobalData::GameSettings->ShaderDetails, ShaderDetailsType::Best);
+    builder->carConfig = GlobalData::Configurations->Cars.front();
+    builder->CreateCar(0);
+    ASSERT_TRUE(builder->currentCar && builder->currentCar->gameObject());
+    engine::GameObject& car = *builder->currentCar->gameObject();
+    EXPECT_EQ(car.parent(), &builder->gameObject());
+    EXPECT_NE(car.GetComponent<GarageCarWheelsController>(), nullptr);
+    builder->ChangeWheelsLod(1);
+    int wheels = 0;
+    auto walk = [&](auto& self, engine::GameObject& object) -> void {
+        if (object.GetComponent<CarWheel>())
+            for (engine::GameObject* child : object.children())
+                if (child->name() == "Detailed") {
+                    ++wheels;
+                    EXPECT_FALSE(child->activeSelf());
+                }
+        for (engine::GameObject* child : object.children()) self(self, *child);
+    };
+    walk(walk, car);
+    EXPECT_GT(wheels, 0);
+    builder->Clear();
+    EXPECT_EQ(builder->currentCar, nullptr);
+    EXPECT_TRUE(builder->gameObject().children().empty());
+}
 
 TEST_F(TestComponentsTest, TheKeywordsButtonCyclesTheLevelsAndNoneKeepsTheKeywords) {
     Load("KeywordsTest");
