@@ -10,6 +10,7 @@
 #include "career/career_templates.h"
 #include "career/user_shedulled_updates_manager.h"
 #include "debug/debug_templates.h"
+#include "debug/test_scenes.h"
 #include "competition/arena/garage_arena_template.h"
 #include "garage/car_claim_template.h"
 #include "garage/screens/car_selection_donuts_template.h"
@@ -67,6 +68,7 @@ void Register(engine::Engine& engine) {
 #if NIGHTLANE_DEBUG_TOOLS
     DebugTemplates::Register();
     DebugTemplates::RegisterScenes(engine);
+    TestScenes::Register(engine, kName);
 #endif
     engine.RegisterScene(kName, [](engine::Engine& e, engine::Scene&) {
         auto& manager = e.CreateObject("ApplicationManager");

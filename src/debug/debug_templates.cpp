@@ -274,16 +274,10 @@ void DebugTrack(GameObject& root) {
     ui::AddButton(buttons, "Back", "Back").onClick.AddListener(Call(screen, &S::OnBack));
 }
 
+// The display draws its own window in the immediate-mode pass.
 void FrameRatePanel(GameObject& root) {
-    auto& rect = root.AddComponent<ui::RectTransform>();
-    // The window's start rectangle (0, 0, 150, 65) from the top left.
-    rect.anchorMin = rect.anchorMax = {0, 1};
-    rect.offsetMin = {0, -65};
-    rect.offsetMax = {150, 0};
-    auto& display = root.AddComponent<HUDFPS>();
-    display.keepHistory = true;
-    display.cpuLabel = ui::AddLabel(root, "Cpu").GetHandle<ui::Text>();
-    display.graphicsLabel = ui::AddLabel(root, "Graphics").GetHandle<ui::Text>();
+    root.AddComponent<ui::RectTransform>();
+    root.AddComponent<HUDFPS>().keepHistory = true;
 }
 
 void FpsGraph(GameObject& root) {

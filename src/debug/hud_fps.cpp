@@ -1,4 +1,4 @@
-/** @file hud_fps.cpp The frame-rate display: readings every `frequency` seconds, tinted by how good they are. */
+/** @file hud_fps.cpp The frame-rate display: readings every `frequency` seconds in a draggable window, tinted by how good they are. */
 #include "debug/hud_fps.h"
 
 #include <algorithm>
@@ -42,17 +42,14 @@ void HUDFPS::FPS() {
     }
     accum = 0;
     frames = 0;
-    Draw();
 }
 
-void HUDFPS::Draw() {
+void HUDFPS::OnGUI() {
     const engine::ui::Color shown = updateColor ? color : engine::ui::Color{1, 1, 1, 1};
-    if (auto* cpu = cpuLabel.Get()) {
-        cpu->text = "CPU: " + sFPS + " FPS";
-        cpu->color = shown;
-    }
-    if (auto* graphics = graphicsLabel.Get()) {
-        graphics->text = "Graphics: " + sFPS + " FPS";
-        graphics->color = shown;
-    }
+    engine::Gui::color = {shown.r, shown.g, shown.b, shown.a};
+    startRect = engine::Gui::Window(0, startRect, [this](int) {
+        engine::Gui::Label({0, 0, startRect.width, startRect.height}, "CPU: " + sFPS + " FPS");
+        engine::Gui::Label({0, 25, startRect.width, startRect.height}, "Graphics: " + sFPS + " FPS");
+        if (allowDrag) engine::Gui::DragWindow();
+    });
 }

@@ -1,16 +1,16 @@
-/** @file hud_fps.h The frame-rate display: readings every `frequency` seconds, tinted by how good they are. */
+/** @file hud_fps.h The frame-rate display: readings every `frequency` seconds in a draggable window, tinted by how good they are. */
 #pragma once
 
 #include <string>
 #include <vector>
 
-#include "engine/ui/geometry.h"
 #include "engine/component.h"
-#include "engine/handle.h"
+#include "engine/gui.h"
 #include "engine/ui/graphic.h"
 
-class HUDFPS : public engine::Component {
+class HUDFPS : public engine::GuiComponent {
 public:
+    engine::GuiRect startRect{0, 0, 150, 65};
     bool updateColor = true;
     bool allowDrag = true;
     float frequency = 0.5f;
@@ -22,9 +22,6 @@ public:
     engine::ui::Color color{1, 1, 1, 1};
     std::string sFPS;
     std::vector<float> fpsHistory;
-    /// The window's two lines, set by the template.
-    engine::Handle<engine::ui::Text> cpuLabel;
-    engine::Handle<engine::ui::Text> graphicsLabel;
 
     HUDFPS() { fpsHistory.reserve(10000); }
 
@@ -39,7 +36,5 @@ protected:
     void Start() override;
     void OnDestroy() override;
     void Update() override;
-
-private:
-    void Draw();
+    void OnGUI() override;
 };

@@ -1,6 +1,8 @@
 /** @file engine.cpp Object lifecycle, scene loading, routines and the frame loop. */
 #include "engine/engine.h"
 
+#include "engine/gui.h"
+
 #include <algorithm>
 #include <cassert>
 #include <chrono>
@@ -9,6 +11,7 @@
 #include <thread>
 
 #include "engine/guarded_call.h"
+#include "engine/gui.h"
 #include "engine/input.h"
 #include "engine/log.h"
 #include "engine/main_thread_queue.h"
@@ -30,6 +33,7 @@ Engine::Engine(Paths paths)
       persistent_(std::make_unique<Scene>("DontDestroyOnLoad")) {
     assert(!current && "Only one engine may exist at a time.");
     current = this;
+    Gui::Reset();
     persistent_->order_ = std::numeric_limits<std::uint64_t>::max();
     MainThreadQueue::SetMainThread();
     if (!paths_.generatedResourcesPath.empty()) resources_.AddRoot(paths_.generatedResourcesPath);
@@ -42,6 +46,7 @@ Engine::~Engine() {
     scenes_.clear();
     UnloadNow(*persistent_);
     Input::Reset();
+    Gui::Reset();
     current = nullptr;
 }
 
@@ -497,6 +502,19 @@ void Engine::Tick(float realSeconds) {
     WalkPhase(kLateUpdatePhase, [](Component& c) {
         if (c.started_) c.LateUpdate();
     });
+    // Few components draw in the immediate-mode pass: they are found by a walk rather than
+    // listed per phase, which would change the layout of every component.
+    std::vector<std::shared_ptr<Component>> drawing;
+    for (GameObject* object : AllObjects())
+        if (object->activeInHierarchy() && !object->IsPendingDestroy())
+            for (const auto& c : object->components_)
+                if (ComponentCast<GuiComponent>(c.get())) drawing.push_back(c);
+    Gui::BeginPass();
+    for (const auto& c : drawing)
+        // One with no phase but the pass never starts: it draws once awake.
+        if ((c->started_ || c->phases_ == 0) && c->awoken_ && !c->destroyed_ && c->IsActiveAndEnabled())
+            GuardedCall([&] { ComponentCast<GuiComponent>(c.get())->OnGUI(); });
+    Gui::EndPass();
 
     inFrame_ = false;
     DestroyPending();

@@ -15,11 +15,19 @@ struct Bounds {
     friend bool operator==(const Bounds&, const Bounds&) = default;
 };
 
+/// A tangent's direction and, in `w`, the sign of its bitangent (1 or -1).
+struct Vector4 {
+    float x = 0, y = 0, z = 0, w = 0;
+    friend bool operator==(const Vector4&, const Vector4&) = default;
+};
+
 /// Nothing is drawn on this machine: a mesh is its arrays.
 struct Mesh {
     std::vector<Vector3> vertices;
     std::vector<Vector3> normals;
+    std::vector<Vector4> tangents;
     std::vector<Vector2> uv;
+    std::vector<Vector2> uv2;  ///< the second texture coordinates
     std::vector<Color32> colors32;
     std::vector<int> triangles;  ///< three vertex indices per triangle
 

@@ -28,6 +28,7 @@ expect 'Resource: gold'
 expect '\[screen\] DebugTrack'
 expect '\[screen\] Race'
 expect 'CPU: .* FPS'
+expect '\[window\] CPU: [0-9.]* FPS'
 test -f "$data/DebugRaceData" || { echo "no DebugRaceData"; exit 1; }
 grep -q '"members"' "$data/DebugRaceData" || { echo "DebugRaceData holds no members"; exit 1; }
 

@@ -5,6 +5,8 @@
 
 #include "debug/fps_graph_controller.h"
 #include "debug/hud_fps.h"
+#include "engine/gui.h"
+#include "common/engine_fixture.h"
 
 namespace {
 
@@ -57,6 +59,25 @@ TEST(FpsGraph, PointsSpreadOverTheAreaAndTopOutAtSixty) {
         EXPECT_FLOAT_EQ(points[i].y, ys[i]) << i;
     }
     EXPECT_TRUE(FpsGraphController::Points({}, 440, 140).empty()) << "without history no points";
+}
+
+class HudFpsWindow : public testing_support::EngineTest {};
+
+TEST_F(HudFpsWindow, TheReadingShowsInAWindowAtItsRectangleTintedOnlyWithUpdateColor) {
+    auto& display = engine().CreateObject("HUDFPS").AddComponent<HUDFPS>();
+    Frames(40, 1.0f / 60);  // past the reading half a second in
+    const engine::Gui::Pass& pass = engine::Gui::LastPass();
+    ASSERT_EQ(pass.windows.size(), 1u);
+    EXPECT_EQ(pass.windows[0].rect, (engine::GuiRect{0, 0, 150, 65}));
+    EXPECT_TRUE(pass.windows[0].title.empty());
+    ASSERT_EQ(pass.items.size(), 2u);
+    EXPECT_EQ(pass.items[0].text, "CPU: 60.0 FPS");
+    EXPECT_EQ(pass.items[1].text, "Graphics: 60.0 FPS");
+    EXPECT_EQ(pass.items[1].rect, (engine::GuiRect{0, 25, 150, 65}));
+    EXPECT_EQ(pass.items[0].color, (engine::Color{0, 1, 0, 1}));
+    display.updateColor = false;
+    Frames(1, 1.0f / 60);
+    EXPECT_EQ(engine::Gui::LastPass().items[0].color, engine::Color::White());
 }
 
 }  // namespace

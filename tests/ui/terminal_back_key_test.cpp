@@ -21,7 +21,7 @@ UiTreeView View(const std::string& top, const std::vector<Control>& controls) {
     UiTreeView view;
     view.top = top;
     for (const Control& c : controls)
-        view.pressables.push_back({static_cast<int>(view.pressables.size()) + 1, c.label.empty() ? c.name : c.label, {}, c.name, c.section});
+        view.pressables.push_back({static_cast<int>(view.pressables.size()) + 1, c.label.empty() ? c.name : c.label, {}, c.name, c.section, {}});
     return view;
 }
 

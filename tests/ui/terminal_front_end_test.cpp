@@ -10,6 +10,7 @@
 #include <sstream>
 #include <thread>
 
+#include "engine/gui.h"
 #include "engine/input.h"
 #include "engine/time.h"
 #include "engine/ui/drop_handler.h"
@@ -44,6 +45,21 @@ public:
 
 protected:
     void Update() override { backs += engine::Input::GetKeyUp(engine::KeyCode::Escape); }
+};
+
+class GuiPanel : public engine::GuiComponent {
+public:
+    static inline std::vector<std::string> pressed;
+
+protected:
+    void OnGUI() override {
+        engine::Gui::Window(3, {0, 0, 200, 100}, [](int) {
+            engine::Gui::Label({0, 0, 200, 25}, "Stats");
+            if (engine::Gui::Button({0, 30, 90, 25}, "Go")) pressed.push_back("Go");
+            if (engine::Gui::Button({100, 30, 90, 25}, "<b>Stop</b>")) pressed.push_back("Stop");
+        });
+        if (engine::Gui::Button({0, 200, 90, 25}, "Exit")) pressed.push_back("Exit");
+    }
 };
 
 void CloseWith(engine::GameObject& dialog, const std::string& label, bool result) {
@@ -173,6 +189,22 @@ TEST_F(TerminalTest, ScriptedSessionPressesWhatItNamesAndShowsWhatChanged) {
     std::istringstream lines(out.str());
     for (std::string line; std::getline(lines, line);) hints += line.starts_with("Unknown");
     EXPECT_EQ(hints, 3) << "\"3\" under the dialog, the locked button and a bogus word";
+}
+
+TEST_F(TerminalTest, TheImmediateModePassPrintsItsWindowsWithButtonsPressedByNumberOrLabel) {
+    GuiPanel::pressed.clear();
+    engine().CreateObject("Panel").AddComponent<GuiPanel>();
+    Play("go\n5\nexit\n");
+
+    EXPECT_EQ(GuiPanel::pressed, (std::vector<std::string>{"Go", "Stop", "Exit"}));
+    const auto views = Views();
+    ASSERT_FALSE(views.empty());
+    const std::string& view = views.back();
+    EXPECT_TRUE(Has(view, "[window] Stats")) << "an untitled window is headed by its first label";
+    EXPECT_TRUE(Has(view, "[4] Go")) << "numbered after the canvas' controls";
+    EXPECT_TRUE(Has(view, "[5] Stop"));
+    EXPECT_TRUE(Has(view, "[window] Overlay\n    [6] Exit"));
+    EXPECT_LT(view.find("[screen] Garage"), view.find("[window] Stats")) << "drawn over the canvases";
 }
 
 TEST_F(TerminalTest, PressesWaitWhileAnOverlayCoversTheScreen) {

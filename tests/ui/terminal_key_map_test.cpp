@@ -15,7 +15,7 @@ using Kind = TerminalKey::Kind;
 UiTreeView View(const std::string& top, const std::vector<std::string>& controls) {
     UiTreeView view;
     view.top = top;
-    for (const std::string& name : controls) view.pressables.push_back({0, name, {}, name, top});
+    for (const std::string& name : controls) view.pressables.push_back({0, name, {}, name, top, {}});
     return view;
 }
 

@@ -15,6 +15,7 @@
 #include <sstream>
 
 #include "engine/engine.h"
+#include "engine/gui.h"
 #include "engine/input.h"
 #include "engine/keyboard.h"
 #include "engine/time.h"
@@ -284,7 +285,7 @@ bool TerminalFrontEnd::Waiting() {
         waitUntil_ = -1;
     }
     if (waitFor_.empty()) return false;
-    bool found = Find(waitFor_) != nullptr;
+    bool found = FindControl(waitFor_) != nullptr;
     std::size_t start = 0;
     const std::string& text = view_.text;
     while (!found && start < text.size()) {
@@ -433,6 +434,10 @@ bool TerminalFrontEnd::Handle(const std::string& raw) {
     }
     if (command.starts_with("set ")) {
         Set(Trim(line.substr(4)));
+        return true;
+    }
+    if (const PressableControl* control = FindControl(which); control && control->guiItem) {
+        engine::Gui::Click(*control->guiItem);
         return true;
     }
     engine::GameObject* target = Find(which);
@@ -711,20 +716,27 @@ void TerminalFrontEnd::StepDrag() {
 }
 
 engine::GameObject* TerminalFrontEnd::Find(const std::string& which) const {
+    const PressableControl* chosen = FindControl(which);
+    return chosen ? chosen->object.Get() : nullptr;
+}
+
+const PressableControl* TerminalFrontEnd::FindControl(const std::string& which) const {
     const PressableControl* chosen = nullptr;
     int number = 0;
     auto [end, ec] = std::from_chars(which.data(), which.data() + which.size(), number);
     if (ec == std::errc() && end == which.data() + which.size()) {
         if (number >= 1 && static_cast<std::size_t>(number) <= view_.pressables.size())
             chosen = &view_.pressables[static_cast<std::size_t>(number) - 1];
+        if (chosen && !chosen->object && !chosen->guiItem) chosen = nullptr;
     } else {
         // By name also the rows of a list that are scrolled out of view.
         const std::string name = Lower(which);
         for (const auto* controls : {&view_.pressables, &view_.unprinted}) {
             for (const auto& control : *controls) {
                 engine::GameObject* object = control.object.Get();
-                if (Lower(RichTextRenderer::Render(control.label, TerminalStyle::Plain)) == name ||
-                    (object && Lower(object->name()) == name)) {
+                if ((object || control.guiItem) &&
+                    (Lower(RichTextRenderer::Render(control.label, TerminalStyle::Plain)) == name ||
+                     (object && Lower(object->name()) == name))) {
                     chosen = &control;
                     break;
                 }
@@ -732,7 +744,7 @@ engine::GameObject* TerminalFrontEnd::Find(const std::string& which) const {
             if (chosen) break;
         }
     }
-    return chosen ? chosen->object.Get() : nullptr;
+    return chosen;
 }
 
 void TerminalFrontEnd::LetGoOfPressedPedal() {

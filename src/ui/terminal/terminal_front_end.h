@@ -185,6 +185,8 @@ private:
     void StepDrag();
     /// The one line told for a name that is no control here.
     void NoControl(const std::string& line, const std::string& name);
+    /// The control named or numbered so, a button of the immediate-mode pass among them.
+    const PressableControl* FindControl(const std::string& which) const;
 
     std::istream& in_;
     std::ostream& out_;

@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "engine/engine.h"
+#include "engine/gui.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/graphic.h"
@@ -278,6 +279,36 @@ std::vector<GameObject*> RootCanvases() {
     return roots;
 }
 
+// Drawn over every canvas, so nothing covers it.
+void GuiSections(UiTreeView& view, std::ostringstream& out) {
+    const engine::Gui::Pass& pass = engine::Gui::LastPass();
+    const auto print = [&](const std::string& header, std::optional<std::size_t> window) {
+        bool any = false;
+        for (std::size_t i = 0; i < pass.items.size(); ++i) {
+            const engine::Gui::Item& item = pass.items[i];
+            if (item.window != window) continue;
+            if (!any) out << header << '\n';
+            any = true;
+            out << "    ";
+            if (item.kind == engine::Gui::Item::Kind::Button) {
+                const int number = static_cast<int>(view.pressables.size()) + 1;
+                view.pressables.push_back({number, item.text, {}, {}, header, i});
+                out << '[' << number << "] ";
+            }
+            out << item.text << '\n';
+        }
+        return any;
+    };
+    for (std::size_t w = 0; w < pass.windows.size(); ++w) {
+        std::string title = pass.windows[w].title;
+        for (std::size_t i = 0; title.empty() && i < pass.items.size(); ++i)
+            if (pass.items[i].window == w) title = pass.items[i].text;
+        const std::string header = "[window] " + title;
+        if (!print(header, w)) out << header << '\n';
+    }
+    print("[window] Overlay", std::nullopt);
+}
+
 }  // namespace
 
 UiTreeView UiTreeView::Capture() {
@@ -319,24 +350,24 @@ UiTreeView UiTreeView::Capture() {
         for (const Line& line : section.lines) {
             const GameObject* object = line.control.Get();
             if (line.settable) {
-                if (object && !covered[i]) view.sliders.push_back({0, line.label, line.control, object->name(), section.header});
+                if (object && !covered[i]) view.sliders.push_back({0, line.label, line.control, object->name(), section.header, {}});
                 if (!line.outOfView) out << indent << "    [-] " << line.text << '\n';
                 continue;
             }
             if (line.field) {
-                if (object && !covered[i]) view.fields.push_back({0, line.label, line.control, object->name(), section.header});
+                if (object && !covered[i]) view.fields.push_back({0, line.label, line.control, object->name(), section.header, {}});
                 if (line.outOfView) continue;
                 out << indent << "    [-] " << line.text << '\n';
                 continue;
             }
             if (line.outOfView) {
-                if (object && !covered[i]) view.unprinted.push_back({0, line.label, line.control, object->name(), section.header});
+                if (object && !covered[i]) view.unprinted.push_back({0, line.label, line.control, object->name(), section.header, {}});
                 continue;
             }
             out << indent << "    ";
             if (object && !covered[i]) {
                 const int number = static_cast<int>(view.pressables.size()) + 1;
-                view.pressables.push_back({number, line.label, line.control, object->name(), section.header});
+                view.pressables.push_back({number, line.label, line.control, object->name(), section.header, {}});
                 out << '[' << number << "] ";
             } else if (!line.label.empty()) {
                 out << "[-] ";
@@ -344,6 +375,7 @@ UiTreeView UiTreeView::Capture() {
             out << line.text << '\n';
         }
     }
+    GuiSections(view, out);
     view.text = out.str();
     return view;
 }

@@ -1,6 +1,8 @@
 /** @file ui_tree_view.h What the player sees of the UI, as text and pressable controls. */
 #pragma once
 
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,6 +19,8 @@ struct PressableControl {
     engine::Handle<engine::GameObject> object;
     std::string objectName;
     std::string section;  ///< the header of its screen, dialog or overlay ("[dialog] Pause")
+    /// A button of the immediate-mode pass, by its place in the last pass (no object then).
+    std::optional<std::size_t> guiItem;
 };
 
 /// A scroll view or list seen on the screen, moved by rows.
@@ -46,7 +50,9 @@ struct UiTreeView {
     /// Something drawn stops every touch to what lies under it (an overlay, a modal dialog).
     bool blocked = false;
 
-    /// Reads the UI of the running engine. A section (screen, dialog or overlay) lists its text
+    /// Reads the UI of the running engine, and after it the last immediate-mode pass: a section
+    /// "[window] TITLE" per window (its first label when untitled) and "[window] Overlay" for
+    /// what is drawn outside any window, listing labels and numbered buttons in drawing order. A section (screen, dialog or overlay) lists its text
     /// labels, bars and controls, then the sections opened over it. A section under an opaque
     /// full-screen graphic of a later one is not seen; under a translucent one it is seen but
     /// cannot be pressed.

@@ -65,6 +65,11 @@ TEST_F(InputModulesTest, TheKeypadSteersOnPressAndReleaseAndNeverClearsItsFlags)
     pad.steering = 0;
     pad.Reset();
     EXPECT_FLOAT_EQ(pad.steering, 1) << "a reset reads the held keypad key";
+    Input::SetKey(KeyCode::Keypad4, true);
+    Frames(1);
+    pad.steering = 0;
+    pad.Reset();
+    EXPECT_FLOAT_EQ(pad.steering, 1) << "with 4 and 6 held, 6 is read last";
 }
 
 TEST_F(InputModulesTest, TiltHasADeadZoneAndAGain) {
