@@ -131,10 +131,11 @@ TEST_F(UserProfileDialogTest, TheUidShowsAndCopiesOnlyWithAServerIdentifier) {
 
 TEST_F(UserProfileDialogTest, ClosingTellsTheNavigationBarOnce) {
     auto& dialog = Open();
+    const auto handle = dialog.GetHandle<UserProfileController>();
     dialog.OnCloseButtonHandler();
     dialog.Close(true);  // already closed
     Frames(1);
-    EXPECT_FALSE(dialog.IsOpened());
+    EXPECT_FALSE(handle && handle->IsOpened()) << "a closed dialog is destroyed, or at least closed";
     EXPECT_EQ(barCloses, 1);
 }
 

@@ -250,10 +250,12 @@ TEST_F(ScriptedTutorials, TheGarageStepInitialisesAnOpenGarageAgainInsteadOfOpen
         SCOPED_TRACE(static_cast<int>(under));
         ui->ShowScreen(under, std::string("first"), false);
         auto* dialog = Open<TutorialCarlistToGarage>("TutorialCarlistToGarage", TutorialStage::OPEN_STYLE_EDITOR);
+        const auto handle = dialog->GetHandle<TutorialCarlistToGarage>();
         UntilInteractable(dialog->canvas01);
         Tap(dialog->canvas01);
-        for (int frame = 0; frame < 300 && dialog->IsOpened(); ++frame) Frames(1, kFrame);
-        ASSERT_FALSE(dialog->IsOpened());
+        // A closed dialog is destroyed: its handle reads empty then.
+        for (int frame = 0; frame < 300 && handle && handle->IsOpened(); ++frame) Frames(1, kFrame);
+        ASSERT_FALSE(handle && handle->IsOpened());
         int garages = 0;
         for (ScreenController* screen : ui->Screens()) garages += screen->Type == ScreenType::Garage;
         EXPECT_EQ(garages, 1);
