@@ -278,6 +278,7 @@ TEST_F(ScriptedTutorials, ThePlayerPathToGloryClosesIntoTheRaceTutorialOverTheMa
         ui->ShowScreen(under, {}, false);
         events.clear();
         auto* dialog = Open<TutorialPathToGloryPlayer>("TutorialPathToGloryPlayer", TutorialStage::COMPLETED);
+        const auto handle = dialog->GetHandle<TutorialPathToGloryPlayer>();
         dialog->OnClickPrize();  // straight to the close step
         UntilInteractable(dialog->canvasClose);
         Tap(dialog->canvasClose);
@@ -288,7 +289,7 @@ TEST_F(ScriptedTutorials, ThePlayerPathToGloryClosesIntoTheRaceTutorialOverTheMa
             races += !object->IsPendingDestroy() && object->GetComponent<TutorialSecondRace>() != nullptr;
         EXPECT_EQ(races, under == ScreenType::Map ? 1 : 0);
         if (under == ScreenType::Map) {
-            EXPECT_FALSE(dialog->IsOpened());
+            EXPECT_FALSE(handle && handle->IsOpened()) << "a closed dialog is destroyed, or at least closed";
         } else {
             const auto save = std::find(events.begin(), events.end(), "SAVE_GAME");
             const auto close = std::find(events.begin(), events.end(), "CLOSE_ALL_DIALOGS");
