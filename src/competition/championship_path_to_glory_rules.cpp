@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "campaign/path_to_glory_rules.h"
 #include "profile/user_data.h"
 #include "profile/user_profile_extensions_resources.h"
 #include "state/global_data.h"
@@ -14,16 +15,10 @@ int Points() {
     return user ? UserProfileExtensions::GetResource(*user, "tournament_points") : 0;
 }
 
-int TargetIndex(const std::vector<PathToGloryConfig>& steps, int points) {
-    for (size_t i = 0; i < steps.size(); ++i)
-        if (steps[i].points > points) return static_cast<int>(i);
-    return static_cast<int>(steps.size()) - 1;
-}
+// The target and its lower bound are placed as on the campaign's tracks; only the fill differs.
+int TargetIndex(const std::vector<PathToGloryConfig>& steps, int points) { return PathToGloryRules::TargetIndex(steps, points); }
 
-int LowerBound(const std::vector<PathToGloryConfig>& steps, int index) {
-    if (index <= 0 || index > static_cast<int>(steps.size())) return 0;
-    return steps[static_cast<size_t>(index) - 1].points;
-}
+int LowerBound(const std::vector<PathToGloryConfig>& steps, int index) { return PathToGloryRules::LowerBound(steps, index); }
 
 float Fill(const std::vector<PathToGloryConfig>& steps, int index, int points) {
     if (index < 0 || index >= static_cast<int>(steps.size())) return 0;
