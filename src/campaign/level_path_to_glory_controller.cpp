@@ -20,21 +20,6 @@
 #include "ui/splash_screen_controller.h"
 #include "ui/ui_controller.h"
 
-namespace {
-
-int Experience() {
-    const auto& user = GlobalData::UserProfile;
-    return user ? UserProfileExtensions::GetResource(*user, "xp") : 0;
-}
-
-const std::vector<PlayerLevelConfig>& Levels() {
-    static const std::vector<PlayerLevelConfig> none;
-    const auto& config = GlobalData::Configurations;
-    return config ? config->Levels : none;
-}
-
-}  // namespace
-
 void LevelPathToGloryController::OnEnable() {
     EventManager::AddEventListener("CLOSE_ALL_DIALOGS", Events::EventHandler::Bind(this, &LevelPathToGloryController::OnCloseAllDialogs));
     EventManager::AddEventListener(ProfileResourcesChangedEvent::ID,
@@ -51,7 +36,7 @@ void LevelPathToGloryController::OnCloseAllDialogs(Events::Event&) { Close(false
 
 void LevelPathToGloryController::OnResourcesChanged(Events::Event& e) {
     if (auto* change = dynamic_cast<ProfileResourcesChangedEvent*>(&e); change && change->ResourceId() == "xp") {
-        if (auto* text = currentPoints.Get()) text->text = std::to_string(Experience());
+        if (auto* text = currentPoints.Get()) text->text = std::to_string(PathToGloryShared::Experience());
         InvalidateCursor();
     }
 }
@@ -68,9 +53,9 @@ void LevelPathToGloryController::Start() {
 void LevelPathToGloryController::OnShow() { StartRoutine(ShowItems()); }
 
 engine::Routine LevelPathToGloryController::ShowItems() {
-    if (auto* text = currentPoints.Get()) text->text = std::to_string(Experience());
+    if (auto* text = currentPoints.Get()) text->text = std::to_string(PathToGloryShared::Experience());
     ClearSteps();
-    const std::vector<PlayerLevelConfig> levels = Levels();
+    const std::vector<PlayerLevelConfig> levels = PathToGloryShared::Levels();
     for (size_t i = 0; i + 1 < levels.size(); ++i) {
         auto* item = ResourcesManager::InstantiateTemplate<LevelPathToGloryItem>(pathToGlory.Get(), itemTemplate);
         if (!item) continue;
@@ -89,7 +74,7 @@ void LevelPathToGloryController::InvalidateCursor() {
     engine::GameObject* content = pathToGlory.Get();
     engine::GameObject* cursor = currentPointsGO.Get();
     if (!content || !cursor) return;
-    const int target = PathToGloryRules::LevelCursorIndex(Levels(), Experience());
+    const int target = PathToGloryRules::LevelCursorIndex(PathToGloryShared::Levels(), PathToGloryShared::Experience());
     if (target < 0 || target >= static_cast<int>(content->children().size())) return;
     const auto* item = content->children()[static_cast<size_t>(target)]->GetComponent<LevelPathToGloryItem>();
     const auto* bar = item ? item->progress.Get() : nullptr;
@@ -101,7 +86,7 @@ void LevelPathToGloryController::OnClickToClose() { OnClose(); }
 void LevelPathToGloryController::OnClose() { Close(true); }
 
 void LevelPathToGloryController::BuyPoints() {
-    const int need = PathToGloryRules::LevelMissing(Levels(), Experience());
+    const int need = PathToGloryRules::LevelMissing(PathToGloryShared::Levels(), PathToGloryShared::Experience());
     if (need >= 1) DialogUtils::ShowAlertDialogByCurrency("xp", need);
 }
 

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "campaign/path_to_glory_controller.h"
 #include "campaign/path_to_glory_rules.h"
 #include "config/configurations.h"
 #include "config/configurations_utils.h"
@@ -17,17 +18,6 @@
 #include "tutorial/tutorial_extensions.h"
 
 namespace {
-
-int Experience() {
-    const auto& user = GlobalData::UserProfile;
-    return user ? UserProfileExtensions::GetResource(*user, "xp") : 0;
-}
-
-const std::vector<PlayerLevelConfig>& Levels() {
-    static const std::vector<PlayerLevelConfig> none;
-    const auto& config = GlobalData::Configurations;
-    return config ? config->Levels : none;
-}
 
 void Show(const engine::Handle<engine::GameObject>& handle, bool shown) {
     if (auto* object = handle.Get()) object->SetActive(shown);
@@ -64,7 +54,7 @@ void LevelPathToGloryItem::OnTutorialGetPrize(Events::Event&) {
 
 void LevelPathToGloryItem::Initialize(const PlayerLevelConfig& config) {
     configCurr = config;
-    configNext = PathToGloryRules::NextLevel(Levels(), config);
+    configNext = PathToGloryRules::NextLevel(PathToGloryShared::Levels(), config);
     UpdateProgress();
 }
 
@@ -79,10 +69,10 @@ void LevelPathToGloryItem::FillInfo() {
     UpdateStatus();
 }
 
-bool LevelPathToGloryItem::Reached() const { return Experience() >= configNext.minExp; }
+bool LevelPathToGloryItem::Reached() const { return PathToGloryShared::Experience() >= configNext.minExp; }
 
 void LevelPathToGloryItem::UpdateProgress() {
-    const int experience = Experience();
+    const int experience = PathToGloryShared::Experience();
     const int lower = configCurr.index == configNext.index ? 0 : configCurr.minExp;
     if (auto* bar = progress.Get())
         bar->SetFillAmount(PathToGloryRules::InverseLerp(static_cast<float>(lower), static_cast<float>(configNext.minExp),
@@ -95,7 +85,7 @@ void LevelPathToGloryItem::UpdateStatus() {
     const DataModel::ProfileData* p = GlobalData::Profile();
     if (!p) return;
     const auto& record = p->UserLevelPathToGlory;
-    const int experience = Experience();
+    const int experience = PathToGloryShared::Experience();
     Show(claimedGO, false);
     Show(claimed2GO, false);
     const bool hasMain = !configCurr.prize.empty();

@@ -53,22 +53,34 @@ void ClearSteps(engine::GameObject& content, engine::GameObject* cursor, engine:
     }
 }
 
+const std::vector<PathToGloryConfig>& LeagueSteps() {
+    static const std::vector<PathToGloryConfig> none;
+    const auto& config = GlobalData::Configurations;
+    return config ? config->PathToGlory : none;
+}
+
+int LeaguePoints() {
+    const auto& user = GlobalData::UserProfile;
+    return user ? UserProfileExtensions::GetResource(*user, DataModel::Constants::ResourceIdConstants::LEAGUE_RATING_POINTS) : 0;
+}
+
+const std::vector<PlayerLevelConfig>& Levels() {
+    static const std::vector<PlayerLevelConfig> none;
+    const auto& config = GlobalData::Configurations;
+    return config ? config->Levels : none;
+}
+
+int Experience() {
+    const auto& user = GlobalData::UserProfile;
+    return user ? UserProfileExtensions::GetResource(*user, "xp") : 0;
+}
+
 }  // namespace PathToGloryShared
 
 namespace {
 
 const std::string kPoints(DataModel::Constants::ResourceIdConstants::LEAGUE_RATING_POINTS);
 
-const std::vector<PathToGloryConfig>& Steps() {
-    static const std::vector<PathToGloryConfig> none;
-    const auto& config = GlobalData::Configurations;
-    return config ? config->PathToGlory : none;
-}
-
-int Points() {
-    const auto& user = GlobalData::UserProfile;
-    return user ? UserProfileExtensions::GetResource(*user, kPoints) : 0;
-}
 
 }  // namespace
 
@@ -87,7 +99,7 @@ void PathToGloryController::OnCloseAllDialogs(Events::Event&) { Close(false); }
 
 void PathToGloryController::OnResourcesChanged(Events::Event& e) {
     if (auto* change = dynamic_cast<ProfileResourcesChangedEvent*>(&e); change && change->ResourceId() == kPoints) {
-        if (auto* text = currentPoints.Get()) text->text = std::to_string(Points());
+        if (auto* text = currentPoints.Get()) text->text = std::to_string(PathToGloryShared::LeaguePoints());
         InvalidateCursor();
     }
 }
@@ -106,10 +118,10 @@ void PathToGloryController::OnShow() { StartRoutine(ShowItems()); }
 
 engine::Routine PathToGloryController::ShowItems() {
     ClearSteps();
-    if (auto* text = currentPoints.Get()) text->text = std::to_string(Points());
+    if (auto* text = currentPoints.Get()) text->text = std::to_string(PathToGloryShared::LeaguePoints());
     const LeagueConfig* league = LeagueUtils::GetCurrentLeague();
     if (auto* text = leagueName.Get()) text->text = league ? LocalizationManager::Get(league->name) : std::string();
-    const std::vector<PathToGloryConfig> steps = Steps();
+    const std::vector<PathToGloryConfig> steps = PathToGloryShared::LeagueSteps();
     for (size_t i = 0; i < steps.size(); ++i) {
         auto* item = ResourcesManager::InstantiateTemplate<PathToGloryItem>(pathToGlory.Get(), itemTemplate);
         if (!item) continue;
@@ -126,7 +138,7 @@ void PathToGloryController::InvalidateCursor() {
     engine::GameObject* content = pathToGlory.Get();
     engine::GameObject* cursor = currentPointsGO.Get();
     if (!content || !cursor) return;
-    const int target = PathToGloryRules::TargetIndex(Steps(), Points());
+    const int target = PathToGloryRules::TargetIndex(PathToGloryShared::LeagueSteps(), PathToGloryShared::LeaguePoints());
     if (target < 0 || target >= static_cast<int>(content->children().size())) return;
     const auto* item = content->children()[static_cast<size_t>(target)]->GetComponent<PathToGloryItem>();
     const auto* bar = item ? item->progress.Get() : nullptr;
@@ -138,7 +150,7 @@ void PathToGloryController::OnClickToClose() { OnClose(); }
 void PathToGloryController::OnClose() { Close(true); }
 
 void PathToGloryController::BuyPoints() {
-    const int need = PathToGloryRules::Missing(Steps(), Points());
+    const int need = PathToGloryRules::Missing(PathToGloryShared::LeagueSteps(), PathToGloryShared::LeaguePoints());
     if (need >= 1) DialogUtils::ShowAlertDialogByCurrency(kPoints, need);
 }
 

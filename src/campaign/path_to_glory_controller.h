@@ -2,7 +2,9 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
+#include "campaign/path_to_glory_rules.h"
 #include "core/event.h"
 #include "engine/game_object.h"
 #include "engine/handle.h"
@@ -51,4 +53,10 @@ engine::Routine HomeFromElsewhere();
 bool PlaceCursor(engine::GameObject& content, engine::GameObject& cursor, int index, float fill);
 /// Destroys the steps of `content`, taking `cursor` out of them first.
 void ClearSteps(engine::GameObject& content, engine::GameObject* cursor, engine::GameObject& cursorHome);
+/// The league track's steps and the player's league points; the level rows and the player's
+/// experience (none without a configuration or a profile).
+const std::vector<PathToGloryConfig>& LeagueSteps();
+int LeaguePoints();
+const std::vector<PlayerLevelConfig>& Levels();
+int Experience();
 }  // namespace PathToGloryShared

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "campaign/path_to_glory_controller.h"
 #include "campaign/path_to_glory_rules.h"
 #include "config/configurations.h"
 #include "config/configurations_utils.h"
@@ -20,16 +21,6 @@ namespace {
 
 const std::string kPoints(DataModel::Constants::ResourceIdConstants::LEAGUE_RATING_POINTS);
 
-const std::vector<PathToGloryConfig>& Steps() {
-    static const std::vector<PathToGloryConfig> none;
-    const auto& config = GlobalData::Configurations;
-    return config ? config->PathToGlory : none;
-}
-
-int Points() {
-    const auto& user = GlobalData::UserProfile;
-    return user ? UserProfileExtensions::GetResource(*user, kPoints) : 0;
-}
 
 void Show(const engine::Handle<engine::GameObject>& handle, bool shown) {
     if (auto* object = handle.Get()) object->SetActive(shown);
@@ -94,14 +85,14 @@ void PathToGloryItem::Initialize(int index, const PathToGloryConfig& config, con
     UpdateStatus();
 }
 
-bool PathToGloryItem::Reached() const { return Points() >= configCurr.points; }
+bool PathToGloryItem::Reached() const { return PathToGloryShared::LeaguePoints() >= configCurr.points; }
 
 void PathToGloryItem::UpdateStatus() {
     const DataModel::ProfileData* p = GlobalData::Profile();
     if (!p) return;
     const DataModel::PathToGloryData& record = p->SeriesPathToGlory;
-    const int current = Points();
-    if (auto* bar = progress.Get()) bar->SetFillAmount(PathToGloryRules::Fill(Steps(), indexCurr, current));
+    const int current = PathToGloryShared::LeaguePoints();
+    if (auto* bar = progress.Get()) bar->SetFillAmount(PathToGloryRules::Fill(PathToGloryShared::LeagueSteps(), indexCurr, current));
     if (auto* text = points.Get()) text->text = std::to_string(configCurr.points);
     const bool main = PathToGloryRules::Claimed(record.MainPrizeClaimed, indexCurr);
     Show(canClaimGO, !main && Reached() && mainReadable_);
