@@ -15,6 +15,8 @@ class PresetsColorPanel;
 
 class StyleBodyPaintController : public StyleSubScreenController {
 public:
+    /// What the picker edits: both colours, the main one, the specular (second) one — the paint
+    /// row's `specColor` — or a preset.
     enum class ColorPanelType { NONE = 0, BOTH = 1, MAIN = 2, SPEC = 3, STOCK = 4 };
 
     engine::Handle<HSVColorPanel> hsvColorPanel;
