@@ -7,6 +7,7 @@
 #include <boost/beast/http/read.hpp>
 #include <boost/beast/http/string_body.hpp>
 #include <boost/beast/http/write.hpp>
+#include <condition_variable>
 #include <deque>
 #include <mutex>
 #include <string>
@@ -27,15 +28,22 @@ public:
         std::string body;
     };
 
-    explicit HttpListener(std::vector<Answer> answers)
+    /// A held listener keeps each answer back until `Release`, so a test can act while a request is
+    /// surely still open: a client may otherwise finish the whole exchange within one poll.
+    enum class Mode { answering, held };
+
+    explicit HttpListener(std::vector<Answer> answers, Mode mode = Mode::answering)
         : answers_(answers.begin(), answers.end()),
+          held_(mode == Mode::held),
           acceptor_(io_, {boost::asio::ip::make_address("127.0.0.1"), 0}),
           thread_([this] { Serve(); }) {}
     ~HttpListener() {
         {
             std::lock_guard lock(mutex_);
             answers_.clear();
+            held_ = false;
         }
+        released_.notify_all();
         // Wakes an accept still waiting, which then finds no answer left.
         boost::asio::io_context wake;
         boost::asio::ip::tcp::socket socket(wake);
@@ -45,6 +53,13 @@ public:
     }
 
     std::string Host() const { return "127.0.0.1:" + std::to_string(acceptor_.local_endpoint().port()); }
+    void Release() {
+        {
+            std::lock_guard lock(mutex_);
+            held_ = false;
+        }
+        released_.notify_all();
+    }
     std::vector<Request> Requests() const {
         std::lock_guard lock(mutex_);
         return requests_;
@@ -70,8 +85,9 @@ private:
             http::read(socket, buffer, request, ec);
             if (ec) continue;
             {
-                std::lock_guard lock(mutex_);
+                std::unique_lock lock(mutex_);
                 requests_.push_back({std::string(request.target()), request.body()});
+                released_.wait(lock, [this] { return !held_; });
             }
             http::response<http::string_body> response{static_cast<http::status>(answer.status), 11};
             response.body() = answer.body;
@@ -82,7 +98,9 @@ private:
     }
 
     mutable std::mutex mutex_;
+    std::condition_variable released_;
     std::deque<Answer> answers_;
+    bool held_;
     std::vector<Request> requests_;
     boost::asio::io_context io_;
     boost::asio::ip::tcp::acceptor acceptor_;

@@ -116,15 +116,16 @@ TEST_F(WendraTest, OnlyAConfirmedUploadClearsWhatItSent) {
     };
     for (const Case& c : {Case{200, "1", false}, Case{500, "0", false}, Case{200, "0 ", false}, Case{200, "0", true}}) {
         Prefs().DeleteAll();
-        HttpListener server({{c.status, c.body}});
+        HttpListener server({{c.status, c.body}}, HttpListener::Mode::held);
         Wendra::Core::StatisticsHost() = server.Host();
         InitAnalytics();
         Analytics::Track(Login());
         Analytics::Commit();
-        // Tracked while the upload runs: never part of it.
+        ASSERT_TRUE(FramesUntil([&] { return !server.Requests().empty(); }));
+        // Tracked while the upload waits for its answer: never part of it.
         Analytics::Track({Analytics::EventType::custom, "later", {}});
-        const int before = engine::Engine::Current().RoutineCount();
-        ASSERT_GT(before, 0);
+        ASSERT_GT(engine::Engine::Current().RoutineCount(), 0);
+        server.Release();
         ASSERT_TRUE(FramesUntil([&] { return engine::Engine::Current().RoutineCount() == 0; }));
         if (c.cleared) {
             EXPECT_EQ(Analytics::DataCount(), 1) << c.status << c.body;
