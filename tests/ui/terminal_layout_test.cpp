@@ -95,6 +95,10 @@ TEST(TerminalLayoutTest, ALoneButtonSharesALineWithTheFiguresUnderItARowOnlyWith
     EXPECT_EQ(lines, (std::vector<std::string>{"[screen] Map", "    [1] Silver crate   [--] 0%   0/10",
                                                "    [2] Tournaments   1", "    [3] Garage     [4] Free ride   Season 40",
                                                "    [5] Cards   [6] Market", "    Market 2   Cups 0"}));
+    const std::string wrapped = "[screen] Map\n    [1] Button number 1\n    [2] Button number 2\n    [3] Button number 3\n"
+                                "    [4] Button number 4\n    [5] Button number 5\n    [6] Claim\n    [--] 0%\n    0/10\n";
+    EXPECT_EQ(LinesOf(TerminalLayout::Fit(wrapped, {120, 40}, 0, 2).text).back(), "    [6] Claim   [--] 0%   0/10")
+        << "a row's last line left with one control is a lone control";
     const auto narrow = LinesOf(TerminalLayout::Fit(text, {24, 40}, 0, 2).text);
     EXPECT_EQ(narrow[1], "    [1] Silver crate") << "what does not fit goes on the next line";
     EXPECT_EQ(narrow[2], "    [--] 0%   0/10");

@@ -164,6 +164,14 @@ FittedView Fit(const std::string& rendered, TerminalSize size, int firstLine, in
                     laid.back() += std::string(kTextGap, ' ') + text;
                     ++i;
                 }
+            } else if (run.size() > 1 && textFollows() &&
+                       laid.back() == std::string(static_cast<std::size_t>(indent), ' ') + run.back()) {
+                // A row whose last line wrapped to one control (a panel's Claim) leaves it lone:
+                // it takes the texts under it as a lone control does.
+                std::vector<std::string> shared{run.back()};
+                for (; textFollows(); ++i) shared.push_back(lines[i].substr(static_cast<std::size_t>(indent)));
+                laid.pop_back();
+                Shared(shared, indent, columns, laid);
             }
         } else {
             Shared(run, indent, columns, laid);
