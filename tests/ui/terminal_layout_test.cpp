@@ -78,6 +78,15 @@ TEST(TerminalLayoutTest, UnscrolledADialogBelowTheCutIsShownFromItsHeader) {
         << fitted.text;
     EXPECT_NE(fitted.text.find("scroll up for the lines before"), std::string::npos);
     EXPECT_EQ(TerminalLayout::Fit(Hub(200), {80, 24}, -1, 2).firstLine, 0) << "a screen alone shows its top";
+
+    // The header on the first page, the dialog's buttons below the cut: the page ends with them.
+    std::string low = "[screen] Map\n";
+    for (int i = 1; i <= 20; ++i) low += "    Line " + std::to_string(i) + "\n";
+    low += "  [dialog] UserProfile\n      NewPlayer\n      [1] Settings\n      [2] Close\n";
+    const FittedView tail = TerminalLayout::Fit(low, {80, 24}, -1, 2);
+    EXPECT_EQ(tail.firstLine + tail.shownLines, tail.totalLines) << tail.text;
+    EXPECT_NE(tail.text.find("  [dialog] UserProfile\n      NewPlayer\n      [1] Settings  [2] Close\n"), std::string::npos)
+        << tail.text;
 }
 
 TEST(TerminalLayoutTest, SectionsAndIndentsAreNotMerged) {

@@ -185,11 +185,13 @@ FittedView Fit(const std::string& rendered, TerminalSize size, int firstLine, in
     fitted.shownLines = cut ? room - 1 : fitted.totalLines;
     int first = firstLine;
     if (first < 0) {
-        // What opened last (a dialog over the hub) is what the player looks at: its header is shown.
+        // What opened last (a dialog over the hub) is what the player looks at: the page ends with
+        // it, from its header when it is taller than the page. A header on the first page is not
+        // enough, as the dialog's lines may still lie below the cut.
         first = 0;
         for (int i = fitted.totalLines; i-- > 0;)
             if (IsHeader(laid[static_cast<std::size_t>(i)])) {
-                if (i >= fitted.shownLines) first = i;
+                first = i;
                 break;
             }
     }
