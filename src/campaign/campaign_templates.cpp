@@ -64,15 +64,20 @@ GameObject& ScreenRoot(GameObject& root) {
     return root;
 }
 
-/// The one-time animations of an item: "Open" and "Complete", half a second each; the completed
-/// picture fades back in at the end of "Complete".
+/// The one-time animations of an item: "Open" and "Complete", half a second each. At the end of
+/// "Open" the item becomes pressable (it would stay Locked until the screen is built again, a
+/// newly opened chapter or mission refusing the player), and the completed picture fades back in
+/// at the end of "Complete".
 template <typename Item>
 void ItemAnimator(GameObject& root, Item& item) {
     auto& animator = root.AddComponent<engine::Animator>();
-    animator.AddState("Open", {0.5f, {}});
+    animator.AddState("Open", {0.5f, {{0.5f, "OpenShown"}}});
     animator.AddState("Complete", {0.5f, {{0.5f, "CompleteShown"}}});
     animator.SetEnabled(false);
     const auto self = item.template GetHandle<Item>();
+    animator.SetEventHandler("OpenShown", [self] {
+        if (self) self->OpenShown();
+    });
     animator.SetEventHandler("CompleteShown", [self] {
         if (self)
             if (auto* group = self->completeAlpha.Get()) group->alpha = 1;

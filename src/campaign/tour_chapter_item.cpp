@@ -59,6 +59,10 @@ void TourChapterItem::UpdateStatus() {
     }
 }
 
+void TourChapterItem::OpenShown() {
+    if (status_ == ChapterItemStatusEnum::Locked) UpdateStatus();
+}
+
 engine::Routine TourChapterItem::StartAnimation(std::string name) {
     for (;;) {
         auto* splash = SplashScreenController::InstanceIfAny();

@@ -35,6 +35,8 @@ public:
 
     ChapterItemStatusEnum Status() const { return status_; }
     void SetStatus(ChapterItemStatusEnum value);
+    /// The end of the opening: a chapter still drawn Locked takes the status the next build gives.
+    void OpenShown();
 
 protected:
     void Update() override;

@@ -55,6 +55,10 @@ void TourMissionItem::UpdateStatus() {
     }
 }
 
+void TourMissionItem::OpenShown() {
+    if (status_ == TourMissionItemStatusEnum::Locked) UpdateStatus();
+}
+
 engine::Routine TourMissionItem::StartAnimation(std::string name) {
     for (;;) {
         auto* splash = SplashScreenController::InstanceIfAny();

@@ -37,6 +37,8 @@ public:
 
     TourMissionItemStatusEnum Status() const { return status_; }
     void SetStatus(TourMissionItemStatusEnum value);
+    /// The end of the opening: a mission still drawn Locked takes the status the next build gives.
+    void OpenShown();
 
 protected:
     void Update() override;

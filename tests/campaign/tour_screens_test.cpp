@@ -66,7 +66,7 @@ protected:
     }
 };
 
-TEST_F(TourScreensTest, AFreshProfileOpensChapterOneWithItsOpeningAndTheNextBuildMakesItPressable) {
+TEST_F(TourScreensTest, AFreshProfileOpensChapterOneWithItsOpeningAndItsEndMakesItPressable) {
     ScreenController* chapters = Open<TourChapterItem>(ScreenType::TourChaptersScreen, {}, 3);
     ASSERT_TRUE(chapters);
     TourChapterItem* first = ItemOf<TourChapterItem>(chapters, 1);
@@ -82,6 +82,10 @@ TEST_F(TourScreensTest, AFreshProfileOpensChapterOneWithItsOpeningAndTheNextBuil
     first->OnClick();
     Frames(2);
     EXPECT_EQ(ui->GetCurrentScreen(), chapters) << "a Locked chapter was pressed through";
+    ASSERT_TRUE(FramesUntil([&] { return first->Status() == C::Opened; })) << "the opening ended with chapter 1 Locked";
+    Frames(1);
+    EXPECT_EQ(AnimationLabel(first->animationLabel), "");
+    EXPECT_EQ(ItemOf<TourChapterItem>(chapters, 2)->Status(), C::Locked) << "only the opened chapter changes";
 
     ui->CloseScreen(chapters);
     Frames(2);
@@ -148,6 +152,9 @@ TEST_F(TourScreensTest, ACompletedChapterTwoPlaysCompleteThenChapterThreeOpensEa
     EXPECT_EQ(mission->Status(), M::Locked);
     EXPECT_TRUE(FramesUntil([&] { return Plays(mission->animator.Get(), "Open"); }));
     EXPECT_EQ(p.TourLastAnimationOpenMission, 1);
+    ASSERT_TRUE(FramesUntil([&] { return mission->Status() == M::Opened; })) << "the opening ended with mission 1 Locked";
+    mission->OnClick();
+    ASSERT_TRUE(FramesUntil([&] { return ui->GetCurrentScreen() != missions; })) << "the opened mission led nowhere";
 }
 
 TEST_F(TourScreensTest, AMissionsScreenListsItsChaptersMissionsByStatusAndOnlyAnOpenOneLeadsOn) {

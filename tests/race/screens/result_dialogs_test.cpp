@@ -468,13 +468,16 @@ TEST_F(ResultDialogsTest, AWatchedVideoPaysTheCupsOnceMoreOutOfThePool) {
     EXPECT_EQ(std::count(analytics.begin(), analytics.end(), LogAppEventType::DoubleRewardGet), 1);
 }
 
-TEST_F(ResultDialogsTest, TheTourFormTitlesALostRaceAsAWin) {
+TEST_F(ResultDialogsTest, BothFormsTitleALostRaceAsALoss) {
     RaceData race;
     race.Origin = RaceOrigin::Tour;
     auto* dialog = ui->ShowDialog<RaceRewardsLeagueController>("RaceRewardsLeague");
     dialog->Initialize(race, std::make_shared<std::vector<ResourceItem>>(), false);
-    EXPECT_EQ(dialog->context->Title.Get(), LocalizationManager::Get("race_result_win"));
+    EXPECT_EQ(dialog->context->Title.Get(), LocalizationManager::Get("race_result_title_fail"));
     EXPECT_TRUE(dialog->context->IsTour.Get());
+    auto* won = ui->ShowDialog<RaceRewardsLeagueController>("RaceRewardsLeague");
+    won->Initialize(race, std::make_shared<std::vector<ResourceItem>>(), true);
+    EXPECT_EQ(won->context->Title.Get(), LocalizationManager::Get("race_result_win"));
     auto* other = ui->ShowDialog<RaceRewardsLeagueController>("RaceRewardsLeague");
     other->Initialize(std::make_shared<std::vector<ResourceItem>>(), false);
     EXPECT_EQ(other->context->Title.Get(), LocalizationManager::Get("race_result_title_fail"));

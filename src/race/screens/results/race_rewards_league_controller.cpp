@@ -49,7 +49,8 @@ void RaceRewardsLeagueController::Initialize(const RaceData& race,
     prizes = std::move(given);
     raceOrigin = race.Origin;
     context->IsWin = result;
-    context->Title = LocalizationManager::Get("race_result_win");
+    // A lost tour race that still pays comes here too: it is not titled a win.
+    context->Title = LocalizationManager::Get(result ? "race_result_win" : "race_result_title_fail");
     context->IsTour = race.Origin == RaceOrigin::Tour;
     StartRoutine(ShowPrizesRoutine());
 }
