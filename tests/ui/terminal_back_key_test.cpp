@@ -46,6 +46,8 @@ TEST(TerminalBackKeyTest, EachKindOfViewPressesItsWayBack) {
          View(dialog, {{dialog, "Yes"}, {dialog, "Button2", "<b>No</b>"}}), dialog + " Button2"},
         {"the pause dialog resumes", View("[dialog] Pause", {{"[dialog] Pause", "Leave"}, {"[dialog] Pause", "Resume"}}),
          "[dialog] Pause Resume"},
+        {"a dialog's Home when it has no other way out", View(dialog, {{dialog, "Home"}}), dialog + " Home"},
+        {"a dialog's Close before its Home", View(dialog, {{dialog, "Home"}, {dialog, "Close"}}), dialog + " Close"},
         {"a race pauses", View(race, {{race, "Nitro"}, {race, "Pause"}, {race, "Back"}}), race + " Pause"},
         {"a race before its HUD shows", View(race, {{race, "Nitro"}}), "the game's key"},
         {"a screen's Back before its Map", View(garage, {{garage, "Map"}, {garage, "Back"}}), garage + " Back"},
