@@ -48,6 +48,7 @@ TEST(TerminalBackKeyTest, EachKindOfViewPressesItsWayBack) {
          "[dialog] Pause Resume"},
         {"a dialog's Home when it has no other way out", View(dialog, {{dialog, "Home"}}), dialog + " Home"},
         {"a dialog's Close before its Home", View(dialog, {{dialog, "Home"}, {dialog, "Close"}}), dialog + " Close"},
+        {"a dialog's Map when it has no other way out", View(dialog, {{dialog, "Refresh"}, {dialog, "Map"}}), dialog + " Map"},
         {"a race pauses", View(race, {{race, "Nitro"}, {race, "Pause"}, {race, "Back"}}), race + " Pause"},
         {"a race before its HUD shows", View(race, {{race, "Nitro"}}), "the game's key"},
         {"a screen's Back before its Map", View(garage, {{garage, "Map"}, {garage, "Back"}}), garage + " Back"},

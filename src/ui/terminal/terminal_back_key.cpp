@@ -30,8 +30,8 @@ const PressableControl* Target(const UiTreeView& view) {
     if (!dialog && (top == "Map" || top == "MainMenuScreen")) return nullptr;
     const bool driving = std::any_of(std::begin(TerminalKeyMaps::kDrivingScreens), std::end(TerminalKeyMaps::kDrivingScreens),
                                      [&top](const char* name) { return top == name; });
-    // Home last: the way out of a dialog that has no other (the cards inventory).
-    const std::vector<const char*> choices = dialog    ? std::vector<const char*>{"Close", "Back", "Return", "Cancel", "No", "Resume", "Home"}
+    // Home and Map last: the way out of a dialog that has no other (the cards inventory, the PvP rivals).
+    const std::vector<const char*> choices = dialog    ? std::vector<const char*>{"Close", "Back", "Return", "Cancel", "No", "Resume", "Home", "Map"}
                                              : driving ? std::vector<const char*>{"Pause"}
                                                        : std::vector<const char*>{"Back", "Return", "Close", "Map"};
     for (const char* choice : choices)
