@@ -194,7 +194,8 @@ TEST_F(TerminalTest, ScriptedSessionPressesWhatItNamesAndShowsWhatChanged) {
 TEST_F(TerminalTest, TheImmediateModePassPrintsItsWindowsWithButtonsPressedByNumberOrLabel) {
     GuiPanel::pressed.clear();
     engine().CreateObject("Panel").AddComponent<GuiPanel>();
-    Play("go\n5\nexit\n");
+    // The pass draws its first buttons a frame after the reader may have the first line.
+    Play("wait for Go\ngo\n5\nexit\n");
 
     EXPECT_EQ(GuiPanel::pressed, (std::vector<std::string>{"Go", "Stop", "Exit"}));
     const auto views = Views();

@@ -100,11 +100,12 @@ void TimeTaskItem(GameObject& root) {
     root.AddComponent<ui::DataContext>();
     GameObject& content = ui::AddPanel(root, "Content");
     sb::ShowWhile(root, content, "IsEnabledObject");
+    // The buttons lead the row, so a line that shares them with figures shares the row's own.
+    TaskButtons(content, root.AddComponent<TimeTasksItemController>());
     sb::BoundLabel(content, "Text", "Text");
     ui::AddPanel(content, "Reward");
     sb::BoundLabel(content, "Timer", "Timer");
     sb::BoundBar(content, "Bar", "CurrentProgress");
-    TaskButtons(content, root.AddComponent<TimeTasksItemController>());
 }
 
 void TimeSlotsTaskItem(GameObject& root) {
@@ -112,6 +113,7 @@ void TimeSlotsTaskItem(GameObject& root) {
     root.AddComponent<ui::DataContext>();
     GameObject& content = ui::AddPanel(root, "Content");
     sb::ShowWhile(root, content, "IsEnabledObject");
+    TaskButtons(content, root.AddComponent<TimeSlotsTasksItemController>());
     sb::BoundLabel(content, "Text", "Text");
     ui::AddPanel(content, "Slots");
     sb::BoundLabel(content, "Time", "Time");
@@ -119,7 +121,6 @@ void TimeSlotsTaskItem(GameObject& root) {
     sb::BoundLabel(timer, "Timer", "Timer");
     sb::BoundBar(timer, "Bar", "CurrentProgress");
     sb::ShowWhile(content, timer, "IsActiveTimer");
-    TaskButtons(content, root.AddComponent<TimeSlotsTasksItemController>());
 }
 
 }  // namespace
