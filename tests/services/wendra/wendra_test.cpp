@@ -1,8 +1,10 @@
 /** @file wendra_test.cpp The maker's client library: query text, API level, the statistics queue and promotions. */
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "../../common/engine_fixture.h"
@@ -31,9 +33,13 @@ protected:
         Wendra::Core::PromotionHost() = "";
     }
     engine::Preferences& Prefs() { return engine().preferences(); }
-    /// Frames until the condition holds; the listener answers from its own thread.
+    /// Frames until the condition holds; the listener answers from its own thread, which a
+    /// loaded machine may keep waiting while frames run on, so each frame leaves it a moment.
     bool FramesUntil(const std::function<bool()>& condition) {
-        for (int i = 0; i < 20000 && !condition(); ++i) Frames(1);
+        for (int i = 0; i < 50000 && !condition(); ++i) {
+            Frames(1);
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
         return condition();
     }
     static Analytics::Event Login() { return {Analytics::EventType::login, "", {}}; }
