@@ -71,7 +71,7 @@ void StyleBodyPaintController::PaintButtonHandler(PaintType type) {
 
 void StyleBodyPaintController::BothColorButtonHandler() { ColorPanelTypeHandler(ColorPanelType::BOTH); }
 void StyleBodyPaintController::MainColorButtonHandler() { ColorPanelTypeHandler(ColorPanelType::MAIN); }
-void StyleBodyPaintController::SpecColorButtonHandler() { ColorPanelTypeHandler(ColorPanelType::SPEC); }
+void StyleBodyPaintController::SecondColorButtonHandler() { ColorPanelTypeHandler(ColorPanelType::SECOND); }
 void StyleBodyPaintController::PresetColorButtonHandler() { ColorPanelTypeHandler(ColorPanelType::STOCK); }
 
 void StyleBodyPaintController::CustomColorButtonHandler() {
@@ -89,7 +89,7 @@ void StyleBodyPaintController::ColorPanelTypeHandler(ColorPanelType type) {
         case ColorPanelType::MAIN:
             if (hsvColorPanel) hsvColorPanel->SetCurrentColor(StyleColorUtils::ToColor(body->PaintColors[0]));
             break;
-        case ColorPanelType::SPEC:
+        case ColorPanelType::SECOND:
             if (hsvColorPanel) hsvColorPanel->SetCurrentColor(StyleColorUtils::ToColor(body->PaintColors[1]));
             break;
         case ColorPanelType::STOCK:
@@ -120,7 +120,7 @@ void StyleBodyPaintController::OnHSVColorChanged() {
     const engine::Color32 color = hsvColorPanel ? StyleColorUtils::ToColor32(hsvColorPanel->GetCurrentColor()) : body->PaintColors[0];
     switch (colorPanelType) {
         case ColorPanelType::MAIN: body->PaintColors[0] = color; break;
-        case ColorPanelType::SPEC: body->PaintColors[1] = color; break;
+        case ColorPanelType::SECOND: body->PaintColors[1] = color; break;
         case ColorPanelType::BOTH: body->PaintColors[0] = body->PaintColors[1] = color; break;
         case ColorPanelType::NONE:
         case ColorPanelType::STOCK: break;
@@ -147,7 +147,7 @@ void StyleBodyPaintController::UpdatePaintTypeUi() {
 void StyleBodyPaintController::UpdateColorTypePanelUi() {
     SetActive(BothButtonField, colorPanelType == ColorPanelType::BOTH);
     SetActive(MainButtonField, colorPanelType == ColorPanelType::MAIN);
-    SetActive(SpecButtonField, colorPanelType == ColorPanelType::SPEC);
+    SetActive(SecondButtonField, colorPanelType == ColorPanelType::SECOND);
     SetActive(PresetButtonField, colorPanelType == ColorPanelType::STOCK);
     SetActive(CustomButtonField, colorPanelType != ColorPanelType::STOCK);
     const bool presets = colorPanelType == ColorPanelType::STOCK;

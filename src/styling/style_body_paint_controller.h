@@ -15,9 +15,9 @@ class PresetsColorPanel;
 
 class StyleBodyPaintController : public StyleSubScreenController {
 public:
-    /// What the picker edits: both colours, the main one, the specular (second) one — the paint
+    /// What the picker edits: both colours, the main one, the second (specular) one — the paint
     /// row's `specColor` — or a preset.
-    enum class ColorPanelType { NONE = 0, BOTH = 1, MAIN = 2, SPEC = 3, STOCK = 4 };
+    enum class ColorPanelType { NONE = 0, BOTH = 1, MAIN = 2, SECOND = 3, STOCK = 4 };
 
     engine::Handle<HSVColorPanel> hsvColorPanel;
     engine::Handle<PresetsColorPanel> presetsColorPanel;
@@ -26,7 +26,7 @@ public:
     StyleMaterialUtils::MaterialRef materialData;
     DataModel::PaintType paintType = DataModel::PaintType::Undefined;
     std::array<DataModel::PaintType, 2> decorPaintTypes{DataModel::PaintType::Chrome, DataModel::PaintType::Matted};
-    engine::Handle<MultiStateObject> BothButtonField, MainButtonField, SpecButtonField, CustomButtonField, PresetButtonField,
+    engine::Handle<MultiStateObject> BothButtonField, MainButtonField, SecondButtonField, CustomButtonField, PresetButtonField,
         MetallicButtonField, ChromeButtonField, MattButtonField, DecorButtonField, Decor2ButtonField;
 
     void Initialize(const std::any& data) override;
@@ -36,7 +36,7 @@ public:
     void PaintButtonHandler(DataModel::PaintType type);
     void BothColorButtonHandler();
     void MainColorButtonHandler();
-    void SpecColorButtonHandler();
+    void SecondColorButtonHandler();
     void PresetColorButtonHandler();
     void CustomColorButtonHandler();
     void ColorPanelTypeHandler(ColorPanelType type);

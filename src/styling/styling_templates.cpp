@@ -149,7 +149,7 @@ void BodyPaintScreen(GameObject& root) {
     GameObject& colours = Strip(root, "ColorTypes", {0, 0.75f}, {1, 0.85f});
     screen.BothButtonField = TwoStateButton(colours, "Both", "style_both", Call(screen, &S::BothColorButtonHandler));
     screen.MainButtonField = TwoStateButton(colours, "Main", "style_main", Call(screen, &S::MainColorButtonHandler));
-    screen.SpecButtonField = TwoStateButton(colours, "Second", "style_second", Call(screen, &S::SpecColorButtonHandler));
+    screen.SecondButtonField = TwoStateButton(colours, "Second", "style_second", Call(screen, &S::SecondColorButtonHandler));
     screen.CustomButtonField = TwoStateButton(colours, "Custom", "style_custom", Call(screen, &S::CustomColorButtonHandler));
     screen.PresetButtonField = TwoStateButton(colours, "Presets", "style_presets", Call(screen, &S::PresetColorButtonHandler));
     GameObject& decor = Strip(root, "Decor", {0, 0.65f}, {1, 0.75f});

@@ -249,7 +249,7 @@ TEST_F(StyleTest, ARecordLackingWhatTheScreensWriteIsGrownFirst) {
     OpenStyle(car);
     auto* paint = Open<StyleBodyPaintController>(ScreenType::StyleBodyPaint, std::any(car));
     ASSERT_TRUE(paint);
-    paint->SpecColorButtonHandler();
+    paint->SecondColorButtonHandler();
     paint->hsvColorPanel->hueSlider->SetValue(0.3f);
     paint->DecorPaintButtonHandler(1);
     int decor = 0;
