@@ -20,6 +20,7 @@
 #include <charconv>
 #include <chrono>
 #include <optional>
+#include <string>
 #include <type_traits>
 
 namespace platform {
@@ -85,20 +86,20 @@ public:
         } else {
             stream_.emplace(io_);
         }
+        Layer().expires_after(kTimeout);
+        // An address needs no lookup, and the lookup's own thread would be the one step not run
+        // by `Poll`.
+        error_code notAnAddress;
+        const net::ip::address address = net::ip::make_address(host_.name, notAnAddress);
+        if (!notAnAddress) {
+            const tcp::endpoint endpoint(address, static_cast<unsigned short>(std::stoi(host_.port)));
+            Layer().async_connect(endpoint, [this](error_code ec) { Connected(ec); });
+            return;
+        }
         resolver_.async_resolve(host_.name, host_.port, [this](error_code ec, tcp::resolver::results_type found) {
             if (ec) return Fail(ec);
             Layer().expires_after(kTimeout);
-            Layer().async_connect(found, [this](error_code ec2, const tcp::endpoint&) {
-                if (ec2) return Fail(ec2);
-                if constexpr (kTls) {
-                    stream_->async_handshake(ssl::stream_base::client, [this](error_code ec3) {
-                        if (ec3) return Fail(ec3);
-                        Send();
-                    });
-                } else {
-                    Send();
-                }
-            });
+            Layer().async_connect(found, [this](error_code ec2, const tcp::endpoint&) { Connected(ec2); });
         });
     }
 
@@ -116,6 +117,18 @@ private:
     beast::tcp_stream& Layer() {
         if constexpr (kTls) return beast::get_lowest_layer(*stream_);
         else return *stream_;
+    }
+
+    void Connected(error_code ec) {
+        if (ec) return Fail(ec);
+        if constexpr (kTls) {
+            stream_->async_handshake(ssl::stream_base::client, [this](error_code ec2) {
+                if (ec2) return Fail(ec2);
+                Send();
+            });
+        } else {
+            Send();
+        }
     }
 
     void Send() {

@@ -7,8 +7,9 @@
 namespace platform {
 
 /// HTTPS checked against the system's certificates and the host name; plain HTTP only towards
-/// 127.0.0.1 or localhost (a test's own listener). Nothing runs between two `Poll` calls, so no
-/// thread is involved; destroying the object abandons the request.
+/// 127.0.0.1 or localhost (a test's own listener). Nothing runs between two `Poll` calls but a
+/// host name's lookup (towards an address, no thread is involved); destroying the object abandons
+/// the request.
 class HttpClient {
 public:
     /// `host` may carry a port ("example.org:8443"); `target` begins with "/". A request that

@@ -1,10 +1,8 @@
 /** @file wendra_test.cpp The maker's client library: query text, API level, the statistics queue and promotions. */
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <nlohmann/json.hpp>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "../../common/engine_fixture.h"
@@ -33,14 +31,16 @@ protected:
         Wendra::Core::PromotionHost() = "";
     }
     engine::Preferences& Prefs() { return engine().preferences(); }
-    /// Frames until the condition holds; the listener answers from its own thread, which a
-    /// loaded machine may keep waiting while frames run on, so each frame leaves it a moment.
-    bool FramesUntil(const std::function<bool()>& condition) {
-        for (int i = 0; i < 50000 && !condition(); ++i) {
-            Frames(1);
-            std::this_thread::sleep_for(std::chrono::microseconds(200));
-        }
+    /// Frames, the listener polled before each, until the condition holds.
+    bool FramesUntil(HttpListener& server, const std::function<bool()>& condition) {
+        for (int i = 0; i < 20000 && !condition(); ++i) Step(server, 1);
         return condition();
+    }
+    void Step(HttpListener& server, int frames) {
+        for (int i = 0; i < frames; ++i) {
+            server.Poll();
+            Frames(1);
+        }
     }
     static Analytics::Event Login() { return {Analytics::EventType::login, "", {}}; }
     static Analytics::Event AppStart() { return {Analytics::EventType::app_start, "", {}}; }
@@ -101,10 +101,10 @@ TEST_F(WendraTest, LoginQueuesWithoutAPostAndAppStartUploadsTheQueue) {
     Wendra::Core::StatisticsHost() = server.Host();
     InitAnalytics();
     Analytics::Track(Login());
-    Frames(3);
+    Step(server, 3);
     EXPECT_TRUE(server.Requests().empty());
     Analytics::Track(AppStart());
-    ASSERT_TRUE(FramesUntil([&] { return !server.Requests().empty(); }));
+    ASSERT_TRUE(FramesUntil(server, [&] { return !server.Requests().empty(); }));
     const auto request = server.Requests()[0];
     EXPECT_EQ(request.target, "/game_event/");
     const auto document = nlohmann::json::parse(request.body);
@@ -127,12 +127,12 @@ TEST_F(WendraTest, OnlyAConfirmedUploadClearsWhatItSent) {
         InitAnalytics();
         Analytics::Track(Login());
         Analytics::Commit();
-        ASSERT_TRUE(FramesUntil([&] { return !server.Requests().empty(); }));
+        ASSERT_TRUE(FramesUntil(server, [&] { return !server.Requests().empty(); }));
         // Tracked while the upload waits for its answer: never part of it.
         Analytics::Track({Analytics::EventType::custom, "later", {}});
         ASSERT_GT(engine::Engine::Current().RoutineCount(), 0);
         server.Release();
-        ASSERT_TRUE(FramesUntil([&] { return engine::Engine::Current().RoutineCount() == 0; }));
+        ASSERT_TRUE(FramesUntil(server, [&] { return engine::Engine::Current().RoutineCount() == 0; }));
         if (c.cleared) {
             EXPECT_EQ(Analytics::DataCount(), 1) << c.status << c.body;
             EXPECT_EQ(Prefs().GetInt("WENDRA_PREFS_COUNT"), 1);
@@ -156,7 +156,7 @@ TEST_F(WendraTest, TheQueueOutlivesARestartAndSkipsMissingEntries) {
     InitAnalytics();
     EXPECT_EQ(Analytics::DataCount(), 2);
     Analytics::Commit();
-    ASSERT_TRUE(FramesUntil([&] { return Analytics::DataCount() == 0; }));
+    ASSERT_TRUE(FramesUntil(server, [&] { return Analytics::DataCount() == 0; }));
     const auto document = nlohmann::json::parse(server.Requests().at(0).body);
     EXPECT_EQ(document.size(), 2u) << "the header and the one stored event";
 }
@@ -203,8 +203,8 @@ TEST_F(WendraTest, AnAnswerNotUnderstoodGivesTheCallbackAnEmptyListOnce) {
             got = items;
         };
         Wendra::Promo::Get(std::move(data));
-        ASSERT_TRUE(FramesUntil([&] { return calls > 0; })) << answer;
-        Frames(3);
+        ASSERT_TRUE(FramesUntil(server, [&] { return calls > 0; })) << answer;
+        Step(server, 3);
         EXPECT_EQ(calls, 1) << answer;
         EXPECT_TRUE(got.empty()) << answer;
         EXPECT_EQ(server.Requests().at(0).target, "/external/api/get_label_sales/?game_id=g%201&api_version=1");
