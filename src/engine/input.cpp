@@ -6,6 +6,7 @@
 #include <cctype>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <set>
 
 #include "engine/engine.h"
@@ -190,32 +191,42 @@ std::vector<Touch> Input::EndedTouches() {
     return ended;
 }
 
-float Input::PinchDelta() {
-    if (TouchCount() < 2) return 0;
-    const Touch a = GetTouch(0), b = GetTouch(1);
-    if (a.deltaPosition == Vector2{} && b.deltaPosition == Vector2{}) return 0;
+namespace {
+
+// The first two fingers where this frame saw them and how far each moved in it; none while
+// fewer than two touch or neither moved.
+struct FingerPair {
+    Vector2 a, b, moveA, moveB;
+};
+
+std::optional<FingerPair> MovingPair() {
+    if (Input::TouchCount() < 2) return std::nullopt;
+    const Touch a = Input::GetTouch(0), b = Input::GetTouch(1);
+    if (a.deltaPosition == Vector2{} && b.deltaPosition == Vector2{}) return std::nullopt;
     const std::int64_t g = Frame();
     auto seenOrNow = [g](const Finger& f) { return f.Seen(g).value_or(Vector2{f.touch.x, f.touch.y}); };
     const auto& fingers = Current().fingers;
-    const Vector2 pa = seenOrNow(fingers[0]), pb = seenOrNow(fingers[1]);
+    return FingerPair{seenOrNow(fingers[0]), seenOrNow(fingers[1]), a.deltaPosition, b.deltaPosition};
+}
+
+}  // namespace
+
+float Input::PinchDelta() {
+    const auto pair = MovingPair();
+    if (!pair) return 0;
+    const auto& [pa, pb, a, b] = *pair;
     const float now = std::hypot(pa.x - pb.x, pa.y - pb.y);
-    const float before = std::hypot(pa.x - a.deltaPosition.x - (pb.x - b.deltaPosition.x),
-                                    pa.y - a.deltaPosition.y - (pb.y - b.deltaPosition.y));
+    const float before = std::hypot(pa.x - a.x - (pb.x - b.x), pa.y - a.y - (pb.y - b.y));
     return now - before;
 }
 
 float Input::TwistDelta() {
-    if (TouchCount() < 2) return 0;
-    const Touch a = GetTouch(0), b = GetTouch(1);
-    if (a.deltaPosition == Vector2{} && b.deltaPosition == Vector2{}) return 0;
-    const std::int64_t g = Frame();
-    auto seenOrNow = [g](const Finger& f) { return f.Seen(g).value_or(Vector2{f.touch.x, f.touch.y}); };
-    const auto& fingers = Current().fingers;
-    const Vector2 pa = seenOrNow(fingers[0]), pb = seenOrNow(fingers[1]);
+    const auto pair = MovingPair();
+    if (!pair) return 0;
+    const auto& [pa, pb, a, b] = *pair;
     constexpr float kDegrees = 57.29577951308232f;
     const float now = std::atan2(pb.y - pa.y, pb.x - pa.x) * kDegrees;
-    const float before = std::atan2(pb.y - b.deltaPosition.y - (pa.y - a.deltaPosition.y),
-                                    pb.x - b.deltaPosition.x - (pa.x - a.deltaPosition.x)) * kDegrees;
+    const float before = std::atan2(pb.y - b.y - (pa.y - a.y), pb.x - b.x - (pa.x - a.x)) * kDegrees;
     // The line may turn across the half turn between two frames: the change is the short way.
     float d = std::fmod(now - before, 360.0f);
     if (d > 180) d -= 360;
