@@ -1,7 +1,8 @@
 #!/bin/sh
 # A player at a 120x40 terminal races with keys alone (names of buttons at menus aside): the start
 # lights begun and the revs held with Space, Escape pausing the race and resuming it, a drag race
-# shifted with W whenever the shift light is green to its finish, a brake race driven with Up and
+# shifted with W whenever the shift light is green (or already red: a player who saw it pass by
+# shifts late) to its finish, a brake race driven with Up and
 # Down, and a donuts run won by pulsing Up while the needle is below 205 degrees.
 set -eu
 program=$1 save_tool=$2
@@ -38,7 +39,7 @@ keys \x1b
 frame \[dialog\] Pause
 keys \x1b
 gone \[dialog\] Pause
-press w Shift:\s+green \[dialog\]\sRace(Win|Loose)
+press w Shift:\s+(green|red) \[dialog\]\sRace(Win|Loose)
 keys quit\r
 SCRIPT
 play "the drag race was not played"
