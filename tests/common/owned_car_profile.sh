@@ -22,12 +22,15 @@ owned_car_profile() {
     printf 'wait for CarClaim\nwait 1\n' >"$ocp_work/idle"
     "$ocp_program" --data "$ocp_data" --frames 3000 <"$ocp_work/idle" >/dev/null 2>&1
     "$ocp_save_tool" decipher-save "$ocp_data/profile.save" "$ocp_work/profile.json"
-    # The garage's list follows a record's end; a car dispatch task's list follows a date.
+    # A new profile already holds the starter car; an older one's garage list, which follows a
+    # record's end (a car dispatch task's list follows a date), is given it.
     sed -i -e "s/},\"Cars\":\[\]/},\"Cars\":[{\"Model\":\"hatch_gt\",\"IsActive\":true,\"Stars\":$ocp_stars}]/" \
+           -e "s/\"Stars\":[0-9]*,\"SlotLevels\"/\"Stars\":$ocp_stars,\"SlotLevels\"/" \
            -e 's/"ActiveCarModel":null/"ActiveCarModel":"hatch_gt"/' \
            -e 's/"IsAcceptPrivacyPolicy":false/"IsAcceptPrivacyPolicy":true/' \
            -e 's/"TutorialProgress":1,/"TutorialProgress":100000,/' "$ocp_work/profile.json"
     grep -q '"Model":"hatch_gt"' "$ocp_work/profile.json" || { echo "the profile took no car"; exit 1; }
+    grep -q "\"Stars\":$ocp_stars[,}]" "$ocp_work/profile.json" || { echo "the car took no $ocp_stars stars"; exit 1; }
     rm -f "$ocp_data/profile.save.backup"
     "$ocp_save_tool" encipher-save "$ocp_work/profile.json" "$ocp_data/profile.save"
 }
