@@ -28,14 +28,14 @@ wait for MarketConfirmation
 BuyActive
 wait for LeagueCrateOpeningDialog
 back
-wait for Market1 crate
+wait for Small market crate
 scroll Market down
-Market1 crate
+Small market crate
 wait for MarketCrateInfo
 OpenForGold
 wait for LeagueCrateOpeningDialog
 back
-wait for Market1 crate
+wait for Small market crate
 scroll Market down
 wait for Watch a video
 Buy

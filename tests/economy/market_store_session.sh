@@ -13,7 +13,7 @@ gold_before=$(grep -o '"gold":[0-9]*' "$logs/profile.json" | head -1 | cut -d: -
 cat >"$logs/input" <<'INPUT'
 wait for Races
 Market
-wait for Market1 crate
+wait for Small market crate
 scroll Market down 2
 wait for Watch a video
 Buy
