@@ -101,9 +101,20 @@ TEST(TerminalLayoutTest, ALoneButtonSharesALineWithTheFiguresUnderItARowOnlyWith
         "[screen] Map\n    [1] Silver crate\n    [--] 0%\n    0/10\n    [2] Tournaments\n    1\n"
         "    [3] Garage\n    [4] Free ride\n    Season 40\n    [5] Cards\n    [6] Market\n    Market 2\n    Cups 0\n";
     const auto lines = LinesOf(TerminalLayout::Fit(text, {120, 40}, 0, 2).text);
-    EXPECT_EQ(lines, (std::vector<std::string>{"[screen] Map", "    [1] Silver crate   [--] 0%   0/10",
-                                               "    [2] Tournaments   1", "    [3] Garage     [4] Free ride   Season 40",
-                                               "    [5] Cards   [6] Market", "    Market 2   Cups 0"}));
+    EXPECT_EQ(lines, (std::vector<std::string>{
+                         "[screen] Map", "    [1] Silver crate   [--] 0%   0/10",
+                         "    [2] Tournaments   1        [3] Garage                 [4] Free ride   Season 40  [5] Cards",
+                         "    [6] Market   Market 2   Cups 0"}))
+        << "a short text between two buttons is the first one's count, and the row goes on past it";
+    const std::string heads = "[screen] Map\n    [1] Racing tour\n    [2] Tournaments\n    1\n    [3] Championship\n"
+                              "    1\n    11:02:36\n    [4] Garage\n    [5] Cards\n    Your cards and the cards you may still win\n"
+                              "    [6] Market\n";
+    EXPECT_EQ(LinesOf(TerminalLayout::Fit(heads, {120, 40}, 0, 2).text),
+              (std::vector<std::string>{"[screen] Map", "    [1] Racing tour  [2] Tournaments   1",
+                                        "    [3] Championship   1   11:02:36",
+                                        "    [4] Garage  [5] Cards   Your cards and the cards you may still win",
+                                        "    [6] Market"}))
+        << "a count ends its row when the next button heads figures of its own; a long text is no count";
     const std::string wrapped = "[screen] Map\n    [1] Button number 1\n    [2] Button number 2\n    [3] Button number 3\n"
                                 "    [4] Button number 4\n    [5] Button number 5\n    [6] Claim\n    [--] 0%\n    0/10\n";
     EXPECT_EQ(LinesOf(TerminalLayout::Fit(wrapped, {120, 40}, 0, 2).text).back(), "    [6] Claim   [--] 0%   0/10")

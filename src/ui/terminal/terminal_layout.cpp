@@ -11,6 +11,7 @@ constexpr const char* kEllipsis = "\u2026";
 constexpr const char* kReset = "\x1b[0m";
 constexpr int kGap = 2;       // between two columns
 constexpr int kTextGap = 3;   // between two texts on one line
+constexpr int kBadgeCells = 12;  // the longest text a button carries as its count
 
 // An escape sequence from `at` (ESC [ ... final byte): its length, 0 for none.
 std::size_t EscapeLength(std::string_view line, std::size_t at) {
@@ -137,15 +138,26 @@ FittedView Fit(const std::string& rendered, TerminalSize size, int firstLine, in
         }
         const int indent = IndentOf(line);
         const bool control = IsControl(line);
-        std::vector<std::string> run;
-        for (; i < lines.size() && !IsHeader(lines[i]) && lines[i].find_first_not_of(' ') != std::string::npos &&
-               IndentOf(lines[i]) == indent && IsControl(lines[i]) == control;
-             ++i)
-            run.push_back(lines[i].substr(static_cast<std::size_t>(indent)));
-        const auto textFollows = [&] {
-            return i < lines.size() && !IsHeader(lines[i]) && lines[i].find_first_not_of(' ') != std::string::npos &&
-                   IndentOf(lines[i]) == indent && !IsControl(lines[i]);
+        const auto at = [&](std::size_t k, bool asControl) {
+            return k < lines.size() && !IsHeader(lines[k]) && lines[k].find_first_not_of(' ') != std::string::npos &&
+                   IndentOf(lines[k]) == indent && IsControl(lines[k]) == asControl;
         };
+        // A control with one short text before the next control (a button's count) keeps it as a
+        // badge, so a row of buttons goes on past it; not when that next control heads texts of
+        // its own, which the texts after the row would then lose.
+        const auto badge = [&](std::size_t k) {
+            return at(k + 1, false) && Width(lines[k + 1]) - indent <= kBadgeCells && at(k + 2, true);
+        };
+        const auto heads = [&](std::size_t k) { return at(k + 1, false) && !badge(k); };
+        std::vector<std::string> run;
+        for (; at(i, control); ++i) {
+            run.push_back(lines[i].substr(static_cast<std::size_t>(indent)));
+            if (control && badge(i) && !heads(i + 2)) {
+                run.back() += std::string(kTextGap, ' ') + lines[i + 1].substr(static_cast<std::size_t>(indent));
+                ++i;
+            }
+        }
+        const auto textFollows = [&] { return at(i, false); };
         if (control && run.size() == 1 && textFollows()) {
             // A lone control and the texts under it (a panel's button and its figures) share a
             // line where they fit, so a hub of many small panels stays on one screen.
@@ -155,9 +167,7 @@ FittedView Fit(const std::string& rendered, TerminalSize size, int firstLine, in
             Columns(run, indent, columns, laid);
             // One text under a row of controls (a strip's count) ends the row's last line where it
             // fits; a run of texts keeps its own lines.
-            const bool loneText = textFollows() && (i + 1 == lines.size() || IsHeader(lines[i + 1]) ||
-                                                    lines[i + 1].find_first_not_of(' ') == std::string::npos ||
-                                                    IndentOf(lines[i + 1]) != indent || IsControl(lines[i + 1]));
+            const bool loneText = textFollows() && !at(i + 1, false);
             if (loneText) {
                 const std::string text = lines[i].substr(static_cast<std::size_t>(indent));
                 if (Width(laid.back()) + kTextGap + Width(text) <= columns) {
