@@ -2,8 +2,8 @@
 # A player at a 120x40 terminal races with keys alone (names of buttons at menus aside): the start
 # lights begun and the revs held with Space, Escape pausing the race and resuming it, a drag race
 # shifted with W whenever the shift light is green (or already red: a player who saw it pass by
-# shifts late) to its finish, a brake race driven with Up and
-# Down, and a donuts run won by pulsing Up while the needle is below 205 degrees.
+# shifts late) to its finish, a brake race driven with Up and Down, and a donuts run won by
+# pulsing Up while the needle is below 205 degrees.
 set -eu
 program=$1 save_tool=$2
 here=$(dirname "$0")

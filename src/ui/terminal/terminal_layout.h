@@ -29,11 +29,11 @@ std::string Shorten(const std::string& line, int columns);
 /// Lays out rendered lines for a terminal of the size: runs of control lines ("[3] Garage") of
 /// one indent go in columns as the width allows (a short text between two of them goes with the
 /// first, as its count), runs of text lines of one indent share a line where they fit, and a
-/// line still too long is shortened. When the lines and `reserved` rows
-/// do not fit, those from `firstLine` on that do are kept, and a last line says how to see the
-/// rest; `firstLine` is clamped to the laid-out lines. A negative `firstLine` starts at the top
-/// of a view that is one section; in a cut view with more, the page ends with the last section
-/// (a dialog over the hub), from its header when the section is taller than the page.
+/// line still too long is shortened. When the lines and `reserved` rows do not fit, those from
+/// `firstLine` on that do are kept, and a last line says how to see the rest; `firstLine` is
+/// clamped to the laid-out lines. A negative `firstLine` starts at the top of a view that is one
+/// section; in a cut view with more, the page ends with the last section (a dialog over the
+/// hub), from its header when the section is taller than the page.
 FittedView Fit(const std::string& rendered, TerminalSize size, int firstLine, int reserved);
 
 }  // namespace TerminalLayout
