@@ -39,17 +39,17 @@ constexpr std::chrono::seconds kTimeout{30};
 
 struct HostPort {
     std::string name;
-    std::string port;
+    std::string port;  // as the lookup takes it
+    unsigned short number = 0;
 };
 
 std::optional<HostPort> Split(const std::string& host, const char* defaultPort) {
     const auto colon = host.rfind(':');
-    if (colon == std::string::npos) return HostPort{host, defaultPort};
-    const std::string port = host.substr(colon + 1);
+    const std::string port = colon == std::string::npos ? defaultPort : host.substr(colon + 1);
     int value = 0;
     const auto [end, ec] = std::from_chars(port.data(), port.data() + port.size(), value);
     if (ec != std::errc{} || end != port.data() + port.size() || value <= 0 || value > 65535) return std::nullopt;
-    return HostPort{host.substr(0, colon), port};
+    return HostPort{host.substr(0, colon), port, static_cast<unsigned short>(value)};
 }
 
 class Refused final : public HttpClient {
@@ -92,7 +92,7 @@ public:
         error_code notAnAddress;
         const net::ip::address address = net::ip::make_address(host_.name, notAnAddress);
         if (!notAnAddress) {
-            const tcp::endpoint endpoint(address, static_cast<unsigned short>(std::stoi(host_.port)));
+            const tcp::endpoint endpoint(address, host_.number);
             Layer().async_connect(endpoint, [this](error_code ec) { Connected(ec); });
             return;
         }
