@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "../ui/ui_fixture.h"
+#include "common/tracked_records.h"
 #include "config/configurations.h"
 #include "core/event_manager.h"
 #include "economy/crate_opening_dialog_controller.h"
@@ -227,6 +228,7 @@ TEST_F(MarketDialogsTest, APaidPurchaseShowsWhatItGrantedAndClosesTrue) {
 }
 
 TEST_F(MarketDialogsTest, ACompletedVideoStartsTheCooldownEvenWhenTheSaleIsRefused) {
+    testing_support::TrackedRecords tracked;
     auto item = Item("no_such_resource", 40, 1);
     auto* dialog = Confirm(item);
     std::vector<AdsPlacementTypes> asked;
@@ -245,6 +247,9 @@ TEST_F(MarketDialogsTest, ACompletedVideoStartsTheCooldownEvenWhenTheSaleIsRefus
     EventManager::DispatchEvent(done);
     EXPECT_EQ(Profile().DailyAdImpressionsCounter, 1);
     EXPECT_EQ(Profile().freeMarketItemTimer, GameDateTime::UtcNow());
+    auto advertising = tracked.Last(LogAppEventType::Advertising);
+    EXPECT_EQ(advertising["Counter"], 1);
+    EXPECT_EQ(advertising["Placement"], "Market");
     EXPECT_TRUE(dialog->IsOpened()) << "the refused sale keeps the dialog open";
 }
 
@@ -448,6 +453,7 @@ TEST_F(MarketDialogsTest, AGrantedPurchaseIsReportedToAnalyticsAfterTheMarketsAn
 }
 
 TEST_F(MarketDialogsTest, OffersPopUpOnceAfterAStartAndSellOnlyWhileLive) {
+    testing_support::TrackedRecords tracked;
     DataModel::BankSpecialOfferData offer;
     offer.Id = 1;
     offer.IsExpirable = true;
@@ -481,6 +487,9 @@ TEST_F(MarketDialogsTest, OffersPopUpOnceAfterAStartAndSellOnlyWhileLive) {
     EXPECT_TRUE(Profile().Bank.SpecialOffers[0].IsClaimed);
     EXPECT_EQ(Held("gold"), 150);
     EXPECT_EQ(Held("silver"), 20000);
+    auto claimed = tracked.Last(LogAppEventType::Offer);
+    EXPECT_EQ(claimed["Id"], 1);
+    EXPECT_EQ(claimed["Price"], "gold:150");
     // A view left on screen sells a claimed offer no more.
     EXPECT_FALSE(pack->OnBuyFromGold());
     EXPECT_EQ(Held("gold"), 150);

@@ -184,7 +184,7 @@ void MarketConfirmController::OnAdsCallback(Events::Event& e) {
                           : callback.Source == SourceAdvertisingInitiationType::MainScreen   ? "MainScreen"
                           : callback.Source == SourceAdvertisingInitiationType::RaceScreen   ? "RaceScreen"
                                                                                               : "Undefined";
-    LogAppBasicEvent log(LogAppEventType::Advertising, std::nullopt,
+    LogAppBasicEvent log(LogAppEventType::Advertising, std::nullopt, {},
                          {{"Counter", profile.DailyAdImpressionsCounter}, {"Placement", placement}});
     EventManager::DispatchEvent(log);
     if (item_.PriceFinal() == 0 && Buy()) Close(true);

@@ -103,7 +103,7 @@ bool StarterPackController::OnBuyFromGold() {
         if (auto* rewards = ui->ShowDialog<RewardsController>(DialogNameConstants::REWARDS)) rewards->Initialize(goods);
     EventManager::DispatchEvent("SAVE_GAME");
     EventManager::DispatchEvent("SPECIAL_OFFER_UPDATED");
-    LogAppBasicEvent log(LogAppEventType::Offer, std::nullopt, {{"Id", id_}, {"Price", config_->price}});
+    LogAppBasicEvent log(LogAppEventType::Offer, std::nullopt, {}, {{"Id", id_}, {"Price", config_->price}});
     EventManager::DispatchEvent(log);
     if (auto* dialog = dialog_.Get()) dialog->Close(true);
     return true;

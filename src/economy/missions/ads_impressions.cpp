@@ -19,7 +19,7 @@ const char* SourceName(SourceAdvertisingInitiationType source) {
 void CountCompleted(DataModel::ProfileData& profile, int& featureCounter, SourceAdvertisingInitiationType source) {
     ++featureCounter;
     ++profile.DailyAdImpressionsCounter;
-    LogAppBasicEvent log(LogAppEventType::Advertising, std::nullopt,
+    LogAppBasicEvent log(LogAppEventType::Advertising, std::nullopt, {},
                          {{"Counter", profile.DailyAdImpressionsCounter}, {"Placement", SourceName(source)}});
     EventManager::DispatchEvent(log);
 }

@@ -198,7 +198,7 @@ void CrateMissionsController::ReceivePrize(QuestItemController& item) {
     item.gameObject().SetActive(false);
     EventManager::DispatchEvent(kQuestsUpdated);
     EventManager::DispatchEvent("SAVE_GAME");
-    LogAppBasicEvent log(LogAppEventType::QuestCompleted, std::nullopt, {{"Type", action}, {"QuestCounter", counter}});
+    auto log = LogAppBasicEvent::WithOrderedArguments(LogAppEventType::QuestCompleted, {{"Type", action}, {"QuestCounter", counter}});
     EventManager::DispatchEvent(log);
     if (context) context->CrateCanClaim = missions->Progress > kMain - 1;
     user->needShowRateUsDialog = true;

@@ -76,7 +76,7 @@ void WatchRewardedVideoController::OnAdsCallback(Events::Event& e) {
     if (!profile) return;
     ++profile->RewardedAdsTimesDay;
     ++profile->DailyAdImpressionsCounter;
-    LogAppBasicEvent advertising(LogAppEventType::Advertising, std::nullopt,
+    LogAppBasicEvent advertising(LogAppEventType::Advertising, std::nullopt, {},
                                  {{"Counter", profile->DailyAdImpressionsCounter},
                                   {"Placement", SourceAdvertisingInitiationTypeName(answer.Source)}});
     EventManager::DispatchEvent(advertising);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/globals_fixture.h"
+#include "common/tracked_records.h"
 #include "config/configurations.h"
 #include "core/event_manager.h"
 #include "core/resources_manager.h"
@@ -91,6 +92,7 @@ protected:
     void OnLog(Events::Event& e) { logs.push_back(static_cast<LogAppBasicEvent&>(e)); }
 
     std::vector<LogAppBasicEvent> logs;
+    testing_support::TrackedRecords tracked;
 };
 
 TEST_F(CrateMissionsTest, EmptyPlacesStandAboveTheTasksAndAddFillsOneFromTheTable) {
@@ -193,7 +195,9 @@ TEST_F(CrateMissionsTest, AReplacementByVideoLeavesAnEmptyPlaceAndTheDailyLimitS
     EXPECT_EQ(Rows(*dialog), (std::vector<std::string>{"+", "1", "3"}));
     ASSERT_FALSE(logs.empty());
     EXPECT_EQ(logs.back().EventType, LogAppEventType::Advertising);
-    EXPECT_EQ(logs.back().Parameters.at("Placement"), "MainScreen");
+    auto advertising = tracked.Last(LogAppEventType::Advertising);
+    EXPECT_EQ(advertising["Counter"], 1);
+    EXPECT_EQ(advertising["Placement"], "MainScreen");
 
     Item(*dialog, 1)->SkipHandler();
     Frames(1);
@@ -250,8 +254,12 @@ TEST_F(CrateMissionsTest, TheTenthPrizeMakesTheMainCrateDueAndTheAnalyticsCountI
     const auto done = std::find_if(logs.begin(), logs.end(),
                                    [](const auto& l) { return l.EventType == LogAppEventType::QuestCompleted; });
     ASSERT_NE(done, logs.end());
-    EXPECT_EQ(done->Parameters.at("Type"), "win");
-    EXPECT_EQ(done->Parameters.at("QuestCounter"), 21);
+    auto keys = tracked.Keys(LogAppEventType::QuestCompleted);
+    ASSERT_GE(keys.size(), 2u);
+    EXPECT_EQ(std::vector<std::string>(keys.end() - 2, keys.end()), (std::vector<std::string>{"Type", "QuestCounter"}));
+    auto record = tracked.Last(LogAppEventType::QuestCompleted);
+    EXPECT_EQ(record["Type"], "win");
+    EXPECT_EQ(record["QuestCounter"], 21);
 }
 
 TEST_F(CrateMissionsTest, AnExperiencePrizeIsAddedAtOnceAndSendsOneParticle) {

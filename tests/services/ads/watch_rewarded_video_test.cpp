@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "../../ui/ui_fixture.h"
+#include "common/tracked_records.h"
 #include "config/configurations.h"
 #include "core/event_manager.h"
 #include "engine/game_object.h"
@@ -43,7 +44,7 @@ protected:
     }
     void OnAnalytics(Events::Event& e) {
         const auto& a = static_cast<const LogAppBasicEvent&>(e);
-        if (a.EventType == LogAppEventType::Advertising) advertising.push_back(a.Parameters);
+        if (a.EventType == LogAppEventType::Advertising) advertising.push_back(a.ArgumentParameters);
     }
     void OnMarker(Events::Event&) { ++markers; }
     DataModel::ProfileData& Profile() { return *GlobalData::UserProfile->UserProfileData; }
@@ -64,6 +65,7 @@ protected:
 
     std::vector<AdsEvent> requests;
     std::vector<LogAppBasicEvent::Table> advertising;
+    testing_support::TrackedRecords tracked;
     std::vector<std::string> paid;
     int markers = 0;
 };
@@ -99,8 +101,9 @@ TEST_F(RewardedVideoTest, ACompleteVideoCountsReportsPaysAndCloses) {
     EXPECT_EQ(Profile().RewardedAdsTimesDay, 3);
     EXPECT_EQ(Profile().DailyAdImpressionsCounter, 8);
     ASSERT_EQ(advertising.size(), 1u);
-    EXPECT_EQ(advertising[0]["Counter"], 8);
-    EXPECT_EQ(advertising[0]["Placement"], "MainScreen");
+    auto record = tracked.Last(LogAppEventType::Advertising);
+    EXPECT_EQ(record["Counter"], 8);
+    EXPECT_EQ(record["Placement"], "MainScreen");
     EXPECT_EQ(markers, 1);
     EXPECT_EQ(paid, (std::vector<std::string>{"gold:5"}));
     Frames(2);
