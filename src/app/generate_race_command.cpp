@@ -74,7 +74,7 @@ std::shared_ptr<DataModel::CarData> PlayerCar(const UserData& profile, const Car
 
 /// Stand-ins for the rivals a launcher prepares.
 std::optional<RaceGenerators::Rivals> MakeRivals(std::ostream& err) {
-    const auto& bots = GlobalData::Configurations->Bots;
+    const auto bots = ConfigurationsExtensions::RivalBots(*GlobalData::Configurations);
     if (bots.empty()) {
         err << "nightlane: the configuration has no bots to race against\n";
         return std::nullopt;

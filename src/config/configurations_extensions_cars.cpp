@@ -128,6 +128,14 @@ const BotConfig* GetBotConfiguration(const CarData& car) {
     return nullptr;
 }
 
+std::vector<BotConfig> RivalBots(const Configurations& config) {
+    std::vector<BotConfig> rows;
+    for (const auto& b : config.Bots)
+        if (std::find(kCarPlaceSceneBotIds.begin(), kCarPlaceSceneBotIds.end(), b.id) == kCarPlaceSceneBotIds.end())
+            rows.push_back(b);
+    return rows;
+}
+
 const ExternalPartConfig* GetConfiguration(const DataModel::ExternalPartData& part) {
     if (!part.PartId) return nullptr;
     for (const auto& p : Current().ExternalParts)

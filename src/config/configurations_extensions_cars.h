@@ -20,6 +20,8 @@ const CarClassConfig* GetClassConfiguration(const DataModel::CarData& car);
 const CarTuningRewardsConfig* GetTuningLevelConfig(const UserData& profile, const DataModel::CarData& car);
 const CarTuningRewardsConfig* GetTuningLevelConfig(const DataModel::CarData& car);
 const BotConfig* GetBotConfiguration(const DataModel::CarData& car);
+/// The `Bots` rows a random rival is drawn from, in table order: all but the test scene's.
+std::vector<BotConfig> RivalBots(const Configurations& config);
 const ExternalPartConfig* GetConfiguration(const DataModel::ExternalPartData& part);
 const VinylConfig* GetConfiguration(const DataModel::VinylItem& vinyl);
 

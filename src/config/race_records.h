@@ -1,6 +1,7 @@
 /** @file race_records.h Configuration records of race modes, tracks, traffic and bots. */
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "config/json_fields.h"
@@ -11,6 +12,10 @@ struct BotConfig {
     std::string icon;
     std::string filename;  ///< built-in car file under "Configs/Bots/"
 };
+
+/// The `Bots` rows the massive car-place test scene builds, in its order; never a random rival.
+inline constexpr std::array<const char*, 6> kCarPlaceSceneBotIds = {"bot1_1", "bot1_2", "bot1_3",
+                                                                    "bot1_4", "bot1_5", "bot_rnd_001"};
 
 struct RaceModeConfig {
     std::string id;

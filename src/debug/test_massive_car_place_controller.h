@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "config/race_records.h"
 #include "engine/gui.h"
 #include "engine/handle.h"
 #include "engine/routine.h"
@@ -30,7 +31,7 @@ public:
                                                      {{4, 0, 0}, 225},
                                                      {{-4, 0, 5}, 135},
                                                      {{4, 0, 5}, 225}}};
-    static constexpr std::array<const char*, 6> kBotIds = {"bot1_1", "bot1_2", "bot1_3", "bot1_4", "bot1_5", "bot_rnd_001"};
+    static constexpr auto kBotIds = kCarPlaceSceneBotIds;
 
     engine::Handle<engine::GameObject> carPlace;
     std::vector<std::shared_ptr<Car>> cars;

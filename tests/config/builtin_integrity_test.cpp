@@ -365,6 +365,15 @@ TEST_F(BuiltinConfigTest, ShownTextsExistInBothLanguages) {
     }
 }
 
+TEST_F(BuiltinConfigTest, TheCarPlaceScenesBotsAreRowsThatRandomRivalsNeverDrawFrom) {
+    for (const char* id : kCarPlaceSceneBotIds) EXPECT_TRUE(HasId(c->Bots, id)) << id;
+    const auto rivals = ConfigurationsExtensions::RivalBots(*c);
+    EXPECT_EQ(rivals.size(), c->Bots.size() - kCarPlaceSceneBotIds.size());
+    for (const auto& row : rivals)
+        EXPECT_EQ(std::find(kCarPlaceSceneBotIds.begin(), kCarPlaceSceneBotIds.end(), row.id), kCarPlaceSceneBotIds.end())
+            << row.id;
+}
+
 TEST_F(BuiltinConfigTest, BotsAndShowcaseCarsHaveTheirLooks) {
     const auto now = std::chrono::sys_days{std::chrono::year{2025} / 1 / 1};
     for (const auto& bot : c->Bots) {

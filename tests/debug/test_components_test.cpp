@@ -19,6 +19,7 @@
 #include "debug/example_infinite_scroller_item.h"
 #include "debug/get_mesh_info.h"
 #include "debug/keywords_test.h"
+#include "debug/test_massive_car_place_controller.h"
 #include "debug/test_scenes.h"
 #include "debug/test_trajectory_asset.h"
 #include "debug/test_spin_material.h"
@@ -141,6 +142,24 @@ TEST_F(TestComponentsTest, FourHundredNicknamesGoOutInOneMessage) {
         ++count;
     }
     EXPECT_EQ(count, 400);
+}
+
+TEST_F(TestComponentsTest, TheMassiveCarPlaceBuildsItsSixBotsAtTheirPlaces) {
+    Load("TestMassiveCarPlace");
+    auto* place = TestMassiveCarPlaceController::Instance();
+    ASSERT_NE(place, nullptr);
+    ASSERT_EQ(place->cars.size(), 6u);
+    for (std::size_t i = 0; i < 6; ++i) {
+        SCOPED_TRACE(i);
+        const Car& car = *place->cars[i];
+        ASSERT_TRUE(car.carData);
+        EXPECT_EQ(car.carData->Id, TestMassiveCarPlaceController::kBotIds[i]);
+        EXPECT_FALSE(car.carData->Materials.empty()) << "with its look";
+        EXPECT_EQ(car.SceneObjectName, "Car [" + std::to_string(i) + "]");
+        ASSERT_NE(car.transform(), nullptr);
+        EXPECT_EQ(car.transform()->localPosition, TestMassiveCarPlaceController::kPlaces[i].position);
+    }
+    for (const auto& line : log) EXPECT_EQ(line.find("No bot"), std::string::npos) << line;
 }
 
 TEST_F(TestComponentsTest, ExitButtonsLoadTheStartUpScene) {

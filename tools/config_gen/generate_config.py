@@ -612,6 +612,11 @@ T["Bots"] = [{"id": f"bot_{i + 1:02d}", "name": n, "icon": f"avatar_{i % 8 + 1:0
              for i, n in enumerate(BOT_NAMES)]
 # The debug race's default rivals drive the first three bots' cars.
 T["Bots"] += [dict(T["Bots"][k], id=f"bot_tutorial_{k + 1:03d}") for k in range(3)]
+# The massive car-place test scene builds these six, each on its own look; the game's random
+# rivals are never drawn from them (see ConfigurationsExtensions::RivalBots).
+CAR_PLACE_BOTS = ["bot1_1", "bot1_2", "bot1_3", "bot1_4", "bot1_5", "bot_rnd_001"]
+T["Bots"] += [{"id": b, "name": BOT_NAMES[k], "icon": f"avatar_{k % 8 + 1:02d}", "filename": b}
+              for k, b in enumerate(CAR_PLACE_BOTS)]
 
 # ---------------------------------------------------------------- events, series, career, tours
 T["Challenge"] = []
@@ -1431,10 +1436,11 @@ def look(car, variant, body, body_type, stance, vinyl=None):
 
 
 BODY_COLORS = [p[0] for p in PAINTS[:9]]
+playable = [c for c in cars if c["active"]]  # never the range car
 for i, bot in enumerate(T["Bots"]):
     if f"Bots/{bot['filename']}" in LOOKS:
         continue  # a row on another row's file keeps that look
-    car = cars[i % len(cars)]
+    car = playable[i % len(playable)]
     LOOKS[f"Bots/{bot['filename']}"] = look(car, i, BODY_COLORS[(3 * i + 2) % len(BODY_COLORS)], "Metallic",
                                              "sport" if i % 2 else "default", ["vinyl_flame", "vinyl_stripes", None][i % 3])
 for i, car in enumerate(c for c in cars if c["unclaimedSkin"]):

@@ -437,7 +437,8 @@ std::shared_ptr<RaceData> GenerateDebugRace(const std::string& trackId, std::sha
         info->Nickname = car->Model;
         auto member = std::make_shared<RaceMember>(car, RaceMemberType::Bot, info);
         member->TrajectoryId = "lane_1";
-        if (!config->Bots.empty()) SetAvatar(*member, Extensions::GetRandom(config->Bots).icon);
+        if (const auto rows = ConfigurationsExtensions::RivalBots(*config); !rows.empty())
+            SetAvatar(*member, Extensions::GetRandom(rows).icon);
         race->BotMembers.push_back(std::move(member));
     }
     race->TitleKey = "randomrace_title_debug";
@@ -481,7 +482,7 @@ std::shared_ptr<RaceMember> GenerateDuelRival() {
         Fault("Constants", "raceRegularRivalStats", "value", "four numbers (power side min, max, weight min, max)");
         return nullptr;
     }
-    const auto& bots = GlobalData::Configurations->Bots;
+    const auto bots = ConfigurationsExtensions::RivalBots(*GlobalData::Configurations);
     if (bots.empty()) {
         Fault("Bots", "-", "id", "no bot to race a duel");
         return nullptr;
