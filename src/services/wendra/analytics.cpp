@@ -3,8 +3,11 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <iterator>
+#include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -21,6 +24,19 @@ namespace {
 
 std::string jsonHeader;
 int dataCount = 0;
+
+// The queue as stored, each entry with an id of this run, so an answered upload clears exactly
+// the entries it sent however the answers and later events interleave.
+struct Entry {
+    std::uint64_t id = 0;
+    std::string text;
+};
+std::vector<Entry> queue;
+std::uint64_t nextId = 0;
+bool loaded = false;
+
+// Far past any real backlog; a stored count beyond it, or below zero, is counted again.
+constexpr int kCountLimit = 100000;
 
 // The library keeps its keys and path Base64-encoded.
 std::string CountKey() { return Tools::Base64Decode("V0VORFJBX1BSRUZTX0NPVU5U"); }
@@ -57,20 +73,53 @@ std::string LocalTime() {
     return text;
 }
 
-void OnUploaded(const std::string& code, const std::string& bytes, int sent) {
+// Writes the queue back from `from` on and removes the keys past its end.
+void Store(std::size_t from, int storedBefore) {
+    auto& prefs = Prefs();
+    for (std::size_t i = from; i < queue.size(); ++i) prefs.SetString(EventKey(static_cast<int>(i)), queue[i].text);
+    for (int i = static_cast<int>(queue.size()); i < storedBefore; ++i) prefs.DeleteKey(EventKey(i));
+    dataCount = static_cast<int>(queue.size());
+    prefs.SetInt(CountKey(), dataCount);
+}
+
+bool IsObject(const std::string& text) {
+    const auto parsed = nlohmann::json::parse(text, nullptr, false);
+    return !parsed.is_discarded() && parsed.is_object();
+}
+
+void Load() {
+    auto& prefs = Prefs();
+    int count = prefs.GetInt(CountKey(), 0);
+    if (count < 0 || count > kCountLimit) {
+        int found = 0;
+        while (found < kCountLimit && prefs.HasKey(EventKey(found))) ++found;
+        Core::Warning("WENDRA: stored event count " + std::to_string(count) + " repaired to " + std::to_string(found));
+        count = found;
+    }
+    queue.clear();
+    for (int i = 0; i < count; ++i) {
+        std::string text = prefs.GetString(EventKey(i));
+        if (text.empty()) continue;
+        if (!IsObject(text)) {
+            Core::Warning("WENDRA: stored event " + std::to_string(i) + " is not a JSON object and is dropped");
+            continue;
+        }
+        queue.push_back({nextId++, std::move(text)});
+    }
+    Store(0, count);
+    loaded = true;
+}
+
+void OnUploaded(const std::string& code, const std::string& bytes, const std::vector<std::uint64_t>& sent) {
     Core::Log("WENDRA: server response code = " + code);
     if (code != "200" || bytes != "0") return;
-    auto& prefs = Prefs();
-    const int tracked = dataCount;
-    // Events tracked while the upload ran move down into the freed places.
-    for (int i = 0; i < tracked; ++i) {
-        if (i + sent < tracked && prefs.HasKey(EventKey(i + sent)))
-            prefs.SetString(EventKey(i), prefs.GetString(EventKey(i + sent)));
-        else
-            prefs.DeleteKey(EventKey(i));
-    }
-    dataCount = std::max(0, tracked - sent);
-    prefs.SetInt(CountKey(), dataCount);
+    const auto wasSent = [&sent](const Entry& e) { return std::binary_search(sent.begin(), sent.end(), e.id); };
+    const auto first = std::find_if(queue.begin(), queue.end(), wasSent);
+    if (first == queue.end()) return;
+    const auto from = static_cast<std::size_t>(first - queue.begin());
+    const int storedBefore = static_cast<int>(queue.size());
+    queue.erase(std::remove_if(first, queue.end(), wasSent), queue.end());
+    Store(from, storedBefore);
 }
 
 }  // namespace
@@ -101,7 +150,7 @@ void Init(const Settings& s) {
         header += Pair(key, value);
     }
     jsonHeader = header + "}";
-    dataCount = Prefs().GetInt(CountKey(), 0);
+    Load();
 }
 
 void Track(const Event& event) {
@@ -112,10 +161,10 @@ void Track(const Event& event) {
         object += ", " + Pair(slot.name ? *slot.name : "slot" + std::to_string(++unnamed), slot.value);
     object += "}";
     Core::Log("WENDRIX: Track = " + object);
-    auto& prefs = Prefs();
-    prefs.SetString(EventKey(dataCount), object);
-    ++dataCount;
-    prefs.SetInt(CountKey(), dataCount);
+    // Before `Init` the stored queue is read first, so the new event lands after it.
+    if (!loaded) Load();
+    queue.push_back({nextId++, object});
+    Store(queue.size() - 1, dataCount);
     if (event.type == EventType::banner_press || event.type == EventType::iap_ok || event.type == EventType::app_start)
         Commit();
 }
@@ -129,17 +178,18 @@ void Commit() {
         Core::Log("WENDRIX: Analytycs has nothing to send.");
         return;
     }
-    auto& prefs = Prefs();
     std::string document = "[" + jsonHeader;
-    for (int i = 0; i < dataCount; ++i) {
-        const std::string stored = prefs.GetString(EventKey(i));
-        if (!stored.empty()) document += ", " + stored;
+    std::vector<std::uint64_t> sent;
+    for (const Entry& entry : queue) {
+        document += ", " + entry.text;
+        sent.push_back(entry.id);
     }
     document += "]";
     Core::Log("WENDRA: Analytycs content = " + document);
-    const int sent = dataCount;
     Network::Post(Core::StatisticsHost(), StatisticsPath(), document,
-                  [sent](const std::string& code, const std::string& bytes, const std::any&) { OnUploaded(code, bytes, sent); });
+                  [sent = std::move(sent)](const std::string& code, const std::string& bytes, const std::any&) {
+                      OnUploaded(code, bytes, sent);
+                  });
 }
 
 const std::string& JsonHeader() { return jsonHeader; }

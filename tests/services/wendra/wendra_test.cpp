@@ -1,6 +1,7 @@
 /** @file wendra_test.cpp The maker's client library: query text, API level, the statistics queue and promotions. */
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -154,11 +155,79 @@ TEST_F(WendraTest, TheQueueOutlivesARestartAndSkipsMissingEntries) {
     HttpListener server({{200, "0"}});
     Wendra::Core::StatisticsHost() = server.Host();
     InitAnalytics();
-    EXPECT_EQ(Analytics::DataCount(), 2);
+    EXPECT_EQ(Analytics::DataCount(), 1) << "the missing place is closed";
     Analytics::Commit();
     ASSERT_TRUE(FramesUntil(server, [&] { return Analytics::DataCount() == 0; }));
     const auto document = nlohmann::json::parse(server.Requests().at(0).body);
     EXPECT_EQ(document.size(), 2u) << "the header and the one stored event";
+}
+
+TEST_F(WendraTest, UploadsAnsweredOutOfOrderClearOnlyWhatEachSent) {
+    HttpListener first({{200, "0"}}, HttpListener::Mode::held);
+    HttpListener second({{200, "0"}}, HttpListener::Mode::held);
+    const auto both = [&] {
+        first.Poll();
+        second.Poll();
+    };
+    const auto until = [&](const std::function<bool()>& condition) {
+        for (int i = 0; i < 20000 && !condition(); ++i) {
+            both();
+            Frames(1);
+        }
+        return condition();
+    };
+    InitAnalytics();
+    Wendra::Core::StatisticsHost() = first.Host();
+    Analytics::Track({Analytics::EventType::custom, "a", {}});
+    Analytics::Commit();
+    ASSERT_TRUE(until([&] { return !first.Requests().empty(); }));
+    Analytics::Track({Analytics::EventType::custom, "b", {}});
+    Wendra::Core::StatisticsHost() = second.Host();
+    Analytics::Commit();
+    ASSERT_TRUE(until([&] { return !second.Requests().empty(); }));
+    EXPECT_EQ(nlohmann::json::parse(second.Requests()[0].body).size(), 3u) << "the header, a and b";
+
+    second.Release();
+    ASSERT_TRUE(until([&] { return Analytics::DataCount() == 0; }));
+    Analytics::Track({Analytics::EventType::custom, "c", {}});
+    first.Release();
+    ASSERT_TRUE(until([&] { return engine::Engine::Current().RoutineCount() == 0; }));
+    EXPECT_EQ(Analytics::DataCount(), 1) << "c was never sent";
+    EXPECT_EQ(Prefs().GetInt("WENDRA_PREFS_COUNT"), 1);
+    EXPECT_EQ(nlohmann::json::parse(Prefs().GetString("WENDRA_PREFS_ANAL0"))["type"], "c");
+}
+
+TEST_F(WendraTest, TheStoredQueueKeepsOnlyObjectsAndACountOutOfRangeIsCountedAgain) {
+    struct Case {
+        int count;
+        std::vector<std::string> stored;
+        std::vector<std::string> kept;
+    };
+    const std::string a = R"({"type": "a"})", b = R"({"type": "b"})";
+    const Case cases[] = {
+        {4, {a, "not json", "[1, 2]", b}, {"a", "b"}},
+        {2, {"{\"type\": ", a}, {"a"}},
+        {2147483647, {a, b}, {"a", "b"}},
+        {-3, {a, b}, {"a", "b"}},
+    };
+    for (const Case& c : cases) {
+        Prefs().DeleteAll();
+        for (std::size_t i = 0; i < c.stored.size(); ++i) Prefs().SetString("WENDRA_PREFS_ANAL" + std::to_string(i), c.stored[i]);
+        Prefs().SetInt("WENDRA_PREFS_COUNT", c.count);
+        InitAnalytics();
+        ASSERT_EQ(Analytics::DataCount(), static_cast<int>(c.kept.size())) << c.count;
+        EXPECT_EQ(Prefs().GetInt("WENDRA_PREFS_COUNT"), Analytics::DataCount());
+        EXPECT_FALSE(Prefs().HasKey("WENDRA_PREFS_ANAL" + std::to_string(c.kept.size()))) << c.count;
+        HttpListener server({{200, "0"}});
+        Wendra::Core::StatisticsHost() = server.Host();
+        Analytics::Commit();
+        ASSERT_TRUE(FramesUntil(server, [&] { return !server.Requests().empty(); }));
+        const auto document = nlohmann::json::parse(server.Requests()[0].body);
+        ASSERT_EQ(document.size(), c.kept.size() + 1) << c.count;
+        for (std::size_t i = 0; i < c.kept.size(); ++i) EXPECT_EQ(document[i + 1]["type"], c.kept[i]) << c.count;
+        ASSERT_TRUE(FramesUntil(server, [&] { return engine::Engine::Current().RoutineCount() == 0; }));
+        Wendra::Core::StatisticsHost() = "";
+    }
 }
 
 TEST_F(WendraTest, WithoutAHostAPostAnswersAtOnceAndTheQueueStays) {
