@@ -157,10 +157,12 @@ void AppLovinAdsManager::Show(AdKind kind) {
 void AppLovinAdsManager::OnLoaded(AdKind kind) {
     Log(kind == AdKind::Interstitial ? "Interstitial loaded" : "Rewarded ad loaded");
     Retry(kind) = 0;
-    if (preloader && preloader->IsOpened()) {
+    // The alert waits for the kind asked for; a background load of the other kind leaves it open.
+    const AdKind waited = currentAdsType == AdsTypes::RewardedVideo ? AdKind::Rewarded : AdKind::Interstitial;
+    if (kind == waited && preloader && preloader->IsOpened()) {
         preloader->Close(false);
         preloader = {};
-        Show(currentAdsType == AdsTypes::RewardedVideo ? AdKind::Rewarded : AdKind::Interstitial);
+        Show(waited);
     }
 }
 

@@ -77,7 +77,7 @@ TEST_F(AdsManagerTest, InitialisingGivesConsentAndLoadsOneOfEachKind) {
     EXPECT_EQ(ads->loads[1], 1);
 }
 
-TEST_F(AdsManagerTest, AKindNotReadyWaitsInTheLoadingAlertAndShowsForTheSamePlacementOnceLoaded) {
+TEST_F(AdsManagerTest, AKindNotReadyWaitsInTheLoadingAlertForItsOwnKindAndShowsForTheSamePlacementOnceLoaded) {
     auto ads = testing_support::AddFakeAds(engine());
     ads->ready[1] = false;
     Ask(AdsTypes::RewardedVideo, AdsPlacementTypes::DoubleCrate, SourceAdvertisingInitiationType::Undefined);
@@ -85,6 +85,12 @@ TEST_F(AdsManagerTest, AKindNotReadyWaitsInTheLoadingAlertAndShowsForTheSamePlac
     ASSERT_NE(LoadingAlert(), nullptr);
     EXPECT_EQ(ads->loads[1], 2);
     EXPECT_TRUE(heard.empty());
+    // An interstitial loaded in the background is not what the alert waits for.
+    ads->Of(AdKind::Interstitial).loaded();
+    Frames(1);
+    EXPECT_NE(LoadingAlert(), nullptr);
+    EXPECT_EQ(ads->loads[1], 2) << "no second rewarded load";
+    EXPECT_TRUE(ads->shownPlacements.empty());
     ads->ready[1] = true;
     ads->Of(AdKind::Rewarded).loaded();
     Frames(1);
