@@ -29,7 +29,10 @@ void TutorialDialog::MoveStageOn() {
     auto* p = GlobalData::Profile();
     // GetNext of the finished stage gives NONE, which would restart a finished tutorial.
     if (!p || static_cast<int>(p->TutorialProgress) >= static_cast<int>(TutorialStage::COMPLETED)) return;
-    p->TutorialProgress = TutorialExtensions::GetNext(p->TutorialProgress);
+    const bool running = p->TutorialProgress != TutorialStage::NONE;
+    const TutorialStage next = TutorialExtensions::GetNext(p->TutorialProgress);
+    // NONE also means every later stage is done already: the tutorial is over.
+    p->TutorialProgress = running && next == TutorialStage::NONE ? TutorialStage::COMPLETED : next;
     EventManager::DispatchEvent("SAVE_GAME");
 }
 

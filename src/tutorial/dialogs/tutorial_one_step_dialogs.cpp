@@ -30,8 +30,10 @@ void TutorialOneStep::Awake() {
     StartStep(canvas01);
 }
 
-bool TutorialOneStep::Ready() const {
-    return Alive();
+bool TutorialOneStep::Ready() {
+    if (acting_ || !Alive()) return false;
+    acting_ = true;
+    return true;
 }
 
 void TutorialOpenCrate::OnClickOpenTutorialCrate() {

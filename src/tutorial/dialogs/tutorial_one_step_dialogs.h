@@ -10,8 +10,11 @@ public:
 
 protected:
     void Awake() override;
-    /// A target acts once: a dialog already closing takes no second tap.
-    bool Ready() const;
+    /// A target acts once: a second tap, behind the splash or while closing, is ignored.
+    bool Ready();
+
+private:
+    bool acting_ = false;
 };
 
 /// "TutorialOpenCrate": the map's silver crate.

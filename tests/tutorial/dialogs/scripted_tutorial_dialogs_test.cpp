@@ -223,15 +223,20 @@ TEST_F(ScriptedTutorials, TheUpgradeDialogOutsideItsStagesHandsOverToThePlayerPa
 TEST_F(ScriptedTutorials, OnlyTheStyleEditorMovesTheStageAndAFinishedTutorialStaysFinished) {
     struct Case {
         TutorialStage before, after;
+        std::vector<TutorialStage> done;
     };
-    for (const Case& c : {Case{TutorialStage::OPEN_STYLE_EDITOR, TutorialStage::COMPLETED}, Case{TutorialStage::COMPLETED, TutorialStage::COMPLETED}}) {
+    // A save whose list of done stages already holds every later one ends the tutorial too.
+    for (const Case& c : {Case{TutorialStage::OPEN_STYLE_EDITOR, TutorialStage::COMPLETED, {}},
+                          Case{TutorialStage::OPEN_STYLE_EDITOR, TutorialStage::COMPLETED, {TutorialStage::COMPLETED}},
+                          Case{TutorialStage::COMPLETED, TutorialStage::COMPLETED, {}}}) {
+        Profile().TutorialCompleteStages = c.done;
         auto* dialog = Open<TutorialStyleEditor>("TutorialStyleEditor", c.before);
         UntilInteractable(dialog->canvas01);
         Tap(dialog->canvas01);
         EXPECT_FALSE(dialog->IsOpened());
         EXPECT_EQ(Profile().TutorialProgress, c.after);
     }
-    EXPECT_EQ(savedStages, std::vector<TutorialStage>{TutorialStage::COMPLETED});
+    EXPECT_EQ(savedStages, std::vector<TutorialStage>(2, TutorialStage::COMPLETED));
     savedStages.clear();
     auto* crate = Open<TutorialOpenCrate>("TutorialOpenCrate", TutorialStage::OPEN_CRATE);
     UntilInteractable(crate->canvas01);
@@ -253,6 +258,7 @@ TEST_F(ScriptedTutorials, TheGarageStepInitialisesAnOpenGarageAgainInsteadOfOpen
         const auto handle = dialog->GetHandle<TutorialCarlistToGarage>();
         UntilInteractable(dialog->canvas01);
         Tap(dialog->canvas01);
+        dialog->OnClickOpenGarage();  // a second tap on the target, behind the splash
         // A closed dialog is destroyed: its handle reads empty then.
         for (int frame = 0; frame < 300 && handle && handle->IsOpened(); ++frame) Frames(1, kFrame);
         ASSERT_FALSE(handle && handle->IsOpened());
