@@ -227,7 +227,8 @@ engine::Routine ApplicationShell::LoadAttemptOnline(OnlineLoad& run, Attempt& ou
         Progress(80);
         auto save = NetworkUtils::LoadFromServer("");
         co_yield save->Wait();
-        const auto& [ok, serverProfile] = save->Result();
+        // An unreadable slot is taken as none: the next save replaces it.
+        const auto& [ok, serverProfile, unreadable] = save->Result();
         if (!ok) co_return;
         if (serverProfile) {
             Console::Log("[ApplicationManager] Save loaded from server");

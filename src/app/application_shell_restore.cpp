@@ -131,7 +131,8 @@ engine::Routine ApplicationShell::RestoreAttemptOnline(Attempt& outcome) {
         if (localUid.empty()) {
             auto save = NetworkUtils::LoadFromServer("");
             co_yield save->Wait();
-            const auto& [ok, serverProfile] = save->Result();
+            // An unreadable slot is taken as none: the next save replaces it.
+            const auto& [ok, serverProfile, unreadable] = save->Result();
             if (!ok) co_return;
             if (serverProfile) {
                 Console::Log("(ApplicationManager) Save loaded from server, reloading ", ConsoleChannelType::Default);

@@ -103,8 +103,8 @@ engine::Routine LoadWithRetries(std::shared_ptr<bool> reloading) {
         }
         auto save = NetworkUtils::LoadFromServer("");
         co_yield save->Wait();
-        const auto& [ok, loaded] = save->Result();
-        if (!ok) {
+        const auto& [ok, loaded, unreadable] = save->Result();
+        if (!ok || unreadable) {
             auto retry = std::make_shared<bool>(false);
             co_yield AskToRetry(retry);
             if (*retry) continue;

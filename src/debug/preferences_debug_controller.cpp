@@ -385,11 +385,11 @@ void PreferencesDebugController::OnLoadProfileFromServer() {
 engine::Routine PreferencesDebugController::LoadProfileFromServer(std::string uid) {
     auto task = NetworkUtils::LoadFromServer(uid);
     if (task) co_yield task->Wait();
-    if (!task || !task->Result().first) {
+    if (!task || !task->Result().ok) {
         Console::Log("[OnLoadSave] error loading save from server ", ConsoleChannelType::Default);
         co_return;
     }
-    const auto loaded = task->Result().second;
+    const auto loaded = task->Result().profile;
     if (!loaded) co_return;
     // The new profile is written before the old files go, so a failed write loses nothing.
     if (auto error = UserProfileExtensions::SaveProfile(loaded)) {

@@ -41,10 +41,15 @@ NetworkTaskPtr<std::optional<ResponseAuth>> Authenticate(const std::optional<std
 std::shared_ptr<RequestHandler> SaveToServerRequest();
 /// True once the server has stored the profile.
 NetworkTaskPtr<bool> SaveToServer();
-/// The server's save of the player (the signed-in one when uid is empty): (true, profile),
-/// (true, none) when the server holds none, (false, none) when the answer is missing, bad or
-/// cannot be read as a save.
-NetworkTaskPtr<std::pair<bool, std::shared_ptr<UserData>>> LoadFromServer(const std::string& uid);
+/// What the server's save slot gave.
+struct ServerSave {
+    bool ok = false;                    ///< the server answered
+    std::shared_ptr<UserData> profile;  ///< none when the slot is empty or unreadable
+    bool unreadable = false;            ///< the slot holds something that is not a save
+};
+/// The server's save of the player (the signed-in one when uid is empty); not ok when the
+/// answer is missing or bad.
+NetworkTaskPtr<ServerSave> LoadFromServer(const std::string& uid);
 
 /// Where a routine leaves its value: none until it yields one (and none when it ends without).
 /// Shared, so that neither the routine nor its caller outlives it.

@@ -44,9 +44,8 @@ NetworkTaskPtr<bool> SaveToServer() {
     return task;
 }
 
-NetworkTaskPtr<std::pair<bool, std::shared_ptr<UserData>>> LoadFromServer(const std::string& uid) {
-    using Result = std::pair<bool, std::shared_ptr<UserData>>;
-    auto task = std::make_shared<NetworkTask<Result>>();
+NetworkTaskPtr<ServerSave> LoadFromServer(const std::string& uid) {
+    auto task = std::make_shared<NetworkTask<ServerSave>>();
     const double start = engine::Time::RealtimeSinceStartup();
     std::optional<std::string> whose;
     if (!uid.empty()) whose = uid;
@@ -56,26 +55,26 @@ NetworkTaskPtr<std::pair<bool, std::shared_ptr<UserData>>> LoadFromServer(const 
         Console::Log("[NetworkUtils] Load request time " + detail::Seconds(start), ConsoleChannelType::Network);
         auto answer = handler->GetResult<ResponseGetPlayerParam>();
         if (!detail::CheckStatus("LOAD_SAVE_REQUEST", answer ? &*answer : nullptr))
-            return task->Complete(Result{false, nullptr});
+            return task->Complete(ServerSave{});
         auto slot = answer->params.find(NetworkConstants::PLAYER_PARAM_SAVE);
-        if (slot == answer->params.end()) return task->Complete(Result{true, nullptr});
+        if (slot == answer->params.end()) return task->Complete(ServerSave{true, nullptr, false});
 
         std::optional<UserSaveData> save;
         if (slot->second.is_string())
             if (auto text = Base64::Decode(slot->second.get<std::string>()))
                 save = SerializeExtensions::Deserialize<UserSaveData>(*text);
         if (!save || !save->UserProfileData) {
-            // An empty slot to the load, which then keeps or sets aside the local profile as for
-            // one, and the next save replaces it. The slot is a player's save: its size only.
+            // The slot is a player's save: its size only.
             const std::size_t size = slot->second.is_string() ? slot->second.get_ref<const std::string&>().size()
                                                               : slot->second.dump().size();
             Console::Log("[NetworkUtils] Save from server didn't load: the slot's " + std::to_string(size) +
                          " bytes are not a save");
             SendErrorLogAppEvent("LOAD_SAVE_REQUEST", network_save_corrupted);
-            return task->Complete(Result{true, nullptr});
+            return task->Complete(ServerSave{true, nullptr, true});
         }
         Console::Log("[NetworkUtils] Save from server successfully loaded");
-        task->Complete(Result{true, std::make_shared<UserData>(save->UserProfileData, save->Cars.value_or(CarList{}))});
+        task->Complete(
+            ServerSave{true, std::make_shared<UserData>(save->UserProfileData, save->Cars.value_or(CarList{})), false});
     });
     return task;
 }

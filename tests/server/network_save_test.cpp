@@ -65,22 +65,24 @@ TEST_F(NetworkSaveTest, ASaveWrittenByOneClientIsReadByAnotherWithTheSameUid) {
     NewClient();
     GlobalData::UserProfile = std::make_shared<UserData>();
     GlobalData::UserProfile->UserProfileData->IdRelease = uid;
-    auto [ok, profile] = Await(NetworkUtils::LoadFromServer(""));
+    auto [ok, profile, unreadable] = Await(NetworkUtils::LoadFromServer(""));
     ASSERT_TRUE(ok);
     ASSERT_TRUE(profile);
+    EXPECT_FALSE(unreadable);
     EXPECT_EQ(profile->UserProfileData->Nickname, "Racer");
     EXPECT_EQ(manager().AuthenticatedWithUid(), uid);
     EXPECT_EQ(LogCount("[NetworkUtils] Save from server successfully loaded"), 1);
 }
 
 TEST_F(NetworkSaveTest, AnEmptySlotIsSuccessWithoutAProfile) {
-    auto [ok, profile] = Await(NetworkUtils::LoadFromServer(""));
+    auto [ok, profile, unreadable] = Await(NetworkUtils::LoadFromServer(""));
     EXPECT_TRUE(ok);
     EXPECT_FALSE(profile);
+    EXPECT_FALSE(unreadable) << "an empty slot is no error";
 }
 
-// An unreadable slot counts as no save on the server; its text, a player's save, is never logged.
-TEST_F(NetworkSaveTest, AnUnreadableSlotIsAnEmptyOneLoggedByItsSizeAndReportedAsCorrupted) {
+// An unreadable slot holds no save, told apart from an empty one; its text, a player's save, is never logged.
+TEST_F(NetworkSaveTest, AnUnreadableSlotHoldsNoSaveIsToldApartAndIsLoggedByItsSizeAndReportedAsCorrupted) {
     std::vector<std::string> reports;
     EventManager::AddEventListener(LogAppBasicEvent::ID, Events::EventHandler::Keyed(this, 0, [&](Events::Event& e) {
         reports.push_back(static_cast<LogAppBasicEvent&>(e).Parameters["error_info"]);
@@ -98,10 +100,11 @@ TEST_F(NetworkSaveTest, AnUnreadableSlotIsAnEmptyOneLoggedByItsSizeAndReportedAs
         Console::Clear();
         auto set = manager().Queue(std::make_shared<RequestSetPlayerParam>(json{{"save_data", bad}}));
         ASSERT_TRUE(Pump([&] { return set->IsFinished(); }));
-        auto [ok, profile] = Await(NetworkUtils::LoadFromServer(""));
+        auto [ok, profile, unreadable] = Await(NetworkUtils::LoadFromServer(""));
         engine().Tick(0);
         EXPECT_TRUE(ok) << "answered: the slot holds no save";
         EXPECT_FALSE(profile);
+        EXPECT_TRUE(unreadable);
         EXPECT_EQ(reports, std::vector<std::string>{"LOAD_SAVE_REQUEST:save file is corrupted"});
         EXPECT_EQ(LogCount("[NetworkUtils] Save from server didn't load"), 1);
         EXPECT_EQ(LogCount(size), 1) << "the slot's size is logged";

@@ -357,9 +357,9 @@ TEST_F(OnlineLoadTest, AnUnreadableServerSaveCountsAsNoneSoTheLocalProfileIsKept
     ASSERT_TRUE(saved->Result());
     auto load = NetworkUtils::LoadFromServer("");
     ASSERT_TRUE(Pump([&] { return load->IsCompleted(); }));
-    ASSERT_TRUE(load->Result().first);
-    ASSERT_TRUE(load->Result().second) << "the slot reads again";
-    EXPECT_EQ(load->Result().second->UserProfileData->Nickname, "This device");
+    ASSERT_TRUE(load->Result().ok);
+    ASSERT_TRUE(load->Result().profile) << "the slot reads again";
+    EXPECT_EQ(load->Result().profile->UserProfileData->Nickname, "This device");
 }
 
 // The profile dialog's load: another server account is refused and nothing changes; the
@@ -405,6 +405,31 @@ TEST_F(OnlineLoadTest, LoadProgressRefusesAnotherAccountAndStoresTheOwnSaveBefor
     EXPECT_FALSE(std::filesystem::exists(stray)) << "the folder's other files go";
     EXPECT_TRUE(std::filesystem::exists(GlobalSettings::PATH_SAVE_PROFILE_BACKUP)) << "the replaced profile stays as the backup";
     EXPECT_TRUE(std::filesystem::exists(GlobalSettings::PATH_CONFIG_LOADED));
+}
+
+// A slot the load cannot read as a save is an error to "Load progress", as a failed answer is:
+// the player is told, and nothing changes.
+TEST_F(OnlineLoadTest, LoadProgressShowsTheErrorDialogForAnUnreadableServerSave) {
+    platform::SocialSignIn::Instance().SetAvailableAccount("p1");
+    platform::SocialSignIn::Instance().AskSignInAtStart();
+    LocalGameServer server((serverState.path() / "db.sqlite").string(), 0, Params(0, 3));
+    Start(server.Url());
+    ASSERT_TRUE(Pump([&] { return OnScreen(ScreenType::CarClaim); }));
+    ASSERT_TRUE(GameSocialAccountUtils::IsAuthenticated());
+    auto set = NetworkManager::Instance()->Queue(
+        std::make_shared<RequestSetPlayerParam>(nlohmann::json{{NetworkConstants::PLAYER_PARAM_SAVE, "not a save"}}));
+    ASSERT_TRUE(Pump([&] { return set->IsFinished(); }));
+    GlobalData::Profile()->Flag = "FR";
+    const auto before = GlobalData::UserProfile;
+    auto splashUp = [] { return SplashScreenController::Instance() && SplashScreenController::Instance()->IsActive(); };
+
+    RoutineUtils::Start(ProfileServerActions::LoadSave());
+    ASSERT_TRUE(Pump([&] { return DialogOpen(DialogNameConstants::ERROR_SERVER_TIMEOUT_CLOSE_BUTTON); }));
+    EXPECT_EQ(Logged("[NetworkUtils] Save from server didn't load"), 1);
+    OpenDialog(DialogNameConstants::ERROR_SERVER_TIMEOUT_CLOSE_BUTTON)->Close(false);
+    ASSERT_TRUE(Pump([&] { return !splashUp(); }));
+    EXPECT_EQ(GlobalData::UserProfile, before) << "no reload";
+    EXPECT_EQ(GlobalData::Profile()->Flag.value_or(""), "FR");
 }
 
 /// The server's state file and its journal, gone as when the server is set up again from nothing.
@@ -453,9 +478,9 @@ void OnlineLoadTest::StartAfterTheServerLostItsPlayers(bool signedIn) {
     ASSERT_TRUE(saved->Result());
     auto load = NetworkUtils::LoadFromServer(newUid);
     ASSERT_TRUE(Pump([&] { return load->IsCompleted(); }));
-    ASSERT_TRUE(load->Result().first);
-    ASSERT_TRUE(load->Result().second) << "the new account holds the save";
-    EXPECT_EQ(load->Result().second->UserProfileData->Nickname, "Kept");
+    ASSERT_TRUE(load->Result().ok);
+    ASSERT_TRUE(load->Result().profile) << "the new account holds the save";
+    EXPECT_EQ(load->Result().profile->UserProfileData->Nickname, "Kept");
 }
 
 TEST_F(OnlineLoadTest, AServerThatLostItsPlayersGivesANewAccountAndTheLocalProfileIsKept) {
