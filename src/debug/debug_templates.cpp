@@ -91,7 +91,12 @@ void PreferencesDebug(GameObject& root) {
     Action(services, "Interstitial", panel, &P::OnShowInterstitialsAdBtnHandler);
     Action(services, "Rewarded video", panel, &P::OnShowRewardVideoAdBtnHandler);
     Action(services, "Refresh ads cache", panel, &P::OnRefreshAdsCacheStatusBtn);
+    Action(services, "Custom notification", panel, &P::OnSendCustomNotification);
+    Action(services, "Simple notification", panel, &P::OnSendSimpleNotification);
+    Action(services, "App icon notification", panel, &P::OnSendWithAppIconNotification);
     Action(services, "Clear notifications", panel, &P::OnClearAllNotifications);
+    Action(services, "Store page", panel, &P::OnStoreClick);
+    Action(services, "Test event", panel, &P::OnIntegrationTestEventSend);
     Action(services, "Date settings", panel, &P::OnOpenDateTimeSettingsBtnHandler);
     Action(services, "Wi-Fi settings", panel, &P::OnOpenWiFiSettingsBtnHandler);
     Action(services, "Vibrate", panel, &P::OnClickVibrate);

@@ -27,6 +27,9 @@
 #include "profile/user_profile_extensions_save.h"
 #include "race/nickname_generator.h"
 #include "server/network_utils.h"
+#include "services/game_social_account_utils.h"
+#include "services/log_app_basic_event.h"
+#include "services/notification_manager.h"
 #include "services/tarvo_notification_manager.h"
 #include "state/application_manager.h"
 #include "state/game_settings.h"
@@ -327,6 +330,48 @@ void PreferencesDebugController::ShowAdsAlert(bool rewarded) {
 void PreferencesDebugController::OnShowInterstitialsAdBtnHandler() { ShowAdsAlert(false); }
 void PreferencesDebugController::OnShowRewardVideoAdBtnHandler() { ShowAdsAlert(true); }
 
+namespace Notifications = Quillmere::Tarvo::Notifications;
+
+namespace {
+
+// The tester's sight of a notification this machine cannot show.
+void LogScheduled(int id, const std::string& title) {
+    Console::Log("(PreferencesDebugController) Notification " + std::to_string(id) + " \"" + title + "\" in 5 s",
+                 ConsoleChannelType::Notifications);
+}
+
+}  // namespace
+
+void PreferencesDebugController::OnSendCustomNotification() {
+    if (!Allowed()) return;
+    Notifications::NotificationParams params;
+    params.Id = Notifications::NotificationManager::RandomId();
+    params.Delay = TimeSpan::FromSeconds(5);
+    params.Title = "Custom notification";
+    params.Message = "Message\nСообщение...";
+    params.Ticker = "Ticker";
+    params.SmallIcon = Notifications::NotificationIcon::Bell;
+    params.SmallIconColor = {0, 0.5f, 0, 1};
+    params.LargeIcon = "app_icon";
+    LogScheduled(Notifications::NotificationManager::SendCustom(params), *params.Title);
+}
+
+void PreferencesDebugController::OnSendSimpleNotification() {
+    if (!Allowed()) return;
+    const int id = Notifications::NotificationManager::Send(TimeSpan::FromSeconds(5), "Simple notification",
+                                                            "Customize icon and color\nСообщение...", {1, 0.3f, 0.15f, 1},
+                                                            Notifications::NotificationIcon::Bell);
+    LogScheduled(id, "Simple notification");
+}
+
+void PreferencesDebugController::OnSendWithAppIconNotification() {
+    if (!Allowed()) return;
+    const int id = Notifications::NotificationManager::SendWithAppIcon(
+        TimeSpan::FromSeconds(5), "New Notification", "Это сообщение создано после очистка всех остальных",
+        {0.5f, 0.5f, 0.5f, 1}, Notifications::NotificationIcon::Message);
+    LogScheduled(id, "New Notification");
+}
+
 void PreferencesDebugController::OnClearAllNotifications() {
     if (!Allowed()) return;
     if (TarvoNotificationManager* manager = TarvoNotificationManager::Find()) manager->CancelAll();
@@ -356,6 +401,17 @@ void PreferencesDebugController::OnGenerateNickname() {
 void PreferencesDebugController::OnBenchmarkClick() {
     if (!Allowed() || !UiController::IsInstantiated()) return;
     UiController::Instance()->ShowScreen(ScreenType::Benchmark, {}, true);
+}
+
+void PreferencesDebugController::OnStoreClick() {
+    if (Allowed()) GameSocialAccountUtils::OpenGameStorePage();
+}
+
+void PreferencesDebugController::OnIntegrationTestEventSend() {
+    if (!Allowed()) return;
+    auto event = LogAppBasicEvent::WithOrderedArguments(LogAppEventType::TestEvent,
+                                                        {{"TestKey1", "TestValue1"}, {"TestKey2", "TestValue2"}});
+    EventManager::DispatchEvent(event);
 }
 
 void PreferencesDebugController::OnChangeMatchmaking() {

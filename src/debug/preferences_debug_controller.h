@@ -60,12 +60,17 @@ public:
     void OnRefreshAdsCacheStatusBtn() {}
     void OnShowInterstitialsAdBtnHandler();
     void OnShowRewardVideoAdBtnHandler();
+    void OnSendCustomNotification();
+    void OnSendSimpleNotification();
+    void OnSendWithAppIconNotification();
     void OnClearAllNotifications();
     void OnOpenDateTimeSettingsBtnHandler();
     void OnOpenWiFiSettingsBtnHandler();
     void OnClickVibrate();
     void OnGenerateNickname();
+    void OnStoreClick();
     void OnBenchmarkClick();
+    void OnIntegrationTestEventSend();
     void OnChangeMatchmaking();
     void OnSaveJoysticks();
     void OnLoadProfileFromServer();

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "common/globals_fixture.h"
+#include "common/tracked_records.h"
 #include "config/configurations.h"
 #include "core/console.h"
 #include "core/event_manager.h"
@@ -19,9 +20,12 @@
 #include "debug/text_option_data.h"
 #include "engine/time.h"
 #include "engine/ui/ui_templates.h"
+#include "platform/local_notifications.h"
+#include "platform/system_browser.h"
 #include "profile/profile_data.h"
 #include "profile/user_data.h"
 #include "profile/user_profile_extensions_resources.h"
+#include "services/game_social_account_utils.h"
 #include "state/global_data.h"
 
 namespace {
@@ -149,6 +153,71 @@ TEST_F(PreferencesDebugTest, OutsideTheDebugModeTheActionsDoNothing) {
     EXPECT_NE(GlobalData::IsDebugLog.load(), logging);
     EXPECT_EQ(panel->context->IsLogger.Get(), GlobalData::IsDebugLog.load());
     GlobalData::IsDebugLog = logging;
+}
+
+TEST_F(PreferencesDebugTest, TheServiceActionsPostTheirNotificationsOpenTheStoreAndTrackTheTestEvent) {
+    testing_support::TrackedRecords tracked;
+    std::vector<std::string> opened;
+    SystemBrowser::Opener = [&opened](const std::string& address) { opened.push_back(address); };
+    const SocialNetworkType platformBefore = GameSocialAccountUtils::SocialPlatform();
+    GameSocialAccountUtils::SetSocialPlatform(SocialNetworkType::GOOGLE_PLAY);
+    auto& notifications = platform::LocalNotifications::Instance();
+    notifications.CancelAllScheduledNotifications();
+    const auto act = [this] {
+        panel->OnSendCustomNotification();
+        panel->OnSendSimpleNotification();
+        panel->OnSendWithAppIconNotification();
+        panel->OnStoreClick();
+        panel->OnIntegrationTestEventSend();
+    };
+    act();
+    EXPECT_TRUE(notifications.scheduled().empty()) << "outside the debug mode";
+    EXPECT_TRUE(opened.empty());
+    EXPECT_TRUE(tracked.records.empty());
+
+    Unlock();
+    act();
+    const auto& posted = notifications.scheduled();
+    ASSERT_EQ(posted.size(), 3u);
+    struct Expected {
+        const char* title;
+        const char* message;
+        const char* ticker;
+        const char* largeIcon;
+        const char* smallIcon;
+        std::int32_t color;
+    } expected[] = {
+        {"Custom notification", "Message\nСообщение...", "Ticker", "app_icon", "anp_bell", 0x008000},
+        {"Simple notification", "Customize icon and color\nСообщение...", "Customize icon and color\nСообщение...", "",
+         "anp_bell", 0xFF4D26},
+        {"New Notification", "Это сообщение создано после очистка всех остальных",
+         "Это сообщение создано после очистка всех остальных", "app_icon", "anp_message", 0x808080},
+    };
+    for (std::size_t i = 0; i < 3; ++i) {
+        SCOPED_TRACE(expected[i].title);
+        EXPECT_EQ(posted[i].title, expected[i].title);
+        EXPECT_EQ(posted[i].message, expected[i].message);
+        EXPECT_EQ(posted[i].ticker, expected[i].ticker);
+        EXPECT_EQ(posted[i].largeIcon, expected[i].largeIcon);
+        EXPECT_EQ(posted[i].smallIcon, expected[i].smallIcon);
+        EXPECT_EQ(posted[i].color, expected[i].color);
+        EXPECT_EQ(posted[i].delayMilliseconds, 5000);
+        EXPECT_EQ(posted[i].sound + posted[i].vibrate + posted[i].light, 3);
+        EXPECT_GE(posted[i].id, 0);
+    }
+    EXPECT_EQ(opened, std::vector<std::string>{"https://play.google.com/store/apps/details?id=com.nightlane.game"});
+    ASSERT_EQ(tracked.records.size(), 1u);
+    EXPECT_EQ(tracked.records[0].second.Name, "testEvent");
+    auto keys = tracked.Keys(LogAppEventType::TestEvent);
+    ASSERT_GE(keys.size(), 2u);
+    EXPECT_EQ(std::vector<std::string>(keys.end() - 2, keys.end()), (std::vector<std::string>{"TestKey1", "TestKey2"}));
+    auto parameters = tracked.Last(LogAppEventType::TestEvent);
+    EXPECT_EQ(parameters["TestKey1"], "TestValue1");
+    EXPECT_EQ(parameters["TestKey2"], "TestValue2");
+
+    notifications.CancelAllScheduledNotifications();
+    SystemBrowser::Opener = nullptr;
+    GameSocialAccountUtils::SetSocialPlatform(platformBefore);
 }
 
 TEST_F(PreferencesDebugTest, TheResourceListFollowsTheConfigurationAndTheClockItsFormat) {
