@@ -447,6 +447,8 @@ engine::Routine PreferencesDebugController::LoadProfileFromServer(std::string ui
     }
     const auto loaded = task->Result().profile;
     if (!loaded) co_return;
+    // Signed in, the reload would take the account's own save in place of this one.
+    GameSocialAccountUtils::LogOut();
     // The new profile is written before the old files go, so a failed write loses nothing.
     if (auto error = UserProfileExtensions::SaveProfile(loaded)) {
         Console::Error("[PreferencesDebugController] The loaded save could not be written: " + *error);
