@@ -160,20 +160,15 @@ engine::Routine RaceScreenController::FinishedNext() {
             for (auto& entry : p.MonoSeriesData)
                 if (car && car->Model && entry.carModel == car->Model) progress = &entry;
             const int finished = progress ? progress->finishedId : 0;
-            const MonoSeriesConfig* next = nullptr;
-            if (GlobalData::Configurations)
-                for (const auto& row : GlobalData::Configurations->MonoSeries)
-                    if (row.id > finished) {
-                        next = &row;
-                        break;
-                    }
+            const auto& config = GlobalData::Configurations;
+            const auto next = config ? PostRaceRules::MonoSeriesStage(config->MonoSeries, finished) : std::nullopt;
             Send(LogAppEventType::Monoseries, {{"Id", finished + 1},
                                                {"CarModel", car && car->Model ? *car->Model : ""},
                                                {"Status", "ended"},
                                                {"RaceType", next ? RaceGenerators::GetRaceOriginTextFromString(next->raceType) : ""},
                                                {"Result", ResultText(result)}});
             if (result) {
-                if (progress) progress->finishedId += 1;
+                if (progress) progress->finishedId = next ? next->id : finished + 1;
                 if (next) {
                     Prizes parsed;
                     ConfigurationsUtils::ParseResource(next->prize, &parsed);
