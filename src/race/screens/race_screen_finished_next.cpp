@@ -20,6 +20,7 @@
 #include "garage/state/car_context_manager.h"
 #include "profile/data_model_utils_cards.h"
 #include "profile/data_model_utils_race_quests.h"
+#include "profile/first_time_prizes.h"
 #include "profile/profile_data.h"
 #include "profile/pvp_slot.h"
 #include "profile/tutorial_stage.h"
@@ -217,6 +218,9 @@ engine::Routine RaceScreenController::FinishedNext() {
         const int rows = static_cast<int>(std::count_if(GlobalData::Configurations->Tour.begin(), GlobalData::Configurations->Tour.end(),
                                                         [&](const TourConfig& row) { return row.chapter == tourRow->chapter; }));
         PostRaceRules::CountTourWin(p, *tourRow, rows);
+        // The saves that mark the mission won hold its one-time prize too: its dialog waits for
+        // the player and pays out of this record, and a start finds what a quit left unpaid.
+        FirstTimePrizes::Reserve(p, firstTime);
     } else if (origin == RaceOrigin::Tournament) {
         if (auto data = UserProfileExtensions::GetCurrentTournamentData(p, "", 0)) {
             auto car = race->PlayerMember ? race->PlayerMember->CarData() : nullptr;
