@@ -109,6 +109,19 @@ TEST_F(TourStartTest, OneFuelStartsTheMissionRaceAndReportsItsLaunch) {
     EXPECT_TRUE(engine().FindObjectsOfType<TourRestoreSharedFuelController>().empty());
 }
 
+TEST_F(TourStartTest, AMissionWhoseRaceIsNotBuiltTakesNoFuel) {
+    SetResource("fuel", 3);
+    auto& start = engine().CreateObject("Start").AddComponent<TourRaceStartButtonController>();
+    start.tourConfig = MissionRow(1, 1);
+    start.tourConfig->rival1cog = "strong";
+    for (int press = 0; press < 2; ++press) {
+        const auto last = user->LastRaceData;
+        start.StartTourRace();
+        ASSERT_TRUE(FramesUntil([&] { return user->LastRaceData != last && RaceOpen(); })) << "press " << press;
+    }
+    EXPECT_EQ(Resource("fuel"), 3) << "fuel was taken for a race that was never built";
+}
+
 TEST_F(TourStartTest, WithoutFuelOnlyTheFuelDialogOpens) {
     SetResource("fuel", 0);
     Journal journal;
