@@ -300,6 +300,31 @@ TEST_F(FuelDialogTest, TooLittleGoldTakesNothingAndAFullTankDoesNothing) {
     EXPECT_EQ(Resource("gold"), 50);
 }
 
+TEST_F(FuelDialogTest, APriceThatDoesNotReadSellsNoFuel) {
+    for (const char* price : {"gold:two", ""}) {
+        auto& rows = const_cast<Configurations&>(*GlobalData::Configurations).Resources;
+        // Without a price the row is renamed away: no "fuel" row is left to sell from.
+        for (auto& row : rows)
+            if (row.id == "fuel") {
+                if (*price) row.price = price;
+                else row.id = "fuel_retired";
+            }
+        SetResource("fuel", 0);
+        SetResource("gold", 0);
+        SetResource("silver", 0);
+        auto* dialog = Open();
+        ASSERT_TRUE(dialog);
+        dialog->RestoreOne();
+        dialog->RestoreFull();
+        Frames(1);
+        EXPECT_EQ(Resource("fuel"), 0) << (*price ? price : "no fuel row");
+        EXPECT_EQ(Resource("gold"), 0);
+        EXPECT_EQ(Resource("silver"), 0);
+        dialog->Close(false);
+        Frames(1);
+    }
+}
+
 TEST_F(FuelDialogTest, WithoutARechargeRowTheTankHoldsTen) {
     GlobalData::Configurations = tour_test::MakeConfiguration(false);
     SetResource("fuel", 4);
