@@ -85,6 +85,31 @@ int GetOpeningCost(const DataModel::CrateSlotData& slot, int timeToUnlock) {
     return static_cast<int>(std::clamp<long double>(gold, INT_MIN, INT_MAX));
 }
 
+bool FreeSlotsOfUnknownCrates() {
+    DataModel::ProfileData* profile = GlobalData::Profile();
+    if (!profile || !GlobalData::Configurations) return false;
+    bool moved = false;
+    auto& slots = profile->CrateSlots;
+    for (auto it = slots.begin(); it != slots.end();) {
+        if (it->Id && CrateRow(*it->Id)) {
+            ++it;
+            continue;
+        }
+        const std::string where = "[CrateSlotsUtils] slot " + std::to_string(it->slotIndex + 1) + " holds ";
+        if (it->Id && !it->Id->empty()) {
+            // Kept reserved: the reserved-prize check places it once a configuration has its row.
+            int& reserved = profile->ReservedPrizes[*it->Id];
+            reserved = reserved > INT_MAX - 1 ? INT_MAX : reserved + 1;
+            Console::Warning(where + "\"" + *it->Id + "\", which names no LeagueCrates row: it is moved to the reserved prizes");
+        } else {
+            Console::Warning(where + "a record without a crate id: it is dropped");
+        }
+        it = slots.erase(it);
+        moved = true;
+    }
+    return moved;
+}
+
 int GetFirstFreeIndex() {
     const DataModel::ProfileData* profile = GlobalData::Profile();
     if (!profile) return 0;
