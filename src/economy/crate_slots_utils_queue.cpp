@@ -75,7 +75,8 @@ int GetOpeningCost(const DataModel::CrateSlotData& slot, int timeToUnlock) {
     }
     std::int64_t left = seconds * TimeSpan::TicksPerSecond;
     // The start is a UTC time whatever kind the save gave it.
-    if (slot.IsProcess) left -= GameDateTime::UtcNow().Ticks - slot.StartTime.Ticks;
+    // A start in the future counts as just started.
+    if (slot.IsProcess) left -= std::max<std::int64_t>(0, GameDateTime::UtcNow().Ticks - slot.StartTime.Ticks);
     // rate x minutes left: digits x ticks / (scale x ticks per minute), exact while it fits.
     std::int64_t product = 0;
     if (!__builtin_mul_overflow(rate->digits, left, &product))
