@@ -276,9 +276,9 @@ TEST_F(StyleTest, ARecordWithoutMaterialsOpensBodyPaintWithTheModelsPreset) {
     const PaintConfig* preset = StyleMaterialUtils::FindPaint(stockBody->Paints[0]);
     ASSERT_TRUE(preset);
     const engine::Color32 expected = StyleMaterialUtils::PresetColor(preset->color);
+    OpenStyle(car);
     // An empty list without spare room, so each default added moves it.
     car->Materials = {};
-    OpenStyle(car);
     auto* paint = Open<StyleBodyPaintController>(ScreenType::StyleBodyPaint, std::any(car));
     ASSERT_TRUE(paint);
     const auto* body = StyleMaterialUtils::Find(*car, MaterialType::body);
