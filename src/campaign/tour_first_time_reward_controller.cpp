@@ -1,6 +1,8 @@
 /** @file tour_first_time_reward_controller.cpp Paying, showing and opening a mission's one-time prizes. */
 #include "campaign/tour_first_time_reward_controller.h"
 
+#include <string>
+
 #include "config/configurations.h"
 #include "config/league_records.h"
 #include "core/console.h"
@@ -13,6 +15,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_templates.h"
 #include "garage/rules/car_utils.h"
+#include "profile/first_time_prizes.h"
 #include "profile/league_utils.h"
 #include "profile/user_data.h"
 #include "profile/user_profile_extensions_resources.h"
@@ -23,14 +26,24 @@
 void TourFirstTimeRewardController::Initialize(const std::vector<DataModel::Constants::ResourceItem>& list) {
     prizes = list;
     const auto& user = GlobalData::UserProfile;
+    DataModel::ProfileData* profile = GlobalData::Profile();
     for (const auto& prize : prizes) {
         const ResourceConfig* row = ResourceContainer::FindResource(prize.Id);
         if (!row) {
             Console::Warning("[TourFirstTimeRewardController] prize \"" + prize.Id + "\" has no resource row: it is not paid");
+            if (profile) FirstTimePrizes::Take(*profile, prize);
             continue;
         }
-        if (row->type == "crate") crates.push_back(*row);
-        else if (user) UserProfileExtensions::AddResource(*user, prize, "race", "na");
+        if (row->type == "crate") {
+            crates.push_back(*row);
+            cratePrizes_.push_back(prize);
+        } else if (user && profile && FirstTimePrizes::Take(*profile, prize)) {
+            // Paid and taken out of the record in one save, so it is paid once.
+            UserProfileExtensions::AddResource(*user, prize, "race", "na");
+        } else {
+            Console::Warning("[TourFirstTimeRewardController] prize " + prize.Id + ":" + std::to_string(prize.Amount) +
+                             " is no longer reserved: it was paid already");
+        }
     }
     EventManager::DispatchEvent("SAVE_GAME");
     StartRoutine(ShowPrizes());
@@ -65,7 +78,15 @@ void TourFirstTimeRewardController::OnClickNext() {
 engine::Routine TourFirstTimeRewardController::GoOn() {
     const auto self = GetHandle<TourFirstTimeRewardController>();
     const std::vector<ResourceConfig> queued = crates;
-    for (const auto& crate : queued) {
+    const std::vector<DataModel::Constants::ResourceItem> entries = cratePrizes_;
+    for (std::size_t i = 0; i < queued.size(); ++i) {
+        const ResourceConfig& crate = queued[i];
+        // The crate leaves the record before its dialog credits it, so that dialog's save holds both.
+        DataModel::ProfileData* profile = GlobalData::Profile();
+        if (i < entries.size() && (!profile || !FirstTimePrizes::Take(*profile, entries[i]))) {
+            Console::Warning("[TourFirstTimeRewardController] crate \"" + crate.id + "\" is no longer reserved: it was paid already");
+            continue;
+        }
         const LeagueConfig* league = LeagueUtils::GetCurrentLeague();
         const LeagueCratesConfig* row = nullptr;
         if (league && GlobalData::Configurations)

@@ -23,7 +23,9 @@ public:
     /// The crate prizes still to open.
     std::vector<ResourceConfig> crates;
 
-    /// Pays the prizes that are no crates (source "race", "na"), queues the crates, saves and shows them all.
+    /// Pays the prizes that are no crates (source "race", "na") out of the profile's reserved one-time
+    /// prizes, queues the crates, saves and shows them all. A prize the record no longer holds has
+    /// been paid already and is only shown.
     void Initialize(const std::vector<DataModel::Constants::ResourceItem>& list) override;
     /// Opens the queued crates, then leaves (or hands over to a car claim).
     void OnClickNext();
@@ -32,4 +34,6 @@ private:
     engine::Routine ShowPrizes();
     engine::Routine GoOn();
     bool goingOn_ = false;
+    /// The prize entry of each queued crate, as the record holds it.
+    std::vector<DataModel::Constants::ResourceItem> cratePrizes_;
 };

@@ -79,7 +79,6 @@ void TourRaceStartButtonController::StartTourRace() {
         DialogUtils::ShowAlertDialogByCurrency(fuel);
         return;
     }
-    UserProfileExtensions::AddResource(*user, fuel.Id, -1, kFuelSource, "");
     if (garage) garage->UpdateActiveCarModel();
     StartRoutine(StartTourRaceRoutine(*tourConfig));
 }
@@ -92,8 +91,12 @@ engine::Routine TourRaceStartButtonController::StartTourRaceRoutine(TourConfig m
     RaceLoadingMusic();
     co_yield ShowSplash(SplashScreenType::RIVALS_LOAD);
     std::shared_ptr<RaceData> race = RaceGenerators::GenerateRace(mission, UserProfileExtensions::GetActiveCar(*user));
-    // A generator that cannot build its race has said why; the race screen gets an empty race.
-    if (!race) race = std::make_shared<RaceData>();
+    // The fuel pays for a race, so it is taken only once one is built. A generator that cannot build its
+    // race has said why; the race screen gets an empty race.
+    if (race)
+        UserProfileExtensions::AddResource(*user, std::string(Ids::FUEL), -1, kFuelSource, "");
+    else
+        race = std::make_shared<RaceData>();
     user->LastRaceData = race;
     EventManager::DispatchEvent("SAVE_GAME");
     ReportLaunch(*race);

@@ -3,10 +3,12 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "config/configurations.h"
 #include "config/configurations_utils.h"
 #include "config/resource_constants.h"
+#include "core/console.h"
 #include "core/event_manager.h"
 #include "core/extensions.h"
 #include "core/utils/time_utils.h"
@@ -47,9 +49,12 @@ void TourRestoreSharedFuelController::OnFuelUpdated(Events::Event&) {
     UpdateFuelTimer();
 }
 
-DataModel::Constants::ResourceItem TourRestoreSharedFuelController::UnitPrice() const {
-    if (!resource) return {std::string(Ids::GOLD), 0};
-    return ConfigurationsUtils::ParseResource(resource->price);
+std::optional<DataModel::Constants::ResourceItem> TourRestoreSharedFuelController::UnitPrice() const {
+    if (!resource) return std::nullopt;
+    std::vector<DataModel::Constants::ResourceItem> parsed;
+    ConfigurationsUtils::ParseResource(resource->price, &parsed);
+    if (parsed.empty() || parsed.front().Id.empty()) return std::nullopt;
+    return parsed.front();
 }
 
 void TourRestoreSharedFuelController::Read() {
@@ -65,16 +70,23 @@ void TourRestoreSharedFuelController::Read() {
     curFuel = user ? UserProfileExtensions::GetResource(*user, Ids::FUEL) : 0;
     maxFuel = resourceRecharge ? resourceRecharge->maxAmount : kDefaultTank;
     const auto unit = UnitPrice();
-    if (auto* one = priceOneUi.Get()) one->UpdateWith(unit);
+    if (!unit) return;
+    if (auto* one = priceOneUi.Get()) one->UpdateWith(*unit);
     if (auto* full = priceFullUi.Get())
-        full->UpdateWith({unit.Id, std::max(0, maxFuel - curFuel) * static_cast<int>(unit.Amount)});
+        full->UpdateWith({unit->Id, std::max(0, maxFuel - curFuel) * static_cast<int>(unit->Amount)});
 }
 
 bool TourRestoreSharedFuelController::Buy(int units) {
     const auto& user = GlobalData::UserProfile;
     if (!user) return false;
     const auto unit = UnitPrice();
-    const DataModel::Constants::ResourceItem price(unit.Id, units * static_cast<int>(unit.Amount));
+    if (!unit) {
+        Console::Warning(std::string("[TourRestoreSharedFuelController] ") +
+                         (resource ? "the fuel price '" + resource->price + "' does not read" : "no fuel row in Resources") +
+                         ": no fuel is sold");
+        return false;
+    }
+    const DataModel::Constants::ResourceItem price(unit->Id, units * static_cast<int>(unit->Amount));
     if (!UserProfileExtensions::IsEnoughResources(*user, price, 1)) {
         DialogUtils::ShowAlertDialogByCurrency(price);
         return false;

@@ -30,8 +30,8 @@ public:
     void OnFuelUpdated(Events::Event& e);
     void UpdateFuelTimer();
 
-    /// The price of one unit (currency and amount); ("gold", 0) without a fuel row.
-    DataModel::Constants::ResourceItem UnitPrice() const;
+    /// The price of one unit (currency and amount); none without a fuel row or when its price does not read.
+    std::optional<DataModel::Constants::ResourceItem> UnitPrice() const;
 
 protected:
     void OnEnable() override;

@@ -20,6 +20,7 @@
 #include "garage/rules/configurations_extensions_ratings.h"
 #include "profile/data_model_utils_cards.h"
 #include "profile/data_model_utils_seasons.h"
+#include "profile/first_time_prizes.h"
 #include "profile/game_date_time.h"
 #include "profile/profile_resources_changed_event.h"
 #include "profile/user_data.h"
@@ -98,6 +99,8 @@ void UserShedulledUpdatesManager::StartUpdating() {
         return;
     }
     UserProfileExtensions::Validate(*user);
+    // A one-time prize whose dialog never paid it (the game closed on the result dialogs) is paid now.
+    if (!FirstTimePrizes::PayPending(*user).empty()) EventManager::DispatchEvent("SAVE_GAME");
     RegenResourcesFirstTime();
     updating_ = true;
     lastSecond_ = lastSeen_ = GameDateTime::UtcNow();

@@ -69,6 +69,15 @@ ResourceItem ParseResource(std::string_view str, std::vector<ResourceItem>* allR
     return ResourceItem("silver", 0);
 }
 
+std::optional<ResourceItem> ParseSalePrice(std::string_view str, std::string_view what) {
+    std::vector<ResourceItem> parsed;
+    ParseResource(str, &parsed);
+    if (!parsed.empty() && !parsed.front().Id.empty()) return parsed.front();
+    Console::Warning("[ConfigurationsUtils] the price \"" + std::string(str) + "\" of " + std::string(what) +
+                     " does not read: it is not sold");
+    return std::nullopt;
+}
+
 std::vector<ResourceItem> ParseResources(const std::vector<std::string>& desc) {
     std::vector<ResourceItem> items;
     for (const auto& text : desc)

@@ -1,6 +1,7 @@
 /** @file configurations_utils.h Resource strings of the configuration in use: prizes, prices, weighted draws, paints. */
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,6 +19,9 @@ using DataModel::Constants::ResourceItem;
 /// Without `allResults` the first item found; with it every item found is appended and the
 /// list's first item returned. A failed text is reported, adds nothing and gives ("silver", 0).
 ResourceItem ParseResource(std::string_view str, std::vector<ResourceItem>* allResults = nullptr);
+/// The price of something sold: the first item of `str`; none when the text does not read (it is
+/// reported), so that nothing is sold for it. `what` names the goods in the log.
+std::optional<ResourceItem> ParseSalePrice(std::string_view str, std::string_view what);
 /// Every non-empty text parsed, in order.
 std::vector<ResourceItem> ParseResources(const std::vector<std::string>& desc);
 /// "id:amount" (amount 1 without a colon), the amount cut by `discount` percent and rounded

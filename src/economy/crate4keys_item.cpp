@@ -43,20 +43,20 @@ void Crate4KeysItem::OpenCrate() {
     if (!resConfig->price.empty()) {
         std::vector<DataModel::Constants::ResourceItem> parsed;
         ConfigurationsUtils::ParseResource(resConfig->price, &parsed);
-        if (parsed.empty()) {
+        if (parsed.empty() || parsed.front().Id.empty()) {
             Console::Warning("[Crate4KeysItem] the price \"" + resConfig->price + "\" of \"" + resConfig->id +
-                             "\" does not read: the crate opens for nothing");
-        } else {
-            const auto price = parsed.front();
-            if (!UserProfileExtensions::IsEnoughResources(*user, price, 1)) {
-                if (ui) ui->ShowDialog<DialogController>(DialogNameConstants::BUT_CRATE_KEYS);
-                return;
-            }
-            UserProfileExtensions::RemoveResource(*user, price, "crate4keys", resConfig->id);
-            user->UserProfileData->KeysSpent += price.Amount;
-            EventManager::DispatchEvent(kKeysSpend);
-            EventManager::DispatchEvent("SAVE_GAME");
+                             "\" does not read: the crate is not opened");
+            return;
         }
+        const auto price = parsed.front();
+        if (!UserProfileExtensions::IsEnoughResources(*user, price, 1)) {
+            if (ui) ui->ShowDialog<DialogController>(DialogNameConstants::BUT_CRATE_KEYS);
+            return;
+        }
+        UserProfileExtensions::RemoveResource(*user, price, "crate4keys", resConfig->id);
+        user->UserProfileData->KeysSpent += price.Amount;
+        EventManager::DispatchEvent(kKeysSpend);
+        EventManager::DispatchEvent("SAVE_GAME");
     }
     const LeagueCratesConfig* row = CrateRow(resConfig->id);
     if (!row || !ui) return;

@@ -133,4 +133,7 @@ private:
     bool closeAllListening_ = false;
     bool closed_ = false;
     engine::Handle<engine::GameObject> offerItem_;
+    /// The cards the videos pay, in order, and how many completed videos have paid.
+    std::vector<ResourceItem> extraOffer_;
+    std::size_t extraPaid_ = 0;
 };

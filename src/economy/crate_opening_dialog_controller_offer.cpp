@@ -73,7 +73,9 @@ engine::Routine CrateOpeningDialogController::ExtraCardsRoutine() {
 
     GameObject* row = (prizes.size() < 5 ? itemsMiddleParent : itemsBottomParent).Get();
     if (!row) co_return;
-    const std::vector<ResourceItem> offer = GenerateExtraPrizes(offered);
+    extraOffer_ = GenerateExtraPrizes(offered);
+    extraPaid_ = 0;
+    const std::vector<ResourceItem> offer = extraOffer_;
     if (offer.empty()) co_return;
     GameObject* item = ResourcesManager::InstantiateTemplate(row, offerItemTemplate);
     if (!item) co_return;
@@ -92,9 +94,8 @@ engine::Routine CrateOpeningDialogController::ExtraCardsRoutine() {
         co_yield ScaleX(offerItem_, 1, 0);
         if (GameObject* hidden = offerItem_.Get()) hidden->SetActive(false);
         const ResourceItem& card = offer[static_cast<std::size_t>(given)];
+        // The completed video has paid the card already; the row only shows it.
         if (GameObject* shown = AddCardItem(*row, card, false)) co_yield ScaleX(shown->GetHandle(), 0, 1);
-        UserProfileExtensions::AddResource(*user, card, "crate", "na");
-        EventManager::DispatchEvent("SAVE_GAME");
         ++given;
         Console::Log("(CrateOpeningDialogController) extraCardsCount: " + std::to_string(given) +
                      ", ads: " + (ads ? "True" : "False") + ", tap: " + (tap ? "True" : "False"));
@@ -121,6 +122,12 @@ void CrateOpeningDialogController::OnAdsCallbackHandler(Events::Event& e) {
     const auto& callback = static_cast<AdsCallbackEvent&>(e);
     ListenToAds(false);
     if (callback.CallbackType == AdsCallbackEventType::Complete) {
+        // Paid and saved at once: a close during the tweens that show the card must not lose it.
+        const auto& user = GlobalData::UserProfile;
+        if (user && extraPaid_ < extraOffer_.size()) {
+            UserProfileExtensions::AddResource(*user, extraOffer_[extraPaid_++], "crate", "na");
+            EventManager::DispatchEvent("SAVE_GAME");
+        }
         ads = true;
         Console::Log("CrateOpeningDialogController Added new ExtraCard!");
     } else if (callback.CallbackType == AdsCallbackEventType::Dismissed) {

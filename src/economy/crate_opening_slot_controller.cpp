@@ -20,6 +20,7 @@
 #include "engine/ui/data_binding.h"
 #include "engine/ui/ui_builder.h"
 #include "engine/ui/ui_templates.h"
+#include "profile/future_starts.h"
 #include "profile/game_date_time.h"
 #include "profile/user_data.h"
 #include "profile/user_profile_extensions_progress.h"
@@ -47,6 +48,13 @@ std::string LowTime(const TimeSpan& span) {
     const Utils::TimeUtils::TimeUnitNames units{LocalizationManager::Get("day"), LocalizationManager::Get("hour"),
                                                 LocalizationManager::Get("minute"), LocalizationManager::Get("second")};
     return Utils::TimeUtils::ToLowString(span, units);
+}
+
+// A start in the future counts as just started, saved so the timer and the gold price run from now.
+void SettleStart(DataModel::CrateSlotData& slot) {
+    if (slot.IsProcess && FutureStarts::Settle(slot.StartTime, GameDateTime::UtcNow(),
+                                               "the crate slot " + std::to_string(slot.slotIndex + 1) + " (\"" + slot.Id.value_or("") + "\")"))
+        EventManager::DispatchEvent("SAVE_GAME");
 }
 
 }  // namespace
@@ -204,6 +212,7 @@ void CrateOpeningSlotController::UpdateContext(bool) {
         context->SetIsVoid(true);
         return;
     }
+    SettleStart(*data);
     const int whole = UnlockSeconds(isBoosterCrateTime);
     timer = TimeSpan::FromSeconds(whole);
     if (const auto* p = GlobalData::Profile()) context->IsCanStartOpeningProcess = UserProfileExtensions::CheckCanStartOpeningCrateSlot(*p);
@@ -245,8 +254,8 @@ void CrateOpeningSlotController::UpdateTimer() {
     }
     DataModel::CrateSlotData* data = GetData();
     if (!data || !config || !context->IsProcess.Get()) return;
+    SettleStart(*data);
     const int whole = UnlockSeconds(boosted);
-    // A start in the future counts as just started.
     const TimeSpan elapsed = std::max(TimeSpan{}, GameDateTime::UtcNow() - data->StartTime);
     timer = TimeSpan::FromSeconds(whole) - elapsed;
     context->Timer = LowTime(timer);

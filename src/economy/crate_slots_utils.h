@@ -15,6 +15,10 @@ namespace CrateSlotsUtils {
 /// divided by an active "booster_crate_time". 0 or below once the time has passed; 0 and a warning
 /// when the rate does not read or the slot names no row.
 int GetOpeningCost(const DataModel::CrateSlotData& slot, int timeToUnlock = 0);
+/// Moves the player's slot records that name no `LeagueCrates` row off the slots into
+/// `ReservedPrizes` under their ids (a record without an id is dropped), logged; true when one moved.
+/// Nothing moves without a configuration.
+bool FreeSlotsOfUnknownCrates();
 /// The lowest slot index no record of the player's `CrateSlots` uses (4 when all four are used).
 int GetFirstFreeIndex();
 /// Moves the crate queue on by one row and gives that row's crate of the current league (a

@@ -75,7 +75,8 @@ int GetOpeningCost(const DataModel::CrateSlotData& slot, int timeToUnlock) {
     }
     std::int64_t left = seconds * TimeSpan::TicksPerSecond;
     // The start is a UTC time whatever kind the save gave it.
-    if (slot.IsProcess) left -= GameDateTime::UtcNow().Ticks - slot.StartTime.Ticks;
+    // A start in the future counts as just started.
+    if (slot.IsProcess) left -= std::max<std::int64_t>(0, GameDateTime::UtcNow().Ticks - slot.StartTime.Ticks);
     // rate x minutes left: digits x ticks / (scale x ticks per minute), exact while it fits.
     std::int64_t product = 0;
     if (!__builtin_mul_overflow(rate->digits, left, &product))
@@ -83,6 +84,31 @@ int GetOpeningCost(const DataModel::CrateSlotData& slot, int timeToUnlock) {
     const long double gold = std::ceil(static_cast<long double>(rate->digits) * static_cast<long double>(left) /
                                        (static_cast<long double>(rate->scale) * TimeSpan::TicksPerMinute));
     return static_cast<int>(std::clamp<long double>(gold, INT_MIN, INT_MAX));
+}
+
+bool FreeSlotsOfUnknownCrates() {
+    DataModel::ProfileData* profile = GlobalData::Profile();
+    if (!profile || !GlobalData::Configurations) return false;
+    bool moved = false;
+    auto& slots = profile->CrateSlots;
+    for (auto it = slots.begin(); it != slots.end();) {
+        if (it->Id && CrateRow(*it->Id)) {
+            ++it;
+            continue;
+        }
+        const std::string where = "[CrateSlotsUtils] slot " + std::to_string(it->slotIndex + 1) + " holds ";
+        if (it->Id && !it->Id->empty()) {
+            // Kept reserved: the reserved-prize check places it once a configuration has its row.
+            int& reserved = profile->ReservedPrizes[*it->Id];
+            reserved = reserved > INT_MAX - 1 ? INT_MAX : reserved + 1;
+            Console::Warning(where + "\"" + *it->Id + "\", which names no LeagueCrates row: it is moved to the reserved prizes");
+        } else {
+            Console::Warning(where + "a record without a crate id: it is dropped");
+        }
+        it = slots.erase(it);
+        moved = true;
+    }
+    return moved;
 }
 
 int GetFirstFreeIndex() {

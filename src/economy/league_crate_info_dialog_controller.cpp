@@ -203,7 +203,8 @@ void LeagueCrateInfoDialogController::UpdateTimer() {
         for (const auto& booster : GlobalData::Configurations->Boosters)
             if (booster.id == "booster_crate_time" && booster.value > 0) d = booster.value;
     const auto unlock = TimeSpan::FromSeconds(static_cast<std::int64_t>(std::trunc(row->timeToUnlock / d)));
-    const TimeSpan left = unlock - (GameDateTime::UtcNow() - opening->StartTime);
+    // A start in the future counts as just started.
+    const TimeSpan left = unlock - std::max(TimeSpan{}, GameDateTime::UtcNow() - opening->StartTime);
     SetText(otherTimer, LocalizationManager::Get("opening_other_title", {LowTime(left)}));
 }
 

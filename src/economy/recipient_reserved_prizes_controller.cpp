@@ -68,6 +68,24 @@ bool Payable(const std::string& id) {
     return false;
 }
 
+/// The reserved crates of one row, at most `room` of them: the free slots and the one crate the
+/// no-free-slot alert shows. More could never be placed, so they are dropped, logged.
+void AddCrates(std::vector<DataModel::CrateSlotData>& crates, const std::string& id, const LeagueCratesConfig& row,
+               int amount, int room) {
+    const int taken = std::clamp(amount, 0, room);
+    if (amount > taken)
+        Console::Warning("[RecipientReservedPrizesController] " + std::to_string(amount - taken) + " of the " +
+                         std::to_string(amount) + " reserved crates \"" + id + "\" find no slot: they are dropped");
+    DataModel::CrateSlotData crate;
+    crate.Id = row.id;
+    crates.insert(crates.end(), static_cast<std::size_t>(taken), crate);
+}
+
+/// The crates a check can place or show: the free slots and the one crate past them.
+int CrateRoom(const DataModel::ProfileData& profile) {
+    return std::max(0, RecipientReservedPrizesController::kSlots - static_cast<int>(profile.CrateSlots.size())) + 1;
+}
+
 std::string CrateImage(const std::string& crateId) {
     const LeagueCratesConfig* row = RecipientReservedPrizesController::ResolveCrate(crateId);
     const ResourceConfig* resource = row ? Resource(row->resourceId) : nullptr;
@@ -166,6 +184,8 @@ void RecipientReservedPrizesController::CheckReservedPrizes() {
         SetBlocker(false);
         return;
     }
+    if (CrateSlotsUtils::FreeSlotsOfUnknownCrates()) EventManager::DispatchEvent("SAVE_GAME");
+    const int room = CrateRoom(*p);
     std::map<std::string, int> kept;
     for (const auto& [id, amount] : p->ReservedPrizes) {
         if (id == kKeyForCrate) {
@@ -180,11 +200,7 @@ void RecipientReservedPrizesController::CheckReservedPrizes() {
             // Every lucky chip id is the one resource.
             chips.Amount += amount;
         } else if (const LeagueCratesConfig* row = ResolveCrate(id)) {
-            for (int i = 0; i < amount; ++i) {
-                DataModel::CrateSlotData crate;
-                crate.Id = row->id;
-                leagueCrates.push_back(crate);
-            }
+            AddCrates(leagueCrates, id, *row, amount, room);
         } else {
             Console::Warning("[RecipientReservedPrizesController] \"" + id +
                              "\" names no league crate row; it stays reserved");
@@ -214,7 +230,10 @@ void RecipientReservedPrizesController::CheckReservedPrizesInSilentMode() {
     leagueCrates.clear();
     tmpLeagueCrate.clear();
     auto* p = GlobalData::Profile();
-    if (!GlobalData::UserProfile || !p || p->ReservedPrizes.empty()) return;
+    if (!GlobalData::UserProfile || !p) return;
+    if (CrateSlotsUtils::FreeSlotsOfUnknownCrates()) EventManager::DispatchEvent("SAVE_GAME");
+    if (p->ReservedPrizes.empty()) return;
+    const int room = CrateRoom(*p);
     std::map<std::string, int> kept;
     for (const auto& [id, amount] : p->ReservedPrizes) {
         if (id == kKeyForCrate) {
@@ -228,11 +247,7 @@ void RecipientReservedPrizesController::CheckReservedPrizesInSilentMode() {
             }
             DataModelUtils::AddOrUpdate(prizes, {id, amount});
         } else if (const LeagueCratesConfig* row = ResolveCrate(id)) {
-            for (int i = 0; i < amount; ++i) {
-                DataModel::CrateSlotData crate;
-                crate.Id = row->id;
-                leagueCrates.push_back(crate);
-            }
+            AddCrates(leagueCrates, id, *row, amount, room);
         } else {
             Console::Warning("[RecipientReservedPrizesController] \"" + id +
                              "\" names no league crate row; it stays reserved");

@@ -45,8 +45,9 @@ bool IsReadyToUpgrade(const DataModel::CarCardDataBase& card, bool& isNeedMoney,
 
     bool enoughMoney = false;
     if (card.Level >= 1 && card.Level <= static_cast<int>(record->pricePerLevel.size())) {
-        const auto price = ConfigurationsUtils::ParseResource(record->pricePerLevel[card.Level - 1]);
-        enoughMoney = UserProfileExtensions::IsEnoughResources(*user, price, 1);
+        const auto price = ConfigurationsUtils::ParseSalePrice(record->pricePerLevel[card.Level - 1],
+                                                               "the next level of the card \"" + record->id + "\"");
+        enoughMoney = price && UserProfileExtensions::IsEnoughResources(*user, *price, 1);
     }
 
     const auto* level = ConfigurationsExtensions::GetLevelCurrent(*user);

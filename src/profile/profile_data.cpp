@@ -58,6 +58,7 @@ static void Fields(V& v, ProfileData& r) {
     v("Resources", r.Resources);
     v("CarUpgradeCards", r.CarUpgradeCards);
     v("ReservedPrizes", r.ReservedPrizes);
+    v("ReservedFirstTimePrizes", r.ReservedFirstTimePrizes);
     v("FirstBlueprintsPrice", r.FirstBlueprintsPrice);
     v("IsRegenFuel", r.IsRegenFuel);
     v("ResourcesTimers", r.ResourcesTimers);

@@ -18,6 +18,7 @@
 #include "profile/personal_analytics.h"
 #include "profile/pvp_slot.h"
 #include "profile/race_progress_data.h"
+#include "profile/resource_item.h"
 #include "profile/select_race_map_token_data.h"
 #include "profile/social_accounts_data.h"
 #include "profile/tutorial_stage.h"
@@ -73,6 +74,9 @@ struct ProfileData {
     std::map<std::string, int> Resources;
     std::vector<CarCardData> CarUpgradeCards;
     std::map<std::string, int> ReservedPrizes;
+    /// A won tour mission's one-time prizes, saved with the win until its dialog pays them; what is
+    /// left at the next start is paid then. Older saves have none.
+    std::vector<Constants::ResourceItem> ReservedFirstTimePrizes;
     std::map<std::string, std::string> FirstBlueprintsPrice;
     bool IsRegenFuel = false;
     std::map<std::string, DateTime> ResourcesTimers;

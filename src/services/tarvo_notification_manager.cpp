@@ -1,6 +1,7 @@
 /** @file tarvo_notification_manager.cpp When each channel's moment comes, and its texts. */
 #include "services/tarvo_notification_manager.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <iterator>
@@ -53,7 +54,7 @@ std::optional<TarvoNotificationManager::ChannelDelay> CrateOpened(const DataMode
             if (crate.id != *slot.Id) continue;
             const auto unlock = static_cast<std::int64_t>(crate.timeToUnlock / CrateTimeBooster());
                     // Saved start times are UTC whatever kind the save gave them.
-            const TimeSpan delay = TimeSpan::FromSeconds(unlock) - (now - slot.StartTime);
+            const TimeSpan delay = TimeSpan::FromSeconds(unlock) - std::max(TimeSpan{}, now - slot.StartTime);
             return TarvoNotificationManager::ChannelDelay{Channel::CrateOpened, delay, LocalizationManager::Get(crate.name)};
         }
         return std::nullopt;

@@ -22,8 +22,10 @@ void StyleBodyPaintController::Initialize(const std::any& data) {
     ScreenController::Initialize(data);
     if (const auto* record = std::any_cast<std::shared_ptr<DataModel::CarData>>(&data)) currentCarData = *record;
     if (!currentCarData) return;
-    DataModel::MaterialData* body = StyleMaterialUtils::Ensure(*currentCarData, MaterialType::body);
+    StyleMaterialUtils::Ensure(*currentCarData, MaterialType::body);
     StyleMaterialUtils::Ensure(*currentCarData, MaterialType::decor);
+    // Each insertion may move the list, so the body is looked up once both are in.
+    DataModel::MaterialData* body = StyleMaterialUtils::Find(*currentCarData, MaterialType::body);
     materialData = {currentCarData, MaterialType::body};
     if (body && body->PaintColors.size() <= 1) {
         const PaintConfig* preset = body->Paints.empty() ? nullptr : StyleMaterialUtils::FindPaint(body->Paints[0]);

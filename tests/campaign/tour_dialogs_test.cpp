@@ -13,6 +13,7 @@
 #include "engine/engine.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_templates.h"
+#include "profile/first_time_prizes.h"
 #include "profile/game_date_time.h"
 #include "profile/profile_resources_changed_event.h"
 #include "profile/user_data.h"
@@ -108,6 +109,19 @@ TEST_F(TourStartTest, OneFuelStartsTheMissionRaceAndReportsItsLaunch) {
     EXPECT_TRUE(engine().FindObjectsOfType<TourRestoreSharedFuelController>().empty());
 }
 
+TEST_F(TourStartTest, AMissionWhoseRaceIsNotBuiltTakesNoFuel) {
+    SetResource("fuel", 3);
+    auto& start = engine().CreateObject("Start").AddComponent<TourRaceStartButtonController>();
+    start.tourConfig = MissionRow(1, 1);
+    start.tourConfig->rival1cog = "strong";
+    for (int press = 0; press < 2; ++press) {
+        const auto last = user->LastRaceData;
+        start.StartTourRace();
+        ASSERT_TRUE(FramesUntil([&] { return user->LastRaceData != last && RaceOpen(); })) << "press " << press;
+    }
+    EXPECT_EQ(Resource("fuel"), 3) << "fuel was taken for a race that was never built";
+}
+
 TEST_F(TourStartTest, WithoutFuelOnlyTheFuelDialogOpens) {
     SetResource("fuel", 0);
     Journal journal;
@@ -142,7 +156,12 @@ TEST_F(TourStartTest, AMissionsScreenWithTheRetryFlagRestartsTheLastRaceForNoFue
 
 class FirstTimeDialogTest : public tour_test::TourTest {
 protected:
+    /// As the post-race step does: the prizes are reserved with the win, then the dialog opens.
     TourFirstTimeRewardController* Open(const std::vector<DataModel::Constants::ResourceItem>& prizes) {
+        FirstTimePrizes::Reserve(Profile(), prizes);
+        return OpenOnly(prizes);
+    }
+    TourFirstTimeRewardController* OpenOnly(const std::vector<DataModel::Constants::ResourceItem>& prizes) {
         auto* dialog = ui->ShowDialog<TourFirstTimeRewardController>(DialogNameConstants::RACE_REWARDS_FIRST_TIME_PRIZES);
         if (dialog) dialog->Initialize(prizes);
         return dialog;
@@ -188,6 +207,41 @@ TEST_F(FirstTimeDialogTest, ACrateIsShownButOpenedOnlyAfterNext) {
     dialog->OnClickNext();
     ASSERT_TRUE(FramesUntil([&] { return DialogShown(engine(), DialogNameConstants::LEAGUE_CRATE_OPENING_DIALOG); }))
         << "the crate opening dialog did not open";
+}
+
+TEST_F(FirstTimeDialogTest, ThePrizeIsPaidOnceOutOfTheRecordTheWinSaved) {
+    const int before = Resource("silver");
+    auto* dialog = Open({{"silver", 1000}});
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(Resource("silver"), before + 1000);
+    EXPECT_TRUE(Profile().ReservedFirstTimePrizes.empty()) << "the paid prize is still reserved";
+    dialog->Close(false);
+    Frames(1);
+    // A second dialog, or a start, finds nothing left to pay.
+    auto* again = OpenOnly({{"silver", 1000}});
+    ASSERT_TRUE(again);
+    EXPECT_TRUE(FirstTimePrizes::PayPending(*user).empty());
+    EXPECT_EQ(Resource("silver"), before + 1000);
+}
+
+TEST_F(FirstTimeDialogTest, ACrateLeftReservedByAQuitIsHeldAtTheNextStartAndNotOpenedTwice) {
+    const int silver = Resource("silver");
+    auto* dialog = Open({{"crate_gold", 1}, {"silver", 10}});
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(Resource("silver"), silver + 10);
+    EXPECT_EQ(Profile().ReservedFirstTimePrizes, (std::vector<DataModel::Constants::ResourceItem>{{"crate_gold", 1}}))
+        << "the crate waits for Next in the saved record";
+    // The game closes on the dialog; the next start pays what is left, the crate to be opened from the hub.
+    const auto paid = FirstTimePrizes::PayPending(*user);
+    EXPECT_EQ(paid, (std::vector<DataModel::Constants::ResourceItem>{{"crate_gold", 1}}));
+    EXPECT_EQ(Resource("crate_gold"), 1);
+    EXPECT_EQ(Resource("silver"), silver + 10);
+    EXPECT_TRUE(Profile().ReservedFirstTimePrizes.empty());
+    EXPECT_TRUE(Profile().CrateSlots.empty()) << "a one-time crate is never put in a slot";
+    const auto handle = dialog->GetHandle<TourFirstTimeRewardController>();
+    dialog->OnClickNext();
+    ASSERT_TRUE(FramesUntil([&] { return !handle; })) << "Next did not close the dialog";
+    EXPECT_FALSE(DialogShown(engine(), DialogNameConstants::LEAGUE_CRATE_OPENING_DIALOG)) << "the held crate opened twice";
 }
 
 // --- the shared fuel dialog -----------------------------------------------------------------
@@ -244,6 +298,31 @@ TEST_F(FuelDialogTest, TooLittleGoldTakesNothingAndAFullTankDoesNothing) {
     dialog->RestoreOne();
     dialog->RestoreFull();
     EXPECT_EQ(Resource("gold"), 50);
+}
+
+TEST_F(FuelDialogTest, APriceThatDoesNotReadSellsNoFuel) {
+    for (const char* price : {"gold:two", ""}) {
+        auto& rows = const_cast<Configurations&>(*GlobalData::Configurations).Resources;
+        // Without a price the row is renamed away: no "fuel" row is left to sell from.
+        for (auto& row : rows)
+            if (row.id == "fuel") {
+                if (*price) row.price = price;
+                else row.id = "fuel_retired";
+            }
+        SetResource("fuel", 0);
+        SetResource("gold", 0);
+        SetResource("silver", 0);
+        auto* dialog = Open();
+        ASSERT_TRUE(dialog);
+        dialog->RestoreOne();
+        dialog->RestoreFull();
+        Frames(1);
+        EXPECT_EQ(Resource("fuel"), 0) << (*price ? price : "no fuel row");
+        EXPECT_EQ(Resource("gold"), 0);
+        EXPECT_EQ(Resource("silver"), 0);
+        dialog->Close(false);
+        Frames(1);
+    }
 }
 
 TEST_F(FuelDialogTest, WithoutARechargeRowTheTankHoldsTen) {

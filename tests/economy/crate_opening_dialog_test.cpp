@@ -451,10 +451,45 @@ TEST_F(ExtraCardOffer, EachCompletedVideoCreditsOneCardAndSavesUntilTheOfferIsSp
         EXPECT_EQ(gained, 1);
         EXPECT_EQ(std::count(recorder.names.begin(), recorder.names.end(), "SAVE_GAME"), 1);
         before = Profile().Resources;
+        // Paid at the answer; the row shows the card once its tweens have run.
+        ASSERT_TRUE(RunUntil([&] { return cards() == rowBefore + static_cast<std::size_t>(video) + 1; }));
     }
     Frames(20);
     EXPECT_EQ(Offer(*dialog), nullptr);
     EXPECT_EQ(cards(), rowBefore + 2);
+}
+
+TEST_F(ExtraCardOffer, ACompletedVideoPaysItsCardEvenWhenEverythingClosesDuringTheTweens) {
+    SetConstant("extraCardsCommon", "1");
+    SetConstant("extraCardsNum", "2");
+    SetConstant("extraCardMaxSum", "100");
+    auto* dialog = ToSummary("silver:1", "silver", "map");
+    ASSERT_NE(dialog, nullptr);
+    const auto handle = dialog->GetHandle<CrateOpeningDialogController>();
+    AdsCardCrateDialogItem* offer = nullptr;
+    ASSERT_TRUE(RunUntil([&] { return (offer = Offer(*dialog)) && offer->OnClickAction; }));
+    const std::map<std::string, int> before = Profile().Resources;
+    Recorder recorder;
+    offer->OnClickBtnHandler();
+    AdsCallbackEvent complete(AdsCallbackEventType::Complete, AdsTypes::RewardedVideo, AdsPlacementTypes::ExtraCrads,
+                              SourceAdvertisingInitiationType::MainScreen);
+    EventManager::DispatchEvent(complete);
+    Frames(1);
+    EventManager::DispatchEvent("CLOSE_ALL_DIALOGS");
+    ASSERT_TRUE(RunUntil([&] { return !Alive(handle); }, 5));
+    Frames(20);
+    int gained = 0;
+    std::string card;
+    for (const auto& [id, amount] : Profile().Resources) {
+        const int got = amount - (before.count(id) ? before.at(id) : 0);
+        gained += got;
+        if (got) card = id;
+    }
+    EXPECT_EQ(gained, 1) << "one card for the one completed video";
+    const auto row = GlobalData::Configurations->Resources_dic.find(card);
+    ASSERT_NE(row, GlobalData::Configurations->Resources_dic.end()) << card;
+    EXPECT_EQ(row->second->type, "ucard") << card << " is no part card";
+    EXPECT_GE(std::count(recorder.names.begin(), recorder.names.end(), "SAVE_GAME"), 1);
 }
 
 TEST_F(ExtraCardOffer, PartCardsSummingToTheLimitOfferASingleCardAndATapEndsTheOfferAndCloses) {

@@ -110,7 +110,7 @@ TEST_F(CrateSlotRulesTest, AnUnlockingCrateCostsTheTimeLeftRoundedUpAndNothingOr
     const struct {
         std::int64_t elapsedSeconds;
         int cost;
-    } cases[] = {{630, 50}, {0, 60}, {3600, 0}, {3630, 0}, {3690, -1}, {7200, -60}};
+    } cases[] = {{630, 50}, {0, 60}, {3600, 0}, {3630, 0}, {3690, -1}, {7200, -60}, {-86400, 60}};
     for (const auto& c : cases) {
         slot.StartTime = GameDateTime::UtcNow() - TimeSpan::FromSeconds(c.elapsedSeconds);
         EXPECT_EQ(CrateSlotsUtils::GetOpeningCost(slot), c.cost) << c.elapsedSeconds << " s in";

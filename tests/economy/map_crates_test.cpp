@@ -57,6 +57,24 @@ TEST_F(MapCrates, AnUnlockingSlotCountsDownThenUnlocksSavesAndAnnouncesIt) {
     EXPECT_EQ(bus.heard(), (std::vector<std::string>{"SAVE_GAME", "LEAGUE_CRATE_CHANGE_STATUS"}));
 }
 
+TEST_F(MapCrates, ASlotStartedInTheFutureCountsAsJustStartedAndIsSaved) {
+    for (const std::int64_t aheadSeconds : {std::int64_t{86400}, std::int64_t{60} * 60 * 24 * 365 * 70}) {
+        profile().CrateSlots.clear();
+        auto& record = AddSlot("crate_silver_1", 0);
+        record.IsProcess = true;
+        const DateTime before = GameDateTime::UtcNow();
+        record.StartTime = before + TimeSpan::FromSeconds(aheadSeconds);
+        BusRecorder bus({"SAVE_GAME"});
+        auto& slot = Slot(&record);
+        EXPECT_EQ(slot.GetContext()->OpeningCostSafe.Get(), 60) << "the whole hour at a gold a minute, " << aheadSeconds << " s ahead";
+        EXPECT_EQ(slot.timer.Ticks / TimeSpan::TicksPerSecond, 3600);
+        EXPECT_GE(record.StartTime.Ticks, before.Ticks);
+        EXPECT_LE(record.StartTime.Ticks, GameDateTime::UtcNow().Ticks) << "the start was not moved to now";
+        EXPECT_FALSE(bus.heard().empty()) << "the moved start was not saved";
+        slot.gameObject().SetActive(false);
+    }
+}
+
 TEST_F(MapCrates, ASlotPriceIsNeverACreditAndAnEmptySlotShowsOnlyEmpty) {
     auto& record = AddSlot("crate_silver_1", 0);
     record.IsProcess = true;

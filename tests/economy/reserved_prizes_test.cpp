@@ -199,6 +199,49 @@ TEST_F(ReservedPrizes, ChangesByOthersRefreshOnlyWithoutTheBlockerAndWhileListen
     EXPECT_TRUE(bus.heard().empty());
 }
 
+TEST_F(ReservedPrizes, AHugeReservedCountPlacesTheFreeSlotsAndOneSurplusAndDropsTheRest) {
+    const struct {
+        int taken, reserved;
+        std::size_t slots, surplus;
+    } cases[] = {{0, 3, 3, 0}, {0, 5, 4, 1}, {0, 1'000'000, 4, 1}, {2, 2147483647, 4, 1}, {4, 2147483647, 4, 1}};
+    for (const bool silent : {false, true})
+        for (const auto& c : cases) {
+            SCOPED_TRACE(testing::Message() << c.taken << " taken, " << c.reserved << " reserved, silent " << silent);
+            profile().CrateSlots.clear();
+            for (int i = 0; i < c.taken; ++i) AddSlot("crate_gold_2", i);
+            profile().ReservedPrizes = {{"crate_silver_1", c.reserved}};
+            auto& r = Recipient(silent);
+            EXPECT_EQ(profile().CrateSlots.size(), c.slots);
+            EXPECT_EQ(r.SurplusCrates().size(), silent ? 0u : c.surplus);
+            EXPECT_TRUE(profile().ReservedPrizes.empty());
+            if (c.reserved > 4 - c.taken + 1) EXPECT_TRUE(Logged("find no slot: they are dropped"));
+            engine().Destroy(r.gameObject());
+            Frames(1);
+        }
+}
+
+TEST_F(ReservedPrizes, ASlotOfAnUnknownCrateIsFreedIntoTheReservedPrizesAndAWonCrateTakesIt) {
+    for (const bool silent : {false, true}) {
+        SCOPED_TRACE(silent);
+        profile().CrateSlots.clear();
+        for (int i = 0; i < 4; ++i) AddSlot(i == 3 ? "crate_gold_2" : "crate_retired", i);
+        profile().CrateSlots.push_back({});  // no id at all
+        profile().CrateSlots.back().slotIndex = 4;
+        profile().ReservedPrizes = {{"crate_silver_1", 1}};
+        BusRecorder bus({"SAVE_GAME"});
+        auto& r = Recipient(silent);
+        std::vector<std::string> ids;
+        for (const auto& slot : profile().CrateSlots) ids.push_back(slot.Id.value_or("") + "@" + std::to_string(slot.slotIndex));
+        EXPECT_EQ(ids, (std::vector<std::string>{"crate_gold_2@3", "crate_silver_1@0"})) << "the won crate takes a freed slot";
+        EXPECT_EQ(profile().ReservedPrizes, (std::map<std::string, int>{{"crate_retired", 3}})) << "kept until a row names it";
+        EXPECT_TRUE(r.SurplusCrates().empty());
+        EXPECT_GE(bus.count("SAVE_GAME"), 1);
+        EXPECT_TRUE(Logged("\"crate_retired\", which names no LeagueCrates row"));
+        engine().Destroy(r.gameObject());
+        Frames(1);
+    }
+}
+
 TEST_F(ReservedPrizes, TheSurplusCrateGetsASlotOnlyIfTheAlertLeavesOneFree) {
     for (bool freed : {false, true}) {
         SCOPED_TRACE(freed);

@@ -64,7 +64,7 @@ TEST(ProfileDocument, CompactWithKeysInDeclarationOrder) {
     EXPECT_EQ(Keys(doc), (std::vector<std::string>{"UserProfileData", "Cars"}));
     const Json& p = doc["UserProfileData"];
     const std::vector<std::string> keys = Keys(p);
-    ASSERT_EQ(keys.size(), 139u);
+    ASSERT_EQ(keys.size(), 140u);
     EXPECT_EQ(keys.front(), "IsAcceptPrivacyPolicy");
     EXPECT_EQ(keys[4], "Analytics");
     EXPECT_EQ(keys.back(), "LastViewedRewardedVideoDate");

@@ -28,6 +28,7 @@
 #include "styling/style_body_paint_controller.h"
 #include "styling/style_color_utils.h"
 #include "styling/style_glass_controller.h"
+#include "styling/style_material_utils.h"
 #include "styling/style_parts_controller.h"
 #include "styling/style_screen_controller.h"
 #include "styling/style_wheels_color_controller.h"
@@ -265,6 +266,29 @@ TEST_F(StyleTest, ARecordLackingWhatTheScreensWriteIsGrownFirst) {
     ASSERT_TRUE(wheels);
     wheels->hsvColorPanel->hueSlider->SetValue(0.6f);
     EXPECT_TRUE(std::any_of(car->Materials.begin(), car->Materials.end(), [](const auto& m) { return m.Type == MaterialType::rim; }));
+}
+
+TEST_F(StyleTest, ARecordWithoutMaterialsOpensBodyPaintWithTheModelsPreset) {
+    auto car = Own("hatch_gt");
+    const auto stockBody = std::find_if(car->Materials.begin(), car->Materials.end(), [](const auto& m) { return m.Type == MaterialType::body; });
+    ASSERT_NE(stockBody, car->Materials.end());
+    ASSERT_FALSE(stockBody->Paints.empty());
+    const PaintConfig* preset = StyleMaterialUtils::FindPaint(stockBody->Paints[0]);
+    ASSERT_TRUE(preset);
+    const engine::Color32 expected = StyleMaterialUtils::PresetColor(preset->color);
+    OpenStyle(car);
+    // An empty list without spare room, so each default added moves it.
+    car->Materials = {};
+    auto* paint = Open<StyleBodyPaintController>(ScreenType::StyleBodyPaint, std::any(car));
+    ASSERT_TRUE(paint);
+    const auto* body = StyleMaterialUtils::Find(*car, MaterialType::body);
+    ASSERT_TRUE(body);
+    ASSERT_TRUE(StyleMaterialUtils::Find(*car, MaterialType::decor));
+    ASSERT_EQ(body->PaintColors.size(), 2u);
+    EXPECT_EQ(body->PaintColors[0], expected) << "the model's preset colour is given to the added body";
+    paint->hsvColorPanel->hueSlider->SetValue(0.3f);
+    paint->DecorPaintButtonHandler(1);
+    EXPECT_EQ(StyleMaterialUtils::Find(*car, MaterialType::decor)->PaintType, paint->decorPaintTypes[1]);
 }
 
 TEST_F(StyleTest, BodyPartsStepThroughBumpersAndAnnounceEachInstall) {

@@ -40,12 +40,8 @@ DataModel::ContractData* ContractItemContext::Data() const {
 
 int ContractItemContext::Rate() const {
     const DataModel::ContractData* data = Data();
-    if (!data) return 0;
-    std::vector<std::string> ids;
-    const std::size_t cars = std::min(data->carIds.size(), ContractCars.size());
-    for (std::size_t i = 0; i < cars; ++i)
-        if (ContractCars[i]->IsBusy) ids.push_back(ContractCars[i]->carId);
-    return ContractsUtils::Rate(ids, loot.Amount);
+    // The record's cars, not the slots: a slot whose car is gone is dropped and shifts the others.
+    return data ? ContractsUtils::Rate(data->carIds, loot.Amount) : 0;
 }
 
 void ContractItemContext::UpdateTimeValues(DateTime now) {

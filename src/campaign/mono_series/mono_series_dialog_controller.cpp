@@ -171,7 +171,7 @@ void MonoSeriesDialogController::OnClickStart() {
     const MonoSeriesConfig* stage = MonoSeriesRules::NextStage(stages, progress->finishedId);
     // Without a stage left (or a ladder at all) there is nothing to race.
     if (!stage) return;
-    progress->lastId = progress->finishedId + 1;
+    progress->lastId = stage->id;
     EventManager::DispatchEvent("SAVE_GAME");
     LogAppBasicEvent report(LogAppEventType::Monoseries, std::nullopt, {},
                             {{"Id", progress->finishedId + 1},

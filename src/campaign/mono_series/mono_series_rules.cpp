@@ -5,24 +5,13 @@
 #include <cstdio>
 
 #include "config/configurations.h"
-#include "core/console.h"
+#include "config/mono_series_ladder.h"
 #include "profile/profile_data.h"
 #include "state/global_data.h"
 
 namespace MonoSeriesRules {
 
-std::vector<MonoSeriesConfig> Stages(const std::vector<MonoSeriesConfig>& table) {
-    std::vector<MonoSeriesConfig> stages;
-    for (const MonoSeriesConfig& row : table) {
-        if (row.cog.size() < 2) {
-            Console::Warning("[MonoSeriesRules] stage " + std::to_string(row.id) +
-                             " is left out of the ladder: its cog needs an entry cog and a rival's upper cog");
-            continue;
-        }
-        stages.push_back(row);
-    }
-    return stages;
-}
+std::vector<MonoSeriesConfig> Stages(const std::vector<MonoSeriesConfig>& table) { return MonoSeriesLadder::Stages(table); }
 
 std::vector<MonoSeriesConfig> Stages() {
     const auto& config = GlobalData::Configurations;
@@ -52,9 +41,7 @@ bool IsNew(const std::vector<MonoSeriesConfig>& stages, const DataModel::MonoSer
 }
 
 const MonoSeriesConfig* NextStage(const std::vector<MonoSeriesConfig>& stages, int finishedId) {
-    for (const MonoSeriesConfig& stage : stages)
-        if (stage.id > finishedId) return &stage;
-    return nullptr;
+    return MonoSeriesLadder::NextStage(stages, finishedId);
 }
 
 float Progress(int finishedId, int stageCount) {

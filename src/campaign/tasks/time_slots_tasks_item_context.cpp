@@ -16,6 +16,7 @@
 #include "economy/crates_utils.h"
 #include "economy/rewards_controller.h"
 #include "engine/ui/data_binding.h"
+#include "profile/future_starts.h"
 #include "profile/game_date_time.h"
 #include "profile/league_utils.h"
 #include "profile/profile_data.h"
@@ -86,8 +87,13 @@ void TimeSlotsTasksItemContext::UpdateSlots() {
     }
 }
 
+void TimeSlotsTasksItemContext::SettleStart(DataModel::TimeSlotsTasksData& source) const {
+    // A start in the future counts as just started, saved so the countdown runs from now.
+    if (FutureStarts::Settle(source.Updated, GameDateTime::UtcNow(), "the time-slot task \"" + id_ + "\"")) EventManager::DispatchEvent("SAVE_GAME");
+}
+
 void TimeSlotsTasksItemContext::UpdateStatus() {
-    const auto* source = GetSource();
+    auto* source = GetSource();
     const auto* config = GetConfig();
     if (!source || !config) return;
     if (!Started(*source)) {
@@ -95,6 +101,7 @@ void TimeSlotsTasksItemContext::UpdateStatus() {
         CanGetPrizes = false;
         return;
     }
+    SettleStart(*source);
     CanSelectCars = false;
     CanGetPrizes = TimeTasksRules::ElapsedSeconds(source->Updated, GameDateTime::UtcNow()) / 60.0 >= config->time;
 }
@@ -115,13 +122,14 @@ void TimeSlotsTasksItemContext::UpdateButtons() {
 }
 
 void TimeSlotsTasksItemContext::UpdateTimer() {
-    const auto* source = GetSource();
+    auto* source = GetSource();
     const auto* config = GetConfig();
     if (!source || !config) return;
     if (CanSelectCars) {
         Progress = TwoDigits(static_cast<long long>(config->time / 60)) + ":00:00";
         CurrentProgress = 0.0f;
     } else if (!CanGetPrizes) {
+        SettleStart(*source);
         const double total = config->time * 60.0;
         const double remaining = total - TimeTasksRules::ElapsedSeconds(source->Updated, GameDateTime::UtcNow());
         if (remaining <= 0) {

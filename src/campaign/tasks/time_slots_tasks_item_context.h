@@ -48,6 +48,9 @@ public:
     void Claim();
 
 private:
+    /// A start later than the game clock is moved to now, logged and saved.
+    void SettleStart(DataModel::TimeSlotsTasksData& source) const;
+
     std::string id_;
 };
 

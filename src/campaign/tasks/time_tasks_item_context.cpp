@@ -16,6 +16,7 @@
 #include "engine/ui/data_binding.h"
 #include "garage/rules/configurations_extensions_ratings.h"
 #include "profile/car_data_extensions.h"
+#include "profile/future_starts.h"
 #include "profile/game_date_time.h"
 #include "profile/profile_data.h"
 #include "profile/user_data.h"
@@ -76,8 +77,13 @@ void TimeTasksItemContext::Update() {
     UpdateTimer();
 }
 
+void TimeTasksItemContext::SettleStart(DataModel::TimeTasksData& source) const {
+    // A start in the future counts as just started, saved so the countdown runs from now.
+    if (FutureStarts::Settle(source.Updated, GameDateTime::UtcNow(), "the time task \"" + resourceId_ + "\"")) EventManager::DispatchEvent("SAVE_GAME");
+}
+
 void TimeTasksItemContext::UpdateStatus() {
-    const auto* source = GetSource();
+    auto* source = GetSource();
     const auto* config = Config();
     if (!source || !config) return;
     if (source->Cars.empty()) {
@@ -85,6 +91,7 @@ void TimeTasksItemContext::UpdateStatus() {
         CanGetPrizes = false;
         return;
     }
+    SettleStart(*source);
     CanSelectCars = false;
     CanGetPrizes = TimeTasksRules::ElapsedSeconds(source->Updated, GameDateTime::UtcNow()) / 3600.0 >= config->time;
 }
@@ -103,7 +110,7 @@ void TimeTasksItemContext::UpdateButtons() {
 }
 
 void TimeTasksItemContext::UpdateTimer() {
-    const auto* source = GetSource();
+    auto* source = GetSource();
     const auto* config = Config();
     if (!source || !config) return;
     if (CanSelectCars) {
@@ -111,6 +118,7 @@ void TimeTasksItemContext::UpdateTimer() {
         Progress = TwoDigits(std::llround(config->time)) + ":00:00";
         CurrentProgress = 0.0f;
     } else if (!CanGetPrizes) {
+        SettleStart(*source);
         const double total = config->time * 3600.0;
         const double remaining = total - TimeTasksRules::ElapsedSeconds(source->Updated, GameDateTime::UtcNow());
         if (remaining <= 0) {

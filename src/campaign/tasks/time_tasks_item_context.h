@@ -50,6 +50,9 @@ public:
     void Claim();
 
 private:
+    /// A start later than the game clock is moved to now, logged and saved.
+    void SettleStart(DataModel::TimeTasksData& source) const;
+
     std::string resourceId_;
 };
 

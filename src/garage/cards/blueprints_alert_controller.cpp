@@ -29,7 +29,10 @@ void BlueprintsAlertController::Initialize(const std::string& _resID, int _need)
     need = _need;
     const ResourceConfig* row = Row(bluebrint);
     if (!row) Console::Warning("[BlueprintsAlert] no resource row for " + bluebrint + ": nothing is offered");
-    price = row ? ConfigurationsUtils::ParseResource(row->price) : DataModel::Constants::ResourceItem{};
+    // A price that does not read sells nothing: the empty price keeps Buy from paying.
+    price = row ? ConfigurationsUtils::ParseSalePrice(row->price, "the blueprints \"" + bluebrint + "\"")
+                      .value_or(DataModel::Constants::ResourceItem{})
+                : DataModel::Constants::ResourceItem{};
     if (auto* text = needCountText.Get()) text->text = std::to_string(need);
     if (auto* text = priceAmount.Get()) text->text = std::to_string(Total());
     if (auto* image = priceImage.Get())

@@ -42,7 +42,9 @@ std::optional<DataModel::Constants::ResourceItem> NextPrice(const DataModel::Car
     const CarUpgradeCardsConfig* row = DataModelUtils::GetCardConfig(card.Id.value_or(""));
     const int level = CardSlotUtils::StoredLevel(card);
     if (!row || level > static_cast<int>(row->pricePerLevel.size())) return std::nullopt;
-    return ConfigurationsUtils::ParseResource(row->pricePerLevel[static_cast<std::size_t>(level - 1)]);
+    // A price that does not read sells no level.
+    return ConfigurationsUtils::ParseSalePrice(row->pricePerLevel[static_cast<std::size_t>(level - 1)],
+                                               "the next level of the card \"" + card.Id.value_or("") + "\"");
 }
 
 void FillExp(CarCardInfoContext& context, const DataModel::CarCardData& card, const CarUpgradeCardsConfig& row) {

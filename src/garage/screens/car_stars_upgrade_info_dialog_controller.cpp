@@ -116,12 +116,15 @@ void CarStarsUpgradeInfoDialogController::Refresh() {
         return;
     }
     context->IsNotMaxStars = true;
-    costUpgrade = ConfigurationsUtils::ParseResource(row->costOfStar[At(stars - 1)]);
+    const auto cost = ConfigurationsUtils::ParseSalePrice(row->costOfStar[At(stars - 1)],
+                                                          "the next star of \"" + row->id + "\"");
+    costUpgrade = cost.value_or(DataModel::Constants::ResourceItem{});
     UserData* user = GlobalData::UserProfile.get();
     const int currency = user ? UserProfileExtensions::GetResource(*user, costUpgrade.Id) : 0;
     const int blueprints = user ? UserProfileExtensions::GetResource(*user, row->blueprintId) : 0;
     const int need = row->blueprintsPerStar[At(stars)];
-    context->CanUpgrade = blueprints >= need && currency >= costUpgrade.Amount;
+    // A price that does not read sells no star.
+    context->CanUpgrade = cost && blueprints >= need && currency >= costUpgrade.Amount;
     context->Description =
         LocalizationManager::Get("stars_upgrade_desc") + " +" + std::to_string(row->skillsMultPerStar[At(stars)]) + "%";
     if (xp) xp->text = std::to_string(row->xpPerStar[At(data->Stars - 1)]);

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "config/configurations.h"
+#include "config/mono_series_ladder.h"
 #include "config/resource_constants.h"
 #include "core/convert_utils.h"
 #include "economy/crate_slots_utils.h"
@@ -88,6 +89,12 @@ bool LowerAdaptiveComplexity(DataModel::ProfileData& profile, RaceOrigin origin)
 bool RaisesRateUs(const std::vector<bool>& sessionResults, const std::vector<bool>& allResults, bool won) {
     if (sessionResults.size() >= 10 && won) return true;
     return allResults.size() >= 3 && std::all_of(allResults.end() - 3, allResults.end(), [](bool r) { return r; });
+}
+
+std::optional<MonoSeriesConfig> MonoSeriesStage(const std::vector<MonoSeriesConfig>& table, int finishedId) {
+    const auto stages = MonoSeriesLadder::Stages(table);
+    const MonoSeriesConfig* stage = MonoSeriesLadder::NextStage(stages, finishedId);
+    return stage ? std::optional<MonoSeriesConfig>(*stage) : std::nullopt;
 }
 
 bool AddQueueCrate(const DataModel::ProfileData& profile, Prizes& prizes) {

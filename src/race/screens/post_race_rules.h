@@ -2,6 +2,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,9 @@ DataModel::SeriesProgressData* SeriesOf(DataModel::ProfileData& profile, RaceOri
 /// A lost race of an adaptive-complexity series lowers the adaptive index: by 1 with the
 /// automatic origin, by 2 with a chosen one. True when it did.
 bool LowerAdaptiveComplexity(DataModel::ProfileData& profile, RaceOrigin origin);
+/// The mono series stage a race was started for: the ladder's first stage above the won count
+/// `finishedId`, as the mono series dialog reads it; none after the last.
+std::optional<MonoSeriesConfig> MonoSeriesStage(const std::vector<MonoSeriesConfig>& table, int finishedId);
 /// Ten results this session and a win, or the last three results won.
 bool RaisesRateUs(const std::vector<bool>& sessionResults, const std::vector<bool>& allResults, bool won);
 /// The crate a won quick race brings: the crate queue's next crate as (its `resourceId`, 1), while

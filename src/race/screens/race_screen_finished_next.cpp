@@ -20,6 +20,7 @@
 #include "garage/state/car_context_manager.h"
 #include "profile/data_model_utils_cards.h"
 #include "profile/data_model_utils_race_quests.h"
+#include "profile/first_time_prizes.h"
 #include "profile/profile_data.h"
 #include "profile/pvp_slot.h"
 #include "profile/tutorial_stage.h"
@@ -160,20 +161,15 @@ engine::Routine RaceScreenController::FinishedNext() {
             for (auto& entry : p.MonoSeriesData)
                 if (car && car->Model && entry.carModel == car->Model) progress = &entry;
             const int finished = progress ? progress->finishedId : 0;
-            const MonoSeriesConfig* next = nullptr;
-            if (GlobalData::Configurations)
-                for (const auto& row : GlobalData::Configurations->MonoSeries)
-                    if (row.id > finished) {
-                        next = &row;
-                        break;
-                    }
+            const auto& config = GlobalData::Configurations;
+            const auto next = config ? PostRaceRules::MonoSeriesStage(config->MonoSeries, finished) : std::nullopt;
             Send(LogAppEventType::Monoseries, {{"Id", finished + 1},
                                                {"CarModel", car && car->Model ? *car->Model : ""},
                                                {"Status", "ended"},
                                                {"RaceType", next ? RaceGenerators::GetRaceOriginTextFromString(next->raceType) : ""},
                                                {"Result", ResultText(result)}});
             if (result) {
-                if (progress) progress->finishedId += 1;
+                if (progress) progress->finishedId = next ? next->id : finished + 1;
                 if (next) {
                     Prizes parsed;
                     ConfigurationsUtils::ParseResource(next->prize, &parsed);
@@ -222,6 +218,9 @@ engine::Routine RaceScreenController::FinishedNext() {
         const int rows = static_cast<int>(std::count_if(GlobalData::Configurations->Tour.begin(), GlobalData::Configurations->Tour.end(),
                                                         [&](const TourConfig& row) { return row.chapter == tourRow->chapter; }));
         PostRaceRules::CountTourWin(p, *tourRow, rows);
+        // The saves that mark the mission won hold its one-time prize too: its dialog waits for
+        // the player and pays out of this record, and a start finds what a quit left unpaid.
+        FirstTimePrizes::Reserve(p, firstTime);
     } else if (origin == RaceOrigin::Tournament) {
         if (auto data = UserProfileExtensions::GetCurrentTournamentData(p, "", 0)) {
             auto car = race->PlayerMember ? race->PlayerMember->CarData() : nullptr;

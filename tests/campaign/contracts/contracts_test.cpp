@@ -118,6 +118,23 @@ TEST_F(ContractsTest, AnUnknownContractIsKeptAndAMissingCarIsReportedAndSkipped)
     EXPECT_EQ(screen->context->Items[0]->ContractCars.size(), 0u) << "one slot per owned car, the failed one skipped";
 }
 
+TEST_F(ContractsTest, TakePaysEveryOwnedCarOfTheRecordPastAMissingOne) {
+    user->Cars.clear();
+    const auto a = OwnRated("car_1", 100), b = OwnRated("car_2", 150);
+    Running(1, {"gone", a->Id, b->Id}, At(10, 11));
+    const int silver = Amount("silver");
+    auto* screen = Screen();
+    ASSERT_NE(screen, nullptr);
+    auto& item = *screen->context->Items[0];
+    EXPECT_EQ(item.AllCarsMoneyPerHour.Get(), "500");
+    EXPECT_EQ(item.TotalSum.Get(), "500");
+    item.OnTakeBtnHandler();
+    EXPECT_EQ(Amount("silver") - silver, 1000);
+    auto* rewards = Top<RewardsController>();
+    ASSERT_NE(rewards, nullptr);
+    EXPECT_EQ(rewards->Items(), (std::vector<DataModel::Constants::ResourceItem>{{"silver", 1000}}));
+}
+
 TEST_F(ContractsTest, TheListSkipsOtherContractsCarsAndPutsTheLockedModelsLast) {
     user->Cars.clear();
     const auto c1 = OwnRated("car_1", 100), c2 = OwnRated("car_2", 100), c4 = OwnRated("car_4", 100);

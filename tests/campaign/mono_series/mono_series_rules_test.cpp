@@ -6,6 +6,7 @@
 
 #include "campaign/mono_series/mono_series_rules.h"
 #include "profile/profile_data.h"
+#include "race/screens/post_race_rules.h"
 
 namespace {
 
@@ -102,6 +103,24 @@ TEST(MonoSeriesRules, ARecordIsMadeOnceAtZeroAndOthersAreKept) {
     EXPECT_EQ(MonoSeriesRules::FindOrCreate(profile, "car_0").lastId, 1);
     ASSERT_EQ(profile.MonoSeriesData.size(), 2u);
     EXPECT_EQ(profile.MonoSeriesData[0].finishedId, 2) << "another model's record is kept as it was";
+}
+
+// A stage left out of the ladder is neither raced nor paid: the post-race step reads the dialog's ladder.
+TEST(MonoSeriesRules, ThePostRaceStepPaysTheStageTheDialogStarts) {
+    const std::vector<MonoSeriesConfig> table{Stage(1, {250, 300}, "silver:100"), Stage(2, {400}, "silver:200"),
+                                              Stage(3, {500, 550}, "silver:300")};
+    struct Case {
+        int finished, stage;
+        const char* prize;
+    } cases[] = {{0, 1, "silver:100"}, {1, 3, "silver:300"}, {2, 3, "silver:300"}, {3, 0, ""}};
+    for (const auto& k : cases) {
+        const auto stages = MonoSeriesRules::Stages(table);
+        const MonoSeriesConfig* started = MonoSeriesRules::NextStage(stages, k.finished);
+        const auto paid = PostRaceRules::MonoSeriesStage(table, k.finished);
+        ASSERT_EQ(started ? started->id : 0, k.stage) << "won " << k.finished;
+        ASSERT_EQ(paid ? paid->id : 0, k.stage) << "won " << k.finished;
+        EXPECT_EQ(paid ? paid->prize : "", k.prize) << "won " << k.finished;
+    }
 }
 
 }  // namespace

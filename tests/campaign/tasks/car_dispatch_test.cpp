@@ -65,11 +65,15 @@ TEST_F(TimeTasksTest, ARunningTaskCountsDownAndIsFinishedAfterItsHours) {
         EXPECT_EQ(item.Timer.Get(), k.timer);
         EXPECT_FALSE(item.IsActiveBtnSelectCarsActive.Get());
     }
-    // A start in the future counts as just started.
+    // A start in the future counts as just started: from the moment it is read, saved.
     Profile().TimeTasks.back().Updated = At(10, 20);
     SetNow(At(10, 12));
     TimeTasksItemContext item("silver", {}, "");
     EXPECT_EQ(item.Timer.Get(), "08:00:00");
+    EXPECT_EQ(Profile().TimeTasks.back().Updated, At(10, 12));
+    SetNow(At(10, 12, 1));
+    item.UpdateTimer();
+    EXPECT_EQ(item.Timer.Get(), "07:59:00");
 }
 
 TEST_F(TimeTasksTest, FreeCogCountsEveryOwnedCarNotBusyOnAnotherTask) {
@@ -290,6 +294,18 @@ TEST_F(SlotTasksTest, TheTimerReadsTheMinutesAsHoursAndCountsDown) {
     item.UpdateTimer();
     EXPECT_TRUE(item.IsActiveBtnObtain.Get());
     EXPECT_FALSE(item.IsActiveTimer.Get());
+}
+
+TEST_F(SlotTasksTest, ATaskStartedInTheFutureCountsDownFromWhenItIsRead) {
+    auto& task = Task("city", {user->Cars.front()->Id});
+    task.Updated = At(10, 20);
+    SetNow(At(10, 8));
+    TimeSlotsTasksItemContext item("city");
+    EXPECT_EQ(item.Timer.Get(), "02:00:00");
+    EXPECT_EQ(task.Updated, At(10, 8)) << "the start was not moved to now";
+    SetNow(At(10, 8, 1));
+    item.UpdateTimer();
+    EXPECT_EQ(item.Timer.Get(), "01:59:00");
 }
 
 TEST_F(SlotTasksTest, TooFewFreeCarsGreyTheButton) {

@@ -101,10 +101,10 @@ TEST_F(Crate4KeysDialogTest, ATileThePlayerCannotPayOpensTheKeyShopAndSpendsNoth
     EXPECT_TRUE(Opened(DialogNameConstants::BUT_CRATE_KEYS));
 }
 
-TEST_F(Crate4KeysDialogTest, AnEmptyOrUnreadablePriceOpensTheCrateForNothing) {
+TEST_F(Crate4KeysDialogTest, AnEmptyPriceOpensTheCrateForNothingAndAnUnreadableOneSellsNothing) {
     auto& config = const_cast<Configurations&>(*GlobalData::Configurations);
     SetKeys(3);
-    for (const char* price : {"", "key_for_crate:many"}) {
+    for (const auto& [price, opens] : {std::pair<const char*, bool>{"", true}, {"key_for_crate:many", false}}) {
         auto resource = config.Resources_dic.at("crate_for_keys1");
         const_cast<ResourceConfig&>(*resource).price = price;
         auto* dialog = Open();
@@ -113,7 +113,7 @@ TEST_F(Crate4KeysDialogTest, AnEmptyOrUnreadablePriceOpensTheCrateForNothing) {
         Frames(1);
         EXPECT_EQ(Held("key_for_crate"), 3) << price;
         EXPECT_EQ(Profile().KeysSpent, 0) << price;
-        EXPECT_EQ(OpenedCrates(), before + 1) << price;
+        EXPECT_EQ(OpenedCrates(), before + (opens ? 1 : 0)) << price;
         dialog->Close(false);
         Frames(1);
     }

@@ -227,6 +227,23 @@ TEST_F(CardInfoPanelTest, RefusalsSpendNothingAndOnlyAPriceMissingAloneAlerts) {
     EXPECT_EQ(rebuilds, 0);
 }
 
+TEST_F(CardInfoPanelTest, ALevelWhosePriceDoesNotReadIsNotSold) {
+    auto& row = const_cast<CarUpgradeCardsConfig&>(Row(kCommon));
+    row.pricePerLevel[1] = "silver:much";
+    auto& card = Card(kCommon, 2, 50);
+    card.CarModels = {"hatch_gt"};
+    Profile().Resources["silver"] = 1000000;
+    Profile().Resources["xp"] = 0;
+    Select(kCommon);
+    events.clear();
+    panel->UpgradeLevel();
+    Frames(2);
+    EXPECT_EQ(Find(kCommon)->Level, 2);
+    EXPECT_EQ(Profile().Resources[kCommon], 50);
+    EXPECT_EQ(Profile().Resources["silver"], 1000000);
+    EXPECT_EQ(Count("SAVE_GAME"), 0);
+}
+
 TEST_F(CardInfoPanelTest, AHolderShowsAShopCardAtItsFirstLevelReadOnly) {
     Profile().Resources["silver"] = 1000000;
     auto& holder = CardTemplates::BuildGeneric(engine().CreateObject("ShopHolder"));

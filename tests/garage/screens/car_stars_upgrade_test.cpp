@@ -239,6 +239,30 @@ TEST(StarRows, TheNextStarNeedsEveryArrayEntryAndTheCap) {
     }
 }
 
+TEST_F(Stars, APriceThatDoesNotReadSellsNeitherAStarNorBlueprints) {
+    auto& config = const_cast<Configurations&>(*GlobalData::Configurations);
+    const_cast<CarConfig&>(*config.Cars_dic.at("hatch_gt")).costOfStar[0] = "silver:lots";
+    for (auto& row : config.Resources)
+        if (row.id == "bp_hatch_gt") row.price = "gold:three";
+    Hold(20, 1000, 100);
+    auto* dialog = Open();
+    ASSERT_TRUE(dialog);
+    EXPECT_FALSE(dialog->context->CanUpgrade.Get());
+    dialog->OnClickUpgrade();
+    EXPECT_EQ(car->Stars, 1);
+    EXPECT_EQ(Held("bp_hatch_gt"), 20);
+    EXPECT_EQ(Held("silver"), 1000);
+    EXPECT_EQ(Count("SAVE_GAME"), 0);
+
+    auto* alert = ui->ShowDialog<BlueprintsAlertController>(BlueprintsAlertController::kName);
+    ASSERT_TRUE(alert);
+    alert->Initialize("bp_hatch_gt", 10);
+    alert->OnClickBuy();
+    EXPECT_EQ(Held("bp_hatch_gt"), 20);
+    EXPECT_EQ(Held("gold"), 100);
+    EXPECT_EQ(Count("SAVE_GAME"), 0);
+}
+
 TEST_F(Stars, TheBlueprintAlertSellsTheMissingBlueprintsForTheirPrice) {
     Hold(10, 0, 29);
     auto* alert = ui->ShowDialog<BlueprintsAlertController>(BlueprintsAlertController::kName);
