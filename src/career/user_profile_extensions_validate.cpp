@@ -89,6 +89,31 @@ bool ResetUnreachedSeasons(DataModel::ProfileData& p) {
     return true;
 }
 
+// Balances, contract sums and market prices never go below 0 in play; a save that holds one
+// (edited, or from a faulty build) must not make a player pay for a refund or owe chips.
+bool RepairNegativeAmounts(DataModel::ProfileData& p) {
+    bool changed = false;
+    const auto repair = [&changed](int& amount, const std::string& what) {
+        if (amount >= 0) return;
+        Console::Warning("[UserProfileExtensions] " + what + " holds " + std::to_string(amount) + ": read as 0");
+        amount = 0;
+        changed = true;
+    };
+    for (auto& [id, amount] : p.Resources) repair(amount, "resource " + id);
+    for (auto& contract : p.Contracts) repair(contract.sum, "the sum of contract " + std::to_string(contract.contractId));
+    for (std::size_t i = 0; i < p.LeagueMarket.Items.size(); ++i) {
+        auto& item = p.LeagueMarket.Items[i];
+        const float discount = item.PriceDiscount;
+        const float clamped = discount >= 0 ? std::min(discount, 1.0f) : 0.0f;  // NaN too
+        if (clamped == discount) continue;
+        Console::Warning("[UserProfileExtensions] the discount of market item " + std::to_string(i) + " is " +
+                         std::to_string(discount) + ": read as " + std::to_string(clamped));
+        item.PriceDiscount = clamped;
+        changed = true;
+    }
+    return changed;
+}
+
 }  // namespace
 
 void Validate(UserData& profile) { Validate(profile, RunningClientVersion()); }
@@ -145,6 +170,7 @@ void Validate(UserData& profile, int clientVersion) {
     }
 
     changed |= ResetUnreachedSeasons(*profile.UserProfileData);
+    changed |= RepairNegativeAmounts(*profile.UserProfileData);
     CheckOffers(profile, *config);
 
     if (FlagMissing(*profile.UserProfileData))

@@ -23,6 +23,7 @@
 #include "profile/first_time_prizes.h"
 #include "profile/game_date_time.h"
 #include "profile/profile_resources_changed_event.h"
+#include "profile/serialize_extensions.h"
 #include "profile/user_data.h"
 #include "profile/user_profile_extensions_progress.h"
 #include "profile/user_profile_extensions_resources.h"
@@ -304,13 +305,18 @@ void UserShedulledUpdatesManager::RestartTimeSlotsTasks() {
         }
     }
     auto& tasks = p->TimeSlotsTasks;
+    const auto before = tasks.size();
     tasks.erase(std::remove_if(tasks.begin(), tasks.end(),
                                [&](const auto& t) {
-                                   return std::none_of(table.begin(), table.end(),
-                                                       [&](const auto& r) { return t.Id == r.id; });
+                                   if (std::any_of(table.begin(), table.end(), [&](const auto& r) { return t.Id == r.id; }))
+                                       return false;
+                                   Console::Warning("[UserShedulledUpdatesManager] the time-slot task " +
+                                                    SerializeExtensions::Serialize(t) +
+                                                    " names no TimeSlotsTasks row: it is dropped");
+                                   return true;
                                }),
                 tasks.end());
-    if (changed) Save();
+    if (changed || tasks.size() != before) Save();
     ArmAt(GameDateTime::GetNextDayResetTime(), &UserShedulledUpdatesManager::RestartTimeSlotsTasks);
 }
 
@@ -344,8 +350,13 @@ void UserShedulledUpdatesManager::RestartTimeTasks() {
     const auto before = tasks.size();
     tasks.erase(std::remove_if(tasks.begin(), tasks.end(),
                                [&](const auto& t) {
-                                   return std::none_of(table.begin(), table.end(),
-                                                       [&](const auto& r) { return t.ResourceId == r.resource; });
+                                   if (std::any_of(table.begin(), table.end(),
+                                                   [&](const auto& r) { return t.ResourceId == r.resource; }))
+                                       return false;
+                                   Console::Warning("[UserShedulledUpdatesManager] the time task " +
+                                                    SerializeExtensions::Serialize(t) +
+                                                    " names no TimeTasks row by its ResourceId: it is dropped");
+                                   return true;
                                }),
                 tasks.end());
     if (changed || tasks.size() != before) Save();

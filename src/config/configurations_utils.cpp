@@ -100,6 +100,10 @@ std::vector<ResourceItem> ParsePrice(const std::vector<std::string>& prices, int
             }
             amount = *parsed;
         }
+        if (amount < 0) {
+            Console::Error("[ConfigurationsUtils] price below 0: " + text);
+            continue;
+        }
         double cut = std::nearbyint((100.0 - discount) * amount * 0.01);  // the default rounding is half to even
         cut = std::clamp(cut, static_cast<double>(INT_MIN), static_cast<double>(INT_MAX));
         items.emplace_back(text.substr(0, colon), static_cast<int>(cut));

@@ -1,7 +1,9 @@
 /** @file debug_race_data.cpp The debug race screen's saved choices, the file "DebugRaceData". */
 #include "debug/debug_race_data.h"
 
+#include <cmath>
 #include <fstream>
+#include <limits>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -44,6 +46,14 @@ E ValueOf(const nlohmann::json& j, const char* key, const std::vector<std::strin
     throw std::invalid_argument(std::string(key) + " \"" + name + "\" is not one of its names");
 }
 
+// A number past a float's range would be cut to infinity and written back as null.
+float FloatOf(const nlohmann::json& j, const char* key) {
+    const double value = j.at(key).get<double>();
+    if (!std::isfinite(value) || std::fabs(value) > std::numeric_limits<float>::max())
+        throw std::invalid_argument(std::string(key) + " " + j.at(key).dump() + " does not fit a float");
+    return static_cast<float>(value);
+}
+
 }  // namespace
 
 void to_json(nlohmann::json& j, const DebugRaceMember& v) {
@@ -63,9 +73,9 @@ void from_json(const nlohmann::json& j, DebugRaceMember& v) {
     v.BotId = j.at("BotId").get<std::string>();
     v.MemberType = ValueOf<RaceMemberType>(j, "MemberType", kMemberTypes);
     v.LaneNum = j.at("LaneNum").get<std::string>();
-    v.TimeOffset = j.at("TimeOffset").get<float>();
-    v.ParametersDifference = j.at("ParametersDifference").get<float>();
-    v.WeightDifferece = j.at("WeightDifferece").get<float>();
+    v.TimeOffset = FloatOf(j, "TimeOffset");
+    v.ParametersDifference = FloatOf(j, "ParametersDifference");
+    v.WeightDifferece = FloatOf(j, "WeightDifferece");
     v.Replay = j.at("Replay").get<std::string>();
     v.IsGhost = j.at("IsGhost").get<bool>();
 }

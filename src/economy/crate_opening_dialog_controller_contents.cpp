@@ -86,6 +86,12 @@ void CrateOpeningDialogController::GenerateTutorialCratePrizes(const std::string
                              "\" that is no id:amount pair: it is skipped");
             continue;
         }
+        if (amount < 0) {
+            // A loot grants; a negative amount would take from the player instead.
+            Console::Warning("[CrateOpeningDialogController] the loot \"" + key + "\" has a piece \"" + piece +
+                             "\" below 0: it is skipped");
+            continue;
+        }
         prizes.emplace_back(piece.substr(0, colon), amount);
     }
     Credit(stage);

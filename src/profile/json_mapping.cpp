@@ -14,6 +14,23 @@ void ReadError::Prepend(std::string_view part) {
 
 std::string ReadError::Describe() const { return path_.empty() ? what() : path_ + ": " + what(); }
 
+std::vector<std::string> LenientRead::Describe() const {
+    std::vector<std::string> lines;
+    lines.reserve(repairs_.size());
+    for (const ReadError& r : repairs_) lines.push_back(r.Describe());
+    return lines;
+}
+
+void LenientRead::Note(const ReadError& fault, std::string_view outcome) {
+    ReadError repair(std::string(fault.what()) + "; " + std::string(outcome));
+    if (!fault.Path().empty()) repair.Prepend(fault.Path());
+    repairs_.push_back(std::move(repair));
+}
+
+void LenientRead::PrefixSince(std::size_t mark, std::string_view part) {
+    for (std::size_t i = mark; i < repairs_.size(); ++i) repairs_[i].Prepend(part);
+}
+
 void FailRead(const Json& value, std::string_view what) {
     throw ReadError("expected " + std::string(what) + ", got " + value.type_name());
 }
@@ -23,21 +40,33 @@ void Codec<bool>::Read(const Json& j, bool& value) {
     value = j.get<bool>();
 }
 
+namespace {
+
+/// A whole number past an int's range: refused, or in a lenient read clamped to the nearer end.
+int OutOfRange(const Json& j, bool above) {
+    ReadError fault(j.dump() + " does not fit a 32-bit int");
+    LenientRead* lenient = LenientRead::Active();
+    if (!lenient) throw fault;
+    const int clamped = above ? std::numeric_limits<int>::max() : std::numeric_limits<int>::min();
+    lenient->Note(fault, "read as " + std::to_string(clamped));
+    return clamped;
+}
+
+}  // namespace
+
 void Codec<int>::Read(const Json& j, int& value) {
     constexpr auto kMin = std::numeric_limits<int>::min();
     constexpr auto kMax = std::numeric_limits<int>::max();
     if (j.is_number_integer() && !j.is_number_unsigned()) {
         const auto n = j.get<std::int64_t>();
-        if (n < kMin || n > kMax) throw ReadError(std::to_string(n) + " does not fit a 32-bit int");
-        value = static_cast<int>(n);
+        value = n < kMin || n > kMax ? OutOfRange(j, n > kMax) : static_cast<int>(n);
     } else if (j.is_number_unsigned()) {
         const auto n = j.get<std::uint64_t>();
-        if (n > static_cast<std::uint64_t>(kMax)) throw ReadError(std::to_string(n) + " does not fit a 32-bit int");
-        value = static_cast<int>(n);
+        value = n > static_cast<std::uint64_t>(kMax) ? OutOfRange(j, true) : static_cast<int>(n);
     } else if (j.is_number_float()) {
         const double d = j.get<double>();
-        if (d != std::floor(d) || d < kMin || d > kMax) throw ReadError("expected an int, got " + j.dump());
-        value = static_cast<int>(d);
+        if (d != std::floor(d)) throw ReadError("expected an int, got " + j.dump());
+        value = d < kMin || d > kMax ? OutOfRange(j, d > kMax) : static_cast<int>(d);
     } else {
         FailRead(j, "an int");
     }

@@ -37,6 +37,31 @@ private:
     std::string path_;
 };
 
+/// While one lives on a thread, a value that does not fit its field no longer fails the read: the
+/// field keeps its default (an element of a list or map is dropped, an int out of range is clamped)
+/// and the fault is noted here with its path. Only a root that is not a record fails.
+class LenientRead {
+public:
+    LenientRead() : outer_(active_) { active_ = this; }
+    ~LenientRead() { active_ = outer_; }
+    LenientRead(const LenientRead&) = delete;
+    LenientRead& operator=(const LenientRead&) = delete;
+
+    static LenientRead* Active() { return active_; }
+    /// "path: what was wrong; what was done", oldest first.
+    std::vector<std::string> Describe() const;
+
+    std::size_t Mark() const { return repairs_.size(); }
+    void Note(const ReadError& fault, std::string_view outcome);
+    /// Puts a key or "[3]" in front of the paths noted since `mark`, as the read climbs out.
+    void PrefixSince(std::size_t mark, std::string_view part);
+
+private:
+    static inline thread_local LenientRead* active_ = nullptr;
+    LenientRead* outer_;
+    std::vector<ReadError> repairs_;
+};
+
 /// Throws "expected <what>, got <the value's JSON type>".
 [[noreturn]] void FailRead(const Json& value, std::string_view what);
 
@@ -62,7 +87,8 @@ struct Codec<bool> {
     static void Read(const Json& j, bool& value);
 };
 
-/// Whole numbers of 32 bits; a fraction or a value out of range is refused, not cut.
+/// Whole numbers of 32 bits; a fraction or a value out of range is refused, not cut (a lenient
+/// read clamps the latter).
 template <>
 struct Codec<int> {
     static constexpr NullRead kNull = NullRead::Error;
@@ -156,16 +182,32 @@ struct Codec<std::shared_ptr<T>> {
     }
 };
 
+/// Reads one part of a value: a field, an element or a map entry, named by `part()` in paths.
+/// Throws with the path in a strict read; in a lenient one answers false with the fault noted.
+template <class T, class Part>
+bool ReadPart(const Json& j, T& out, const Part& part, std::string_view outcome) {
+    LenientRead* lenient = LenientRead::Active();
+    const std::size_t mark = lenient ? lenient->Mark() : 0;
+    bool read = true;
+    try {
+        Codec<T>::Read(j, out);
+    } catch (ReadError& e) {
+        if (!lenient) {
+            e.Prepend(part());
+            throw;
+        }
+        lenient->Note(e, outcome);
+        read = false;
+    }
+    if (lenient && lenient->Mark() > mark) lenient->PrefixSince(mark, part());
+    return read;
+}
+
 /// Elements of a list are read as they stand: a null element is refused unless the element
 /// type is nullable.
 template <class T>
-void ReadElement(const Json& j, T& item, std::size_t index) {
-    try {
-        Codec<T>::Read(j, item);
-    } catch (ReadError& e) {
-        e.Prepend("[" + std::to_string(index) + "]");
-        throw;
-    }
+bool ReadElement(const Json& j, T& item, std::size_t index, std::string_view outcome) {
+    return ReadPart(j, item, [index] { return "[" + std::to_string(index) + "]"; }, outcome);
 }
 
 template <class T>
@@ -184,8 +226,7 @@ struct Codec<std::vector<T>> {
         items.reserve(array.size());
         for (std::size_t i = 0; i < array.size(); ++i) {
             T item{};
-            ReadElement(array[i], item, i);
-            items.push_back(std::move(item));
+            if (ReadElement(array[i], item, i, "the element is dropped")) items.push_back(std::move(item));
         }
         value = std::move(items);
     }
@@ -206,7 +247,9 @@ struct Codec<std::array<T, N>> {
         if (array.size() != N)
             throw ReadError("expected " + std::to_string(N) + " entries, got " + std::to_string(array.size()));
         std::array<T, N> items{};
-        for (std::size_t i = 0; i < N; ++i) ReadElement(array[i], items[i], i);
+        for (std::size_t i = 0; i < N; ++i) {
+            if (!ReadElement(array[i], items[i], i, "the entry is left empty")) items[i] = T{};
+        }
         value = std::move(items);
     }
 };
@@ -225,13 +268,9 @@ struct Codec<std::map<std::string, T>> {
         std::map<std::string, T> items;
         for (const auto& [key, element] : j.get_ref<const Json::object_t&>()) {
             T item{};
-            try {
-                Codec<T>::Read(element, item);
-            } catch (ReadError& e) {
-                e.Prepend("[\"" + key + "\"]");
-                throw;
-            }
-            items.insert_or_assign(key, std::move(item));
+            const std::string& name = key;  // a structured binding cannot be captured before C++20's fix
+            const auto part = [&name] { return "[\"" + name + "\"]"; };
+            if (ReadPart(element, item, part, "the entry is dropped")) items.insert_or_assign(key, std::move(item));
         }
         value = std::move(items);
     }
@@ -270,19 +309,13 @@ public:
     static constexpr bool kReading = true;
     explicit FieldReader(const Json::object_t& object) : object_(object) {}
 
-    /// True when the document holds the key.
+    /// True when the document holds the key and its value was read.
     template <class T>
     bool operator()(const char* key, T& field) {
         const Json* value = Find(key);
         if (!value) return false;
         if (value->is_null() && Codec<T>::kNull == NullRead::KeepDefault) return true;
-        try {
-            Codec<T>::Read(*value, field);
-        } catch (ReadError& e) {
-            e.Prepend(key);
-            throw;
-        }
-        return true;
+        return ReadPart(*value, field, [key] { return std::string_view(key); }, "the field keeps its default");
     }
     template <class R, class T>
     void Property(const char* key, R& record, T (R::*get)() const, void (R::*set)(T)) {

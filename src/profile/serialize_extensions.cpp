@@ -30,6 +30,40 @@ bool WithinDepth(std::string_view text) {
     return true;
 }
 
+/// The text with each bare NaN, Infinity or -Infinity outside strings replaced by null; none when
+/// it holds none.
+std::optional<std::string> WithoutBareNonFinite(std::string_view text, std::vector<std::string>& repairs) {
+    static constexpr std::string_view kTokens[] = {"NaN", "Infinity", "-Infinity"};
+    std::string out;
+    bool changed = false;
+    bool inString = false;
+    bool escaped = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (escaped) escaped = false;
+            else if (c == '\\') escaped = true;
+            else if (c == '"') inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == 'N' || c == 'I' || c == '-') {
+            bool replaced = false;
+            for (const std::string_view token : kTokens) {
+                if (text.substr(i, token.size()) != token) continue;
+                repairs.push_back("a bare " + std::string(token) + " at byte " + std::to_string(i) + " is read as null");
+                out += "null";
+                i += token.size() - 1;
+                changed = replaced = true;
+                break;
+            }
+            if (replaced) continue;
+        }
+        out += c;
+    }
+    if (!changed) return std::nullopt;
+    return out;
+}
+
 void Fail(const std::string& message, std::string* error) {
     Console::Error("[SerializeExtensions] " + message);
     if (error) *error = message;
@@ -52,6 +86,21 @@ std::optional<Json> ParseDocument(std::string_view text, std::string* error) {
         Fail(std::string("Cannot read the document: ") + e.what(), error);
         return std::nullopt;
     }
+}
+
+std::optional<Json> ParseDocumentLenient(std::string_view text, std::vector<std::string>& repairs, std::string* error) {
+    if (WithinDepth(text)) {
+        try {
+            return Json::parse(text.begin(), text.end());
+        } catch (const Json::exception&) {
+            // Tried again below without the bare numbers JSON has no room for.
+        }
+    }
+    std::vector<std::string> notes;
+    const std::optional<std::string> rewritten = WithoutBareNonFinite(text, notes);
+    std::optional<Json> json = ParseDocument(rewritten ? *rewritten : text, error);
+    if (json) repairs.insert(repairs.end(), notes.begin(), notes.end());
+    return json;
 }
 
 void ReportReadFailure(const std::string& message, std::string* error) {

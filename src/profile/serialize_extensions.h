@@ -50,6 +50,31 @@ std::optional<T> Deserialize(std::string_view text, std::string* error = nullptr
     return value;
 }
 
+/// As `ParseDocument`, but the bare NaN, Infinity and -Infinity that other writers put in number
+/// places are read as null, each noted in `repairs`.
+std::optional<Json> ParseDocumentLenient(std::string_view text, std::vector<std::string>& repairs,
+                                         std::string* error = nullptr);
+
+/// A document that keeps what reads: each value that does not fit its field is taken as the
+/// field's default (see `LenientRead`) and described in `repairs`. Only a text that does not
+/// parse, or whose root is not the value's shape, gives none.
+template <class T>
+std::optional<T> DeserializeLenient(std::string_view text, std::vector<std::string>& repairs,
+                                    std::string* error = nullptr) {
+    std::optional<Json> json = ParseDocumentLenient(text, repairs, error);
+    if (!json) return std::nullopt;
+    T value{};
+    LenientRead lenient;
+    try {
+        Codec<T>::Read(*json, value);
+    } catch (const ReadError& e) {
+        ReportReadFailure(e.Describe(), error);
+        return std::nullopt;
+    }
+    for (std::string& line : lenient.Describe()) repairs.push_back(std::move(line));
+    return value;
+}
+
 /// x, y, z as 32-bit little-endian floats.
 void SerializeToBytes(const engine::Vector3& value, BinaryWriter& writer);
 bool DeserializeFromBytes(engine::Vector3& value, BinaryReader& reader);

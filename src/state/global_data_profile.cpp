@@ -39,8 +39,18 @@ std::optional<UserSaveData> ReadSave(const std::string& path, std::string& why) 
         why = "the file is gone";
         return std::nullopt;
     }
-    auto data = SerializeExtensions::Deserialize<UserSaveData>(*text, &error);
-    if (!data) why = error;
+    // One value that does not fit its field must not cost the player the whole profile.
+    std::vector<std::string> repairs;
+    auto data = SerializeExtensions::DeserializeLenient<UserSaveData>(*text, repairs, &error);
+    if (!data) {
+        why = error;
+        return data;
+    }
+    constexpr std::size_t kShown = 20;
+    for (std::size_t i = 0; i < repairs.size() && i < kShown; ++i)
+        Console::Warning("[Global Data] " + path + ": " + repairs[i]);
+    if (repairs.size() > kShown)
+        Console::Warning("[Global Data] " + path + ": " + std::to_string(repairs.size() - kShown) + " more values repaired");
     return data;
 }
 

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -155,6 +156,33 @@ TEST_F(DebugTrackScreenTest, AFileThatDoesNotReadOrLacksTheLeadingPlayerGivesThe
     ASSERT_TRUE(edited.Save(file));
     EXPECT_EQ(nlohmann::json::parse(std::ifstream(file))["raceType"], "Brake") << "enumerations by member name";
     EXPECT_EQ(nlohmann::json(DebugRaceData::Load(file)), nlohmann::json(edited));
+}
+
+TEST_F(DebugTrackScreenTest, ANumberPastAFloatsRangeIsRefusedAndLogged) {
+    const auto file = DebugTrackScreenController::DataFile();
+    for (const char* key : {"TimeOffset", "ParametersDifference", "WeightDifferece"}) {
+        for (const char* number : {"444444444444444444444444444444444444444", "-1e39"}) {
+            nlohmann::json document = DebugRaceData::Defaults();
+            std::string text = (document["members"][0][key] = "@N@", document.dump());
+            text.replace(text.find("\"@N@\""), 5, number);
+            std::string why;
+            EXPECT_FALSE(DebugRaceData::Parse(text, why)) << key << " " << number;
+            EXPECT_NE(why.find(std::string(key) + " "), std::string::npos) << why;
+            EXPECT_NE(why.find("does not fit a float"), std::string::npos) << why;
+
+            Console::Clear();
+            std::ofstream(file) << text;
+            EXPECT_EQ(nlohmann::json(DebugRaceData::Load(file)), nlohmann::json(DebugRaceData::Defaults()));
+            EXPECT_TRUE(Logged(why)) << why;
+        }
+    }
+    // The largest float itself still reads, and writes back as the same.
+    DebugRaceData edge = DebugRaceData::Defaults();
+    edge.members[0].WeightDifferece = std::numeric_limits<float>::max();
+    std::string why;
+    const auto read = DebugRaceData::Parse(nlohmann::json(edge).dump(), why);
+    ASSERT_TRUE(read) << why;
+    EXPECT_EQ(read->members[0].WeightDifferece, std::numeric_limits<float>::max());
 }
 
 }  // namespace

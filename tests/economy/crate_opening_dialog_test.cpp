@@ -186,6 +186,21 @@ TEST_F(CrateOpeningDialogTest, ABadLootPieceIsSkippedAndTheRestIsGiven) {
     EXPECT_EQ(dialog->prizes, (std::vector<ResourceItem>{{"silver", 5}, {"gold", 2}}));
 }
 
+TEST_F(CrateOpeningDialogTest, ALootPieceBelowZeroTakesNothingAndIsSaid) {
+    UserProfileExtensions::SetResource(Profile(), "silver", 100);
+    SetConstant("tutorialCrateLoot", "silver:-60,gold:2");
+    Profile().TutorialProgress = TutorialStage::OPEN_CRATE;
+    Profile().TutorialCrate = false;
+    auto* dialog = Open();
+    ASSERT_NE(dialog, nullptr);
+    dialog->Initialize(Row("gold"), "challenge", "free");
+    EXPECT_EQ(dialog->prizes, (std::vector<ResourceItem>{{"gold", 2}}));
+    EXPECT_EQ(Held("silver"), 100);
+    EXPECT_TRUE(Logged("the loot \"tutorialCrateLoot\" has a piece \"silver:-60\" below 0: it is skipped"));
+    dialog->OnClose();
+    Frames(1);
+}
+
 TEST_F(CrateOpeningDialogTest, TheCounterShowsTheCardsStillToComeAndEachTapGoesOn) {
     auto* dialog = OpenLoot("silver:1,gold:1,silver:2");
     ASSERT_NE(dialog, nullptr);

@@ -1,6 +1,7 @@
 /** @file market_dialogs_test.cpp The market, its confirmation, the crate info, the bank's grants and the offers. */
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "economy/gold_alert_controller.h"
 #include "economy/market/ads_reward_bank_item_controller.h"
 #include "economy/market/bank_item_info_market_controller.h"
+#include "economy/market/market_card_item.h"
 #include "economy/market/bank_item_title_controller.h"
 #include "economy/market/buy_dialog_controller.h"
 #include "economy/market/suggest_market_alert_controller.h"
@@ -293,6 +295,29 @@ TEST_F(MarketDialogsTest, APaidCrateOpeningTakesItsPriceOrOpensTheAlert) {
     EXPECT_GE(Held("gold"), 5) << "the crate's own gold comes on top of the change";
     EXPECT_NE(Open<CrateOpeningDialogController>(), nullptr);
     EXPECT_GE(saves, 1);
+}
+
+TEST_F(MarketDialogsTest, AnItemThatCannotBeSoldIsNotOfferedAndARewrittenTypeIsSaid) {
+    DataModel::MarketItem odd = Item("ucard_engine_1", 4);
+    odd.MarketType = "boosterz";
+    DataModel::MarketItem unknownPrice = Item("key_for_crate", 15);
+    unknownPrice.PriceId = "diamonds";
+    Profile().LeagueMarket.Items = {odd, Item("no_such_item", 0), unknownPrice, Item("key_for_crate", 15)};
+    auto* market = ui->ShowDialog<MarketController>(DialogNameConstants::MARKET);
+    market->Initialize(MarketControllerTab::Gold);
+    Frames(2);
+    std::vector<std::string> offered;
+    for (const auto* tile : engine::Engine::Current().FindObjectsOfType<MarketCardItem>())
+        offered.push_back(tile->Item().ResourceId.value_or("") + " " + tile->Item().PriceId.value_or(""));
+    std::sort(offered.begin(), offered.end());
+    // The boosters section's tile is of the boosters table, not of the day's items.
+    EXPECT_EQ(offered, (std::vector<std::string>{"booster_crate_cards gold", "key_for_crate gold", "ucard_engine_1 gold"}));
+    EXPECT_EQ(Profile().LeagueMarket.Items[0].MarketType, "cards");
+    EXPECT_TRUE(Logged("the market item 0 {\"MarketType\":\"boosterz\",\"ResourceId\":\"ucard_engine_1\""));
+    EXPECT_TRUE(Logged("is of no type the cards section shows: it is shown as cards"));
+    EXPECT_TRUE(Logged("the market item 1 {\"MarketType\":\"cards\",\"ResourceId\":\"no_such_item\""));
+    EXPECT_TRUE(Logged("is not offered: its ResourceId names no resource"));
+    EXPECT_TRUE(Logged("is not offered: its PriceId names no resource"));
 }
 
 TEST_F(MarketDialogsTest, TheMarketRebuildsFromTheTopScrollsAndMarksItselfSeenOnce) {

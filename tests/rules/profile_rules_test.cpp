@@ -98,6 +98,43 @@ TEST_F(ProfileRules, ValidationRemovesUnknownResourcesButNeverAgainstAnEmptyTabl
     EXPECT_EQ(P().Resources.count("old_coin"), 1u);
 }
 
+TEST_F(ProfileRules, AmountsThatNeverGoBelowZeroAreReadAsZeroAndADiscountIsKeptWithin0To1) {
+    EventCounter events({"SAVE_GAME"});
+    P().NewCarsPerDayReceivedUpdated = Now();
+    P().Resources = {{"gold", -5}, {"silver", 700}};
+    DataModel::ContractData contract;
+    contract.contractId = 3;
+    contract.sum = -100;
+    P().Contracts = {contract};
+    DataModel::MarketItem crate;
+    crate.MarketType = "cards";
+    crate.ResourceId = "crate_market1";
+    crate.PriceId = "gold";
+    crate.PriceAmount = 25;
+    crate.PriceDiscount = -3;
+    DataModel::MarketItem over = crate;
+    over.PriceDiscount = 1.5f;
+    DataModel::MarketItem halved = crate;
+    halved.PriceDiscount = 0.5f;
+    P().LeagueMarket.Items = {crate, over, halved};
+    P().ReservedPrizes = {{"pvp_points", -5}, {"league_rating_points", -12}};
+    Validate(*user, P().LastGameClientVersion);
+
+    EXPECT_EQ(P().Resources.at("gold"), 0);
+    EXPECT_EQ(P().Resources.at("silver"), 700);
+    EXPECT_EQ(P().Contracts.at(0).sum, 0);
+    EXPECT_EQ(P().LeagueMarket.Items.at(0).PriceFinal(), 25) << "not 100";
+    EXPECT_EQ(P().LeagueMarket.Items.at(1).PriceFinal(), 0) << "not -13";
+    EXPECT_EQ(P().LeagueMarket.Items.at(2).PriceFinal(), 12);
+    // What play itself writes below 0 is left as it stands.
+    EXPECT_EQ(P().ReservedPrizes.at("pvp_points"), -5);
+    EXPECT_EQ(P().ReservedPrizes.at("league_rating_points"), -12);
+    EXPECT_TRUE(Logged("resource gold holds -5: read as 0"));
+    EXPECT_TRUE(Logged("the sum of contract 3 holds -100: read as 0"));
+    EXPECT_TRUE(Logged("the discount of market item 0 is -3"));
+    EXPECT_EQ(events["SAVE_GAME"], 1);
+}
+
 TEST_F(ProfileRules, TheFirstValidationOfADayResetsTheNewCarCounterAndSaves) {
     EventCounter events({"SAVE_GAME"});
     P().Flag = "RU";

@@ -305,4 +305,25 @@ TEST_F(ScheduledUpdates, TheStartSequenceDropsOffersTheConfigurationNoLongerHas)
     EXPECT_EQ(P().Bank.SpecialOffers[0].Id, 1);
 }
 
+TEST_F(ScheduledUpdates, TasksTheConfigurationNoLongerNamesAreDroppedAndSaid) {
+    const std::string knownSlot = GlobalData::Configurations->TimeSlotsTasks.at(0).id;
+    DataModel::TimeTasksData gone;
+    gone.ResourceId = "no_such_resource";
+    gone.Cars = {"car_a"};
+    P().TimeTasks = {gone};
+    DataModel::TimeSlotsTasksData goneSlot;
+    goneSlot.Id = "no_such_slots";
+    DataModel::TimeSlotsTasksData keptSlot;
+    keptSlot.Id = knownSlot;
+    P().TimeSlotsTasks = {goneSlot, keptSlot};
+    manager->StartUpdating();
+    for (const auto& task : P().TimeTasks) EXPECT_NE(task.ResourceId, "no_such_resource");
+    for (const auto& task : P().TimeSlotsTasks) EXPECT_NE(task.Id, "no_such_slots");
+    EXPECT_TRUE(std::ranges::any_of(P().TimeSlotsTasks, [&](const auto& t) { return t.Id == knownSlot; }));
+    EXPECT_TRUE(Logged("the time task {\"ResourceId\":\"no_such_resource\""));
+    EXPECT_TRUE(Logged("names no TimeTasks row by its ResourceId: it is dropped"));
+    EXPECT_TRUE(Logged("the time-slot task {\"Id\":\"no_such_slots\""));
+    EXPECT_TRUE(Logged("names no TimeSlotsTasks row: it is dropped"));
+}
+
 }  // namespace

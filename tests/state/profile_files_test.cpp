@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cmath>
 #include <fstream>
 #include <random>
 #include <thread>
@@ -144,6 +145,67 @@ TEST_F(ProfileFilesTest, BothDamagedGivesNoProfileOneErrorWithBothTextsAndKeepsT
     EXPECT_EQ(*engine::ReadFile(aside), "garbage");
     EXPECT_EQ(*engine::ReadFile(asideBackup), "garbage");
     EXPECT_EQ(StampOf(Load()), 6);
+}
+
+// Each case puts one value that does not fit its field into a whole save; the load keeps the
+// profile, gives that field its default, keeps every other field and names the path in the log.
+TEST_F(ProfileFilesTest, OneBadValueCostsOnlyItsField) {
+    using SerializeExtensions::Json;
+    DataModel::ContractData contract;
+    contract.contractId = 4;
+    contract.StartedTime = testing_support::Utc(2025, 2, 3, 4, 5, 6);
+    contract.carIds = {"m1"};
+    contract.sum = 250;
+    UserSaveData sample = testing_support::SampleSave();
+    sample.UserProfileData->Contracts = {contract};
+    sample.UserProfileData->Resources["lucky_chip"] = 3;
+    const Json original = Json::parse(SerializeExtensions::Serialize(sample));
+    const Json defaultDate = Json::parse(SerializeExtensions::Serialize(DateTime{}));
+
+    struct Case {
+        std::string pointer;
+        std::string bad;  // as it stands in the file
+        Json expected;    // what the field reads as
+        std::string logged;
+    };
+    const std::vector<Case> cases = {
+        {"/UserProfileData/Resources/lucky_chip", "99999999999", 2147483647,
+         "UserProfileData.Resources[\"lucky_chip\"]: 99999999999 does not fit a 32-bit int; read as 2147483647"},
+        {"/Cars/0/Vinyls/0/X", "1e300", 0, "Cars[0].Vinyls[0].X: 1e+300 does not fit a float"},
+        {"/Cars/1/Vinyls/0/Scale", "null", 1, "Cars[1].Vinyls[0].Scale: expected a number, got null"},
+        {"/UserProfileData/TrackRecord/1/Time", "NaN", 0, "UserProfileData.TrackRecord[1].Time: expected a number"},
+        {"/UserProfileData/CrateQuest/Quests/0/Progress", "1e308", 0,
+         "UserProfileData.CrateQuest.Quests[0].Progress: 1e+308 does not fit a float"},
+        {"/UserProfileData/TimeSlotsTasks/1/Id", "12", nullptr,
+         "UserProfileData.TimeSlotsTasks[1].Id: expected a string, got number"},
+        {"/UserProfileData/Contracts/0/StartedTime", "\"next Tuesday\"", defaultDate,
+         "UserProfileData.Contracts[0].StartedTime: expected a date-time"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pointer);
+        Json document = original;
+        document[Json::json_pointer(c.pointer)] = "@BAD@";
+        std::string text = SerializeExtensions::Dump(document, false);
+        text.replace(text.find("\"@BAD@\""), 7, c.bad);
+        ASSERT_TRUE(SecurityUtils::EncryptSave(live(), text));
+        Console::Clear();
+
+        std::string error;
+        auto user = Load(&error);
+        ASSERT_TRUE(user) << error;
+        Json expected = original;
+        expected[Json::json_pointer(c.pointer)] = c.expected;
+        EXPECT_EQ(Json::parse(SerializeExtensions::Serialize(UserSaveData(*user))), expected);
+        EXPECT_TRUE(Logged(c.logged)) << c.logged;
+        EXPECT_FALSE(fs::exists(live().string() + ".corrupt"));
+        EXPECT_TRUE(fs::exists(live()));
+    }
+    // The game's own texts for the values JSON numbers cannot hold still read as those values.
+    ASSERT_FALSE(GlobalData::SaveProfile(std::make_shared<UserData>(sample.UserProfileData, *sample.Cars)));
+    auto user = Load();
+    ASSERT_TRUE(user);
+    EXPECT_TRUE(std::isnan(user->UserProfileData->TrackRecord.at(0).Time));
+    EXPECT_TRUE(std::isinf(user->UserProfileData->Achievements.at(0).Progress));
 }
 
 TEST_F(ProfileFilesTest, FailedSavesLoseNothingAndTheirTextIsLocalisedOnTheMainThread) {

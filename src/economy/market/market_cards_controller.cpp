@@ -11,7 +11,9 @@
 #include "economy/market/market_views.h"
 #include "engine/engine.h"
 #include "engine/ui/ui_templates.h"
+#include "config/configurations.h"
 #include "profile/game_date_time.h"
+#include "profile/serialize_extensions.h"
 #include "profile/user_data.h"
 
 namespace {
@@ -26,6 +28,22 @@ std::function<DataModel::MarketItem*()> Slot(std::size_t index, DataModel::Marke
         auto& stored = items[index];
         return stored.ResourceId == shown.ResourceId && stored.PriceAmount == shown.PriceAmount ? &stored : nullptr;
     };
+}
+
+// An item whose goods or price name no resource row cannot be sold: no tile offers it.
+bool Sellable(const DataModel::MarketItem& item, std::size_t index) {
+    const auto& config = GlobalData::Configurations;
+    if (!config) return false;
+    const auto names = [&](const std::optional<std::string>& id) { return id && config->Resources_dic.contains(*id); };
+    const char* why = !names(item.ResourceId)    ? "its ResourceId names no resource"
+                      : !names(item.PriceId)     ? "its PriceId names no resource"
+                      : item.PriceAmount < 0     ? "its price is below 0"
+                      : item.ResourceAmount < 0 ? "its amount is below 0"
+                                                 : nullptr;
+    if (!why) return true;
+    Console::Warning("[MarketCardsController] the market item " + std::to_string(index) + " " +
+                     SerializeExtensions::Serialize(item) + " is not offered: " + why);
+    return false;
 }
 
 }  // namespace
@@ -54,7 +72,13 @@ void MarketCardsController::RefreshItems() {
     }
     auto& market = user->UserProfileData->LeagueMarket;
     for (std::size_t i = 0; i < market.Items.size(); ++i) {
-        market.Items[i].MarketType = "cards";
+        if (market.Items[i].MarketType != "cards") {
+            Console::Warning("[MarketCardsController] the market item " + std::to_string(i) + " " +
+                             SerializeExtensions::Serialize(market.Items[i]) +
+                             " is of no type the cards section shows: it is shown as cards");
+            market.Items[i].MarketType = "cards";
+        }
+        if (!Sellable(market.Items[i], i)) continue;
         engine::GameObject* tile = engine::ui::InstantiateTemplate(MarketCardItem::kTemplate, parent);
         if (auto* item = tile ? tile->GetComponent<MarketCardItem>() : nullptr) item->Init(market.Items[i], Slot(i, market.Items[i]));
     }

@@ -1,7 +1,9 @@
 /** @file promo.cpp The promotion request and its answer. */
 #include "services/wendra/promo.h"
 
+#include <algorithm>
 #include <exception>
+#include <stdexcept>
 #include <sstream>
 #include <utility>
 
@@ -31,9 +33,74 @@ void InnerText(const pt::ptree& node, std::string& text) {
         if (!IsMarkup(key)) InnerText(child, text);
 }
 
+// The XML reader and the tree's destructor both recurse once per level, so a deep answer must be
+// refused on its bytes, before any tree is built.
+constexpr std::size_t kMaxDepth = 64;
+
+// The deepest element nesting of the text, counted over its tags: comments, CDATA, processing
+// instructions and declarations are skipped, quoted attribute values cannot close a tag. It never
+// counts less than the reader would build; it stops counting once past `limit`.
+std::size_t ElementDepth(std::string_view text, std::size_t limit) {
+    std::size_t depth = 0;
+    std::size_t deepest = 0;
+    std::size_t i = 0;
+    const auto skipPast = [&](std::string_view end) {
+        const std::size_t at = text.find(end, i);
+        i = at == std::string_view::npos ? text.size() : at + end.size();
+    };
+    while (i < text.size() && deepest <= limit) {
+        i = text.find('<', i);
+        if (i == std::string_view::npos) break;
+        const std::string_view rest = text.substr(i);
+        if (rest.starts_with("<!--")) {
+            skipPast("-->");
+        } else if (rest.starts_with("<![CDATA[")) {
+            skipPast("]]>");
+        } else if (rest.starts_with("<?")) {
+            skipPast("?>");
+        } else if (rest.starts_with("<!") && !rest.starts_with("<!DOCTYPE")) {
+            skipPast(">");
+        } else if (rest.starts_with("<!")) {
+            // The document type, perhaps with an internal subset in brackets holding '>' of its own.
+            int brackets = 0;
+            for (++i; i < text.size(); ++i) {
+                if (text[i] == '[') ++brackets;
+                else if (text[i] == ']') --brackets;
+                else if (text[i] == '>' && brackets <= 0) break;
+            }
+            ++i;
+        } else {
+            const bool closing = rest.starts_with("</");
+            char quote = 0;
+            bool selfClosing = false;
+            for (++i; i < text.size(); ++i) {
+                const char c = text[i];
+                if (quote) {
+                    if (c == quote) quote = 0;
+                } else if (c == '"' || c == '\'') {
+                    quote = c;
+                } else if (c == '>') {
+                    selfClosing = text[i - 1] == '/';
+                    break;
+                }
+            }
+            ++i;
+            if (closing) {
+                if (depth > 0) --depth;
+            } else {
+                deepest = std::max(deepest, depth + 1);
+                if (!selfClosing) ++depth;
+            }
+        }
+    }
+    return deepest;
+}
+
 }  // namespace
 
 std::vector<Item> Parse(std::string_view answer) {
+    if (ElementDepth(answer, kMaxDepth) > kMaxDepth)
+        throw std::runtime_error("the answer nests deeper than " + std::to_string(kMaxDepth) + " elements");
     std::istringstream input{std::string(answer)};
     pt::ptree document;
     pt::read_xml(input, document);

@@ -300,4 +300,37 @@ TEST(WendraPromoParse, NoEntityOfADocumentTypeIsExpanded) {
     }
 }
 
+// The reader and the tree's destructor recurse once per level: a deep answer is refused on its
+// bytes before any tree is built, whatever hides the nesting from a plain count.
+TEST(WendraPromoParse, AnAnswerNestedPastTheLimitIsRefusedUnread) {
+    const auto nested = [](int depth, const std::string& open) {
+        std::string text;
+        for (int i = 0; i < depth; ++i) text += open;
+        for (int i = 0; i < depth; ++i) text += "</a>";
+        return text;
+    };
+    const std::string item = "<root><item id=\"1\">x<resources/></item></root>";
+    const std::string cases[] = {
+        nested(50000, "<a>"),
+        nested(50000, "<a t=\"/>\">"),  // a quoted "/>" closes no tag
+        "<!x[" + nested(50000, "<a>"),  // an unknown declaration ends at its first '>'
+        "<root><item><resources/>" + nested(65, "<a>") + "</item></root>",
+    };
+    for (const std::string& answer : cases) {
+        try {
+            Wendra::Promo::Parse(answer);
+            ADD_FAILURE() << "read: " << answer.substr(0, 40);
+        } catch (const std::runtime_error& e) {
+            EXPECT_NE(std::string(e.what()).find("nests deeper than 64"), std::string::npos) << e.what();
+        }
+    }
+    // Up to the limit an answer reads, comments and text with brackets counting for nothing.
+    const std::string within = "<root><!-- <a><a><a> --><item id=\"1\">a &lt; b<![CDATA[<x><x>]]><resources/>" +
+                               nested(61, "<a>") + "</item></root>";
+    const auto items = Wendra::Promo::Parse(within);
+    ASSERT_EQ(items.size(), 1u);
+    EXPECT_EQ(items[0].id, "1");
+    EXPECT_EQ(Wendra::Promo::Parse(item).size(), 1u);
+}
+
 }  // namespace
