@@ -1,4 +1,4 @@
-/** @file frame_loop.cpp The engine's frame: a scene that updates beside the same scene among many components with nothing to do. */
+/** @file frame_loop.cpp The engine's frame: a scene that updates beside the same scene among many components with nothing to do, with and without one that draws. */
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -9,6 +9,7 @@
 
 #include "allocation_counter.h"
 #include "engine/engine.h"
+#include "engine/gui.h"
 #include "engine/log.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/contact_listener.h"
@@ -34,6 +35,12 @@ protected:
 class Tag : public engine::Component {
 public:
     int value = 0;
+};
+
+/// Draws one line a pass, as the frame-rate window does.
+class Drawer : public engine::GuiComponent {
+protected:
+    void OnGUI() override { engine::Gui::Label({0, 0, 120, 20}, "60 FPS"); }
 };
 
 class Counter : public engine::Component, public engine::ContactListener {
@@ -82,8 +89,14 @@ void BuildUpdating(engine::Engine& engine) {
     for (int i = 0; i < kUpdating; ++i) engine.CreateObject("spinner").AddComponent<Spinner>();
 }
 
+void BuildIdle(engine::Engine& engine) {
+    for (int i = 0; i < kIdle; ++i) engine.CreateObject("tagged").AddComponent<Tag>().value = i;
+}
+
+// Idle components cost a frame nothing, neither in the update phases nor in the immediate-mode
+// pass: `ratio` stays near 1, and one drawer among them costs only its own drawing.
 void BM_UpdatingSceneBesideItAmongIdleComponents(benchmark::State& state) {
-    FrameFigures plain, crowded;
+    FrameFigures plain, crowded, drawn;
     for (auto _ : state) {
         {
             auto engine = NewEngine();
@@ -93,13 +106,22 @@ void BM_UpdatingSceneBesideItAmongIdleComponents(benchmark::State& state) {
         {
             auto engine = NewEngine();
             BuildUpdating(*engine);
-            for (int i = 0; i < kIdle; ++i) engine->CreateObject("tagged").AddComponent<Tag>().value = i;
+            BuildIdle(*engine);
             crowded = Measure(*engine, 41, 200);
+        }
+        {
+            auto engine = NewEngine();
+            BuildUpdating(*engine);
+            BuildIdle(*engine);
+            engine->CreateObject("frame rate").AddComponent<Drawer>();
+            drawn = Measure(*engine, 41, 200);
         }
     }
     state.counters["frame_us"] = plain.microseconds;
     state.counters["frame_us_with_idle"] = crowded.microseconds;
+    state.counters["frame_us_with_idle_and_drawer"] = drawn.microseconds;
     state.counters["ratio"] = crowded.microseconds / plain.microseconds;
+    state.counters["ratio_with_drawer"] = drawn.microseconds / plain.microseconds;
     state.counters["allocs_per_frame"] = std::max(plain.allocations, crowded.allocations);
 }
 BENCHMARK(BM_UpdatingSceneBesideItAmongIdleComponents)->Iterations(1)->Unit(benchmark::kMillisecond);

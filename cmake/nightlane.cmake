@@ -23,6 +23,9 @@ function(nightlane_add_test_folder dir mode)
   target_link_libraries(${name} PRIVATE ${ARGN} GTest::gtest GTest::gmock GTest::gtest_main)
   target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
   target_compile_definitions(${name} PRIVATE NIGHTLANE_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+  # A test's own code is compiled for a quick build, in every configuration: what it tests is the
+  # libraries', optimised as the build asks. Line tables are enough for a failure's stack trace.
+  target_compile_options(${name} PRIVATE -O0 -g1)
   nightlane_precompile_test(${name})
   set(environment "NIGHTLANE_ASSETS=${PROJECT_SOURCE_DIR}/assets")
   if(NIGHTLANE_TESTS_BY_SUITE)

@@ -12,6 +12,7 @@
 #include "competition/competition_templates.h"
 #include "core/event_manager.h"
 #include "core/resources_manager.h"
+#include "core/utils/string_utils.h"
 #include "economy/economy_templates.h"
 #include "economy/market/market_templates.h"
 #include "economy/boosters_utils.h"
@@ -246,7 +247,7 @@ void ChangeTimeZoneDialog(GameObject& root) {
     root.AddComponent<ui::DataContext>(std::make_shared<ChangeTimeZoneContext>());
     auto& dialog = root.AddComponent<ChangeTimeZoneController>();
     for (int hours = ChangeTimeZoneController::kMinOffsetHours; hours <= ChangeTimeZoneController::kMaxOffsetHours; ++hours)
-        dialog.dropdown.options.push_back((hours > 0 ? "+" : "") + std::to_string(hours));
+        dialog.dropdown.options.push_back(StringUtils::Prefixed(hours > 0 ? "+" : "", std::to_string(hours)));
     dialog.dropdown.value = -ChangeTimeZoneController::kMinOffsetHours;  // UTC until the profile's is found
     const auto self = dialog.GetHandle<ChangeTimeZoneController>();
     root.AddComponent<DialogCloseController>();

@@ -7,7 +7,7 @@
 
 #include "audio/car_engine_loops.h"
 #include "car/drive/free_ride_car_control.h"
-#include "core/utils/limited_float.h"
+#include "core/utils/value_bounds.h"
 #include "engine/audio/audio_source.h"
 #include "engine/component.h"
 #include "engine/handle.h"

@@ -12,6 +12,7 @@
 #include "core/event_manager.h"
 #include "core/resources_manager.h"
 #include "core/routine_utils.h"
+#include "core/utils/string_utils.h"
 #include "engine/game_object.h"
 #include "engine/time.h"
 #include "engine/ui/canvas.h"
@@ -139,7 +140,7 @@ void SelectRaceMapController::ShowRightPanel(const SelectRaceMapTokenData& recor
     SetText(trackTitle, LocalizationManager::Get(record.track.value_or("")));
     SetText(difficulty, RaceMapMarks::Text(RaceMapMarks::Of(record.complexityType.value_or(""))));
     const auto complexity = RaceMapMarks::Parse(record.complexityType.value_or("")).value_or(ComplexityType::VERY_EASY);
-    SetText(prizeCups, "+" + std::to_string(RaceGenerators::GetPrizeCupForNextWin(true, complexity)));
+    SetText(prizeCups, StringUtils::Prefixed("+", std::to_string(RaceGenerators::GetPrizeCupForNextWin(true, complexity))));
     if (!IsPanelShown()) {
         StopAllRoutines();
         StartRoutine(SlideIn());

@@ -9,6 +9,7 @@
 #include "career/series_utils.h"
 #include "config/configurations_utils.h"
 #include "core/event_manager.h"
+#include "core/utils/string_utils.h"
 #include "engine/game_object.h"
 #include "engine/time.h"
 #include "engine/ui/canvas.h"
@@ -116,7 +117,7 @@ void TourPanelController::UpdateContext(int wins, bool animateProgress) {
     addedProgress = static_cast<float>(perWin) / divisor;
     context->CurrentRating = rating;
     context->NextRating = next->racingPointsMin;
-    context->AdditionalRating = "+" + std::to_string(perWin);
+    context->AdditionalRating = StringUtils::Prefixed("+", std::to_string(perWin));
     animationAddedProgress = 0;
     std::optional<int> needed = WinsFor(next->racingPointsMin - rating, perWin);
 

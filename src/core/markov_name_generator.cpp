@@ -72,7 +72,10 @@ std::string MarkovNameGenerator::NameCase(const std::string& name) {
     }
     std::stringstream parts(name);
     std::string part, out;
-    while (parts >> part) out += (out.empty() ? "" : " ") + capitalise(part);
+    while (parts >> part) {
+        if (!out.empty()) out += ' ';
+        out += capitalise(part);
+    }
     return out;
 }
 

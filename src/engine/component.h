@@ -74,7 +74,9 @@ private:
 
     // The frame phases a type overrides, so that the engine walks a component only in those. An
     // override hidden from here (a private one) counts as one.
-    enum PhaseBits : std::uint8_t { kStart = 1, kFixedUpdate = 2, kUpdate = 4, kLateUpdate = 8 };
+    // kGui: a GuiComponent, listed for the immediate-mode pass so that a frame finds its few drawers
+    // without a walk of every component.
+    enum PhaseBits : std::uint8_t { kStart = 1, kFixedUpdate = 2, kUpdate = 4, kLateUpdate = 8, kGui = 16 };
     // `&T::Update` names Component's own when T declares none; one it may not name is T's own.
 #define NIGHTLANE_OVERRIDES(phase)                                                          \
     template <typename T>                                                                   \
@@ -92,7 +94,8 @@ private:
     template <typename T>
     static constexpr std::uint8_t PhasesOf() {
         return (OverridesStart<T>() ? kStart : 0) | (OverridesFixedUpdate<T>() ? kFixedUpdate : 0) |
-               (OverridesUpdate<T>() ? kUpdate : 0) | (OverridesLateUpdate<T>() ? kLateUpdate : 0);
+               (OverridesUpdate<T>() ? kUpdate : 0) | (OverridesLateUpdate<T>() ? kLateUpdate : 0) |
+               (requires { typename T::DrawsInGuiPass; } ? kGui : 0);
     }
 
     GameObject* owner_ = nullptr;

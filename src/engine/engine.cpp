@@ -371,10 +371,12 @@ void Engine::RunRoutinesAfterPhysicsStep() {
 
 bool Engine::Lists(const Component& c, Phase phase) {
     switch (phase) {
-    case kStartPhase: return c.phases_ != 0 && !c.started_;  // starting opens the other phases
+    // Starting opens the other phases; drawing alone needs no start.
+    case kStartPhase: return (c.phases_ & ~Component::kGui) != 0 && !c.started_;
     case kFixedUpdatePhase: return (c.phases_ & Component::kFixedUpdate) != 0;
     case kUpdatePhase: return (c.phases_ & Component::kUpdate) != 0;
     case kLateUpdatePhase: return (c.phases_ & Component::kLateUpdate) != 0;
+    case kGuiPhase: return (c.phases_ & Component::kGui) != 0;
     case kPhaseCount: break;
     }
     return false;
@@ -502,18 +504,12 @@ void Engine::Tick(float realSeconds) {
     WalkPhase(kLateUpdatePhase, [](Component& c) {
         if (c.started_) c.LateUpdate();
     });
-    // Few components draw in the immediate-mode pass: they are found by a walk rather than
-    // listed per phase, which would change the layout of every component.
-    std::vector<std::shared_ptr<Component>> drawing;
-    for (GameObject* object : AllObjects())
-        if (object->activeInHierarchy() && !object->IsPendingDestroy())
-            for (const auto& c : object->components_)
-                if (ComponentCast<GuiComponent>(c.get())) drawing.push_back(c);
     Gui::BeginPass();
-    for (const auto& c : drawing)
+    WalkPhase(kGuiPhase, [](Component& c) {
         // One with no phase but the pass never starts: it draws once awake.
-        if ((c->started_ || c->phases_ == 0) && c->awoken_ && !c->destroyed_ && c->IsActiveAndEnabled())
-            GuardedCall([&] { ComponentCast<GuiComponent>(c.get())->OnGUI(); });
+        if ((c.started_ || (c.phases_ & ~Component::kGui) == 0) && !c.owner_->IsPendingDestroy())
+            static_cast<GuiComponent&>(c).OnGUI();
+    });
     Gui::EndPass();
 
     inFrame_ = false;

@@ -157,7 +157,7 @@ private:
     // Per phase, the components that override it, by frame order. A walk goes over the list as
     // it stood when the walk began: one removed meanwhile leaves a hole (filled in before the
     // next walk), one added or moved is listed once no walk is under way.
-    enum Phase : std::size_t { kStartPhase, kFixedUpdatePhase, kUpdatePhase, kLateUpdatePhase, kPhaseCount };
+    enum Phase : std::size_t { kStartPhase, kFixedUpdatePhase, kUpdatePhase, kLateUpdatePhase, kGuiPhase, kPhaseCount };
     struct PhaseEntry {
         FrameOrder order;
         Component* component;

@@ -25,6 +25,10 @@ struct GuiRect {
 /// A component that draws in the immediate-mode pass: the engine calls its `OnGUI` after every
 /// component's `LateUpdate` while it is started, enabled and on an active object.
 class GuiComponent : public Component {
+public:
+    // Marks the type for the pass's own phase list (`Component::PhasesOf`).
+    using DrawsInGuiPass = void;
+
 protected:
     virtual void OnGUI() = 0;
 

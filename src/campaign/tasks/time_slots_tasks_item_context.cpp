@@ -12,6 +12,7 @@
 #include "core/event_manager.h"
 #include "core/extensions.h"
 #include "core/resources_manager.h"
+#include "core/utils/string_utils.h"
 #include "core/utils/time_utils.h"
 #include "economy/crates_utils.h"
 #include "economy/rewards_controller.h"
@@ -33,7 +34,7 @@ bool Started(const DataModel::TimeSlotsTasksData& task) {
     return task.Cars && !task.Cars->empty() && !task.Cars->front().empty();
 }
 
-std::string TwoDigits(long long value) { return (value < 10 ? "0" : "") + std::to_string(value); }
+std::string TwoDigits(long long value) { return StringUtils::Prefixed(value < 10 ? "0" : "", std::to_string(value)); }
 
 }  // namespace
 

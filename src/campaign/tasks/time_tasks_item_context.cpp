@@ -10,6 +10,7 @@
 #include "core/event_manager.h"
 #include "core/resources_manager.h"
 #include "core/scene_object_extensions.h"
+#include "core/utils/string_utils.h"
 #include "core/utils/time_utils.h"
 #include "economy/resource_container.h"
 #include "economy/rewards_controller.h"
@@ -28,7 +29,7 @@
 
 namespace {
 
-std::string TwoDigits(long long value) { return (value < 10 ? "0" : "") + std::to_string(value); }
+std::string TwoDigits(long long value) { return StringUtils::Prefixed(value < 10 ? "0" : "", std::to_string(value)); }
 
 }  // namespace
 

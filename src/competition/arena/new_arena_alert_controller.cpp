@@ -5,6 +5,7 @@
 
 #include "config/configurations.h"
 #include "core/event_manager.h"
+#include "core/utils/string_utils.h"
 #include "economy/crate_slots_utils.h"
 #include "profile/league_utils.h"
 #include "profile/user_data.h"
@@ -19,7 +20,7 @@ void NewArenaAlertController::Start() {
         t->text = LocalizationManager::Get("league_average_cards",
                                            {std::to_string(CrateSlotsUtils::GetAdditionalPercentsOfCardsToLeague(config->index))});
     if (auto* t = coinPercentsText.Get())
-        t->text = "+" + std::to_string(CrateSlotsUtils::GetAdditionalPercentsOfCoinsToLeague(config->index)) + "%";
+        t->text = StringUtils::Prefixed("+", std::to_string(CrateSlotsUtils::GetAdditionalPercentsOfCoinsToLeague(config->index))) + "%";
 }
 
 void NewArenaAlertController::OnEnable() {

@@ -10,6 +10,7 @@
 #include "config/configurations_extensions_cars.h"
 #include "config/rarity_utils.h"
 #include "core/convert_utils.h"
+#include "core/utils/string_utils.h"
 #include "profile/car_data_extensions_params.h"
 #include "profile/data_model_utils_cards.h"
 #include "profile/race_origin.h"
@@ -146,7 +147,7 @@ std::string TimeText(double seconds, const std::string& unit) { return Champions
 
 std::string DeltaText(double delta, const std::string& unit) {
     const double d = std::isfinite(delta) ? delta : 0;
-    return (d > 0 ? "+" : "-") + ChampionshipRules::FormatTime(std::abs(d), unit);
+    return StringUtils::Prefixed(d > 0 ? "+" : "-", ChampionshipRules::FormatTime(std::abs(d), unit));
 }
 
 }  // namespace EntryChainRules

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "config/car_records.h"
+#include "core/utils/string_utils.h"
 #include "garage/cards/card_part_container.h"
 #include "profile/car_data_extensions_params.h"
 #include "profile/data_model_utils_cards.h"
@@ -43,7 +44,7 @@ std::string TournamentUCardInventoryItem::CogChangeText(const DataModel::CarData
                                                         const std::vector<std::optional<std::string>>& current,
                                                         const std::string& cardId) {
     const int change = CogChange(car, current, cardId);
-    if (change > 0) return "+" + std::to_string(change);
+    if (change > 0) return StringUtils::Prefixed("+", std::to_string(change));
     if (change < 0) return std::to_string(change);
     return {};
 }

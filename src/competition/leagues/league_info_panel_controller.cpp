@@ -11,6 +11,7 @@
 #include "core/resources_manager.h"
 #include "core/scene_object_extensions.h"
 #include "core/utils/ease.h"
+#include "core/utils/string_utils.h"
 #include "economy/crate_slots_utils.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
@@ -113,7 +114,7 @@ void LeagueInfoPanelController::UpdateContext() {
     context->PlayerExp = config->useXpWin;
     context->Cards = LocalizationManager::Get(
         "league_average_cards", {std::to_string(CrateSlotsUtils::GetAdditionalPercentsOfCardsToLeague(config->index))});
-    context->Coins = "+" + std::to_string(CrateSlotsUtils::GetAdditionalPercentsOfCoinsToLeague(config->index)) + "%";
+    context->Coins = StringUtils::Prefixed("+", std::to_string(CrateSlotsUtils::GetAdditionalPercentsOfCoinsToLeague(config->index))) + "%";
     const auto& configs = GlobalData::Configurations;
     for (const auto& car : configs->Cars) {
         if (car.leagueLock != config->index || car.active != 1) continue;

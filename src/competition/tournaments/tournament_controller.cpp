@@ -16,6 +16,7 @@
 #include "config/league_records.h"
 #include "core/console.h"
 #include "core/event_manager.h"
+#include "core/utils/string_utils.h"
 #include "engine/ui/data_binding.h"
 #include "profile/game_date_time.h"
 #include "profile/user_data.h"
@@ -146,8 +147,8 @@ void TournamentController::UpdateContext() {
     else
         context->Alert = LocalizationManager::Get("tournament_losing_alert");
     if (context->IsShowNext.Get()) {
-        context->NextSilver = "+" + std::to_string(config.prizeSilver[static_cast<std::size_t>(p)] - silver);
-        context->NextCards = "+" + std::to_string(config.prizeCardsAmount[static_cast<std::size_t>(p)] - cards);
+        context->NextSilver = StringUtils::Prefixed("+", std::to_string(config.prizeSilver[static_cast<std::size_t>(p)] - silver));
+        context->NextCards = StringUtils::Prefixed("+", std::to_string(config.prizeCardsAmount[static_cast<std::size_t>(p)] - cards));
     }
     const bool open = !context->IsLocked.Get();
     context->CanStartFree = open && !data->IsStarted && context->IsFirstTournament.Get();

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/utils/color_utils.h"
+#include "core/utils/string_utils.h"
 #include "engine/ui/color_utility.h"
 
 namespace Utils::Colors {
@@ -17,7 +18,7 @@ Color Hex(std::string_view text) {
 
 std::optional<Color> HexToColorRGBA(std::string_view text) {
     if (text.size() != 8) return std::nullopt;
-    return engine::ui::TryParseHtmlString("#" + std::string(text));
+    return engine::ui::TryParseHtmlString(StringUtils::Prefixed("#", text));
 }
 
 const Color fuchsia = Hex("ff00ffff");

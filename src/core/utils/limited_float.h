@@ -1,4 +1,4 @@
-/** @file limited_float.h A float kept within bounds, and the plain bound records of tuning values. */
+/** @file limited_float.h A float kept within bounds, and the plain restraint record of tuning values. */
 #pragma once
 
 #include <algorithm>
@@ -35,12 +35,4 @@ struct ValueRestraint {
     float Min;
     float Max;
     float Default;
-};
-
-template <typename T>
-struct ValueBounds {
-    ValueBounds(T min, T max, T defaultValue) : min(min), max(max), default_v(defaultValue) {}
-    T min;
-    T max;
-    T default_v;
 };
