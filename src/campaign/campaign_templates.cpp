@@ -15,6 +15,7 @@
 #include "campaign/tour_chapters_screen_controller.h"
 #include "campaign/tour_detail_money_prize_item.h"
 #include "campaign/tour_first_time_reward_controller.h"
+#include "campaign/tour_garage_back_key.h"
 #include "campaign/tour_mission_item.h"
 #include "campaign/tour_missions_screen_controller.h"
 #include "campaign/tour_race_detail_controller.h"
@@ -254,6 +255,7 @@ void GarageTour(GameObject& root) {
     start.racePrice = PriceView(panel, "Price").GetHandle<ResourcePriceContainer>();
     // A car the player does not own has no mission race to start.
     sb::ShowWhile(root, panel, "IsClaimedCar");
+    root.AddComponent<TourGarageBackKey>();
 }
 
 // --- dialogs --------------------------------------------------------------------------------

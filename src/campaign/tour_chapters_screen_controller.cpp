@@ -15,6 +15,8 @@
 #include "engine/ui/ui_templates.h"
 #include "state/global_data.h"
 #include "ui/dialog_controller.h"
+#include "ui/screen_type.h"
+#include "ui/ui_controller.h"
 
 void TourChaptersScreenController::Initialize(const std::any&) {
     StopAllRoutines();
@@ -50,7 +52,20 @@ engine::Routine TourChaptersScreenController::Build() {
     co_yield TourMenuScene::HideSplash();
 }
 
-void TourChaptersScreenController::OnClickReturn() { Close(); }
+void TourChaptersScreenController::OnClickReturn() {
+    // A tour race closes the hub, so after one the chapters may be the only screen: closing them
+    // then would leave the player none, and the hub takes their place.
+    UiController* ui = UiController::InstanceIfAny();
+    if (ui) {
+        const std::vector<ScreenController*> screens = ui->Screens();
+        if (screens.size() == 1 && screens.front() == this) {
+            StopAllRoutines();
+            ui->ShowScreen(ScreenType::Map, {}, false);
+            return;
+        }
+    }
+    Close();
+}
 
 void TourChaptersScreenController::Update() {
     if (!engine::Input::GetKeyUp(engine::KeyCode::Escape)) return;

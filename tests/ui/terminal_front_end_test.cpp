@@ -559,4 +559,44 @@ TEST_F(TerminalTest, ATypeLineTakesTheLongestFieldNameAndRaisesTheChangeBeforeTh
     EXPECT_EQ(seen, (std::vector<std::string>{"changed 2024x", "changed 2024", "ended 2024", "gift 7"}));
 }
 
+TEST_F(TerminalTest, AButtonIsPressedByTheNameBeforeItsFiguresAndAnUnknownNameGetsTheNearest) {
+    auto& screen = ui->GetCurrentScreen()->gameObject();
+    std::vector<std::string> pressed;
+    const auto button = [&](const std::string& name, const std::string& label) {
+        ui::AddButton(screen, name, label).onClick.AddListener([&pressed, label] { pressed.push_back(label); });
+    };
+    button("hatch_gt", "Hatch GT  43");
+    button("Slot4", "Tyres: empty 0");
+    button("Buy", "Start 10 Gold");
+    button("Left", "Nitro 5");
+    button("Right", "Nitro 7");
+    button("Row", "Next race");
+    Play("Hatch GT\ntyres\nStart\nNitro\nNext\nTyre\n");
+
+    EXPECT_EQ(pressed, (std::vector<std::string>{"Hatch GT  43", "Tyres: empty 0", "Start 10 Gold"}))
+        << "two controls of one name before their figures are no choice, and a name before words is another name";
+    const std::string text = out.str();
+    EXPECT_TRUE(Has(text, "Unknown \"Nitro\" (nearest: Nitro 5, Nitro 7; 1 to ")) << text;
+    EXPECT_TRUE(Has(text, "Unknown \"Next\" (nearest: Next race; 1 to ")) << text;
+    EXPECT_TRUE(Has(text, "Unknown \"Tyre\" (nearest: Tyres: empty 0; 1 to ")) << text;
+}
+
+TEST_F(TerminalTest, ADragUpAListPassesOverItsTargetAndBackAsAFingerTakingTheFirstPlaceDoes) {
+    PointerSteps::heard.clear();
+    PointerSteps::downAt = PointerSteps::movedAt = -1;
+    auto& screen = ui->GetCurrentScreen()->gameObject();
+    engine::GameObject *count = nullptr, *open = nullptr;
+    for (engine::GameObject* child : screen.children()) {
+        if (child->name() == "Count") count = child;
+        if (child->name() == "Open") open = child;
+    }
+    ASSERT_TRUE(count && open);
+    for (engine::GameObject* o : {count, open}) o->AddComponent<PointerSteps>();
+
+    Play("drag Count to Open\n");
+    const std::vector<std::string> drag{"Count down", "Count begin", "Count drag", "Count exit", "Open enter",
+                                        "Open exit",  "Open enter",  "Open drop",  "Count up",   "Count end"};
+    EXPECT_EQ(PointerSteps::heard, drag);
+}
+
 }  // namespace

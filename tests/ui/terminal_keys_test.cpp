@@ -168,10 +168,15 @@ TEST_F(KeysTest, OnARaceScreenAKeyHoldsItsControlUntilItsRepeatsStop) {
     Frames(2);
     EXPECT_EQ(Hints(), 0);
     EXPECT_TRUE(keys.TypedLine().empty());
-    // Escape is the back key.
+    // Escape is the back key: on a race its Pause, waited for while the race offers none yet.
     keys.TypeKeys("\x1b");
     Frames(3);
-    EXPECT_EQ(backs, 1);
+    EXPECT_EQ(backs, 0);
+    int paused = 0;
+    ui::AddButton(ui->GetCurrentScreen()->gameObject(), "Pause", "Pause").onClick.AddListener([&paused] { ++paused; });
+    Frames(3);
+    EXPECT_EQ(paused, 1) << "the first Escape pauses the race once it can";
+    EXPECT_EQ(backs, 0);
     engine().DestroyImmediate(keys.gameObject());
 }
 

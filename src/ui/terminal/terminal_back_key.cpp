@@ -28,6 +28,8 @@ const PressableControl* Target(const UiTreeView& view) {
     if (top.empty()) return nullptr;
     // The hub's and the main menu's back key opens the game's exit dialog.
     if (!dialog && (top == "Map" || top == "MainMenuScreen")) return nullptr;
+    // The tour garage's own back key goes one step back; its Return and Close go to the hub.
+    if (!dialog && top == "GarageTour") return nullptr;
     const bool driving = std::any_of(std::begin(TerminalKeyMaps::kDrivingScreens), std::end(TerminalKeyMaps::kDrivingScreens),
                                      [&top](const char* name) { return top == name; });
     // Home and Map last: the way out of a dialog that has no other (the cards inventory, the PvP rivals).

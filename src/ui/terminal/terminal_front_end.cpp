@@ -13,6 +13,8 @@
 #include <locale>
 #include <ostream>
 #include <sstream>
+#include <utility>
+#include <vector>
 
 #include "engine/engine.h"
 #include "engine/gui.h"
@@ -238,6 +240,7 @@ void TerminalFrontEnd::Print(const UiTreeView& view) {
     if (style_ == TerminalStyle::Ansi) out_ << kRedrawInPlace;
     std::string text = RichTextRenderer::Render(view.text, style_);
     std::string keys = keysFrom_ && typed_.empty() && !keyMap_.view.empty() ? keyMap_.keysLine + '\n' : std::string();
+    if (!shownHint_.empty()) keys += shownHint_ + '\n';
     std::string rule = kRule;
     if (terminalSize_) {
         // The rule, the keys and the line being typed take rows too.
@@ -315,9 +318,15 @@ bool TerminalFrontEnd::Waiting() {
 
 void TerminalFrontEnd::Hint(const std::string& text) {
     out_ << text << '\n' << std::flush;
+    // A view drawn in place would wipe it at once.
+    if (style_ == TerminalStyle::Ansi) {
+        shownHint_ = text;
+        redraw_ = true;
+    }
 }
 
 bool TerminalFrontEnd::Handle(const std::string& raw) {
+    shownHint_.clear();
     const std::string line = Trim(raw);
     const std::string command = Lower(line);
     if (command == "quit") {
@@ -418,7 +427,11 @@ bool TerminalFrontEnd::Handle(const std::string& raw) {
         waiting = now - waitingSince_ < kMaxWaitSeconds;
     }
     if (command == "back") {
-        if (waiting) return false;
+        if (waiting || BackWaitsForPause()) return false;
+        if (!backWaitTop_.empty()) {
+            backWaitTop_.clear();
+            return true;
+        }
         Back();
         return true;
     }
@@ -442,9 +455,11 @@ bool TerminalFrontEnd::Handle(const std::string& raw) {
     }
     engine::GameObject* target = Find(which);
     if (!target) {
+        const std::string nearest = NearestNames(which);
         const std::string choices = view_.pressables.empty()
                                         ? "nothing to press here"
-                                        : "1 to " + std::to_string(view_.pressables.size());
+                                        : (nearest.empty() ? "" : "nearest: " + nearest + "; ") + "1 to " +
+                                              std::to_string(view_.pressables.size());
         Hint("Unknown \"" + line + "\" (" + choices + "). " + kHint);
         return true;
     }
@@ -585,6 +600,26 @@ void TerminalFrontEnd::Back() {
     engine::Input::Tap(engine::KeyCode::Escape);
 }
 
+bool TerminalFrontEnd::BackWaitsForPause() {
+    bool dialog = false;
+    const std::string top = TerminalKeyMaps::TopName(view_, &dialog);
+    // The screens whose panel brings a Pause a few frames after the screen itself.
+    const bool race = !dialog && (top == "Race" || top == "RaceFreeRide" || top == "BrakeMinigame");
+    if (!backWaitTop_.empty() && view_.top != backWaitTop_) return false;
+    if (!race || TerminalBackKey::Target(view_)) {
+        // The Pause came: the line presses it.
+        if (race) backWaitTop_.clear();
+        return false;
+    }
+    if (backWaitTop_.empty()) {
+        backWaitTop_ = view_.top;
+        backWaitSince_ = Unscaled();
+    }
+    if (Unscaled() - backWaitSince_ < kMaxWaitSeconds) return true;
+    Hint("No Pause came in " + std::to_string(int(kMaxWaitSeconds)) + " seconds.");
+    return false;
+}
+
 void TerminalFrontEnd::PageView(bool down) {
     if (!terminalSize_) {
         Hint("The whole view is printed here: scroll NAME up|down [N] moves a list.");
@@ -677,7 +712,12 @@ bool TerminalFrontEnd::StartDrag(const std::string& line) {
     data.position = at;
     engine::ui::Pointer::Down(*from, data);
     engine::Input::SetTouch(kTapFinger, at.x, at.y);
-    drag_ = DragLine{from->GetHandle(), onto->GetHandle(), engine::Time::TimeSinceStart(), false};
+    bool upward = false;
+    if (const engine::GameObject* list = from->parent(); list && list == onto->parent()) {
+        const auto& rows = list->children();
+        upward = std::find(rows.begin(), rows.end(), onto) < std::find(rows.begin(), rows.end(), from);
+    }
+    drag_ = DragLine{from->GetHandle(), onto->GetHandle(), engine::Time::TimeSinceStart(), false, upward};
     return true;
 }
 
@@ -699,6 +739,12 @@ void TerminalFrontEnd::StepDrag() {
             if ((from = drag_->from.Get())) engine::ui::Pointer::DragMove(*from, data);
             if ((from = drag_->from.Get())) engine::ui::Pointer::Exit(*from, data);
             if ((onto = drag_->to.Get())) engine::ui::Pointer::Enter(*onto, data);
+            // Up a list the finger goes over the row's far edge and back onto it, as a finger
+            // taking the first place does.
+            if (drag_->upward && (onto = drag_->to.Get())) {
+                engine::ui::Pointer::Exit(*onto, data);
+                if ((onto = drag_->to.Get())) engine::ui::Pointer::Enter(*onto, data);
+            }
             drag_->moved = true;
             return;
         }
@@ -743,8 +789,61 @@ const PressableControl* TerminalFrontEnd::FindControl(const std::string& which) 
             }
             if (chosen) break;
         }
+        // Else the one control whose label is the name followed by its figures ("Hatch GT  43",
+        // "Tyres: empty 0", "Start 10 Gold").
+        const PressableControl* figured = nullptr;
+        bool twice = false;
+        for (const auto* controls : {&view_.pressables, &view_.unprinted}) {
+            if (chosen) break;
+            for (const auto& control : *controls) {
+                if (!control.object && !control.guiItem) continue;
+                const std::string label = Lower(RichTextRenderer::Render(control.label, TerminalStyle::Plain));
+                if (name.empty() || !label.starts_with(name) || label.size() == name.size()) continue;
+                const std::size_t next = label.find_first_not_of(' ', name.size());
+                if (next == std::string::npos) continue;
+                const char c = label[next];
+                const bool figures = label[name.size()] == ':' || (next > name.size() && std::isdigit(static_cast<unsigned char>(c)));
+                if (!figures) continue;
+                twice = twice || (figured && figured->object != control.object);
+                if (!figured) figured = &control;
+            }
+        }
+        if (!chosen && !twice) chosen = figured;
     }
     return chosen;
+}
+
+std::string TerminalFrontEnd::NearestNames(const std::string& typed) const {
+    // Edit distance on the lower-cased names, a name that holds the typed text counting as near.
+    const auto distance = [](const std::string& a, const std::string& b) {
+        std::vector<std::size_t> row(b.size() + 1);
+        for (std::size_t j = 0; j <= b.size(); ++j) row[j] = j;
+        for (std::size_t i = 1; i <= a.size(); ++i) {
+            std::size_t diagonal = row[0];
+            row[0] = i;
+            for (std::size_t j = 1; j <= b.size(); ++j) {
+                const std::size_t above = row[j];
+                row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0 : 1)});
+                diagonal = above;
+            }
+        }
+        return row[b.size()];
+    };
+    const std::string wanted = Lower(typed);
+    std::vector<std::pair<std::size_t, std::string>> near;
+    for (const PressableControl& control : view_.pressables) {
+        const std::string label = RichTextRenderer::Render(control.label, TerminalStyle::Plain);
+        const std::string lower = Lower(label);
+        std::size_t d = distance(wanted, lower);
+        if (!wanted.empty() && lower.find(wanted) != std::string::npos) d = std::min<std::size_t>(d, 1);
+        if (d <= std::max<std::size_t>(2, wanted.size() / 3) &&
+            std::none_of(near.begin(), near.end(), [&](const auto& seen) { return seen.second == label; }))
+            near.emplace_back(d, label);
+    }
+    std::stable_sort(near.begin(), near.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::string names;
+    for (std::size_t i = 0; i < near.size() && i < 3; ++i) names += (names.empty() ? "" : ", ") + near[i].second;
+    return names;
 }
 
 void TerminalFrontEnd::LetGoOfPressedPedal() {

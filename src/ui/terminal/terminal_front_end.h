@@ -155,6 +155,11 @@ private:
     void Set(const std::string& rest);
     /// A button of the top view, or the game's back key.
     void Back();
+    /// A back line on a race whose Pause is not offered yet (its first frames) waits for it, and is
+    /// dropped when another view comes first or the wait runs out: true while it waits.
+    bool BackWaitsForPause();
+    /// Up to three labels of the controls shown that are nearest to a typed name, comma-separated.
+    std::string NearestNames(const std::string& typed) const;
     /// "scroll" and "scroll up": the view's next or last page.
     void PageView(bool down);
     /// Lets go of the keys whose repeats have stopped.
@@ -201,6 +206,10 @@ private:
     bool drawnOnce_ = false;
     bool handledLine_ = false;
     double waitingSince_ = -1;
+    /// The last line's hint, kept under a view drawn in place until the next line.
+    std::string shownHint_;
+    std::string backWaitTop_;  ///< the race view a back line waits on for its Pause
+    double backWaitSince_ = -1;
     double printedAt_ = 0;
     std::string printed_;           // the text printed last
     std::string printedStructure_;  // its sections and pressable controls
@@ -228,6 +237,7 @@ private:
         engine::Handle<engine::GameObject> from, to;
         double pressedAt = 0;  // game time
         bool moved = false;
+        bool upward = false;  // onto lies before from in their list
     };
     std::optional<DragLine> drag_;
 };

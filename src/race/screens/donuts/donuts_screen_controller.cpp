@@ -15,6 +15,7 @@
 #include "core/utils/time_utils.h"
 #include "engine/animator.h"
 #include "engine/game_object.h"
+#include "engine/input.h"
 #include "engine/time.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/data_binding.h"
@@ -181,7 +182,11 @@ void DonutsScreenController::OnDestroy() {
 }
 
 void DonutsScreenController::OnApplicationPause(bool paused) {
-    if (!paused || !isInited || engine::Time::TimeScale() == 0) return;
+    if (paused) PauseIfPlaying();
+}
+
+void DonutsScreenController::PauseIfPlaying() {
+    if (!isInited || engine::Time::TimeScale() == 0) return;
     DonutsMinigameController* game = DonutsMinigameController::InstanceIfAny();
     if (!game || !game->IsGameInProgress()) return;
     StartRoutine(PauseRoutine());
@@ -221,6 +226,8 @@ void DonutsScreenController::UpdateBand(engine::ui::Image* arc, const std::array
 }
 
 void DonutsScreenController::Update() {
+    // The screen has no Pause button: the back key pauses a game as the application's pause does.
+    if (engine::Input::GetKeyUp(engine::KeyCode::Escape)) PauseIfPlaying();
     DonutsMinigameController* game = DonutsMinigameController::InstanceIfAny();
     if (!isInited || !context || !game || game->Phase() == RacePhase::Init || !game->car) return;
     DonutsCarControl* control = game->GetDonutsCarControl();

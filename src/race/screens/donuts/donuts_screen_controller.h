@@ -67,6 +67,8 @@ private:
     engine::Routine ShowRoutine(bool autoStart);
     engine::Routine TimerRoutine();
     engine::Routine PauseRoutine();
+    /// The pause routine, while a game runs and nothing has paused it yet.
+    void PauseIfPlaying();
     engine::Routine ResultRoutine();
     engine::Routine NewDonutRoutine(int count);
     /// Logged, then the map with the error dialog over it; nothing of the profile changes.
