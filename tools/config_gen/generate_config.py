@@ -376,7 +376,7 @@ for key, en, ru in [
     ("crate4keys_title", "Key crates", "Ящики за ключи"), ("crate4keys_open", "Open", "Открыть"),
     ("crate4keys_info", "Chances", "Шансы"), ("crate4keys_buy_keys", "Buy keys", "Купить ключи"),
     ("crate4keys_cumulative", "Spend keys to fill the big crate", "Тратьте ключи, чтобы наполнить большой ящик"),
-    ("crate4keys_not_yet", "Not full yet", "Ещё не наполнен"),
+    ("crate4keys_not_yet", "Not full yet", "Ещё не наполнен"), ("held", "You hold", "У вас"),
 ]:
     text(key, en, ru)
 ACH = [("first_win", "win_total", [1, 10, 50], "First wins", "Первые победы"),
