@@ -377,6 +377,8 @@ for key, en, ru in [
     ("crate4keys_info", "Chances", "Шансы"), ("crate4keys_buy_keys", "Buy keys", "Купить ключи"),
     ("crate4keys_cumulative", "Spend keys to fill the big crate", "Тратьте ключи, чтобы наполнить большой ящик"),
     ("crate4keys_not_yet", "Not full yet", "Ещё не наполнен"), ("held", "You hold", "У вас"),
+    ("rewards_crate_opens_at_hub", "opens when you next come back to the map",
+     "откроется, когда вы снова вернётесь на карту"),
 ]:
     text(key, en, ru)
 ACH = [("first_win", "win_total", [1, 10, 50], "First wins", "Первые победы"),
