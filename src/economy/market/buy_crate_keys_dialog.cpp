@@ -4,7 +4,6 @@
 #include <memory>
 #include <string>
 
-#include "state/localization_manager.h"
 #include "economy/dialog_back_key.h"
 #include "economy/market/bank_key_for_gold_controller.h"
 #include "economy/resource_container_updater.h"
@@ -13,6 +12,7 @@
 #include "engine/ui/data_binding.h"
 #include "engine/ui/ui_builder.h"
 #include "engine/ui/ui_templates.h"
+#include "state/localization_manager.h"
 #include "ui/dialog_name_constants.h"
 #include "ui/shell_builder.h"
 
