@@ -17,6 +17,7 @@
 #include "economy/market/market_templates.h"
 #include "economy/boosters_utils.h"
 #include "economy/crate4keys_dialog.h"
+#include "economy/market/buy_crate_keys_dialog.h"
 #include "economy/crates_utils.h"
 #include "economy/crate_opening_dialog_controller.h"
 #include "economy/missions/ads_quest_dialog_controller.h"
@@ -304,6 +305,7 @@ void Register() {
     SkipCrateMissionsAlertController::RegisterTemplates();
     AdsQuestDialogController::RegisterTemplates();
     Crate4KeysDialog::RegisterTemplates();
+    BuyCrateKeysDialog::RegisterTemplates();
     EconomyTemplates::Register();
     MarketTemplates::Register();
     AdsTemplates::Register();

@@ -272,7 +272,9 @@ Cards GenerateCards(PvpSlotEnum slot) {
 }
 
 std::string GenerateRaceType() {
-    std::vector<std::string> kinds{"GhostRaces", "DragRacers", "DragNRace"};
+    // No ghost run: its ghost has no collider and meets no brake zone, which every built-in track
+    // makes the player's car slow in, so a stake on it could only be lost.
+    std::vector<std::string> kinds{"DragRacers", "DragNRace"};
     std::string drawn = Extensions::GetRandom(kinds);
     const auto& saved = SavedSlots();
     if (std::any_of(saved.begin(), saved.end(), [&](const PvpSlot& s) { return s.raceType == drawn; })) {

@@ -47,7 +47,7 @@ PvpAvgCar GetAvgCar(bool log);
 /// The sort index of the brand nearest below the average, or of the one above it when the
 /// average is past half the gap.
 int GetRoundBrand(int averageBrand);
-/// "GhostRaces", "DragRacers" or "DragNRace".
+/// "DragRacers" or "DragNRace", the one a saved slot does not hold yet when it can.
 std::string GenerateRaceType();
 /// A stake in "silver" or "gold".
 DataModel::Constants::ResourceItem GenerateRate();

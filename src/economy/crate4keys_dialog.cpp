@@ -13,6 +13,7 @@
 #include "economy/crate_opening_dialog_controller.h"
 #include "economy/dialog_back_key.h"
 #include "economy/resource_container.h"
+#include "economy/resource_container_updater.h"
 #include "economy/resource_price_container.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
@@ -125,6 +126,13 @@ void Dialog(GameObject& root) {
     const auto self = dialog.GetHandle<Crate4KeysDialog>();
     ui::AddBlocker(root);
     sb::LocalizedLabel(root, "Title", "crate4keys_title");
+    GameObject& held = ui::AddPanel(root, "Keys");
+    sb::LocalizedLabel(held, "Caption", "held");
+    GameObject& amount = ui::AddPanel(held, "Amount");
+    auto& keys = amount.AddComponent<ResourcePriceContainer>();
+    keys.title = ui::AddLabel(amount, "Title").GetHandle<ui::Text>();
+    keys.amount = ui::AddLabel(amount, "Amount").GetHandle<ui::Text>();
+    amount.AddComponent<ResourceProfileAmountUpdater>().resourceId = "key_for_crate";
     dialog.crate1 = Tile(root, "Crate1", "crate_keys1", true);
     dialog.crate2 = Tile(root, "Crate2", "crate_keys2", true);
     dialog.crate3 = Tile(root, "Crate3", "crate_keys3", true);

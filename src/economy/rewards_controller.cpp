@@ -8,10 +8,14 @@
 #include "core/routine_utils.h"
 #include "core/scene_object_extensions.h"
 #include "economy/dialog_back_key.h"
+#include "economy/held_crates_utils.h"
 #include "economy/resource_prize_container.h"
 #include "engine/ui/data_binding.h"
 #include "engine/ui/ui_builder.h"
 #include "engine/ui/ui_templates.h"
+#include "profile/user_data.h"
+#include "profile/user_profile_extensions_resources.h"
+#include "state/global_data.h"
 #include "ui/dialog_close_controller.h"
 #include "ui/dialog_name_constants.h"
 #include "ui/shell_builder.h"
@@ -40,6 +44,13 @@ void RewardItem(GameObject& root) {
     view.icon = ui::AddImage(root, "Icon", false).GetHandle<ui::Image>();
     view.title = ui::AddLabel(root, "Title").GetHandle<ui::Text>();
     view.amount = ui::AddLabel(root, "Amount").GetHandle<ui::Text>();
+    sb::LocalizedLabel(root, "When", "rewards_crate_opens_at_hub").gameObject().SetActive(false);
+}
+
+// A crate the profile now holds waits for the hub, which opens held crates as it sets up.
+bool WaitsForTheHub(const DataModel::Constants::ResourceItem& item) {
+    const auto& user = GlobalData::UserProfile;
+    return HeldCratesUtils::IsOpenable(item.Id) && user && UserProfileExtensions::GetResource(*user, item.Id) > 0;
 }
 
 }  // namespace
@@ -71,6 +82,8 @@ void RewardsController::Initialize(const std::vector<DataModel::Constants::Resou
         if (GameObject* row = ResourcesManager::InstantiateTemplate(parent, itemPref)) {
             row->SetName("Item" + std::to_string(++index));
             if (auto* view = row->GetComponent<ResourceContainer>()) view->UpdateWith(item);
+            for (GameObject* child : row->children())
+                if (child->name() == "When") child->SetActive(WaitsForTheHub(item));
         }
         prizesList.push_back(item.Id);
     }

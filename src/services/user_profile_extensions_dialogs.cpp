@@ -17,6 +17,7 @@
 #include "profile/user_profile_extensions_resources.h"
 #include "state/global_data.h"
 #include "ui/dialog_controller.h"
+#include "ui/rewards_list_dialog.h"
 #include "ui/ui_controller.h"
 
 namespace UserProfileExtensions {
@@ -64,7 +65,7 @@ bool CheckCode(UserData& profile, std::string_view code) {
     AddResources(profile, prizes, "bonus_code", "na");
     data->Codes.push_back(row->id);
     Save();
-    ShowDialog("Rewards");
+    if (auto* rewards = dynamic_cast<IRewardsListDialog*>(ShowDialog("Rewards"))) rewards->ShowRewards(prizes);
     Console::Warning("The code is applied!");
     return true;
 }

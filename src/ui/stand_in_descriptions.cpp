@@ -21,7 +21,6 @@ const std::map<std::string, const char*>& DialogLines() {
         {"DisableAds", "the offer to turn advertisements off"},
         {"Settings", "the game settings"},
         {"BuyVip", "the offer of the VIP subscription"},
-        {"BuyCrateKeys", "the purchase of crate keys"},
         {"CratesInfoMarket", "what the market's crates hold"},
         {"Crate4KeysLootInfo", "what the four-key crate holds"},
         {"Career", "the career's series and their races"},

@@ -88,11 +88,16 @@ TEST_F(PvpUtilsTest, StakesAvoidASecondGoldAndAThirdSilver) {
     EXPECT_EQ(errors.entries.size(), 1u);
 }
 
-TEST_F(PvpUtilsTest, ARaceKindASlotHoldsIsDrawnAgainFromTheOthers) {
-    profile().PvpSlots = {Saved("gold", "DragRacers")};
+// A ghost run, which its ghost always wins, is never drawn; a kind a saved slot holds gives way
+// to the other.
+TEST_F(PvpUtilsTest, NoGhostRunIsDrawnAndAKindASlotHoldsGivesWayToTheOther) {
     std::set<std::string> kinds;
     for (int i = 0; i < 100; ++i) kinds.insert(PvpUtils::GenerateRaceType());
-    EXPECT_EQ(kinds, (std::set<std::string>{"GhostRaces", "DragNRace"}));
+    EXPECT_EQ(kinds, (std::set<std::string>{"DragRacers", "DragNRace"}));
+    profile().PvpSlots = {Saved("gold", "DragRacers")};
+    kinds.clear();
+    for (int i = 0; i < 100; ++i) kinds.insert(PvpUtils::GenerateRaceType());
+    EXPECT_EQ(kinds, (std::set<std::string>{"DragNRace"}));
 }
 
 TEST_F(PvpUtilsTest, BrandAveragesRoundToTheNearerBrandPastHalfTheGap) {

@@ -13,6 +13,9 @@
 #include "engine/game_object.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/graphic.h"
+#include "profile/user_data.h"
+#include "profile/user_profile_extensions_resources.h"
+#include "services/user_profile_extensions_dialogs.h"
 #include "state/global_data.h"
 #include "state/localization_manager.h"
 #include "ui/dialog_name_constants.h"
@@ -84,6 +87,54 @@ TEST_F(RewardsDialogTest, EachGrantedItemIsARowOfTitleAndAmountAndCloseEndsTheDi
     Frames(2);
     EXPECT_FALSE(handle);
     EXPECT_EQ(UiTreeView::Capture().text.find("500"), std::string::npos);
+}
+
+// A bonus code opens the dialog on what it gave: every prize a row, and a crate, which the profile
+// now holds, named and said to open when the hub next sets up.
+TEST_F(RewardsDialogTest, ABonusCodeListsEveryPrizeAndSaysWhenItsCrateOpens) {
+    ResourceConfig crate;
+    crate.id = "crate_gold";
+    crate.type = "crate";
+    config->Resources.push_back(crate);
+    for (auto& row : config->Resources) config->Resources_dic[row.id] = &row;
+    config->Localization.push_back({"crate_gold", "", "Gold crate"});
+    config->Localization.push_back({"rewards_crate_opens_at_hub", "", "opens when you next come back to the map"});
+    for (auto& row : config->Localization) config->Localization_dic[row.id] = &row;
+    LocalizationManager::ClearCache();
+    config->Codes.push_back({2, 777777, {"crate_gold", "silver:100"}, ""});
+    auto user = std::make_shared<UserData>();
+    GlobalData::UserProfile = user;
+
+    ASSERT_TRUE(UserProfileExtensions::CheckCode(*user, "777777"));
+    Frames(1);
+    EXPECT_EQ(UserProfileExtensions::GetResource(*user, "crate_gold"), 1) << "the crate is held as a resource";
+    RewardsController* dialog = nullptr;
+    for (auto* d : engine().FindObjectsOfType<RewardsController>())
+        if (d->IsOpened()) dialog = d;
+    ASSERT_NE(dialog, nullptr);
+    struct Row {
+        std::string title, amount;
+        bool waits;
+    };
+    std::vector<Row> rows;
+    for (engine::GameObject* child : dialog->content->children()) {
+        auto* view = child->GetComponent<ResourceContainer>();
+        if (!view) continue;
+        bool waits = false;
+        for (engine::GameObject* part : child->children())
+            waits = waits || (part->name() == "When" && part->activeSelf());
+        rows.push_back({view->title->text, view->amount->text, waits});
+    }
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].title, "Gold crate");
+    EXPECT_EQ(rows[0].amount, "1");
+    EXPECT_TRUE(rows[0].waits);
+    EXPECT_EQ(rows[1].title, "Silver");
+    EXPECT_EQ(rows[1].amount, "100");
+    EXPECT_FALSE(rows[1].waits) << "silver is paid at once";
+    const UiTreeView view = UiTreeView::Capture();
+    EXPECT_NE(view.text.find("opens when you next come back to the map"), std::string::npos) << view.text;
+    GlobalData::UserProfile.reset();
 }
 
 TEST_F(RewardsDialogTest, NoItemsShowNoRowsButTheDialogStillCloses) {

@@ -156,7 +156,7 @@ TEST_F(UiTest, TheBackKeyLeavesAStandInScreenUnlessADialogIsOpenOverIt) {
     Build({T::Map});
     auto* screen = ui->ShowScreen<StandInScreenController>(T::DebugTrack, {}, true);
     ASSERT_NE(screen, nullptr);
-    auto* dialog = ui->ShowDialog<DialogController>(DialogNameConstants::BUT_CRATE_KEYS);
+    auto* dialog = ui->ShowDialog<DialogController>(DialogNameConstants::BUY_VIP);
     ASSERT_NE(dialog, nullptr);
     Frames(1);
     engine::Input::Tap(engine::KeyCode::Escape);

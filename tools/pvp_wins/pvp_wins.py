@@ -16,8 +16,9 @@ import subprocess
 import sys
 import tempfile
 
-# Each kind and the column of the Tracks table that offers a track to it.
-KINDS = {"GhostRaces": "ghostrun", "DragRacers": "drag", "DragNRace": "dragnrace"}
+# Each kind a rival is drawn with and the column of the Tracks table that offers a track to it (no
+# ghost run is drawn: its ghost meets no brake zone, so it is never beaten).
+KINDS = {"DragRacers": "drag", "DragNRace": "dragnrace"}
 
 
 def tracks_of(config_path):

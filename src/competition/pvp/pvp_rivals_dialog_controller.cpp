@@ -60,6 +60,9 @@ std::string PvpRivalsDialogController::Fault(const PvpSlot& rival) {
     if ((rival.rate.Id != "silver" && rival.rate.Id != "gold") || rival.rate.Amount < 1)
         return "stakes " + std::to_string(rival.rate.Amount) + " \"" + rival.rate.Id + "\"";
     if (!NamesOrigin(rival.raceType.value_or(""))) return "races the unknown kind \"" + rival.raceType.value_or("") + "\"";
+    // A saved ghost run is not raced: it cannot be won, and its stake would be lost for sure.
+    if (const std::string kind = rival.raceType.value_or(""); kind.empty() || kind == "GhostRaces")
+        return "races a ghost run, which cannot be won";
     return {};
 }
 

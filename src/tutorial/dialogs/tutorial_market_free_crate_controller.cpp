@@ -3,6 +3,10 @@
 
 #include "core/event_manager.h"
 #include "economy/market_controller.h"
+#include "engine/game_object.h"
+#include "profile/profile_data.h"
+#include "state/global_data.h"
+#include "state/localize_tmp_text.h"
 #include "ui/dialog_name_constants.h"
 #include "ui/ui_controller.h"
 
@@ -34,9 +38,30 @@ void TutorialMarketFreeCrateController::OnClickCrate() {
 }
 
 void TutorialMarketFreeCrateController::OnClickOpen() {
+    if (const DataModel::ProfileData* profile = GlobalData::Profile()) takenBefore_ = profile->freeMarketItemTimer;
     EventManager::DispatchEvent("TUTORIAL_OPEN_CRATE");
     EndStep(canvasButtonOpen);
     StartStep(canvasClose);
+    ShowCloseHint();
+}
+
+void TutorialMarketFreeCrateController::Update() {
+    // The video's answer may come any frame after the open target.
+    if (takenBefore_) ShowCloseHint();
+}
+
+void TutorialMarketFreeCrateController::ShowCloseHint() {
+    auto* overlay = canvasClose.Get();
+    if (!overlay) return;
+    const DataModel::ProfileData* profile = GlobalData::Profile();
+    const bool taken = profile && takenBefore_ && profile->freeMarketItemTimer != *takenBefore_;
+    for (engine::GameObject* child : overlay->gameObject().children()) {
+        auto* hint = child->name() == "Hint" ? child->GetComponent<LocalizeTMPText>() : nullptr;
+        const char* key = taken ? kCloseHint : kCloseHintNoCrate;
+        if (!hint || hint->key == key) continue;
+        hint->key = key;
+        hint->UpdateValue("", "");
+    }
 }
 
 void TutorialMarketFreeCrateController::OnClickClose() {

@@ -176,14 +176,14 @@ TEST_F(PvpRivalsTest, ACardShowsItsRaceKindAndStakeAndAnUnownedModelOpensNothing
     Configurations::Optimize(*config);
     LocalizationManager::ClearCache();
     Stored(1);
-    profile().PvpSlots.front().raceType = "";
+    profile().PvpSlots.front().raceType = "DragNRace";
     profile().PvpSlots.front().rate = {"silver", 1500};
     Open();
     PvpRivalItemController* first = nullptr;
     for (auto* card : Cards())
         if (card->slot == PvpSlotEnum::Slot01) first = card;
     ASSERT_TRUE(first);
-    EXPECT_EQ(first->raceKind->text, LocalizationManager::Get("ghost_run"));
+    EXPECT_EQ(first->raceKind->text, LocalizationManager::Get("drag_and_race"));
     EXPECT_EQ(first->rateAmount->text, "1500");
     EXPECT_EQ(first->rateResource->text, LocalizationManager::Get("silver"));
     EXPECT_EQ(first->button->name(), "Rival1");
@@ -212,6 +212,9 @@ TEST_F(PvpRivalsTest, StoredRivalsThatCannotBeRacedAreRenewedWithTheSlotNamed) {
         {"other stake", [](PvpSlot& s) { s.rate = {"fuel", 5}; }},
         {"no stake", [](PvpSlot& s) { s.rate = {"silver", 0}; }},
         {"unknown kind", [](PvpSlot& s) { s.raceType = "Sprint"; }},
+        // A ghost run, saved before they stopped being drawn, cannot be won: its stake is not taken.
+        {"ghost run", [](PvpSlot& s) { s.raceType = "GhostRaces"; }},
+        {"empty kind, read as a ghost run", [](PvpSlot& s) { s.raceType = ""; }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -227,9 +230,6 @@ TEST_F(PvpRivalsTest, StoredRivalsThatCannotBeRacedAreRenewedWithTheSlotNamed) {
         EXPECT_TRUE(profile().PvpSlots.empty());
         EXPECT_TRUE(Logged("Slot02"));
     }
-    PvpSlot empty = sound;
-    empty.raceType = "";
-    EXPECT_EQ(PvpRivalsDialogController::Fault(empty), "") << "an empty race kind reads as a ghost run";
 
     PvpRivalsDialogController rules;
     Stored(1);

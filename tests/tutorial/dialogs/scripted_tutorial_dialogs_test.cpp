@@ -13,6 +13,7 @@
 #include "core/event_manager.h"
 #include "engine/game_object.h"
 #include "engine/ui/controls.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/ui_templates.h"
@@ -21,6 +22,7 @@
 #include "profile/user_data.h"
 #include "state/global_data.h"
 #include "tutorial/dialogs/map_tutorial.h"
+#include "tutorial/dialogs/tutorial_market_free_crate_controller.h"
 #include "tutorial/dialogs/tutorial_dialog_templates.h"
 #include "tutorial/dialogs/tutorial_one_step_dialogs.h"
 #include "tutorial/dialogs/tutorial_path_to_glory_dialogs.h"
@@ -306,6 +308,25 @@ TEST_F(ScriptedTutorials, ThePlayerPathToGloryClosesIntoTheRaceTutorialOverTheMa
         ui->CloseAllScreens();
         Frames(2, kFrame);
     }
+}
+
+// A video that failed leaves the free crate in the market: the close step may say "Done!" only
+// once the free item was taken, whenever the video's answer comes.
+TEST_F(ScriptedTutorials, TheFreeCrateCloseStepSaysDoneOnlyOnceTheCrateCame) {
+    auto* dialog = Open<TutorialMarketFreeCrateController>("TutorialMarketFreeCrate", TutorialStage::MARKET_FREE_CRATE);
+    ASSERT_NE(dialog, nullptr);
+    const auto hint = [&] {
+        for (engine::GameObject* child : dialog->canvasClose->gameObject().children())
+            if (child->name() == "Hint") return child->GetComponent<engine::ui::Text>()->text;
+        return std::string("no hint");
+    };
+    dialog->OnClickOpen();  // straight to the close step, no video answered yet
+    UntilInteractable(dialog->canvasClose);
+    EXPECT_EQ(hint(), "No crate this time: the free crate is still yours to take in the market. Close the market.");
+    // The video's answer took the free item.
+    Profile().freeMarketItemTimer = Profile().freeMarketItemTimer + TimeSpan::FromHours(1);
+    Frames(1, kFrame);
+    EXPECT_EQ(hint(), "Done! Close the market.");
 }
 
 TEST_F(ScriptedTutorials, TheCarPathToGloryRunsOnlyForACarOfThreeFinishesOrNone) {
