@@ -75,6 +75,24 @@ std::string Structure(const UiTreeView& view) {
 
 double Unscaled() { return engine::Time::UnscaledTime(); }
 
+/// The view's marks for its rendered lines: a label's line break markup renders as more lines,
+/// which stand as drawn.
+std::vector<LineMark> RenderedMarks(const UiTreeView& view) {
+    std::vector<LineMark> marks;
+    std::size_t start = 0;
+    for (std::size_t k = 0; start < view.text.size(); ++k) {
+        std::size_t end = view.text.find('\n', start);
+        if (end == std::string::npos) end = view.text.size();
+        const LineMark mark = k < view.marks.size() ? view.marks[k] : LineMark{};
+        const std::string rendered = RichTextRenderer::Render(view.text.substr(start, end - start), TerminalStyle::Plain);
+        const auto more = std::count(rendered.begin(), rendered.end(), '\n');
+        marks.push_back(more > 0 ? LineMark{mark.row, true} : mark);
+        marks.insert(marks.end(), static_cast<std::size_t>(more), LineMark{mark.row, true});
+        start = end + 1;
+    }
+    return marks;
+}
+
 /// A control that acts while it is held (a pedal) rather than when it is clicked.
 bool IsPedal(engine::GameObject& object) {
     auto* selectable = object.GetComponent<engine::ui::Selectable>();
@@ -242,7 +260,7 @@ void TerminalFrontEnd::Print(const UiTreeView& view) {
     if (terminalSize_) {
         // The rule, the keys and the line being typed take rows too.
         const int reserved = 2 + static_cast<int>(std::count(keys.begin(), keys.end(), '\n'));
-        const FittedView fitted = TerminalLayout::Fit(text, size_, viewLine_, reserved);
+        const FittedView fitted = TerminalLayout::Fit(text, size_, viewLine_, reserved, RenderedMarks(view));
         if (viewLine_ >= 0) viewLine_ = fitted.firstLine;
         firstShown_ = fitted.firstLine;
         text = fitted.text;
