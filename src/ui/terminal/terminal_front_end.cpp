@@ -635,10 +635,15 @@ void TerminalFrontEnd::Scroll(const std::string& line) {
         return;
     }
     auto* scroll = list->object->GetComponent<engine::ui::ScrollRect>();
-    if (!scroll) return;
+    auto* content = scroll && scroll->content ? scroll->content->GetComponent<engine::ui::RectTransform>() : nullptr;
+    if (!content) return;
     // Down brings later rows into view: the content moves up (or, across, to the left).
-    const float distance = list->rowSize * static_cast<float>(rows) * (Lower(way) == "down" ? 1.0f : -1.0f);
+    const bool down = Lower(way) == "down";
+    const float distance = list->rowSize * static_cast<float>(rows) * (down ? 1.0f : -1.0f);
+    const engine::ui::Vector2 before = content->anchoredPosition();
     scroll->ScrollBy(list->vertical ? engine::ui::Vector2{0, distance} : engine::ui::Vector2{-distance, 0});
+    if (content->anchoredPosition() == before)
+        Hint(list->name + (down ? " shows its last rows: it cannot scroll down." : " shows its first rows: it cannot scroll up."));
 }
 
 void TerminalFrontEnd::NoControl(const std::string& line, const std::string& name) {
