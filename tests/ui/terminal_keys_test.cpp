@@ -195,7 +195,9 @@ TEST_F(KeysTest, ElsewhereTypedLinesPressByNumberOrNameAndEscapeIsBack) {
     TerminalFrontEnd& keys = Keys();
     Frames(2);
     EXPECT_FALSE(keys.Driving());
-    EXPECT_EQ(out.str().find("Keys:"), std::string::npos);
+    EXPECT_NE(out.str().find("\nKeys: number+Enter press \u00b7 Esc back \u00b7 scroll Cars up|down \u00b7 quit\n"),
+              std::string::npos)
+        << "a view where keys type names the first press: " << out.str();
     keys.TypeKeys("1");
     Frames(1);
     EXPECT_EQ(keys.TypedLine(), "1");

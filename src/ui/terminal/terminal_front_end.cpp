@@ -255,7 +255,7 @@ void TerminalFrontEnd::Draw(const UiTreeView& view, bool atOnce) {
 void TerminalFrontEnd::Print(const UiTreeView& view) {
     if (style_ == TerminalStyle::Ansi) out_ << kRedrawInPlace;
     std::string text = RichTextRenderer::Render(view.text, style_);
-    std::string keys = keysFrom_ && typed_.empty() && !keyMap_.view.empty() ? keyMap_.keysLine + '\n' : std::string();
+    std::string keys = keysFrom_ && typed_.empty() && !keyMap_.keysLine.empty() ? keyMap_.keysLine + '\n' : std::string();
     std::string rule = kRule;
     if (terminalSize_) {
         // The rule, the keys and the line being typed take rows too.
