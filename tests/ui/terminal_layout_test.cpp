@@ -166,6 +166,11 @@ TEST(TerminalLayoutTest, FiguresGoBesideTheButtonOfTheirOwnRowOnly) {
     const std::vector<LineMark> afterRows = {{}, {1}, {1}, {2}, {2}};
     EXPECT_EQ(LinesOf(TerminalLayout::Fit(after, {120, 40}, 0, 2, afterRows).text),
               (std::vector<std::string>{"[screen] Map", "    [1] Claim   0/10", "    Level 3   300 xp"}));
+    // A list's entries with no button: each starts a line of its own.
+    const std::string steps = "[dialog] LevelPathToGlory\n    level 1 \u00b7 xp 300\n    0%\n    level 2 \u00b7 xp 720\n    0%\n";
+    const std::vector<LineMark> stepRows = {{}, {1}, {1}, {2}, {2}};
+    EXPECT_EQ(LinesOf(TerminalLayout::Fit(steps, {120, 40}, 0, 2, stepRows).text),
+              (std::vector<std::string>{"[dialog] LevelPathToGlory", "    level 1 \u00b7 xp 300   0%", "    level 2 \u00b7 xp 720   0%"}));
 }
 
 }  // namespace

@@ -134,16 +134,15 @@ float Slack(float content, float view) {
     return std::max(0.0f, content - view);
 }
 
-// The content's rect grown to hold its rows towards its far ends (down, right): lists place
-// their rows with no layout pass that would size the content to them. Its start stays its own,
-// so a recycled row parked before it moves nothing.
+// The content's rect grown to hold its active rows: lists place their rows with no layout pass
+// that would size the content to them.
 Rect ContentBounds(const RectTransform& content) {
     Rect bounds = content.WorldRect();
     for (GameObject* row : content.gameObject().children()) {
         if (!row->activeInHierarchy() || row->IsPendingDestroy() || !row->GetComponent<RectTransform>()) continue;
         const Rect at = RectOf(*row);
-        bounds.yMin = std::min(bounds.yMin, at.yMin);
-        bounds.xMax = std::max(bounds.xMax, at.xMax);
+        bounds = {std::min(bounds.xMin, at.xMin), std::min(bounds.yMin, at.yMin), std::max(bounds.xMax, at.xMax),
+                  std::max(bounds.yMax, at.yMax)};
     }
     return bounds;
 }

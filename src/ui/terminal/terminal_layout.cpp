@@ -160,7 +160,9 @@ FittedView Fit(const std::string& rendered, TerminalSize size, int firstLine, in
         const auto heads = [&](std::size_t k) { return at(k + 1, false) && sameRow(k, k + 1) && !badge(k); };
         std::vector<std::string> run;
         std::size_t lastControl = i;
-        for (; at(i, control); ++i) {
+        // Texts of two rows (two entries of a list) never share a line.
+        const std::size_t first = i;
+        for (; at(i, control) && (control || i == first || sameRow(i - 1, i)); ++i) {
             run.push_back(own(i));
             lastControl = i;
             if (control && badge(i) && !heads(i + 2)) {

@@ -133,12 +133,23 @@ std::optional<Rows> RowsOf(GameObject& object) {
     }
     if (!(rows.list.rowSize > 0)) return std::nullopt;
     const ui::Rect view = ui::RectOf(*scroll->Viewport());
-    const ui::Rect all = ui::RectOf(*content);
+    // A recycling list sizes its content to its entries; any other may place its rows beyond it.
+    ui::Rect all = ui::RectOf(*content);
+    if (!object.GetComponent<InfiniteScrollerController>())
+        for (GameObject* child : content->children()) {
+            if (!child->activeInHierarchy() || child->IsPendingDestroy() || !child->GetComponent<ui::RectTransform>()) continue;
+            const ui::Rect at = ui::RectOf(*child);
+            all = {std::min(all.xMin, at.xMin), std::min(all.yMin, at.yMin), std::max(all.xMax, at.xMax), std::max(all.yMax, at.yMax)};
+        }
     constexpr float kSlack = 1e-3f;
     rows.list.pageRows = std::max(1, static_cast<int>(std::floor((vertical ? view.height() : view.width()) / rows.list.rowSize + kSlack)));
     const float before = vertical ? all.yMax - view.yMax : view.xMin - all.xMin;
     rows.first = std::max(0, static_cast<int>(std::floor(before / rows.list.rowSize + kSlack)));
     if (rows.counted) rows.first = std::min(rows.first, std::max(0, rows.total - 1));
+    // At its far end a list shows its last rows, however its viewport divides into rows.
+    const float slack = vertical ? all.height() - view.height() : all.width() - view.width();
+    if (rows.counted && !object.GetComponent<InfiniteScrollerController>() && slack > 0 && before >= slack - 1)
+        rows.first = std::max(0, rows.total - rows.list.pageRows);
     return rows;
 }
 
@@ -146,6 +157,7 @@ class Walker {
 public:
     std::vector<Section> sections;
     std::vector<ScrollList> scrollLists;
+    std::set<const GameObject*> listRows;  // the entries of the lists seen
 
     void Canvas(GameObject& root, const ui::Rect& canvasRect) {
         canvasRect_ = canvasRect;
@@ -213,6 +225,8 @@ private:
         const auto rows = RowsOf(object);
         if (!rows) return;
         scrollLists.push_back(rows->list);
+        if (GameObject* content = object.GetComponent<ui::ScrollRect>()->content.Get())
+            for (GameObject* child : content->children()) listRows.insert(child);
         const int last = std::min(rows->total, rows->first + rows->list.pageRows);
         if (!rows->counted || (rows->first == 0 && last >= rows->total)) return;
         // Only the rows in view are printed; a recycling list holds no more rows than it shows.
@@ -280,9 +294,10 @@ private:
 
 // The row of each of a section's lines: the outermost object that holds what drew it and no
 // more than one printed control, so a tile's figures and its button are of one row and the
-// next tile's of another. A line of a row with no control (a label among buttons, a button's
-// count beside it) or that nothing drew is of no row (0).
-std::vector<int> RowIdsOf(const Section& section, std::map<const GameObject*, int>& ids) {
+// next tile's of another; else the list entry that holds it. A line of neither (a label among
+// buttons, a button's count beside it) or that nothing drew is of no row (0).
+std::vector<int> RowIdsOf(const Section& section, const std::set<const GameObject*>& listRows,
+                          std::map<const GameObject*, int>& ids) {
     std::map<const GameObject*, int> controls;
     for (const Line& line : section.lines) {
         if (line.label.empty() || line.outOfView || !line.from) continue;
@@ -299,7 +314,10 @@ std::vector<int> RowIdsOf(const Section& section, std::map<const GameObject*, in
             row = at;
             if (at == section.root) break;
         }
-        rows.push_back(row && controls[row] == 1 ? ids.try_emplace(row, static_cast<int>(ids.size()) + 1).first->second : 0);
+        if (row && controls[row] != 1) row = nullptr;
+        for (const GameObject* at = line.from; !row && at && at != section.root; at = at->parent())
+            if (listRows.contains(at)) row = at;
+        rows.push_back(row ? ids.try_emplace(row, static_cast<int>(ids.size()) + 1).first->second : 0);
     }
     return rows;
 }
@@ -398,7 +416,7 @@ UiTreeView UiTreeView::Capture() {
             view.marks.push_back({});
         }
         if (section.header.starts_with("[screen] ") || section.header.starts_with("[dialog] ")) view.top = section.header;
-        const std::vector<int> rows = RowIdsOf(section, rowIds);
+        const std::vector<int> rows = RowIdsOf(section, walker.listRows, rowIds);
         for (std::size_t l = 0; l < section.lines.size(); ++l) {
             const Line& line = section.lines[l];
             // A label of many lines prints as many.
