@@ -222,11 +222,11 @@ private:
     }
 
     void ScrollView(GameObject& object, Section& section) {
+        if (const auto* scroll = object.GetComponent<ui::ScrollRect>(); scroll && scroll->content)
+            for (GameObject* child : scroll->content->children()) listRows.insert(child);
         const auto rows = RowsOf(object);
         if (!rows) return;
         scrollLists.push_back(rows->list);
-        if (GameObject* content = object.GetComponent<ui::ScrollRect>()->content.Get())
-            for (GameObject* child : content->children()) listRows.insert(child);
         const int last = std::min(rows->total, rows->first + rows->list.pageRows);
         if (!rows->counted || (rows->first == 0 && last >= rows->total)) return;
         // Only the rows in view are printed; a recycling list holds no more rows than it shows.
@@ -315,8 +315,12 @@ std::vector<int> RowIdsOf(const Section& section, const std::set<const GameObjec
             if (at == section.root) break;
         }
         if (row && controls[row] != 1) row = nullptr;
-        for (const GameObject* at = line.from; !row && at && at != section.root; at = at->parent())
-            if (listRows.contains(at)) row = at;
+        // A list entry inside that row (a dialog's one button over its list) is the finer row.
+        for (const GameObject* at = line.from; at && at != row && at != section.root; at = at->parent())
+            if (listRows.contains(at)) {
+                row = at;
+                break;
+            }
         rows.push_back(row ? ids.try_emplace(row, static_cast<int>(ids.size()) + 1).first->second : 0);
     }
     return rows;
