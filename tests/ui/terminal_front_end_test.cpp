@@ -275,6 +275,37 @@ TEST_F(TerminalTest, MarkupIsRenderedAndNamesMatchWithoutIt) {
     EXPECT_FALSE(Has(out.str(), "\x1b[")) << "nor escape sequences";
 }
 
+TEST_F(TerminalTest, AtATerminalFiguresStandBesideTheirOwnButtonAndAPictureKeepsItsLines) {
+    ui::RegisterTemplate("Ui/Dialogs/PacksDialog", [](engine::GameObject& root) {
+        root.AddComponent<ui::RectTransform>();
+        root.AddComponent<TestDialog>();
+        root.AddComponent<DialogCloseController>();
+        ui::AddLabel(root, "Road", "lane 1 |....|\nlane 2 |.C..|\nlane 3 |....|");
+        ui::AddLabel(root, "Map", "map |-P-|\n");
+        ui::AddLabel(root, "Speed", "120 km/h");
+        // Each pack's figures come before its button; the second's must not stand by the first's.
+        auto& packs = ui::AddPanel(root, "Packs");
+        for (const char* pack : {"1", "2"}) {
+            auto& tile = ui::AddPanel(packs, std::string("Pack") + pack);
+            ui::AddLabel(tile, "Silver", pack == std::string("1") ? "1000" : "5500");
+            ui::AddLabel(tile, "Gold", pack == std::string("1") ? "10" : "50");
+            ui::AddButton(tile, "Buy", std::string("Pack ") + pack);
+        }
+    });
+    ui->ShowDialog("PacksDialog");
+    std::istringstream in("wait 5\n");
+    TerminalFrontEnd& frontEnd = TerminalFrontEnd::Install(in, out);
+    frontEnd.SetTerminalSize([] { return TerminalSize{120, 40}; });
+    FramesUntil([&] { return Has(out.str(), "[dialog] PacksDialog"); });
+    const auto views = Views();
+    ASSERT_FALSE(views.empty());
+    EXPECT_TRUE(Has(views.back(), "      lane 1 |....|\n      lane 2 |.C..|\n      lane 3 |....|\n      map |-P-|\n"))
+        << views.back();
+    EXPECT_TRUE(Has(views.back(), "      1000   10   [4] Pack 1\n      5500   50   [5] Pack 2\n")) << views.back();
+    FramesUntil([&] { return frontEnd.InputFinished(); });
+    engine().DestroyImmediate(frontEnd.gameObject());
+}
+
 /// Notes each change of the input the lines drive, as a driving screen would read it.
 class InputWatcher : public engine::Component, public ui::PointerDownHandler, public ui::PointerUpHandler {
 public:

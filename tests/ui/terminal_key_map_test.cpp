@@ -61,6 +61,10 @@ TEST(TerminalKeyMapTest, EveryRaceControlAndMinigameHasAKeyNamedOnItsLine) {
 TEST(TerminalKeyMapTest, KeysTypeOnOtherViewsAndOnTheMinigameDialogsOtherKeysDo) {
     EXPECT_TRUE(TerminalKeyMaps::For(View("[screen] Map", {"Race"})).view.empty());
     EXPECT_TRUE(TerminalKeyMaps::For(View("[dialog] Pause", {"Resume"})).view.empty()) << "a dialog over the race";
+    EXPECT_EQ(TerminalKeyMaps::For(View("[screen] CarClaim", {"Tap"})).keysLine,
+              "Keys: number+Enter press \u00b7 Esc back \u00b7 quit")
+        << "where keys type, the first press is named";
+    EXPECT_EQ(TerminalKeyMaps::For(View("[dialog] Pause", {"Resume"})).keysLine, "Keys: number+Enter press \u00b7 Esc back \u00b7 quit");
     EXPECT_FALSE(TerminalKeyMaps::For(View("[screen] Race", {})).othersType);
     EXPECT_TRUE(TerminalKeyMaps::For(View("[dialog] RaceTyreMinigame", {})).othersType) << "Play and Skip are typed";
 }

@@ -200,7 +200,9 @@ TEST_F(KeysTest, ElsewhereTypedLinesPressByNumberOrNameAndEscapeIsBack) {
     TerminalFrontEnd& keys = Keys();
     Frames(2);
     EXPECT_FALSE(keys.Driving());
-    EXPECT_EQ(out.str().find("Keys:"), std::string::npos);
+    EXPECT_NE(out.str().find("\nKeys: number+Enter press \u00b7 Esc back \u00b7 scroll Cars up|down \u00b7 quit\n"),
+              std::string::npos)
+        << "a view where keys type names the first press: " << out.str();
     keys.TypeKeys("1");
     Frames(1);
     EXPECT_EQ(keys.TypedLine(), "1");
@@ -243,6 +245,44 @@ TEST_F(KeysTest, ScrollMovesAListAPageAndBack) {
                                               "Cars: rows 4-11 of 40"}));
     EXPECT_EQ(Hints(), 3) << "one line each for a bad way, an unknown view and a bad count";
     EXPECT_NE(out.str().find("the scroll views here: Cars."), std::string::npos);
+    engine().DestroyImmediate(frontEnd.gameObject());
+}
+
+TEST_F(KeysTest, AListWhoseRowsLieBeyondItsContentScrollsAndSaysWhenItCannot) {
+    // Rows placed one under another by their list, with no layout to size the content to them.
+    ui::RegisterTemplate("Ui/Screens/Garage", [](engine::GameObject& root) {
+        root.AddComponent<ui::RectTransform>();
+        root.AddComponent<BackScreen>();
+        ui::ScrollRect& list = ui::AddScrollView(root, "Steps");
+        auto* viewport = list.viewport->GetComponent<ui::RectTransform>();
+        viewport->anchorMin = viewport->anchorMax = {0.5f, 0.5f};
+        viewport->offsetMin = {-100, -150};
+        viewport->offsetMax = {100, 150};
+        for (int row = 0; row < 12; ++row) {
+            auto& item = ui::AddLabel(*list.content, "Row" + std::to_string(row), "Level " + std::to_string(row + 1));
+            auto* rect = item.gameObject().GetComponent<ui::RectTransform>();
+            rect->anchorMin = rect->anchorMax = rect->pivot = {0, 1};
+            rect->SetSizeDelta({200, 50});
+            rect->SetAnchoredPosition({0, -50.0f * row});
+        }
+    });
+    ui->ShowScreen(ScreenType::Garage, {}, false);
+    const auto path = dataFolder() / "actions.txt";
+    std::ofstream(path) << "scroll Steps up\nwait 0.2\nscroll Steps down\nwait 0.2\nscroll Steps down 20\nwait 0.2\n"
+                           "scroll Steps down\nwait 0.2\n";
+    std::ifstream file(path);
+    TerminalFrontEnd& frontEnd = TerminalFrontEnd::Install(file, out);
+    std::vector<std::string> rows;
+    for (int frame = 0; frame < 600 && !engine().quitRequested(); ++frame) {
+        Frames(1);
+        const std::string& text = frontEnd.LastView().text;
+        const auto at = text.find("Steps: rows ");
+        const std::string line = at == std::string::npos ? "" : text.substr(at, text.find('\n', at) - at);
+        if (rows.empty() || rows.back() != line) rows.push_back(line);
+    }
+    EXPECT_EQ(rows, (std::vector<std::string>{"Steps: rows 1-6 of 12", "Steps: rows 7-12 of 12"}));
+    EXPECT_NE(out.str().find("Steps shows its first rows: it cannot scroll up."), std::string::npos) << out.str();
+    EXPECT_NE(out.str().find("Steps shows its last rows: it cannot scroll down."), std::string::npos);
     engine().DestroyImmediate(frontEnd.gameObject());
 }
 

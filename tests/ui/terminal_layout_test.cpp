@@ -124,4 +124,53 @@ TEST(TerminalLayoutTest, ALoneButtonSharesALineWithTheFiguresUnderItARowOnlyWith
     EXPECT_EQ(narrow[2], "    [--] 0%   0/10");
 }
 
+TEST(TerminalLayoutTest, ThePicturesLinesStandOneUnderAnotherAtEveryWidth) {
+    // The race's road: four lanes of one text and the map's line, with the speed under them.
+    std::string text = "[screen] Race\n";
+    std::vector<LineMark> marks(1);
+    for (int lane = 1; lane <= 4; ++lane) {
+        text += "    lane " + std::to_string(lane) + " |" + std::string(24, '.') + "|\n";
+        marks.push_back({0, true});
+    }
+    text += "    map    |----P-----|\n    120 km/h\n    Place 2\n";
+    marks.push_back({0, true});
+    marks.resize(marks.size() + 2);
+    for (const int columns : {80, 120, 160, 200}) {
+        const auto lines = LinesOf(TerminalLayout::Fit(text, {columns, 40}, 0, 2, marks).text);
+        ASSERT_EQ(lines.size(), 7u) << columns << " columns:\n" << TerminalLayout::Fit(text, {columns, 40}, 0, 2, marks).text;
+        for (int lane = 1; lane <= 4; ++lane)
+            EXPECT_EQ(lines[static_cast<std::size_t>(lane)], "    lane " + std::to_string(lane) + " |" + std::string(24, '.') + "|")
+                << columns << " columns";
+        EXPECT_EQ(lines[5], "    map    |----P-----|") << columns << " columns";
+        EXPECT_EQ(lines[6], "    120 km/h   Place 2") << "texts that are no picture still share a line";
+    }
+}
+
+TEST(TerminalLayoutTest, FiguresGoBesideTheButtonOfTheirOwnRowOnly) {
+    // Silver packs: each tile's figures come before its button.
+    const std::string packs = "[dialog] Market\n    Silver\n    1000\n    10\n    [1] Pack 1\n    5500\n    50\n    [2] Pack 2\n"
+                              "    12000\n    100\n    [3] Pack 3\n    [4] Free silver\n";
+    const std::vector<LineMark> packRows = {{}, {1}, {2}, {2}, {2}, {3}, {3}, {3}, {4}, {4}, {4}, {5}};
+    EXPECT_EQ(LinesOf(TerminalLayout::Fit(packs, {120, 40}, 0, 2, packRows).text),
+              (std::vector<std::string>{"[dialog] Market", "    Silver", "    1000   10   [1] Pack 1", "    5500   50   [2] Pack 2",
+                                        "    12000   100   [3] Pack 3", "    [4] Free silver"}));
+    // Missions: each row's button comes after its figures, and the next row's must not join it.
+    const std::string missions = "[dialog] CrateMissions\n    Finish 5 races\n    2/5\n    [1] Start\n    Win 3 races\n    0/3\n"
+                                 "    [2] Obtain\n";
+    const std::vector<LineMark> missionRows = {{}, {1}, {1}, {1}, {2}, {2}, {2}};
+    EXPECT_EQ(LinesOf(TerminalLayout::Fit(missions, {120, 40}, 0, 2, missionRows).text),
+              (std::vector<std::string>{"[dialog] CrateMissions", "    Finish 5 races   2/5   [1] Start",
+                                        "    Win 3 races   0/3   [2] Obtain"}));
+    // A button whose figures follow it takes those of its row, never the next row's.
+    const std::string after = "[screen] Map\n    [1] Claim\n    0/10\n    Level 3\n    300 xp\n";
+    const std::vector<LineMark> afterRows = {{}, {1}, {1}, {2}, {2}};
+    EXPECT_EQ(LinesOf(TerminalLayout::Fit(after, {120, 40}, 0, 2, afterRows).text),
+              (std::vector<std::string>{"[screen] Map", "    [1] Claim   0/10", "    Level 3   300 xp"}));
+    // A list's entries with no button: each starts a line of its own.
+    const std::string steps = "[dialog] LevelPathToGlory\n    level 1 \u00b7 xp 300\n    0%\n    level 2 \u00b7 xp 720\n    0%\n";
+    const std::vector<LineMark> stepRows = {{}, {1}, {1}, {2}, {2}};
+    EXPECT_EQ(LinesOf(TerminalLayout::Fit(steps, {120, 40}, 0, 2, stepRows).text),
+              (std::vector<std::string>{"[dialog] LevelPathToGlory", "    level 1 \u00b7 xp 300   0%", "    level 2 \u00b7 xp 720   0%"}));
+}
+
 }  // namespace

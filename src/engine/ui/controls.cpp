@@ -134,6 +134,19 @@ float Slack(float content, float view) {
     return std::max(0.0f, content - view);
 }
 
+// The content's rect grown to hold its active rows: lists place their rows with no layout pass
+// that would size the content to them.
+Rect ContentBounds(const RectTransform& content) {
+    Rect bounds = content.WorldRect();
+    for (GameObject* row : content.gameObject().children()) {
+        if (!row->activeInHierarchy() || row->IsPendingDestroy() || !row->GetComponent<RectTransform>()) continue;
+        const Rect at = RectOf(*row);
+        bounds = {std::min(bounds.xMin, at.xMin), std::min(bounds.yMin, at.yMin), std::max(bounds.xMax, at.xMax),
+                  std::max(bounds.yMax, at.yMax)};
+    }
+    return bounds;
+}
+
 }  // namespace
 
 GameObject* ScrollRect::Viewport() const {
@@ -153,7 +166,7 @@ void ScrollRect::SetNormalizedPosition(Vector2 position) {
     }
     // Normalised 1 puts the content's top (right) end at the viewport's top (left) end.
     const Rect view = RectOf(*Viewport());
-    const Rect now = rect->WorldRect();
+    const Rect now = ContentBounds(*rect);
     Vector2 move{};
     if (horizontal)
         move.x = (view.xMin - position.x * Slack(now.width(), view.width())) - now.xMin;
@@ -172,7 +185,7 @@ void ScrollRect::ScrollBy(Vector2 delta) {
     if (movementType != MovementType::Unrestricted) {
         // Limited before the move, so a far drag never takes the content where floats are coarse.
         const Rect view = RectOf(*Viewport());
-        const Rect now = rect->WorldRect();
+        const Rect now = ContentBounds(*rect);
         const double top = std::clamp(static_cast<double>(now.yMax) + delta.y, static_cast<double>(view.yMax),
                                       static_cast<double>(view.yMax) + Slack(now.height(), view.height()));
         const double left = std::clamp(static_cast<double>(now.xMin) + delta.x,
@@ -188,7 +201,7 @@ void ScrollRect::Settle() {
     RectTransform* rect = RectIn(content);
     if (!rect) return;
     const Rect view = RectOf(*Viewport());
-    Rect now = rect->WorldRect();
+    Rect now = ContentBounds(*rect);
     // The top (left) end may not come below (right of) the viewport's, nor the far end above.
     // A second pass takes out what float rounding left after a move from far away.
     for (int pass = 0; pass < 2 && movementType != MovementType::Unrestricted; ++pass) {
@@ -199,7 +212,7 @@ void ScrollRect::Settle() {
         move.x = std::clamp(now.xMin, view.xMin - slackX, view.xMin) - now.xMin;
         if (move.x == 0 && move.y == 0) break;
         rect->SetAnchoredPosition(rect->anchoredPosition() + move);
-        now = rect->WorldRect();
+        now = ContentBounds(*rect);
     }
     const float slackY = Slack(now.height(), view.height());
     const float slackX = Slack(now.width(), view.width());

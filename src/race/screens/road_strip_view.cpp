@@ -114,7 +114,8 @@ void RoadStripView::Update() {
         std::vector<std::pair<float, int>> rivals;
         for (const RoadStrip::Thing& thing : things)
             if (thing.kind == RoadStrip::Kind::Rival) rivals.push_back({fraction(length > 0 ? thing.metres / length : 0), thing.place});
-        map->text = RoadStrip::MapLine(fraction(player->trackProgressTime), rivals);
+        // Its line break keeps the map on a line of its own under the lanes at a terminal.
+        map->text = RoadStrip::MapLine(fraction(player->trackProgressTime), rivals) + "\n";
     }
     std::string joined;
     for (const std::string& line : RoadStrip::Render(lanes, player->trackProgressTime * length, things, finish))

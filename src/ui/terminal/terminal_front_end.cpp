@@ -77,6 +77,24 @@ std::string Structure(const UiTreeView& view) {
 
 double Unscaled() { return engine::Time::UnscaledTime(); }
 
+/// The view's marks for its rendered lines: a label's line break markup renders as more lines,
+/// which stand as drawn.
+std::vector<LineMark> RenderedMarks(const UiTreeView& view) {
+    std::vector<LineMark> marks;
+    std::size_t start = 0;
+    for (std::size_t k = 0; start < view.text.size(); ++k) {
+        std::size_t end = view.text.find('\n', start);
+        if (end == std::string::npos) end = view.text.size();
+        const LineMark mark = k < view.marks.size() ? view.marks[k] : LineMark{};
+        const std::string rendered = RichTextRenderer::Render(view.text.substr(start, end - start), TerminalStyle::Plain);
+        const auto more = std::count(rendered.begin(), rendered.end(), '\n');
+        marks.push_back(more > 0 ? LineMark{mark.row, true} : mark);
+        marks.insert(marks.end(), static_cast<std::size_t>(more), LineMark{mark.row, true});
+        start = end + 1;
+    }
+    return marks;
+}
+
 /// A control that acts while it is held (a pedal) rather than when it is clicked.
 bool IsPedal(engine::GameObject& object) {
     auto* selectable = object.GetComponent<engine::ui::Selectable>();
@@ -239,13 +257,13 @@ void TerminalFrontEnd::Draw(const UiTreeView& view, bool atOnce) {
 void TerminalFrontEnd::Print(const UiTreeView& view) {
     if (style_ == TerminalStyle::Ansi) out_ << kRedrawInPlace;
     std::string text = RichTextRenderer::Render(view.text, style_);
-    std::string keys = keysFrom_ && typed_.empty() && !keyMap_.view.empty() ? keyMap_.keysLine + '\n' : std::string();
+    std::string keys = keysFrom_ && typed_.empty() && !keyMap_.keysLine.empty() ? keyMap_.keysLine + '\n' : std::string();
     if (!shownHint_.empty()) keys += shownHint_ + '\n';
     std::string rule = kRule;
     if (terminalSize_) {
         // The rule, the keys and the line being typed take rows too.
         const int reserved = 2 + static_cast<int>(std::count(keys.begin(), keys.end(), '\n'));
-        const FittedView fitted = TerminalLayout::Fit(text, size_, viewLine_, reserved);
+        const FittedView fitted = TerminalLayout::Fit(text, size_, viewLine_, reserved, RenderedMarks(view));
         if (viewLine_ >= 0) viewLine_ = fitted.firstLine;
         firstShown_ = fitted.firstLine;
         text = fitted.text;
@@ -652,10 +670,15 @@ void TerminalFrontEnd::Scroll(const std::string& line) {
         return;
     }
     auto* scroll = list->object->GetComponent<engine::ui::ScrollRect>();
-    if (!scroll) return;
+    auto* content = scroll && scroll->content ? scroll->content->GetComponent<engine::ui::RectTransform>() : nullptr;
+    if (!content) return;
     // Down brings later rows into view: the content moves up (or, across, to the left).
-    const float distance = list->rowSize * static_cast<float>(rows) * (Lower(way) == "down" ? 1.0f : -1.0f);
+    const bool down = Lower(way) == "down";
+    const float distance = list->rowSize * static_cast<float>(rows) * (down ? 1.0f : -1.0f);
+    const engine::ui::Vector2 before = content->anchoredPosition();
     scroll->ScrollBy(list->vertical ? engine::ui::Vector2{0, distance} : engine::ui::Vector2{-distance, 0});
+    if (content->anchoredPosition() == before)
+        Hint(list->name + (down ? " shows its last rows: it cannot scroll down." : " shows its first rows: it cannot scroll up."));
 }
 
 void TerminalFrontEnd::NoControl(const std::string& line, const std::string& name) {

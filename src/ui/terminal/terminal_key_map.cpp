@@ -96,6 +96,17 @@ KeyMap Tyres() {
             "Press the arrow of the hint's way again and again until the game ends: each adds wheel speed."};
 }
 
+// Where every key types: what a newcomer presses first, and the lists that scroll.
+KeyMap Typed(const UiTreeView& view) {
+    KeyMap map;
+    map.keysLine = "Keys: number+Enter press \u00b7 Esc back";
+    if (!view.scrollLists.empty())
+        map.keysLine += " \u00b7 scroll " + (view.scrollLists.size() == 1 ? view.scrollLists.front().name : std::string("NAME")) +
+                        " up|down";
+    map.keysLine += " \u00b7 quit";
+    return map;
+}
+
 }  // namespace
 
 const KeyBinding* KeyMap::Find(const TerminalKey& key) const {
@@ -125,13 +136,13 @@ KeyMap For(const UiTreeView& view) {
         if (top == "RaceStartLightsTachometerMinigame") return StartLights();
         if (top == "BrakeStartLights") return BrakeStartLights();
         if (top == "RaceTyreMinigame") return Tyres();
-        return {};
+        return Typed(view);
     }
     if (top == "Race") return Race(view);
     if (top == "RaceFreeRide") return FreeRide();
     if (top == "Donuts") return Donuts();
     if (top == "BrakeMinigame") return Brake();
-    return {};
+    return Typed(view);
 }
 
 }  // namespace TerminalKeyMaps

@@ -42,7 +42,8 @@ namespace TerminalKeyMaps {
 /// The screens on which keys drive.
 inline constexpr const char* kDrivingScreens[] = {"Race", "RaceFreeRide", "Donuts", "BrakeMinigame"};
 
-/// The keys of the view's top screen or dialog; an empty map where keys type.
+/// The keys of the view's top screen or dialog; where keys type, a map with no view and
+/// bindings whose keys line names the first press.
 KeyMap For(const UiTreeView& view);
 
 /// The name of the view's top screen or dialog, without its kind; whether it is a dialog.

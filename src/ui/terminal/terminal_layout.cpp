@@ -125,51 +125,77 @@ std::string Shorten(const std::string& line, int columns) {
     return kept;
 }
 
-FittedView Fit(const std::string& rendered, TerminalSize size, int firstLine, int reserved) {
+FittedView Fit(const std::string& rendered, TerminalSize size, int firstLine, int reserved,
+               const std::vector<LineMark>& marks) {
     const int columns = std::max(20, size.columns);
     const std::vector<std::string> lines = Lines(rendered);
+    const auto markOf = [&](std::size_t k) { return k < marks.size() ? marks[k] : LineMark{}; };
+    // A line of no row goes with any, so a view without rows is laid out by indent alone.
+    const auto sameRow = [&](std::size_t a, std::size_t b) {
+        const int ra = markOf(a).row, rb = markOf(b).row;
+        return ra == 0 || rb == 0 || ra == rb;
+    };
     std::vector<std::string> laid;
     for (std::size_t i = 0; i < lines.size();) {
         const std::string& line = lines[i];
-        if (line.find_first_not_of(' ') == std::string::npos || IsHeader(line)) {
+        if (line.find_first_not_of(' ') == std::string::npos || IsHeader(line) || markOf(i).kept) {
             laid.push_back(Shorten(line, columns));
             ++i;
             continue;
         }
         const int indent = IndentOf(line);
         const bool control = IsControl(line);
-        const auto at = [&](std::size_t k, bool asControl) {
+        const auto any = [&](std::size_t k) {
             return k < lines.size() && !IsHeader(lines[k]) && lines[k].find_first_not_of(' ') != std::string::npos &&
-                   IndentOf(lines[k]) == indent && IsControl(lines[k]) == asControl;
+                   !markOf(k).kept && IndentOf(lines[k]) == indent;
         };
-        // A control with one short text before the next control (a button's count) keeps it as a
-        // badge, so a row of buttons goes on past it; not when that next control heads texts of
-        // its own, which the texts after the row would then lose.
+        const auto at = [&](std::size_t k, bool asControl) { return any(k) && IsControl(lines[k]) == asControl; };
+        const auto own = [&](std::size_t k) { return lines[k].substr(static_cast<std::size_t>(indent)); };
+        // A control with one short text of its row before the next control (a button's count)
+        // keeps it as a badge, so a row of buttons goes on past it; not when that next control
+        // heads texts of its own, which the texts after the row would then lose.
         const auto badge = [&](std::size_t k) {
-            return at(k + 1, false) && Width(lines[k + 1]) - indent <= kBadgeCells && at(k + 2, true);
+            return at(k + 1, false) && sameRow(k, k + 1) && Width(lines[k + 1]) - indent <= kBadgeCells && at(k + 2, true);
         };
-        const auto heads = [&](std::size_t k) { return at(k + 1, false) && !badge(k); };
+        const auto heads = [&](std::size_t k) { return at(k + 1, false) && sameRow(k, k + 1) && !badge(k); };
         std::vector<std::string> run;
-        for (; at(i, control); ++i) {
-            run.push_back(lines[i].substr(static_cast<std::size_t>(indent)));
+        std::size_t lastControl = i;
+        // Texts of two rows (two entries of a list) never share a line.
+        const std::size_t first = i;
+        for (; at(i, control) && (control || i == first || sameRow(i - 1, i)); ++i) {
+            run.push_back(own(i));
+            lastControl = i;
             if (control && badge(i) && !heads(i + 2)) {
-                run.back() += std::string(kTextGap, ' ') + lines[i + 1].substr(static_cast<std::size_t>(indent));
+                run.back() += std::string(kTextGap, ' ') + own(i + 1);
                 ++i;
             }
         }
-        const auto textFollows = [&] { return at(i, false); };
-        if (control && run.size() == 1 && textFollows()) {
+        const auto textFollows = [&] { return at(i, false) && sameRow(lastControl, i); };
+        if (!control) {
+            // Figures before their row's control (a tile's price, then its button) go on the
+            // control's line, with the rest of the row, and never on a neighbour's.
+            const int row = i > 0 ? markOf(i - 1).row : 0;
+            std::size_t lead = run.size();
+            if (row != 0 && at(i, true) && markOf(i).row == row)
+                while (lead > 0 && markOf(i - (run.size() - lead) - 1).row == row) --lead;
+            Shared(std::vector<std::string>(run.begin(), run.begin() + static_cast<std::ptrdiff_t>(lead)), indent, columns, laid);
+            if (lead < run.size()) {
+                std::vector<std::string> whole(run.begin() + static_cast<std::ptrdiff_t>(lead), run.end());
+                for (; any(i) && markOf(i).row == row; ++i) whole.push_back(own(i));
+                Shared(whole, indent, columns, laid);
+            }
+        } else if (run.size() == 1 && textFollows()) {
             // A lone control and the texts under it (a panel's button and its figures) share a
             // line where they fit, so a hub of many small panels stays on one screen.
-            for (; textFollows(); ++i) run.push_back(lines[i].substr(static_cast<std::size_t>(indent)));
+            for (; textFollows(); ++i) run.push_back(own(i));
             Shared(run, indent, columns, laid);
-        } else if (control) {
+        } else {
             Columns(run, indent, columns, laid);
             // One text under a row of controls (a strip's count) ends the row's last line where it
             // fits; a run of texts keeps its own lines.
             const bool loneText = textFollows() && !at(i + 1, false);
             if (loneText) {
-                const std::string text = lines[i].substr(static_cast<std::size_t>(indent));
+                const std::string text = own(i);
                 if (Width(laid.back()) + kTextGap + Width(text) <= columns) {
                     laid.back() += std::string(kTextGap, ' ') + text;
                     ++i;
@@ -179,12 +205,10 @@ FittedView Fit(const std::string& rendered, TerminalSize size, int firstLine, in
                 // A row whose last line wrapped to one control (a panel's Claim) leaves it lone:
                 // it takes the texts under it as a lone control does.
                 std::vector<std::string> shared{run.back()};
-                for (; textFollows(); ++i) shared.push_back(lines[i].substr(static_cast<std::size_t>(indent)));
+                for (; textFollows(); ++i) shared.push_back(own(i));
                 laid.pop_back();
                 Shared(shared, indent, columns, laid);
             }
-        } else {
-            Shared(run, indent, columns, laid);
         }
     }
 

@@ -3,6 +3,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 /// A terminal's size in character cells.
 struct TerminalSize {
@@ -19,6 +20,14 @@ struct FittedView {
     int totalLines = 0;  ///< laid out, before the cut
 };
 
+/// What the view knows of a line that its text does not say.
+struct LineMark {
+    /// Lines of one row (a list's entry, a tile with its button) share the number; 0 for a line
+    /// of no row, which may go with any.
+    int row = 0;
+    bool kept = false;  ///< a line of a picture (a text of many lines): never shares a line
+};
+
 namespace TerminalLayout {
 
 /// Cells a rendered line takes: escape sequences take none, a UTF-8 character one.
@@ -33,7 +42,10 @@ std::string Shorten(const std::string& line, int columns);
 /// `firstLine` on that do are kept, and a last line says how to see the rest; `firstLine` is
 /// clamped to the laid-out lines. A negative `firstLine` starts at the top of a view that is one
 /// section; in a cut view with more, the page ends with the last section (a dialog over the
-/// hub), from its header when the section is taller than the page.
-FittedView Fit(const std::string& rendered, TerminalSize size, int firstLine, int reserved);
+/// hub), from its header when the section is taller than the page. `marks` go with the lines in
+/// order: a text goes on a control's line only when both are of one row, a row's texts before
+/// its control share its line, and a kept line stands alone.
+FittedView Fit(const std::string& rendered, TerminalSize size, int firstLine, int reserved,
+               const std::vector<LineMark>& marks = {});
 
 }  // namespace TerminalLayout

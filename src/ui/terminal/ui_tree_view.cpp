@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <map>
 #include <optional>
 #include <set>
 #include <sstream>
@@ -36,10 +37,13 @@ struct Line {
     bool outOfView = false;  // in a row of a list that is scrolled away
     bool field = false;      // a text input field, typed into rather than pressed
     bool settable = false;   // a slider or box slider, set to a value rather than pressed
+    const GameObject* from = nullptr;  // what drew it; none for a list's count
+    bool kept = false;                 // a line of a text of many lines
 };
 
 struct Section {
     std::string header;
+    const GameObject* root = nullptr;
     int depth = 0;
     std::vector<Line> lines;
     bool hidesBelow = false;   // an opaque graphic over the whole canvas
@@ -129,12 +133,23 @@ std::optional<Rows> RowsOf(GameObject& object) {
     }
     if (!(rows.list.rowSize > 0)) return std::nullopt;
     const ui::Rect view = ui::RectOf(*scroll->Viewport());
-    const ui::Rect all = ui::RectOf(*content);
+    // A recycling list sizes its content to its entries; any other may place its rows beyond it.
+    ui::Rect all = ui::RectOf(*content);
+    if (!object.GetComponent<InfiniteScrollerController>())
+        for (GameObject* child : content->children()) {
+            if (!child->activeInHierarchy() || child->IsPendingDestroy() || !child->GetComponent<ui::RectTransform>()) continue;
+            const ui::Rect at = ui::RectOf(*child);
+            all = {std::min(all.xMin, at.xMin), std::min(all.yMin, at.yMin), std::max(all.xMax, at.xMax), std::max(all.yMax, at.yMax)};
+        }
     constexpr float kSlack = 1e-3f;
     rows.list.pageRows = std::max(1, static_cast<int>(std::floor((vertical ? view.height() : view.width()) / rows.list.rowSize + kSlack)));
     const float before = vertical ? all.yMax - view.yMax : view.xMin - all.xMin;
     rows.first = std::max(0, static_cast<int>(std::floor(before / rows.list.rowSize + kSlack)));
     if (rows.counted) rows.first = std::min(rows.first, std::max(0, rows.total - 1));
+    // At its far end a list shows its last rows, however its viewport divides into rows.
+    const float slack = vertical ? all.height() - view.height() : all.width() - view.width();
+    if (rows.counted && !object.GetComponent<InfiniteScrollerController>() && slack > 0 && before >= slack - 1)
+        rows.first = std::max(0, rows.total - rows.list.pageRows);
     return rows;
 }
 
@@ -142,10 +157,12 @@ class Walker {
 public:
     std::vector<Section> sections;
     std::vector<ScrollList> scrollLists;
+    std::set<const GameObject*> listRows;  // the entries of the lists seen
 
     void Canvas(GameObject& root, const ui::Rect& canvasRect) {
         canvasRect_ = canvasRect;
         sections.push_back({});
+        sections.back().root = &root;
         Visit(root, sections.size() - 1, 0, false);
     }
 
@@ -163,10 +180,12 @@ private:
         if (seen)
             if (const auto* text = object.GetComponent<ui::Text>();
                 text && text->IsActiveAndEnabled())
-                AddText(sections[section], text->text);
+                AddText(sections[section], text->text, object);
         if (const auto* image = object.GetComponent<ui::Image>();
-            seen && image && image->IsActiveAndEnabled() && image->type == ui::Image::Type::Filled)
+            seen && image && image->IsActiveAndEnabled() && image->type == ui::Image::Type::Filled) {
             sections[section].lines.push_back({Bar(image->fillAmount()), {}, {}});
+            sections[section].lines.back().from = &object;
+        }
         if (seen) ScrollView(object, sections[section]);
         MarkOutOfView(sections[section], first, outOfView);
 
@@ -181,7 +200,7 @@ private:
         }
         // What opens over a section is drawn after all of the section's own content.
         for (GameObject* child : nested) {
-            sections.push_back({HeaderOf(*child), depth + 1, {}, false, false});
+            sections.push_back({HeaderOf(*child), child, depth + 1, {}, false, false});
             Visit(*child, sections.size() - 1, depth + 1, false);
         }
     }
@@ -203,6 +222,8 @@ private:
     }
 
     void ScrollView(GameObject& object, Section& section) {
+        if (const auto* scroll = object.GetComponent<ui::ScrollRect>(); scroll && scroll->content)
+            for (GameObject* child : scroll->content->children()) listRows.insert(child);
         const auto rows = RowsOf(object);
         if (!rows) return;
         scrollLists.push_back(rows->list);
@@ -223,10 +244,17 @@ private:
                                  {}, {}});
     }
 
-    static void AddText(Section& section, const std::string& text) {
+    // A text of many lines is a picture (the road's lanes, one under another): its lines are
+    // kept as drawn. One that ends in a line break asks for a line of its own as well.
+    static void AddText(Section& section, const std::string& text, const GameObject& from) {
+        const bool kept = text.find('\n') != std::string::npos;
         std::istringstream lines(text);
         for (std::string line; std::getline(lines, line);)
-            if (!line.empty()) section.lines.push_back({line, {}, {}});
+            if (!line.empty()) {
+                section.lines.push_back({line, {}, {}});
+                section.lines.back().from = &from;
+                section.lines.back().kept = kept;
+            }
     }
 
     static bool Control(GameObject& object, Section& section) {
@@ -256,13 +284,47 @@ private:
                                dynamic_cast<ui::Dropdown*>(selectable)) &&
                               selectable->IsInteractable();
         if (selectable->IsPressable() || field || settable) control = object.GetHandle();
-        section.lines.push_back({text, control, label, false, field, settable});
+        section.lines.push_back({text, control, label, false, field, settable, &object});
         return true;
     }
 
     ui::Rect canvasRect_;
     std::set<const GameObject*> scrolledAway_;
 };
+
+// The row of each of a section's lines: the outermost object that holds what drew it and no
+// more than one printed control, so a tile's figures and its button are of one row and the
+// next tile's of another; else the list entry that holds it. A line of neither (a label among
+// buttons, a button's count beside it) or that nothing drew is of no row (0).
+std::vector<int> RowIdsOf(const Section& section, const std::set<const GameObject*>& listRows,
+                          std::map<const GameObject*, int>& ids) {
+    std::map<const GameObject*, int> controls;
+    for (const Line& line : section.lines) {
+        if (line.label.empty() || line.outOfView || !line.from) continue;
+        for (const GameObject* at = line.from; at; at = at->parent()) {
+            ++controls[at];
+            if (at == section.root) break;
+        }
+    }
+    std::vector<int> rows;
+    for (const Line& line : section.lines) {
+        const GameObject* row = nullptr;
+        for (const GameObject* at = line.from; at; at = at->parent()) {
+            if (controls[at] > 1) break;
+            row = at;
+            if (at == section.root) break;
+        }
+        if (row && controls[row] != 1) row = nullptr;
+        // A list entry inside that row (a dialog's one button over its list) is the finer row.
+        for (const GameObject* at = line.from; at && at != row && at != section.root; at = at->parent())
+            if (listRows.contains(at)) {
+                row = at;
+                break;
+            }
+        rows.push_back(row ? ids.try_emplace(row, static_cast<int>(ids.size()) + 1).first->second : 0);
+    }
+    return rows;
+}
 
 // Canvases that are not inside another canvas, in scene order.
 std::vector<GameObject*> RootCanvases() {
@@ -287,8 +349,12 @@ void GuiSections(UiTreeView& view, std::ostringstream& out) {
         for (std::size_t i = 0; i < pass.items.size(); ++i) {
             const engine::Gui::Item& item = pass.items[i];
             if (item.window != window) continue;
-            if (!any) out << header << '\n';
+            if (!any) {
+                out << header << '\n';
+                view.marks.push_back({});
+            }
             any = true;
+            view.marks.push_back({});
             out << "    ";
             if (item.kind == engine::Gui::Item::Kind::Button) {
                 const int number = static_cast<int>(view.pressables.size()) + 1;
@@ -304,7 +370,10 @@ void GuiSections(UiTreeView& view, std::ostringstream& out) {
         for (std::size_t i = 0; title.empty() && i < pass.items.size(); ++i)
             if (pass.items[i].window == w) title = pass.items[i].text;
         const std::string header = "[window] " + title;
-        if (!print(header, w)) out << header << '\n';
+        if (!print(header, w)) {
+            out << header << '\n';
+            view.marks.push_back({});
+        }
     }
     print("[window] Overlay", std::nullopt);
 }
@@ -339,15 +408,25 @@ UiTreeView UiTreeView::Capture() {
     }
 
     std::ostringstream out;
+    std::map<const GameObject*, int> rowIds;
     for (std::size_t i = 0; i < sections.size(); ++i) {
         if (hidden[i]) continue;
         const Section& section = sections[i];
         if (section.blocksBelow) view.blocked = true;
         if (!shown[i]) continue;
         const std::string indent(static_cast<std::size_t>(std::max(0, section.depth - 1)) * 2, ' ');
-        if (!section.header.empty()) out << indent << section.header << '\n';
+        if (!section.header.empty()) {
+            out << indent << section.header << '\n';
+            view.marks.push_back({});
+        }
         if (section.header.starts_with("[screen] ") || section.header.starts_with("[dialog] ")) view.top = section.header;
-        for (const Line& line : section.lines) {
+        const std::vector<int> rows = RowIdsOf(section, walker.listRows, rowIds);
+        for (std::size_t l = 0; l < section.lines.size(); ++l) {
+            const Line& line = section.lines[l];
+            // A label of many lines prints as many.
+            if (!line.outOfView)
+                view.marks.insert(view.marks.end(), 1 + std::count(line.text.begin(), line.text.end(), '\n'),
+                                  LineMark{rows[l], line.kept});
             const GameObject* object = line.control.Get();
             if (line.settable) {
                 if (object && !covered[i]) view.sliders.push_back({0, line.label, line.control, object->name(), section.header, {}});

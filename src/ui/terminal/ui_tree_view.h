@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/handle.h"
+#include "ui/terminal/terminal_layout.h"
 
 namespace engine {
 class GameObject;
@@ -35,6 +36,9 @@ struct ScrollList {
 /// One look at the UI: every canvas, its screens, dialogs and overlays in drawing order.
 struct UiTreeView {
     std::string text;
+    /// One per line of `text`: the row a line belongs to (the tile or list entry that holds it
+    /// with no more than one control), and the lines of a text of many lines, kept as drawn.
+    std::vector<LineMark> marks;
     std::vector<PressableControl> pressables;
     /// Controls in rows of a list that are out of view: not printed nor numbered, pressed by name.
     std::vector<PressableControl> unprinted;
