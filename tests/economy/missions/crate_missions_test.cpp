@@ -330,7 +330,9 @@ TEST_F(CrateMissionsTest, APrizeThatAdvancesItsOwnTaskIsPaidOnce) {
         EXPECT_EQ(Missions().Quests, (std::vector<DataModel::CrateQuestData>{{1, 0}})) << id;
         EXPECT_EQ(Missions().Progress, 1) << id;
         EXPECT_EQ(Missions().Counter, 1) << id;
-        if (id == 90) EXPECT_EQ(Held("xp"), xpBefore + 150);
+        if (id == 90) {
+            EXPECT_EQ(Held("xp"), xpBefore + 150);
+        }
         dialog->Close(false);
         Frames(1);
     }
