@@ -123,8 +123,11 @@ void LevelPathToGloryItem::OnClaimVipClick() {
 }
 
 void LevelPathToGloryItem::OnClaim(const PlayerLevelConfig& gloryConfig, bool isVip) {
-    CratesUtils::GenerateCratePrizeAndShowDialog(isVip ? gloryConfig.prizeVip : gloryConfig.prize, LeagueUtils::GetCurrentLeague(),
-                                                 "pathToGloryPlayer", "free", std::nullopt);
+    // A prize that granted nothing leaves the step to be claimed.
+    if (CratesUtils::GenerateCratePrizeAndShowDialog(isVip ? gloryConfig.prizeVip : gloryConfig.prize,
+                                                     LeagueUtils::GetCurrentLeague(), "pathToGloryPlayer", "free", std::nullopt)
+            .empty())
+        return;
     if (DataModel::ProfileData* p = GlobalData::Profile())
         (isVip ? p->UserLevelPathToGlory.VipPrizeClaimed : p->UserLevelPathToGlory.MainPrizeClaimed).push_back(gloryConfig.index);
     UpdateStatus();

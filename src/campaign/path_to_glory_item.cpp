@@ -120,8 +120,12 @@ void PathToGloryItem::OnClaimVipClick() {
 }
 
 void PathToGloryItem::OnClaim(const PathToGloryConfig& gloryConfig, int index, bool isVip) {
-    CratesUtils::GenerateCratePrizeAndShowDialog(isVip ? gloryConfig.prizeVip : gloryConfig.prize, leagueConfig ? &*leagueConfig : nullptr,
-                                                 "pathToGloryPlayer", "free", std::nullopt);
+    // A prize that granted nothing leaves the step to be claimed.
+    if (CratesUtils::GenerateCratePrizeAndShowDialog(isVip ? gloryConfig.prizeVip : gloryConfig.prize,
+                                                     leagueConfig ? &*leagueConfig : nullptr, "pathToGloryPlayer", "free",
+                                                     std::nullopt)
+            .empty())
+        return;
     if (DataModel::ProfileData* p = GlobalData::Profile())
         (isVip ? p->SeriesPathToGlory.VipPrizeClaimed : p->SeriesPathToGlory.MainPrizeClaimed).push_back(index);
     UpdateStatus();

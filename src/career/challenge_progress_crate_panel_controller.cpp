@@ -12,13 +12,14 @@
 #include "core/event_manager.h"
 #include "core/resources_manager.h"
 #include "economy/crate_opening_dialog_controller.h"
+#include "economy/market/league_market_crate_info_controller.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/ui/data_binding.h"
 #include "engine/ui/ui_builder.h"
 #include "engine/ui/ui_templates.h"
 #include "profile/league_utils.h"
-#include "profile/user_profile_extensions_progress.h"
+#include "profile/profile_data.h"
 #include "state/global_data.h"
 #include "state/localization_manager.h"
 #include "ui/dialog_name_constants.h"
@@ -91,8 +92,9 @@ void ChallengeProgressCratePanelController::UpdateContext() {
 
 void ChallengeProgressCratePanelController::CrateInfoHandler() {
     if (!crateConfig) return;
-    // The market's crate info, without its buy buttons, is filled by its own dialog.
-    if (UiController* ui = UiController::InstanceIfAny()) ui->ShowDialog<DialogController>(DialogNameConstants::CRATES_MARKET_INFO);
+    if (UiController* ui = UiController::InstanceIfAny())
+        if (auto* info = ui->ShowDialog<LeagueMarketCrateInfoController>(DialogNameConstants::CRATES_MARKET_INFO))
+            info->Initialize(*crateConfig, false);
 }
 
 void ChallengeProgressCratePanelController::ClaimMainPrizeHandler() {
@@ -106,11 +108,15 @@ void ChallengeProgressCratePanelController::ClaimMainPrizeHandler() {
     }
     UiController* ui = UiController::InstanceIfAny();
     auto* dialog = ui ? ui->ShowDialog<CrateOpeningDialogController>(DialogNameConstants::LEAGUE_CRATE_OPENING_DIALOG) : nullptr;
-    if (!dialog) return;
-    dialog->Initialize(*crateConfig, "challenge", "free");
+    if (!dialog) {
+        Console::Error("[ChallengeProgressCratePanelController] \"LeagueCrateOpeningDialog\" did not open: the challenge "
+                       "crate stays unclaimed");
+        return;
+    }
+    // Reset before the dialog credits, so the server copy it sends holds the crate without the
+    // wins; the dialog counts the opening for the crate missions.
     profile->ChallengesProgress = 0;
-    UserProfileExtensions::UpdateQuestDeltaProgress(*profile, "open", {"crate", crateConfig->type}, 1);
-    UserProfileExtensions::UpdateQuestDeltaProgress(*profile, "open", {"crate", "any"}, 1);
+    dialog->Initialize(*crateConfig, "challenge", "free");
     EventManager::DispatchEvent("SAVE_GAME");
     UpdateContent();
 }

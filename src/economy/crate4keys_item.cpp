@@ -8,6 +8,7 @@
 #include "config/league_records.h"
 #include "core/console.h"
 #include "core/event_manager.h"
+#include "economy/crate_chance_info_dialog_controller.h"
 #include "economy/crate_opening_dialog_controller.h"
 #include "economy/resource_container.h"
 #include "profile/user_data.h"
@@ -66,8 +67,9 @@ void Crate4KeysItem::OpenCrate() {
 }
 
 void Crate4KeysItem::InfoCrate() {
-    if (!resConfig || !CrateRow(resConfig->id)) return;
-    // The chance info fills itself from the row once its own dialog is built.
+    const LeagueCratesConfig* row = resConfig ? CrateRow(resConfig->id) : nullptr;
+    if (!row) return;
     if (UiController* ui = UiController::InstanceIfAny())
-        ui->ShowDialog<DialogController>(DialogNameConstants::CRATE_CHANCE_INFO_DIALOG);
+        if (auto* chances = ui->ShowDialog<CrateChanceInfoDialogController>(DialogNameConstants::CRATE_CHANCE_INFO_DIALOG))
+            chances->Initialize(*row);
 }

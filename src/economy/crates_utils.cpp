@@ -87,16 +87,18 @@ std::string CrateType(std::string id) {
     return id == "crate" ? std::string() : id;
 }
 
-void Open(LeagueCratesConfig crate, const std::string& eventFrom, const std::string& eventPrice) {
+/// Whether the dialog opened: it rolls and credits the crate as it is initialised.
+bool Open(LeagueCratesConfig crate, const std::string& eventFrom, const std::string& eventPrice) {
     UiController* ui = UiController::InstanceIfAny();
     auto* dialog = ui ? ui->ShowDialog<CrateOpeningDialogController>(DialogNameConstants::LEAGUE_CRATE_OPENING_DIALOG)
                       : nullptr;
     if (!dialog) {
         Console::Error("[CratesUtils] \"LeagueCrateOpeningDialog\" did not open: the crate \"" + crate.id +
                        "\" stays unopened");
-        return;
+        return false;
     }
     dialog->Initialize(crate, eventFrom, eventPrice);
+    return true;
 }
 
 }  // namespace
@@ -132,7 +134,7 @@ std::string GenerateCratePrizeAndShowDialog(const std::string& prizeStr, const L
         if (!row) {
             Console::Error(std::string("[CratesUtils] no LeagueCrates row \"") + kCardsCrate + "\": the card prize \"" +
                            prizeStr + "\" opens nothing");
-            return prize.Id;
+            return {};
         }
         LeagueCratesConfig crate = LeagueCratesConfig::Copy(*row);
         const std::string rarity = res ? res->rarity : "";
@@ -146,8 +148,7 @@ std::string GenerateCratePrizeAndShowDialog(const std::string& prizeStr, const L
         crate.cardsGuaranty = {};
         crate.money += extraSilver;
         crate.gold += extraGold;
-        Open(std::move(crate), eventFrom, eventPrice);
-        return prize.Id;
+        return Open(std::move(crate), eventFrom, eventPrice) ? prize.Id : std::string();
     }
 
     if (res && res->type == "crate") {
@@ -158,13 +159,12 @@ std::string GenerateCratePrizeAndShowDialog(const std::string& prizeStr, const L
         if (!row) {
             Console::Error("[CratesUtils] no LeagueCrates row of type \"" + type + "\" in league " +
                            std::to_string(leagueIndex) + ": the crate prize \"" + prizeStr + "\" opens nothing");
-            return prize.Id;
+            return {};
         }
         LeagueCratesConfig crate = LeagueCratesConfig::Copy(*row);
         crate.money += extraSilver;
         crate.gold += extraGold;
-        Open(std::move(crate), eventFrom, eventPrice);
-        return row->id;
+        return Open(std::move(crate), eventFrom, eventPrice) ? row->id : std::string();
     }
 
     UserProfileExtensions::AddResource(*user, prize, eventFrom, "na");

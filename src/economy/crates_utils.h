@@ -17,8 +17,8 @@ namespace CratesUtils {
 /// that many cards, a crate prize as its type's row in `league` (the current league when none;
 /// a random row of it for the bare "crate"). `money` ("silver" or "gold") goes into that crate.
 /// Anything else is credited with `eventFrom` (argument "na") and shown in "Rewards".
-/// Gives the prize id, the crate row's id or "{id}_{amount}"; the id alone, crediting nothing,
-/// when it names no resource or its crate has no row; empty when the text does not read.
+/// Gives the prize id, the crate row's id or "{id}_{amount}"; empty when nothing was granted: the
+/// text does not read, its crate has no row, or the dialog did not open.
 std::string GenerateCratePrizeAndShowDialog(const std::string& prizeStr, const LeagueConfig* leagueConfig,
                                             const std::string& eventFrom, const std::string& eventPrice,
                                             const std::optional<std::string>& money = std::nullopt);

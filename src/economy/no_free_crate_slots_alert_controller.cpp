@@ -7,6 +7,7 @@
 #include "core/event_manager.h"
 #include "core/resources_manager.h"
 #include "economy/crate_opening_slot_controller.h"
+#include "economy/market/league_market_crate_info_controller.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/time.h"
@@ -138,8 +139,8 @@ void NoFreeCrateSlotsAlertController::CreateCrateSlots() {
 
 void NoFreeCrateSlotsAlertController::OnClickCrate() {
     UiController* ui = UiController::InstanceIfAny();
-    // Stand-in until the market crate info dialog takes the crate without buy buttons.
-    if (ui) ui->ShowDialog<DialogController>(DialogNameConstants::CRATES_MARKET_INFO);
+    if (auto* info = ui ? ui->ShowDialog<LeagueMarketCrateInfoController>(DialogNameConstants::CRATES_MARKET_INFO) : nullptr)
+        info->Initialize(crateConfig, false);
 }
 
 void NoFreeCrateSlotsAlertController::OnLeagueCratesUpdated(Events::Event&) {

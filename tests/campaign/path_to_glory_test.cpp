@@ -159,6 +159,29 @@ TEST_F(TrackTest, AClaimPaysRecordsRefreshesThenSavesAndLeavesTheOtherPrize) {
     EXPECT_FALSE(Shown(first->canClaimGO)) << "an unclaimed step locks again below its threshold";
 }
 
+TEST_F(TrackTest, AStepWhosePrizeOpensNoCrateStaysToBeClaimed) {
+    // "crate_cards" reads as a crate, but the player's league has no row of its type.
+    Edit().PathToGlory[1].prize = "crate_cards";
+    for (std::size_t i : {1u, 2u}) Edit().Levels[i].prize = "crate_cards";
+    Set("league_rating_points", 400);
+    Set("xp", 720);
+    auto* league = Open<PathToGloryController>(DialogNameConstants::SERIES_PATH_TO_GLORY);
+    ASSERT_NE(league, nullptr);
+    auto* step = Steps<PathToGloryItem>(*league)[1];
+    step->OnClaimClick();
+    EXPECT_TRUE(Profile().SeriesPathToGlory.MainPrizeClaimed.empty());
+    EXPECT_TRUE(Shown(step->canClaimGO));
+    league->OnClose();
+    Frames(1);
+
+    auto* levels = Open<LevelPathToGloryController>(DialogNameConstants::LEVEL_PATH_TO_GLORY);
+    ASSERT_NE(levels, nullptr);
+    auto* level = Steps<LevelPathToGloryItem>(*levels)[1];
+    level->OnClaimClick();
+    EXPECT_TRUE(Profile().UserLevelPathToGlory.MainPrizeClaimed.empty());
+    EXPECT_TRUE(Shown(level->canClaimGO));
+}
+
 TEST_F(TrackTest, AStepWithoutASecondPrizeHidesItAndPaysNoSecond) {
     Edit().PathToGlory[0].prizeVip.clear();
     Set("league_rating_points", 100);

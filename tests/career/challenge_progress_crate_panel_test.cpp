@@ -9,13 +9,16 @@
 #include "career/day_markers.h"
 #include "common/globals_fixture.h"
 #include "config/configurations.h"
+#include "core/event_manager.h"
 #include "economy/crate_opening_dialog_controller.h"
+#include "economy/market/league_market_crate_info_controller.h"
 #include "engine/game_object.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_templates.h"
 #include "profile/user_data.h"
 #include "state/global_data.h"
+#include "state/localization_manager.h"
 #include "ui/ui_controller.h"
 
 namespace {
@@ -92,6 +95,38 @@ TEST_F(ChallengeProgressCratePanelTest, AClaimBeyondTheTargetOpensTheCrateAndSta
     EXPECT_EQ(crate->eventPrice, "free");
     EXPECT_EQ(Profile().ChallengesProgress, 0);
     EXPECT_EQ(panel.context->ProgressTitle.Get(), "Challenges 0/10");
+}
+
+TEST_F(ChallengeProgressCratePanelTest, AClaimCountsOneOpeningAndTheCopySentHoldsTheReset) {
+    // The crediting sends the server copy right after "LEAGUE_CRATES_UPDATED".
+    struct Snapshot {
+        std::vector<int> wins;
+        void On(Events::Event&) { wins.push_back(GlobalData::Profile()->ChallengesProgress); }
+    } snapshot;
+    EventManager::AddEventListener("LEAGUE_CRATES_UPDATED", Events::EventHandler::Bind(&snapshot, &Snapshot::On));
+    SetWins("10");
+    Profile().ChallengesProgress = 10;
+    Profile().CrateQuest.Quests = {{6, 0}};  // "Open 2 crates"
+    auto& panel = Panel();
+    panel.ClaimMainPrizeHandler();
+    Frames(1);
+    EventManager::RemoveEventListener("LEAGUE_CRATES_UPDATED", Events::EventHandler::Bind(&snapshot, &Snapshot::On));
+    EXPECT_EQ(OpenedCrates(), 1);
+    EXPECT_EQ(Profile().CrateQuest.Quests, (std::vector<DataModel::CrateQuestData>{{6, 1}}));
+    EXPECT_EQ(snapshot.wins, std::vector<int>{0});
+}
+
+TEST_F(ChallengeProgressCratePanelTest, CrateInfoShowsThePrizeCrateWithoutBuyButtons) {
+    auto& panel = Panel();
+    ASSERT_TRUE(panel.crateConfig);
+    panel.CrateInfoHandler();
+    Frames(1);
+    auto* info = engine().FindObjectOfType<LeagueMarketCrateInfoController>();
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(info->crateTitle->text, "Silver crate");
+    EXPECT_EQ(info->leagueTitle->text, "Rookie");
+    EXPECT_EQ(info->silverLabel->text, "200");
+    EXPECT_FALSE(info->context.ShowButtons);
 }
 
 TEST_F(ChallengeProgressCratePanelTest, WinsNeededThatDoNotReadAsAPositiveNumberAreTen) {

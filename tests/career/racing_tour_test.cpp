@@ -66,6 +66,23 @@ TEST_F(RacingTour, ANewCarSeesItsFirstTierAheadWithNothingToClaim) {
     EXPECT_NE(info.context->TourTitle.Get().find("racing_tour "), std::string::npos);
 }
 
+TEST_F(RacingTour, TheWinsNeededAreTheExactCeilingOfThePointsLeft) {
+    // +12 a win against tiers at 100 and 250.
+    const struct {
+        int rating;
+        const char* shown;
+    } cases[] = {{0, "tour_wins_info 9"}, {4, "tour_wins_info 8"}, {76, "tour_wins_info 2"}, {77, "tour_wins_info 2"},
+                 {88, "tour_wins_info 1"}, {99, "tour_wins_info 1"}, {100, "tour_wins_info 13"}, {106, "tour_wins_info 12"}};
+    for (const auto& k : cases) {
+        Record().FinishCounter = k.rating;
+        auto& panel = Panel();
+        Frames(1);
+        EXPECT_EQ(panel.context->NeedWinsInfo.Get(), k.shown) << k.rating;
+        engine().Destroy(panel.gameObject());
+        Frames(1);
+    }
+}
+
 TEST_F(RacingTour, ItemTargetsAndClaimsFollowTheRating) {
     struct Case {
         int rating;

@@ -228,6 +228,21 @@ TEST_F(PointsTrack, BuyingOpensTheAlertWithTheMissingPointsAtTheirPrice) {
     EXPECT_FLOAT_EQ(alert->GoldText.Get()->color.r, 1.0f) << "coloured as the gold";
 }
 
+TEST_F(PointsTrack, ThePointsPriceIsTheExactCeilingOfTheRate) {
+    const struct {
+        const char* rate;
+        int points, gold;
+    } cases[] = {{"10", 10, 1}, {"10", 11, 2}, {"10", 30, 3}, {"10", 70, 7}, {"3", 9, 3}, {"3", 10, 4}, {"7", 49, 7}};
+    for (const auto& k : cases) {
+        const_cast<Configurations&>(*GlobalData::Configurations).Constants_dic["goldForCups"] = k.rate;
+        auto* alert = dynamic_cast<ChampionshipPointsAlertController*>(
+            DialogUtils::ShowAlertDialogByCurrency("tournament_points", k.points));
+        ASSERT_NE(alert, nullptr);
+        EXPECT_EQ(alert->GoldText.Get()->text, std::to_string(k.gold)) << k.points << " at " << k.rate;
+        alert->Close(false);
+    }
+}
+
 TEST_F(PointsTrack, TheExchangePaysGoldForPointsOrAsksForTheMissingGold) {
     UserProfileExtensions::SetResource(Profile(), "gold", 2);
     auto* alert = dynamic_cast<ChampionshipPointsAlertController*>(DialogUtils::ShowAlertDialogByCurrency("tournament_points", 25));

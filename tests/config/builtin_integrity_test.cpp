@@ -16,6 +16,7 @@
 #include "config/constant_config_type.h"
 #include "config/resource_constants.h"
 #include "config/resource_string.h"
+#include "economy/crates_utils.h"
 #include "economy/data_model_utils_market.h"
 #include "config_test_support.h"
 #include "profile/car_data_extensions.h"
@@ -306,6 +307,29 @@ TEST_F(BuiltinConfigTest, EconomyReferencesResolve) {
     EXPECT_EQ(c->Levels.front().minExp, 0);
     EXPECT_EQ(c->CarLevels.front().minExp, 0);
     for (std::size_t i = 1; i < c->Levels.size(); ++i) EXPECT_LT(c->Levels[i - 1].minExp, c->Levels[i].minExp);
+}
+
+TEST_F(BuiltinConfigTest, EveryCrateCanGiveWhatItGuarantees) {
+    // The roll meets "rarity-n" from the pool it draws: a part card of the rarity, or a blueprint
+    // of it that is not the market's new car of the day (so two of them); the info and the market
+    // confirmation show the guarantee to the player.
+    for (const auto& k : c->LeagueCrates) {
+        const std::vector<std::string> pool = CratesUtils::GetPrizePool(k);
+        int guaranteed = 0;
+        for (const auto& entry : k.cardsGuaranty) {
+            const std::string rarity = entry.substr(0, entry.find('-'));
+            guaranteed += std::stoi(entry.substr(entry.find('-') + 1));
+            int parts = 0, blueprints = 0;
+            for (const auto& id : pool) {
+                const auto it = c->Resources_dic.find(id);
+                if (it == c->Resources_dic.end() || it->second->rarity != rarity) continue;
+                (it->second->type == "blueprint" ? blueprints : parts) += 1;
+            }
+            EXPECT_TRUE(parts >= 1 || blueprints >= 2) << k.id << " guarantees " << entry << " from " << parts
+                                                       << " part cards and " << blueprints << " blueprints of it";
+        }
+        EXPECT_LE(guaranteed, k.cardsTotalAmount) << k.id << " guarantees more cards than it holds";
+    }
 }
 
 TEST_F(BuiltinConfigTest, EveryCarCanBeEarned) {

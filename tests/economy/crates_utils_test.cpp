@@ -126,13 +126,35 @@ TEST_F(CratePrizes, AnyOtherPrizeIsCreditedAndShownAndWhatCannotOpenGrantsNothin
     EXPECT_EQ(rewards->Items(), (std::vector<DataModel::Constants::ResourceItem>{{"silver", 500}}));
     EXPECT_FALSE(Opened());
 
-    // No crate row of the type in the league: nothing opens and nothing is credited.
-    EXPECT_EQ(CratesUtils::GenerateCratePrizeAndShowDialog("crate_cards", &League(1), "task", "free"), "crate_cards");
+    // No crate row of the type in the league: nothing opens, nothing is credited, and the answer
+    // says so, which keeps a claimed step unpaid.
+    EXPECT_EQ(CratesUtils::GenerateCratePrizeAndShowDialog("crate_cards", &League(1), "task", "free"), "");
     EXPECT_FALSE(Opened());
     EXPECT_EQ(Amount("crate_cards"), 0);
     EXPECT_EQ(CratesUtils::GenerateCratePrizeAndShowDialog("no_such_prize:3", nullptr, "task", "free"), "");
     EXPECT_EQ(CratesUtils::GenerateCratePrizeAndShowDialog("", nullptr, "x", "free"), "");
     EXPECT_FALSE(Opened());
+}
+
+TEST_F(CratePrizes, NoCrateOpenedAnswersEmpty) {
+    // Without the card crate's row a card prize opens nothing; without the dialog neither a card
+    // nor a crate prize does. A prize credited at once still answers what it gave.
+    auto& rows = const_cast<Configurations&>(*GlobalData::Configurations).LeagueCrates;
+    const std::vector<LeagueCratesConfig> all = rows;
+    std::erase_if(rows, [](const LeagueCratesConfig& r) { return r.id == "crate_cards_0"; });
+    EXPECT_EQ(CratesUtils::GenerateCratePrizeAndShowDialog("card_rare:2", nullptr, "task", "free"), "");
+    EXPECT_FALSE(Opened());
+    rows = all;
+
+    engine().Destroy(engine().FindObjectOfType<UiController>()->gameObject());
+    Frames(1);
+    const struct {
+        const char* prize;
+        const char* answer;
+    } cases[] = {{"card_rare:2", ""}, {"crate_gold", ""}, {"crate", ""}, {"silver:500", "silver_500"}};
+    const int silver = Amount("silver");
+    for (const auto& k : cases) EXPECT_EQ(CratesUtils::GenerateCratePrizeAndShowDialog(k.prize, &League(1), "task", "free"), k.answer) << k.prize;
+    EXPECT_EQ(Amount("silver"), silver + 500);
 }
 
 }  // namespace

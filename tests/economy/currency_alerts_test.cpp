@@ -119,6 +119,23 @@ TEST_F(CurrencyAlertsTest, TheSilverExchangeTakesTheRoundedUpGoldAndAddsExactlyT
     EXPECT_EQ(rewards->Items(), (std::vector<ResourceItem>{{"silver", 250}}));
 }
 
+TEST_F(CurrencyAlertsTest, TheSilverPriceIsTheExactCeilingOfTheRate) {
+    // Whole silver over whole gold: multiples cost their quotient, one more silver a gold more.
+    const struct {
+        const char* rate;
+        int silver, gold;
+    } cases[] = {{"100", 100, 1}, {"100", 101, 2}, {"100", 300, 3}, {"100", 700, 7}, {"100", 99, 1},
+                 {"3", 9, 3},     {"3", 10, 4},    {"7", 49, 7},    {"1000", 1, 1},  {"100", 2147483600, 21474836}};
+    for (const auto& k : cases) {
+        config->Constants_dic["goldForSilver"] = k.rate;
+        auto* alert = ui->ShowDialog<SilverAlertController>(DialogNameConstants::ALERT_SILVER);
+        ASSERT_NE(alert, nullptr);
+        alert->SetAmount(k.silver);
+        EXPECT_EQ(alert->BuyText->text, std::to_string(k.gold)) << k.silver << " at " << k.rate;
+        alert->Close(false);
+    }
+}
+
 TEST_F(CurrencyAlertsTest, TooLittleGoldOpensTheGoldAlertForTheDifferenceAndChangesNothing) {
     Hold(0, 2);
     auto* alert = dynamic_cast<SilverAlertController*>(DialogUtils::ShowAlertDialogByCurrency("silver", 250));

@@ -10,6 +10,7 @@
 #include "common/tracked_records.h"
 #include "config/configurations.h"
 #include "core/event_manager.h"
+#include "economy/crate_chance_info_dialog_controller.h"
 #include "economy/crate_opening_dialog_controller.h"
 #include "economy/gold_alert_controller.h"
 #include "economy/market/ads_reward_bank_item_controller.h"
@@ -207,6 +208,51 @@ TEST_F(MarketDialogsTest, ACrateShowsItsSilverCardsAndGuarantees) {
     RunBooster();
     dialog = Confirm(Item("crate_market1", 15));
     EXPECT_EQ(dialog->cardsLabel->text, "15");
+}
+
+TEST_F(MarketDialogsTest, TheChancesOfTheConfirmationAndTheCrateInfoNameTheirCrate) {
+    // A common blueprint of weight 150 and a rare part card of weight 50: 75 and 25 of a hundred.
+    ResourceConfig blueprint;
+    blueprint.id = "bp_street";
+    blueprint.type = "blueprint";
+    blueprint.rarity = "common";
+    blueprint.chance = 150;
+    config->Resources.push_back(blueprint);
+    for (auto& row : config->Resources)
+        if (row.id == "ucard_engine_1") {
+            row.rarity = "rare";
+            row.chance = 50;
+        }
+    for (auto& crate : config->LeagueCrates)
+        if (crate.type == "market1") {
+            crate.blueprintsPool = {"bp_street"};
+            crate.partsPool = {"ucard_engine_1"};
+        }
+    Configurations::Optimize(*config);
+    const auto opened = [this] {
+        CrateChanceInfoDialogController* chances = nullptr;
+        for (auto* d : engine().FindObjectsOfType<CrateChanceInfoDialogController>())
+            if (d->IsOpened()) chances = d;
+        return chances;
+    };
+    const std::string title =
+        LocalizationManager::Get("crate_market1") + " (" + LocalizationManager::Get("league_rookie") + ")";
+
+    Confirm(Item("crate_market1", 15))->OnClickChanceInfo();
+    auto* chances = opened();
+    ASSERT_NE(chances, nullptr) << "from the purchase confirmation";
+    EXPECT_EQ(chances->titleText->text, title);
+    EXPECT_EQ(chances->carsPercentTexts[0]->text, "75.00%");
+    EXPECT_EQ(chances->partsPercentTexts[1]->text, "25.00%");
+    chances->Close(false);
+
+    auto* info = ui->ShowDialog<LeagueMarketCrateInfoController>(DialogNameConstants::CRATES_MARKET_INFO);
+    info->Initialize("market1", "crates", true);
+    info->OnClickChanceInfo();
+    chances = opened();
+    ASSERT_NE(chances, nullptr) << "from the market crate info";
+    EXPECT_EQ(chances->titleText->text, title);
+    EXPECT_EQ(chances->partsPercentTexts[1]->text, "25.00%");
 }
 
 TEST_F(MarketDialogsTest, ShortOfThePriceTheAlertOpensAndTheDialogClosesFalse) {

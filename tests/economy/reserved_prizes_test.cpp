@@ -7,6 +7,7 @@
 
 #include "crates_fixture.h"
 #include "economy/level_up_user_controller.h"
+#include "economy/market/league_market_crate_info_controller.h"
 #include "economy/no_free_crate_slots_alert_controller.h"
 #include "economy/recipient_reserved_prizes_controller.h"
 #include "economy/resource_particle_animation_controller.h"
@@ -15,6 +16,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "profile/race_progress_data.h"
+#include "state/localization_manager.h"
 
 namespace {
 
@@ -269,6 +271,27 @@ TEST_F(ReservedPrizes, TheSurplusCrateGetsASlotOnlyIfTheAlertLeavesOneFree) {
         engine().Destroy(r.gameObject());
         Frames(1);
     }
+}
+
+TEST_F(ReservedPrizes, TheAlertsCrateShowsItsInfoWithoutBuyButtons) {
+    for (int i = 0; i < 4; ++i) AddSlot("crate_gold_2", i);
+    profile().ReservedPrizes = {{"crate_silver_1", 1}};
+    Recipient();
+    NoFreeCrateSlotsAlertController* alert = nullptr;
+    for (int i = 0; i < 200 && !alert; ++i) {
+        Frames(1);
+        alert = engine().FindObjectOfType<NoFreeCrateSlotsAlertController>();
+    }
+    ASSERT_NE(alert, nullptr);
+    alert->OnClickCrate();
+    Frames(1);
+    auto* info = engine().FindObjectOfType<LeagueMarketCrateInfoController>();
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(info->crateTitle->text, LocalizationManager::Get("crate_silver"));
+    EXPECT_EQ(info->leagueTitle->text, LocalizationManager::Get("league_1"));
+    EXPECT_EQ(info->silverLabel->text, "200");
+    EXPECT_EQ(info->cardsLabel->text, "10");
+    EXPECT_FALSE(info->context.ShowButtons);
 }
 
 TEST_F(ReservedPrizes, SilentModeStoresAndPlacesAtOnceWithNothingFlying) {

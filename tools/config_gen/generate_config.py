@@ -515,16 +515,22 @@ CRATE_PART_RARITIES = {1: 0, 2: 1, 3: 2, 4: 2, 5: 3}
 T["LeagueCrates"] = []
 for li in range(1, len(LEAGUES) + 1):
     pool = [bp for bp, r in blueprints if RARITIES.index(r) < li + 1][: 3 * (li + 1)]
-    parts_pool = [c["id"] for c in cards if RARITIES.index(c["rarity"]) <= CRATE_PART_RARITIES[li]]
     for ctype, rid, unlock, cards_total, _, price in CRATES:
+        guaranty = ["rare-1"] if cards_total >= 8 else []
+        # A crate that guarantees a rarity holds part cards of it, even in a league whose crates
+        # are common otherwise: the roll can meet what the crate's info promises.
+        reach = max([CRATE_PART_RARITIES[li]] + [RARITIES.index(g.split("-")[0]) for g in guaranty])
+        crate_parts = [c["id"] for c in cards if RARITIES.index(c["rarity"]) <= reach]
         T["LeagueCrates"].append({
             "leagueIndex": li, "type": ctype, "id": f"{rid}_{li}", "timeToUnlock": unlock, "cardsTotalAmount": cards_total + li,
             "maxSlots": 4, "loot": [f"silver:{200 * li * max(1, cards_total // 3)}", f"ucard({max(1, cards_total // 4)})(common)"] +
             ([f"ucard(1)(rare)"] if cards_total >= 8 else []) + ([f"ucard(1)(epic)"] if cards_total >= 14 else []),
             "money": 200 * li * max(1, cards_total // 3), "gold": price // 10, "price": price, "cupsToOpen": 0,
-            "leaguePrice": 10 * li, "cardsGuaranty": ["rare-1"] if cards_total >= 8 else [],
-            "blueprintsPool": pool, "partsPool": parts_pool, "resourceId": rid,
-            "name": text(f"crate_{ctype}", f"{ctype.replace('_', ' ').capitalize()} crate", {
+            "leaguePrice": 10 * li, "cardsGuaranty": guaranty,
+            "blueprintsPool": pool, "partsPool": crate_parts, "resourceId": rid,
+            "name": text(f"crate_{ctype}", {"market1": "Small market crate", "market2": "Medium market crate",
+                                            "market3": "Big market crate"}.get(
+                                               ctype, f"{ctype.replace('_', ' ').capitalize()} crate"), {
                 "tutorial": "Учебный ящик", "league_unlock": "Ящик лиги", "daily": "Ежедневный ящик",
                 "silver": "Серебряный ящик", "gold": "Золотой ящик", "magic": "Магический ящик",
                 "crown": "Королевский ящик", "giant": "Гигантский ящик", "market1": "Малый ящик рынка",

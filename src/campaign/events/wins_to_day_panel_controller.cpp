@@ -6,6 +6,7 @@
 #include "campaign/events/lucky_chips_event_utils.h"
 #include "config/configurations.h"
 #include "config/configurations_extensions_constants.h"
+#include "core/console.h"
 #include "core/event_manager.h"
 #include "core/extensions.h"
 #include "core/resources_manager.h"
@@ -17,7 +18,6 @@
 #include "profile/game_date_time.h"
 #include "profile/league_utils.h"
 #include "profile/profile_data.h"
-#include "profile/user_profile_extensions_progress.h"
 #include "state/global_data.h"
 #include "state/localization_manager.h"
 #include "ui/dialog_name_constants.h"
@@ -114,13 +114,17 @@ void WinsToDayPanelController::OnClickCrate() {
     UiController* ui = UiController::Instance();
     if (!profile || !ui || !config) return;
     if (curWins >= maxWins && !IsResting()) {
-        if (auto* dialog = ui->ShowDialog<CrateOpeningDialogController>(DialogNameConstants::LEAGUE_CRATE_OPENING_DIALOG))
-            dialog->Initialize(*config, "wins_to_day", "free");
+        auto* dialog = ui->ShowDialog<CrateOpeningDialogController>(DialogNameConstants::LEAGUE_CRATE_OPENING_DIALOG);
+        if (!dialog) {
+            Console::Error("[WinsToDayPanelController] \"LeagueCrateOpeningDialog\" did not open: the crate stays unclaimed");
+            return;
+        }
+        // The claim is written before the dialog credits, so the server copy it sends holds the
+        // crate with its claim; the dialog counts the opening for the crate missions.
         const DateTime now = GameDateTime::UtcNow();
         profile->LastEventDailyUpdate = now;
         profile->LastEventDailyWinsClaim = now;
-        UserProfileExtensions::UpdateQuestDeltaProgress(*profile, "open", {"crate", config->type}, 1);
-        UserProfileExtensions::UpdateQuestDeltaProgress(*profile, "open", {"crate", "any"}, 1);
+        dialog->Initialize(*config, "wins_to_day", "free");
         EventManager::DispatchEvent("SAVE_GAME");
         UpdateContext();
         return;

@@ -7,6 +7,7 @@
 #include "campaign/tasks/time_tasks_rules.h"
 #include "config/configurations.h"
 #include "config/configurations_extensions_constants.h"
+#include "config/text_parse.h"
 #include "core/event_manager.h"
 #include "economy/dialog_back_key.h"
 #include "engine/ui/controls.h"
@@ -18,6 +19,23 @@
 #include "profile/user_profile_extensions_resources.h"
 #include "state/global_data.h"
 #include "state/localization_manager.h"
+
+namespace {
+
+/// ceil(per hour x `tierHours`) with the constant as it is written: a float 0.1 for 30 tier hours
+/// makes 3.0000000447, and the player would get 4 silver for 3.
+int RewardOf(long long tierHours) {
+    const auto text = ConfigurationsExtensions::GetConstantConfiguration("sponsoredRewardPerHour");
+    if (const auto decimal = text ? ConfigText::ParseDecimal(*text) : std::nullopt) {
+        const long long owed = decimal->digits * tierHours;
+        return static_cast<int>(owed / decimal->scale + (owed % decimal->scale > 0 ? 1 : 0));
+    }
+    // Written otherwise ("1e2"): the float the constant reads as.
+    const float perHour = ConfigurationsExtensions::GetConstantFloat("sponsoredRewardPerHour");
+    return static_cast<int>(std::ceil(static_cast<double>(perHour) * static_cast<double>(tierHours)));
+}
+
+}  // namespace
 
 int SponsoredRewardDialog::TierOf(int racingPoints) {
     int tier = 0;
@@ -37,7 +55,6 @@ void SponsoredRewardDialog::Pay() {
     // Rounded down, also for a timer in the future, which then moves back by whole hours.
     const std::int64_t hours = since.Ticks / TimeSpan::TicksPerHour - (since.Ticks % TimeSpan::TicksPerHour < 0 ? 1 : 0);
     const int paid = static_cast<int>(std::clamp<std::int64_t>(hours, 0, kMaxHours));
-    const float perHour = ConfigurationsExtensions::GetConstantFloat("sponsoredRewardPerHour");
     items.clear();
     total = 0;
     for (const auto& car : user->Cars) {
@@ -45,7 +62,7 @@ void SponsoredRewardDialog::Pay() {
         SponsoredRewardDialogItem item;
         item.model = car->Model.value_or("");
         item.tier = TierOf(car->FinishCount);
-        item.reward = static_cast<int>(std::ceil(static_cast<double>(perHour) * item.tier * paid));
+        item.reward = RewardOf(static_cast<long long>(item.tier) * paid);
         item.image = CarUtils::GetCarRender(car.get());
         total += item.reward;
         items.push_back(item);

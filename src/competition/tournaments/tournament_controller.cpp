@@ -208,6 +208,7 @@ void TournamentController::OnClickStop() {
     if (!data) return;
     const int p = std::min(data->Progress, TournamentUtils::Stages(config));
     if (p >= 1) {
+        bool granted = false;
         const LeagueCratesConfig* row = nullptr;
         if (const auto& configs = GlobalData::Configurations)
             for (const auto& crate : configs->LeagueCrates)
@@ -217,9 +218,15 @@ void TournamentController::OnClickStop() {
             LeagueCratesConfig crate = LeagueCratesConfig::Copy(*row);
             crate.money = config.prizeSilver[static_cast<std::size_t>(p - 1)];
             crate.cardsTotalAmount = config.prizeCardsAmount[static_cast<std::size_t>(p - 1)];
-            TournamentStageCrate::Open(crate, "tournament_old", "free");
+            granted = TournamentStageCrate::Open(crate, "tournament_old", "free");
         } else {
             Console::Warning(std::string("[TournamentController] no LeagueCrates row ") + kStageCrate + ": the stage crate is not opened");
+        }
+        // The won stages are the crate's only record: the run stays until the crate is granted.
+        if (!granted) {
+            Console::Warning("[TournamentController] the stage crate was not granted: the run of " +
+                             std::to_string(p) + " won stages is kept");
+            return;
         }
     }
     data->IsStarted = false;

@@ -9,14 +9,17 @@
 
 namespace TournamentStageCrate {
 
-void Open(const LeagueCratesConfig& crate, const std::string& source, const std::string& price) {
+bool Open(const LeagueCratesConfig& crate, const std::string& source, const std::string& price) {
     Console::Log("[TournamentStageCrate] crate " + crate.id + " with " + std::to_string(crate.money) + " silver and " +
                  std::to_string(crate.cardsTotalAmount) + " cards from " + source + ", price " + price);
     UiController* ui = UiController::InstanceIfAny();
-    if (auto* dialog = ui ? ui->ShowDialog<CrateOpeningDialogController>(DialogNameConstants::LEAGUE_CRATE_OPENING_DIALOG) : nullptr)
-        dialog->Initialize(crate, source, price);
-    else
+    auto* dialog = ui ? ui->ShowDialog<CrateOpeningDialogController>(DialogNameConstants::LEAGUE_CRATE_OPENING_DIALOG) : nullptr;
+    if (!dialog) {
         Console::Error("[TournamentStageCrate] crate " + crate.id + ": \"LeagueCrateOpeningDialog\" did not open");
+        return false;
+    }
+    dialog->Initialize(crate, source, price);
+    return true;
 }
 
 }  // namespace TournamentStageCrate

@@ -7,8 +7,8 @@ struct LeagueCratesConfig;
 
 namespace TournamentStageCrate {
 
-/// Opens "LeagueCrateOpeningDialog" on the crate, which rolls, grants and saves its loot; logs
-/// when no dialog opens, so a stop that pays nothing is never silent.
-void Open(const LeagueCratesConfig& crate, const std::string& source, const std::string& price);
+/// Opens "LeagueCrateOpeningDialog" on the crate, which rolls, grants and saves its loot; false,
+/// logged, when no dialog opens, so a stop that pays nothing is never silent.
+bool Open(const LeagueCratesConfig& crate, const std::string& source, const std::string& price);
 
 }  // namespace TournamentStageCrate

@@ -10,6 +10,7 @@
 #include "core/extensions.h"
 #include "core/utils/time_utils.h"
 #include "economy/boosters_utils.h"
+#include "economy/crate_chance_info_dialog_controller.h"
 #include "economy/crate_opening_dialog_controller.h"
 #include "economy/dialog_back_key.h"
 #include "economy/market/market_utils.h"
@@ -20,7 +21,6 @@
 #include "profile/league_utils.h"
 #include "profile/user_data.h"
 #include "profile/user_profile_extensions_resources.h"
-#include "services/user_profile_extensions_dialogs.h"
 #include "ui/dialog_name_constants.h"
 #include "ui/dialog_utils.h"
 #include "ui/ui_controller.h"
@@ -186,7 +186,10 @@ void LeagueMarketCrateInfoController::OnClickOpenForGold() {
 }
 
 void LeagueMarketCrateInfoController::OnClickChanceInfo() {
-    UserProfileExtensions::ShowDialog(DialogNameConstants::CRATE_CHANCE_INFO_DIALOG);
+    UiController* ui = UiController::InstanceIfAny();
+    if (!ui || !config) return;
+    if (auto* chances = ui->ShowDialog<CrateChanceInfoDialogController>(DialogNameConstants::CRATE_CHANCE_INFO_DIALOG))
+        chances->Initialize(*config);
 }
 
 void LeagueMarketCrateInfoController::OnClickToClose() { OnClose(); }

@@ -8,6 +8,7 @@
 #include "core/console.h"
 #include "core/event_manager.h"
 #include "economy/boosters_utils.h"
+#include "economy/crate_chance_info_dialog_controller.h"
 #include "economy/data_model_utils_market.h"
 #include "economy/dialog_back_key.h"
 #include "economy/market/market_utils.h"
@@ -22,6 +23,7 @@
 #include "services/log_app_basic_event.h"
 #include "services/user_profile_extensions_dialogs.h"
 #include "ui/dialog_name_constants.h"
+#include "ui/ui_controller.h"
 
 namespace {
 
@@ -102,6 +104,7 @@ void MarketConfirmController::Initialize(const DataModel::MarketItem& item, Reco
     SetShown(amountGroup, type != "booster" && type != "crate");
     SetShown(crateGroup, type == "crate");
     crateId_.clear();
+    crate_.reset();
     if (auto* parent = guaranteeParent.Get())
         for (engine::GameObject* child : parent->children()) engine::Engine::Current().DestroyImmediate(*child);
     bool anyGuarantee = false;
@@ -116,6 +119,7 @@ void MarketConfirmController::Initialize(const DataModel::MarketItem& item, Reco
             for (const auto& c : config->LeagueCrates)
                 if (c.id == id && c.leagueIndex == league->index) crate = &c;
         if (crate) {
+            crate_ = *crate;
             const BoosterConfig* cards = FindBooster(*config, "booster_crate_cards");
             const float m = cards && BoostersUtils::CheckActiveBooster("booster_crate_cards") ? cards->value : 1.0f;
             SetText(silverLabel, std::to_string(crate->money));
@@ -203,5 +207,8 @@ void MarketConfirmController::OnTutorialOpenCrate(Events::Event&) {
 }
 
 void MarketConfirmController::OnClickChanceInfo() {
-    UserProfileExtensions::ShowDialog(DialogNameConstants::CRATE_CHANCE_INFO_DIALOG);
+    UiController* ui = UiController::InstanceIfAny();
+    if (!ui || !crate_) return;
+    if (auto* chances = ui->ShowDialog<CrateChanceInfoDialogController>(DialogNameConstants::CRATE_CHANCE_INFO_DIALOG))
+        chances->Initialize(*crate_);
 }

@@ -2,9 +2,11 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "config/league_records.h"
 #include "core/event.h"
 #include "engine/game_object.h"
 #include "engine/handle.h"
@@ -53,5 +55,6 @@ private:
     DataModel::MarketItem item_;
     RecordLookup record_;
     std::string crateId_;
+    std::optional<LeagueCratesConfig> crate_;  ///< the shown crate's row, for its chances
     bool listening_ = false;
 };

@@ -19,6 +19,7 @@
 #include "economy/crate_opening_dialog_controller.h"
 #include "economy/crates_utils.h"
 #include "economy/dialog_back_key.h"
+#include "economy/market/league_market_crate_info_controller.h"
 #include "economy/missions/quest_item_controller.h"
 #include "economy/missions/skip_crate_missions_alert_controller.h"
 #include "economy/resource_particle_animation_controller.h"
@@ -52,13 +53,6 @@ DataModel::CrateQuestStateData* Missions() {
 }
 
 std::string MainCrateType() { return ConfigurationsExtensions::GetConstantConfiguration(CT::crateMissionsType).value_or(""); }
-
-void CountOpening(const std::string& type) {
-    DataModel::ProfileData* profile = GlobalData::Profile();
-    if (!profile) return;
-    UserProfileExtensions::UpdateQuestDeltaProgress(*profile, "open", {"crate", type}, 1);
-    UserProfileExtensions::UpdateQuestDeltaProgress(*profile, "open", {"crate", "any"}, 1);
-}
 
 void RemoveQuest(DataModel::CrateQuestStateData& missions, const DataModel::CrateQuestData& quest) {
     const auto it = std::find(missions.Quests.begin(), missions.Quests.end(), quest);
@@ -183,16 +177,35 @@ void CrateMissionsController::ReceivePrize(QuestItemController& item) {
     DataModel::CrateQuestStateData* missions = Missions();
     const auto& user = GlobalData::UserProfile;
     if (!missions || !user || !item.IsDone()) return;
+    // The task leaves, and the points count, before the prize is paid: a prize that advances this
+    // very task (a crate counts "open", experience counts "collect") must not find it again, and
+    // the server copy the crate dialog sends holds the prize and the removal together.
+    auto& quests = missions->Quests;
+    auto stored = std::find(quests.begin(), quests.end(), item.Quest);
+    if (stored == quests.end())
+        stored = std::find_if(quests.begin(), quests.end(), [&item](const DataModel::CrateQuestData& quest) {
+            return quest.Id == item.Quest.Id && quest.Progress >= static_cast<float>(item.Source.counterMax);
+        });
+    if (stored == quests.end()) return;  // collected already: the row was stale
+    const auto place = stored - quests.begin();
+    const DataModel::CrateQuestData taken = *stored;
+    quests.erase(stored);
+    ++missions->Progress;
+    ++missions->Counter;
     const auto prize = ConfigurationsUtils::ParseResource(item.Source.prize);
     if (prize.Id == "xp") {
         UserProfileExtensions::AddResource(*user, prize, "task", "na");
         StartRoutine(ExperienceAnimation(prize.Amount));
-    } else {
-        CratesUtils::GenerateCratePrizeAndShowDialog(item.Source.prize, LeagueUtils::GetCurrentLeague(), "task", "free");
+    } else if (CratesUtils::GenerateCratePrizeAndShowDialog(item.Source.prize, LeagueUtils::GetCurrentLeague(), "task", "free")
+                   .empty()) {
+        // Nothing was granted: the task stays to be collected.
+        quests.insert(quests.begin() + std::min<std::ptrdiff_t>(place, static_cast<std::ptrdiff_t>(quests.size())), taken);
+        --missions->Progress;
+        --missions->Counter;
+        Console::Warning("[CrateMissionsController] the prize \"" + item.Source.prize + "\" of task " +
+                         std::to_string(taken.Id) + " was not granted: the task stays");
+        return;
     }
-    RemoveQuest(*missions, item.Quest);
-    ++missions->Progress;
-    ++missions->Counter;
     const std::string action = item.Source.action;
     const int counter = missions->Counter;
     item.gameObject().SetActive(false);
@@ -305,19 +318,21 @@ void CrateMissionsController::ClaimMainPrizeHandler() {
         Console::Error("[CrateMissionsController] \"LeagueCrateOpeningDialog\" did not open: the main crate stays unclaimed");
         return;
     }
-    dialog->Initialize(row, "task", "free");
     if (context) context->CrateCanClaim = false;
-    // Points above the target are not carried over.
+    // Points above the target are not carried over. Reset before the dialog credits, so the
+    // server copy it sends holds the crate without the points; the dialog counts the opening.
     missions->Progress = 0;
-    CountOpening(row.type);
+    dialog->Initialize(row, "task", "free");
     EventManager::DispatchEvent("SAVE_GAME");
     ShowItems();
 }
 
 void CrateMissionsController::CrateInfoHandler() {
-    if (!MainCrate()) return;
-    // The market's crate info, without its buy buttons, is filled by its own dialog.
-    if (UiController* ui = UiController::InstanceIfAny()) ui->ShowDialog<DialogController>(DialogNameConstants::CRATES_MARKET_INFO);
+    const LeagueCratesConfig* crate = MainCrate();
+    if (!crate) return;
+    if (UiController* ui = UiController::InstanceIfAny())
+        if (auto* info = ui->ShowDialog<LeagueMarketCrateInfoController>(DialogNameConstants::CRATES_MARKET_INFO))
+            info->Initialize(*crate, false);
 }
 
 void CrateMissionsController::OnHome() {

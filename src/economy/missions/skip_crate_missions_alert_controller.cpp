@@ -48,8 +48,19 @@ std::optional<ResourceItem> SkipCrateMissionsAlertController::PriceFor(const Dat
         return std::nullopt;
     }
     ResourceItem price = parsed.front();
-    const double left = 1.0 - static_cast<double>(std::max(0.0f, quest.Progress)) / config.counterMax;
-    price.Amount = static_cast<int>(std::ceil(std::max(0.0, left) * price.Amount));
+    // amount x (target - progress) / target, rounded up: in whole numbers while the progress is
+    // whole, as it is but for a drift or nitro amount; 1 - progress / target in floating point
+    // would make 7 of 10 at 10 gold cost 4.
+    // A progress that is no number counts as none.
+    const double progress = std::min(std::max(0.0, static_cast<double>(quest.Progress)), static_cast<double>(config.counterMax));
+    const long long target = config.counterMax;
+    const long long amount = std::max(0, price.Amount);
+    if (std::floor(progress) == progress) {
+        const long long owed = amount * (target - static_cast<long long>(progress));
+        price.Amount = static_cast<int>((owed + target - 1) / target);
+    } else {
+        price.Amount = static_cast<int>(std::ceil(static_cast<double>(amount) * (target - progress) / target));
+    }
     return price;
 }
 

@@ -30,7 +30,7 @@ public:
     /// None when the row's skip price does not read: the task cannot be skipped.
     std::optional<DataModel::Constants::ResourceItem> SkipPrice;
 
-    /// The price falls with the progress already made: ceil((1 - progress / target) x amount).
+    /// The price falls with the progress already made: ceil(amount x (target - progress) / target).
     static std::optional<DataModel::Constants::ResourceItem> PriceFor(const DataModel::CrateQuestData& quest,
                                                                       const QuestsConfig& config);
     /// A closed alert's result; a close by any other way counts as `None`.

@@ -81,11 +81,19 @@ void RankItemContext::OnClaimNext() {
         p.TutorialProgress = std::max(p.TutorialProgress, TutorialStage::PATH_TO_GLORY_CAR);
         EventManager::DispatchEvent("SAVE_GAME");
     }
+    // The claim is written first, so the copy the crate dialog saves holds it with the prize; a
+    // prize that granted nothing takes it back.
+    record->ClaimedRewards.push_back(Config.index);
+    if (CratesUtils::GenerateCratePrizeAndShowDialog(reward, LeagueUtils::GetCurrentLeague(), "pathToGloryCar", "free").empty()) {
+        if (DataModel::SeriesCarRewardData* kept = Record())
+            if (const auto it = std::find(kept->ClaimedRewards.begin(), kept->ClaimedRewards.end(), Config.index);
+                it != kept->ClaimedRewards.end())
+                kept->ClaimedRewards.erase(it);
+        return;
+    }
     IsVisibleNext = true;
     CanClaimNext = false;
     IsClaimedNext = true;
-    record->ClaimedRewards.push_back(Config.index);
-    CratesUtils::GenerateCratePrizeAndShowDialog(reward, LeagueUtils::GetCurrentLeague(), "pathToGloryCar", "free");
     EventManager::DispatchEvent("SAVE_GAME");
     EventManager::DispatchEvent("CAR_RANK_UPDATED");
     if (CarContextManager* manager = CarContextManager::InstanceIfAny())

@@ -76,13 +76,21 @@ TEST_F(WinsToDayTest, AClaimOpensTheCrownCrateMovesBothDatesAndCountsTheQuests) 
     Profile().LastEventDailyUpdate = At(10, 6);
     Profile().DailyWinsTotal = 10;
     auto& panel = Panel();
+    // The crediting sends the server copy right after "LEAGUE_CRATES_UPDATED": the claim is in it.
+    struct Snapshot {
+        std::vector<DateTime> claims;
+        void On(Events::Event&) { claims.push_back(GlobalData::Profile()->LastEventDailyWinsClaim); }
+    } snapshot;
+    EventManager::AddEventListener("LEAGUE_CRATES_UPDATED", Events::EventHandler::Bind(&snapshot, &Snapshot::On));
     panel.OnClickCrate();
+    EventManager::RemoveEventListener("LEAGUE_CRATES_UPDATED", Events::EventHandler::Bind(&snapshot, &Snapshot::On));
     EXPECT_NE(Top<CrateOpeningDialogController>(), nullptr);
     EXPECT_EQ(Profile().LastEventDailyUpdate, GameDateTime::UtcNow());
     EXPECT_EQ(Profile().LastEventDailyWinsClaim, GameDateTime::UtcNow());
-    // The claim counts one opening of a crown crate, and the opening dialog counts its own.
-    EXPECT_EQ(Quest(1), 2) << "open crate crown";
-    EXPECT_EQ(Quest(2), 2) << "open crate any";
+    EXPECT_EQ(snapshot.claims, std::vector<DateTime>{GameDateTime::UtcNow()});
+    // One crate, one opening: the opening dialog counts it.
+    EXPECT_EQ(Quest(1), 1) << "open crate crown";
+    EXPECT_EQ(Quest(2), 1) << "open crate any";
     EXPECT_EQ(Quest(3), 0);
     EXPECT_TRUE(panel.context->IsEventFinish.Get());
     EXPECT_FALSE(panel.context->IsShowMarker.Get());
@@ -94,7 +102,7 @@ TEST_F(WinsToDayTest, AClaimOpensTheCrownCrateMovesBothDatesAndCountsTheQuests) 
     while (auto* opening = Top<CrateOpeningDialogController>()) opening->Close(false);
     panel.OnClickCrate();
     EXPECT_NE(Top<LeagueMarketCrateInfoController>(), nullptr);
-    EXPECT_EQ(Quest(1), 2);
+    EXPECT_EQ(Quest(1), 1);
 
     // After the rest the next redraw starts collecting again.
     SetNow(At(10, 20, 1));

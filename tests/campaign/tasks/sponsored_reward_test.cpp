@@ -61,4 +61,28 @@ TEST_F(SponsoredRewardTest, EachCarEarnsItsTierRoundedUpAndTheBestPaidComesFirst
     EXPECT_EQ(dialog->total, 101);
 }
 
+TEST_F(SponsoredRewardTest, TheRewardIsTheExactCeilingOfTheConstantAsWritten) {
+    // A float 0.1 times 30 tier hours is above 3; the player is paid what the constant says.
+    const struct {
+        const char* perHour;
+        int hours, silver;
+    } cases[] = {{"0.1", 10, 1}, {"1.1", 10, 11}, {"0.3", 10, 3}, {"2.5", 5, 13}, {"2.5", 4, 10},
+                 {"120.0", 12, 1440}, {"0.7", 10, 7}, {"0.15", 2, 1}, {"1e1", 3, 30}};
+    for (const auto& k : cases) {
+        nlohmann::json doc = BaseDocument();
+        for (auto& constant : doc["Constants"])
+            if (constant["id"] == "sponsoredRewardPerHour") constant["value"] = k.perHour;
+        Use(doc);
+        SetNow(At(10, 12));
+        Profile().PassiveCarRewardTimer = GameDateTime::UtcNow() - TimeSpan::FromHours(k.hours);
+        const int silver = UserProfileExtensions::GetResource(*user, "silver");
+        auto* dialog = Open();
+        ASSERT_TRUE(dialog);
+        EXPECT_EQ(dialog->total, k.silver) << k.perHour << " for " << k.hours << " hours";
+        EXPECT_EQ(UserProfileExtensions::GetResource(*user, "silver"), silver + k.silver) << k.perHour;
+        dialog->ReceivePrize();
+        Frames(1);
+    }
+}
+
 }  // namespace

@@ -4,6 +4,7 @@
 #include "competition/tournaments/tournament_car_selection_controller.h"
 #include "competition/tournaments/tournament_fixture.h"
 #include "competition/tournaments/tournament_timer_alert_controller.h"
+#include "config/configurations.h"
 #include "config/league_records.h"
 #include "economy/crate_opening_dialog_controller.h"
 #include "profile/user_profile_extensions_resources.h"
@@ -97,6 +98,25 @@ TEST_F(TournamentDialog, AStopWithoutAWinOpensNoCrate) {
     Frames(1);
     EXPECT_EQ(OpenedCrate(), "");
     EXPECT_TRUE(Record(id).NeedRestart);
+}
+
+TEST_F(TournamentDialog, AStopThatCannotOpenItsCrateKeepsTheRun) {
+    const int id = DayId(0);
+    auto& rows = const_cast<Configurations&>(*GlobalData::Configurations).LeagueCrates;
+    std::erase_if(rows, [](const LeagueCratesConfig& r) { return r.id == "crate_tournament_0"; });
+    Record(id).IsStarted = true;
+    Record(id).Progress = 2;
+    Record(id).Lose = 1;
+    auto* dialog = OpenTournament(id);
+    ASSERT_NE(dialog, nullptr);
+    dialog->OnClickStop();
+    Frames(1);
+    EXPECT_EQ(OpenedCrate(), "");
+    const auto& record = Record(id);
+    EXPECT_TRUE(record.IsStarted);
+    EXPECT_EQ(record.Progress, 2) << "the won stages wait for their crate";
+    EXPECT_EQ(record.Lose, 1);
+    EXPECT_FALSE(record.NeedRestart);
 }
 
 TEST_F(TournamentDialog, LockReasonsComeInTheirOrderAndALockedStartChangesNothing) {

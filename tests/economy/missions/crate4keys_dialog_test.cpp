@@ -11,11 +11,13 @@
 #include "economy/crate4keys_dialog.h"
 #include "economy/crate4keys_item.h"
 #include "economy/crate4keys_loot_controller.h"
+#include "economy/crate_chance_info_dialog_controller.h"
 #include "economy/crate_opening_dialog_controller.h"
 #include "engine/game_object.h"
 #include "profile/user_data.h"
 #include "profile/user_profile_extensions_resources.h"
 #include "state/global_data.h"
+#include "state/localization_manager.h"
 #include "ui/dialog_name_constants.h"
 #include "ui/ui_controller.h"
 
@@ -88,6 +90,27 @@ TEST_F(Crate4KeysDialogTest, KeysSpentFillTheCumulativeCrateWhichOpensOnlyWhenFu
     EXPECT_EQ(OpenedCrates(), before + 1);
     EXPECT_EQ(Labels().back(), "crate/free");
     EXPECT_TRUE(Shown(dialog->canNotOpenSpecialCrate));
+}
+
+TEST_F(Crate4KeysDialogTest, ATilesInfoShowsTheChancesOfItsOwnCrate) {
+    auto* dialog = Open();
+    dialog->crate1->InfoCrate();
+    Frames(1);
+    CrateChanceInfoDialogController* chances = nullptr;
+    for (auto* d : engine().FindObjectsOfType<CrateChanceInfoDialogController>())
+        if (d->IsOpened()) chances = d;
+    ASSERT_NE(chances, nullptr);
+    EXPECT_EQ(chances->titleText->text,
+              "Key crate (Rookie)");
+    // The key crates hold part cards only: their rows share the whole.
+    double sum = 0;
+    for (std::size_t i = 0; i < 4; ++i) {
+        EXPECT_FALSE(chances->carsItems[i]->activeSelf());
+        if (chances->partsItems[i]->activeSelf()) sum += std::stod(chances->partsPercentTexts[i]->text);
+    }
+    EXPECT_NEAR(sum, 100, 0.03);
+    EXPECT_TRUE(chances->partsItems[0]->activeSelf());
+    EXPECT_NE(chances->partsPercentTexts[0]->text, "0.00%");
 }
 
 TEST_F(Crate4KeysDialogTest, ATileThePlayerCannotPayOpensTheKeyShopAndSpendsNothing) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "career/user_shedulled_updates_manager.h"
 #include "common/globals_fixture.h"
 #include "common/tracked_records.h"
 #include "config/configurations.h"
@@ -13,6 +14,7 @@
 #include "core/resources_manager.h"
 #include "economy/crate_crown_slot_controller.h"
 #include "economy/crate_opening_dialog_controller.h"
+#include "economy/market/league_market_crate_info_controller.h"
 #include "economy/missions/crate_missions_controller.h"
 #include "economy/missions/quest_item_controller.h"
 #include "economy/missions/skip_crate_missions_alert_controller.h"
@@ -28,6 +30,7 @@
 #include "profile/user_profile_extensions_resources.h"
 #include "services/log_app_basic_event.h"
 #include "state/global_data.h"
+#include "state/localization_manager.h"
 #include "ui/dialog_name_constants.h"
 #include "ui/ui_controller.h"
 
@@ -162,6 +165,9 @@ TEST_F(CrateMissionsTest, SkipPricesFollowTheProgressAndAnUnreadableOneCannotBeP
         int expected;  // -1: cannot be paid
     } cases[] = {{0, 5, "gold:10", 10}, {2, 5, "gold:10", 6}, {4.5f, 5, "gold:10", 1},
                  {7, 5, "gold:10", 0},  {-3, 5, "gold:10", 10}, {1, 3, "silver:100", 67},
+                 // Whole numbers: 1 - 7/10 in floating point is above 0.3, which made 4.
+                 {7, 10, "gold:10", 3}, {1400, 2000, "gold:10", 3}, {3, 10, "gold:10", 7}, {9, 10, "gold:10", 1},
+                 {1, 3, "gold:9", 6}, {2.5f, 10, "gold:10", 8},
                  {0, 5, "gold:ten", -1}, {0, 5, "", -1}};
     for (const auto& c : cases) {
         QuestsConfig row;
@@ -174,6 +180,22 @@ TEST_F(CrateMissionsTest, SkipPricesFollowTheProgressAndAnUnreadableOneCannotBeP
             EXPECT_EQ(price->Amount, c.expected) << c.progress << " of " << c.target;
         }
     }
+}
+
+TEST_F(CrateMissionsTest, SevenOfTenShowsAndTakesThreeGoldForTheRest) {
+    // The built-in "Score 2000 drift points" at 1400, skipped for 10 gold x 600 / 2000.
+    Missions().Quests = {{4, 1400}};
+    UserProfileExtensions::AddResource(*GlobalData::UserProfile, "gold", 50 - Held("gold"), "test", "na");
+    auto* dialog = Open();
+    Item(*dialog, 4)->SkipHandler();
+    Frames(1);
+    SkipCrateMissionsAlertController* alert = OpenedAlert();
+    ASSERT_NE(alert, nullptr);
+    ASSERT_TRUE(alert->SkipPrice);
+    EXPECT_EQ(alert->SkipPrice->Amount, 3);
+    alert->OnSkipBtnClickHandler();
+    ASSERT_TRUE(RunUntil([&] { return Missions().Quests.front().Progress == 2000; }));
+    EXPECT_EQ(Held("gold"), 47);
 }
 
 TEST_F(CrateMissionsTest, AReplacementByVideoLeavesAnEmptyPlaceAndTheDailyLimitStopsTheVideo) {
@@ -285,6 +307,90 @@ TEST_F(CrateMissionsTest, AnExperiencePrizeIsAddedAtOnceAndSendsOneParticle) {
     EXPECT_EQ(arrivals, 1);
     EventManager::RemoveEventListener("PLAYER_EXP_UPDATED_FOR_ANIMATION", Events::EventHandler::Bind(&counter, &Arrivals::On));
     EXPECT_TRUE(engine().FindObjectsOfType<CrateOpeningDialogController>().empty());
+}
+
+TEST_F(CrateMissionsTest, APrizeThatAdvancesItsOwnTaskIsPaidOnce) {
+    // The built-in "Open 2 crates" pays "card_rare:2", a crate whose opening counts "open crate
+    // any"; a task collecting experience that pays experience counts its own prize the same way.
+    engine().CreateObject("Updates").AddComponent<UserShedulledUpdatesManager>();
+    QuestsConfig xp;
+    xp.id = 90;
+    xp.action = "collect";
+    xp.subject = "xp";
+    xp.counterMax = 100;
+    xp.prize = "xp:150";
+    xp.SkipPrice = "gold:10";
+    Config().Quests.push_back(xp);
+    for (int id : {6, 90}) {
+        const int target = Row(id).counterMax;
+        Missions().Quests = {{id, static_cast<float>(target)}, {1, 0}};
+        Missions().Progress = 0;
+        Missions().Counter = 0;
+        const int xpBefore = Held("xp");
+        auto* dialog = Open();
+        for (int press = 0; press < 3; ++press) {
+            if (QuestItemController* row = Item(*dialog, id)) row->ClickHandler();
+            Frames(1);
+            for (auto* crate : engine().FindObjectsOfType<CrateOpeningDialogController>())
+                if (crate->IsOpened()) crate->OnClose();
+            Frames(1);
+        }
+        EXPECT_EQ(Missions().Quests, (std::vector<DataModel::CrateQuestData>{{1, 0}})) << id;
+        EXPECT_EQ(Missions().Progress, 1) << id;
+        EXPECT_EQ(Missions().Counter, 1) << id;
+        if (id == 90) {
+            EXPECT_EQ(Held("xp"), xpBefore + 150);
+        }
+        dialog->Close(false);
+        Frames(1);
+    }
+}
+
+TEST_F(CrateMissionsTest, TheCopyTheCrateDialogSendsHoldsTheBookkeeping) {
+    // The crediting sends the server copy right after "LEAGUE_CRATES_UPDATED": the profile then
+    // must already show the collected task gone and the main crate's points spent.
+    struct Snapshot {
+        DataModel::CrateQuestStateData* missions;
+        std::vector<DataModel::CrateQuestStateData> seen;
+        void On(Events::Event&) { seen.push_back(*missions); }
+    } snapshot{&Missions(), {}};
+    EventManager::AddEventListener("LEAGUE_CRATES_UPDATED", Events::EventHandler::Bind(&snapshot, &Snapshot::On));
+    Missions().Quests = {{8, 1}, {6, 0}};  // "Upgrade 1 card" done, paying "crate_silver"
+    Missions().Progress = 9;
+    Missions().Counter = 4;
+    auto* dialog = Open();
+    Item(*dialog, 8)->ClickHandler();
+    Frames(1);
+    ASSERT_EQ(snapshot.seen.size(), 1u);
+    EXPECT_EQ(snapshot.seen[0].Quests, (std::vector<DataModel::CrateQuestData>{{6, 1}}));
+    EXPECT_EQ(snapshot.seen[0].Progress, 10);
+    EXPECT_EQ(snapshot.seen[0].Counter, 5);
+
+    for (auto* crate : engine().FindObjectsOfType<CrateOpeningDialogController>())
+        if (crate->IsOpened()) crate->OnClose();
+    Frames(1);
+    // One main crate is one opening: "Open 2 crates" moves by one, not two.
+    dialog->ClaimMainPrizeHandler();
+    Frames(1);
+    ASSERT_EQ(snapshot.seen.size(), 2u);
+    EXPECT_EQ(snapshot.seen[1].Progress, 0);
+    EXPECT_EQ(Missions().Quests, (std::vector<DataModel::CrateQuestData>{{6, 2}}));
+    EventManager::RemoveEventListener("LEAGUE_CRATES_UPDATED", Events::EventHandler::Bind(&snapshot, &Snapshot::On));
+}
+
+TEST_F(CrateMissionsTest, CrateInfoShowsTheMainCrateWithoutBuyButtons) {
+    auto* dialog = Open();
+    dialog->CrateInfoHandler();
+    Frames(1);
+    LeagueMarketCrateInfoController* info = nullptr;
+    for (auto* d : engine().FindObjectsOfType<LeagueMarketCrateInfoController>())
+        if (d->IsOpened()) info = d;
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(info->crateTitle->text, "Silver crate");
+    EXPECT_EQ(info->silverLabel->text, "200");
+    EXPECT_EQ(info->cardsLabel->text, "5");
+    EXPECT_EQ(info->leagueTitle->text, "Rookie");
+    EXPECT_FALSE(info->context.ShowButtons);
 }
 
 TEST_F(CrateMissionsTest, TheMainCrateOpensOnlyFromTenPointsAndDropsThePointsAboveThem) {

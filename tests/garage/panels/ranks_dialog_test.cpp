@@ -129,6 +129,21 @@ TEST_F(RanksDialog, AClaimGrantsTheRanksPrizeOnceThenSavesAndTellsTheRank) {
     EXPECT_EQ(Claimed(), (std::vector<int>{2, 4}));
 }
 
+TEST_F(RanksDialog, ARewardThatOpensNoCrateStaysToBeClaimed) {
+    // "crate_cards" reads as a crate, but the player's league has no row of its type.
+    LoadChanged([](nlohmann::json& d) {
+        for (auto& row : d["Cars"])
+            if (row["id"] == "hatch_gt") row["tourPrizes"] = {"crate_cards"};
+    });
+    RanksInfoDialogController* dialog = Open(700);
+    ASSERT_FALSE(dialog->items.empty());
+    dialog->items[0]->OnClaimNext();
+    EXPECT_TRUE(Claimed().empty());
+    EXPECT_TRUE(dialog->items[0]->CanClaimNext.Get());
+    EXPECT_FALSE(dialog->items[0]->IsClaimedNext.Get());
+    EXPECT_EQ(std::count(events.begin(), events.end(), "CAR_RANK_UPDATED"), 0);
+}
+
 TEST_F(RanksDialog, AClaimOnlyMovesTheTutorialForward) {
     struct Case {
         TutorialStage before, after;
