@@ -485,6 +485,7 @@ text("offer_value", "Worth", "Стоимость")
 # The daily crate's info, opened from the hub's daily wins before they are all won.
 text("wins_to_day_crate_note", "The prize for today's {0} wins", "Награда за {0} побед за день")
 text("race_goal_place_of", "(place {0} of {1})", "(место {0} из {1})")
+text("race_goal_not_finished", "(not finished)", "(не финишировали)")
 text("tournament_cog_with_cards", "{0} (cards +{1})", "{0} (карты +{1})")
 T["Codes"] = [{"id": 1, "code": 2024, "prize": ["gold:50", "silver:5000"], "expireDate": "2030-01-01T00:00:00Z"},
               {"id": 2, "code": 777777, "prize": ["crate_gold"], "expireDate": "2030-01-01T00:00:00Z"}]
