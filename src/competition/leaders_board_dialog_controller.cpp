@@ -227,7 +227,8 @@ void LeadersBoardDialogController::UpdateTimer() {
         bar->SetFillAmount(total > 0 ? static_cast<float>(std::clamp(elapsed / total, 0.0, 1.0)) : 0.0f);
     const Utils::TimeUtils::TimeUnitNames units{LocalizationManager::Get("day"), LocalizationManager::Get("hour"),
                                                 LocalizationManager::Get("minute"), LocalizationManager::Get("second")};
-    if (auto* text = timer.Get()) text->text = Utils::TimeUtils::ToLowString(end - now, units);
+    // The season the title names, told from the weekly series the hub counts down.
+    if (auto* text = timer.Get()) text->text = LocalizationManager::Get("season_timer", {Utils::TimeUtils::ToLowString(end - now, units)});
 }
 
 void LeadersBoardDialogController::UpdateButtons() {

@@ -8,6 +8,7 @@
 #include "engine/input.h"
 #include "profile/car_data.h"
 #include "profile/user_data.h"
+#include "state/localization_manager.h"
 #include "state/global_data.h"
 #include "ui/dialog_controller.h"
 #include "ui/screen_type.h"
@@ -25,7 +26,7 @@ void BenchmarkScreenController::Initialize(const std::any& data) {
     dropdown->ClearOptions();
     if (const auto& user = GlobalData::UserProfile)
         for (const auto& car : user->Cars)
-            if (car) TextOptionDataUtils::Add(*dropdown, car->Model.value_or(""), std::any(CarRecord(car)));
+            if (car) TextOptionDataUtils::Add(*dropdown, LocalizationManager::Get("car_" + car->Model.value_or("")), std::any(CarRecord(car)));
     dropdown->SetValueWithoutNotify(0);
     dropdown->RefreshShownValue();
 }

@@ -18,6 +18,7 @@
 #include "profile/user_data.h"
 #include "race/generation/race_generators.h"
 #include "race/race_data.h"
+#include "state/localization_manager.h"
 #include "state/global_data.h"
 #include "ui/screen_type.h"
 #include "ui/splash_screen_controller.h"
@@ -165,7 +166,7 @@ void DebugTrackScreenController::FillCars() {
     if (const auto& config = GlobalData::Configurations)
         for (const auto& car : config->Cars) {
             if (car.id == data.carId) selected = static_cast<int>(cars->options.size());
-            TextOptionDataUtils::Add(*cars, car.id, std::any(CarChoice{car.id, OwnedCar(car.id) != nullptr}));
+            TextOptionDataUtils::Add(*cars, LocalizationManager::Get("car_" + car.id), std::any(CarChoice{car.id, OwnedCar(car.id) != nullptr}));
         }
     cars->SetValueWithoutNotify(selected);
     const auto* value = TextOptionDataUtils::SelectedValue<std::any>(*cars);
@@ -220,7 +221,8 @@ void DebugTrackScreenController::OnTrackSelected(int) {
 }
 
 void DebugTrackScreenController::OnCarSelected(int) {
-    data.carId = carsDropdown && carsDropdown->Selected() ? carsDropdown->Selected()->text : data.carId;
+    const auto* value = carsDropdown ? TextOptionDataUtils::SelectedValue<std::any>(*carsDropdown) : nullptr;
+    if (const auto* choice = value ? std::any_cast<CarChoice>(value) : nullptr) data.carId = choice->first;
     FillCars();
     FillPlayerParameters();
 }

@@ -190,7 +190,7 @@ engine::Routine CrateOpeningDialogController::StartOpening() {
         }
         co_yield Pause(s2PauseToRotation);
         if (skip) break;
-        RoutineUtils::Start(StartSequence4(prize), this);
+        RoutineUtils::Start(StartSequence4(prize, i), this);
         const auto& seq2 = Curves(seq2Config);
         const auto pose = [this, &seq2](float t) {
             if (GameObject* card = shirtCardAlpha.Get()) {
@@ -266,7 +266,16 @@ engine::Routine CrateOpeningDialogController::StartSequence3() {
     co_yield Step(s3TimeRotateCard, true, pose);
 }
 
-engine::Routine CrateOpeningDialogController::StartSequence4(ResourceItem prize) {
+int CrateOpeningDialogController::HeldAfter(int index) const {
+    if (index < 0 || index >= static_cast<int>(prizes.size())) return 0;
+    const std::string& id = prizes[static_cast<std::size_t>(index)].Id;
+    int held = GlobalData::UserProfile ? UserProfileExtensions::GetResource(*GlobalData::UserProfile, id) : 0;
+    for (std::size_t j = static_cast<std::size_t>(index) + 1; j < prizes.size(); ++j)
+        if (prizes[j].Id == id) held -= prizes[j].Amount;
+    return held;
+}
+
+engine::Routine CrateOpeningDialogController::StartSequence4(ResourceItem prize, int index) {
     context->CanSkip = true;
     const ResourceConfig* c = FindResource(prize.Id);
     const std::string type = c ? c->type : "";
@@ -285,17 +294,19 @@ engine::Routine CrateOpeningDialogController::StartSequence4(ResourceItem prize)
     if (skip) co_return;
     co_yield Pause(s4TimePauseToInfoBlocks);
     if (skip) co_return;
-    co_yield S4ShowAmount(prize, c);
+    const int held = HeldAfter(index);
+    co_yield S4ShowAmount(prize, c, held);
     if (skip) co_return;
-    context->CanTap = true;
-    int held = 0;
-    if (GlobalData::UserProfile) held = UserProfileExtensions::GetResource(*GlobalData::UserProfile, prize.Id);
     const int from = held - prize.Amount;
     const int max = GetMax(c);
     const auto pose = [this, held, from, max, c](float t) {
         UpdateContextAmount(from + static_cast<int>(static_cast<float>(held - from) * t), max, c);
     };
     co_yield Step(s4TimeCounter, true, pose);
+    // The count ends on what the card brought, skipped or not, and only then is a tap offered:
+    // the figure beside Continue is the one the save holds.
+    UpdateContextAmount(held, max, c);
+    if (!skip) context->CanTap = true;
 }
 
 engine::Routine CrateOpeningDialogController::BlockStep(engine::Handle<GameObject> block, float duration) {
@@ -325,9 +336,7 @@ engine::Routine CrateOpeningDialogController::S4ShowRarity(const ResourceConfig*
     co_yield BlockStep(rarityAlpha, s4TimeRarity);
 }
 
-engine::Routine CrateOpeningDialogController::S4ShowAmount(ResourceItem prize, const ResourceConfig* c) {
-    int held = 0;
-    if (GlobalData::UserProfile) held = UserProfileExtensions::GetResource(*GlobalData::UserProfile, prize.Id);
+engine::Routine CrateOpeningDialogController::S4ShowAmount(ResourceItem prize, const ResourceConfig* c, int held) {
     UpdateContextAmount(held - prize.Amount, GetMax(c), c);
     if (c && c->type == "blueprint") UpdateStars();
     if (c && c->type == "ucard") {

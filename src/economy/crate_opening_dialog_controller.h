@@ -102,12 +102,12 @@ private:
     engine::Routine StartSequence1();
     engine::Routine StartSequence2_1(const ResourceItem& prize, int index);
     engine::Routine StartSequence3();
-    engine::Routine StartSequence4(ResourceItem prize);
+    engine::Routine StartSequence4(ResourceItem prize, int index);
     engine::Routine StartSequenceN();
     engine::Routine ExtraCardsRoutine();
     engine::Routine S4ShowTitle(const ResourceConfig* c);
     engine::Routine S4ShowRarity(const ResourceConfig* c);
-    engine::Routine S4ShowAmount(ResourceItem prize, const ResourceConfig* c);
+    engine::Routine S4ShowAmount(ResourceItem prize, const ResourceConfig* c, int held);
     /// A frame-stepped step over `duration`: `pose` gets T each frame; with `skippable` it ends at
     /// once, in its current pose, when `skip` is set.
     engine::Routine Step(float duration, bool skippable, std::function<void(float)> pose);
@@ -120,6 +120,9 @@ private:
     void Credit(std::optional<TutorialStage> tutorialStage);
     void UpdateContextSequences();
     int GetMax(const ResourceConfig* c) const;
+    /// What the profile held of the prize at `index` once it was credited: the amount held now
+    /// less the same prize's later cards (all of them were credited before the first was shown).
+    int HeldAfter(int index) const;
     void UpdateContextAmount(int current, int max, const ResourceConfig* c);
     void UpdateStars();
     std::optional<DataModel::CarCardData> OwnedCard() const;

@@ -151,7 +151,8 @@ void CrateStaticItem::UpdateProgress() {
     const int target = row->leaguePrice < 1 ? 999 : row->leaguePrice;
     data->cupsToOpen = target;
     const int full = curCups / target;
-    const int part = curCups % target;
+    // A crate ready to claim shows itself full beside Claim, not the cups counted towards the next.
+    const int part = full >= 1 ? target : curCups % target;
     if (auto* bar = progressBar.Get()) bar->SetFillAmount(static_cast<float>(part) / target);
     SetText(progressTitle, std::to_string(part) + "/" + std::to_string(target));
     Show(openNowPanel, full == 0 && !data->isDiscount);

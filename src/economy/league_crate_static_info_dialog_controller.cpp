@@ -149,7 +149,8 @@ void LeagueCrateStaticInfoDialogController::UpdateContent() {
     contents.Fill(config, league);
     const int target = data->cupsToOpen;
     const int cups = std::max(0, data->cups);
-    int shown = target > 0 ? cups % target : cups;
+    // A crate ready to claim reads full, as on the map.
+    int shown = target > 0 ? (cups >= target ? target : cups % target) : cups;
     if (target == -1) shown = 0;
     if (auto* bar = progressBar.Get()) bar->SetFillAmount(target > 0 ? static_cast<float>(shown) / target : 0);
     SetText(progressTitle, std::to_string(shown) + "/" + std::to_string(target));

@@ -5,6 +5,7 @@
 
 #include "core/resources_manager.h"
 #include "engine/engine.h"
+#include "state/localization_manager.h"
 #include "styling/style_color_utils.h"
 #include "tutorial/color_item.h"
 
@@ -34,7 +35,9 @@ void PresetsColorPanel::Initialize(StyleMaterialUtils::MaterialRef material, con
             item->Initialize(static_cast<int>(i), StyleMaterialUtils::PresetColor(preset.color), [self](ColorItem& swatch) {
                 if (self) self->OnItemSelectHandler(swatch);
             });
-            item->SetName(std::to_string(i) + " " + preset.id);
+            const std::string key = "paint_" + preset.id;
+            const std::string name = LocalizationManager::Get(key);
+            item->SetName(name == key ? preset.id : name);
             const bool chosen = preset.id == currentId;
             item->SetScale(chosen ? 1 : ColorItem::kSmallScale);
             if (chosen) previewItemIndex = static_cast<int>(i);

@@ -20,6 +20,14 @@ using DataModel::ExternalPartType;
 namespace {
 constexpr engine::Color32 kWhite{255, 255, 255, 255};
 CarPlaceController* Place() { return CarPlaceController::IsInstantiated() ? CarPlaceController::Instance() : nullptr; }
+
+/// A choice by its name: rims and stances by their texts, a size as its number.
+std::string ChoiceName(WheelsEditorType type, const std::string& id) {
+    if (type == WheelsEditorType::RADIUS) return id;
+    const std::string key = (type == WheelsEditorType::STANCE ? "style_stance_" : "style_disk_") + id;
+    std::string name = LocalizationManager::Get(key);
+    return name == key ? id : name;
+}
 }  // namespace
 
 void StyleWheelsEditorController::Initialize(const std::any& data) {
@@ -94,7 +102,7 @@ void StyleWheelsEditorController::BuildStrip(const char* titleKey, const std::st
             item->Initialize(static_cast<int>(i), kWhite, [self](ColorItem& swatch) {
                 if (self) self->PreviewItemSelectHandler(swatch);
             });
-            item->SetName(items[i]);
+            item->SetName(ChoiceName(editorType, items[i]));
             item->SetScale(static_cast<int>(i) == current ? 1 : ColorItem::kSmallScale);
         }
         previewItems.push_back(items[i]);

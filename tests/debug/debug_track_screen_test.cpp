@@ -42,6 +42,12 @@ TEST_F(DebugTrackScreenTest, TheFirstOpeningOffersTheDefaultsAndTheFirstTrack) {
     const auto& c = *screen.context;
     EXPECT_EQ(c.TrackId.Get(), GlobalData::Configurations->Tracks.front().id) << "no \"Road01\": the first track";
     EXPECT_EQ(c.CarId.Get(), "d_c");
+    // The car list names its cars; the choice keeps the model's id.
+    ASSERT_TRUE(screen.carsDropdown && screen.carsDropdown->Selected());
+    EXPECT_EQ(screen.carsDropdown->Selected()->text, "Rival scale car");
+    screen.carsDropdown->SetValue(0);
+    EXPECT_EQ(c.CarId.Get(), "hatch_gt");
+    EXPECT_EQ(screen.carsDropdown->Selected()->text, "Hatch GT");
     EXPECT_EQ(c.StartType.Get(), RaceStartType::Moving);
     ASSERT_EQ(c.Members.size(), 4u);
     const std::vector<std::pair<std::string, std::string>> rows = {

@@ -267,16 +267,34 @@ TEST_F(CrateOpeningDialogTest, TheAmountCountsUpFromWhatWasHeldToWhatIsHeld) {
     auto* dialog = OpenLoot("bp_hatch_gt:3");
     ASSERT_NE(dialog, nullptr);
     std::vector<std::string> shown;
-    RunUntil([&] {
+    ASSERT_TRUE(RunUntil([&] {
         const std::string text = dialog->context->TotalAmount.Get();
-        if (dialog->context->CanTap.Get() && (shown.empty() || shown.back() != text)) shown.push_back(text);
-        return dialog->sequence == Sequence::S3 && text == "10/20";
-    });
+        if (dialog->context->IsShowAmount.Get() && (shown.empty() || shown.back() != text)) shown.push_back(text);
+        return dialog->context->CanTap.Get();
+    }));
     ASSERT_FALSE(shown.empty());
     EXPECT_EQ(shown.front(), "7/20");
-    EXPECT_EQ(shown.back(), "10/20");
+    EXPECT_EQ(shown.back(), "10/20") << "a tap is offered once the count reached what the save holds";
     for (const auto& text : shown) EXPECT_TRUE(text == "7/20" || text == "8/20" || text == "9/20" || text == "10/20") << text;
     EXPECT_FALSE(dialog->context->CanClaim.Get());
+}
+
+TEST_F(CrateOpeningDialogTest, TwoCardsOfOnePrizeEachCountTheirOwnShareAndTheLastEndsOnTheSave) {
+    Profile().Resources["bp_hatch_gt"] = 0;
+    Profile().Resources["silver"] = 4500;
+    CrateOpeningLinks::Get().blueprintCar = [](const std::string&) {
+        return std::optional<CrateBlueprintCar>(CrateBlueprintCar{false, 0, 5, {20, 30}});
+    };
+    auto* dialog = OpenLoot("bp_hatch_gt:3,silver:200,bp_hatch_gt:3");
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_EQ(Profile().Resources["bp_hatch_gt"], 6);
+    for (const char* figure : {"3/20", "4700", "6/20"}) {
+        SCOPED_TRACE(figure);
+        ASSERT_TRUE(RunUntil([&] { return dialog->context->CanTap.Get(); }));
+        EXPECT_EQ(dialog->context->TotalAmount.Get(), figure);
+        dialog->OnClickTap();
+        Frames(1);
+    }
 }
 
 TEST_F(CrateOpeningDialogTest, ABlueprintShowsItsCarsNextTargetOrTheFullState) {

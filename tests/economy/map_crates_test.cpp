@@ -119,20 +119,29 @@ TEST_F(MapCrates, StaticCratesShowTheirCupsPanelsAndPrices) {
         std::string progress;
         bool claim;
         std::string marker, price;
+        float bar;
     } cases[] = {
-        {45, 20, "5/20", true, "2", ""},
-        {3, 20, "3/20", false, "", "2"},
-        {15, 20, "15/20", false, "", "1"},
-        {0, 0, "0/999", false, "", "100"},
-        {-4, 20, "0/20", false, "", "2"},
+        // A crate ready to claim reads full beside Claim, however many cups lie beyond it.
+        {10, 10, "10/10", true, "1", "", 1},
+        {45, 20, "20/20", true, "2", "", 1},
+        {3, 20, "3/20", false, "", "2", 0.15f},
+        {15, 20, "15/20", false, "", "1", 0.75f},
+        {0, 0, "0/999", false, "", "100", 0},
+        {-4, 20, "0/20", false, "", "2", 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.progress);
         auto& item = StaticItem(c.cups, c.target);
         EXPECT_EQ(TextOf(item.progressTitle), c.progress);
+        EXPECT_FLOAT_EQ(item.progressBar->fillAmount(), c.bar);
         EXPECT_EQ(Shown(item.claimPanel), c.claim);
         if (c.claim) { EXPECT_EQ(TextOf(item.markerText), c.marker); }
         if (!c.claim) { EXPECT_EQ(TextOf(item.priceText), c.price); }
+        item.OnClickInfo();
+        auto* info = engine().FindObjectOfType<LeagueCrateStaticInfoDialogController>();
+        ASSERT_NE(info, nullptr);
+        EXPECT_EQ(TextOf(info->progressTitle), c.progress) << "the info dialog counts the cups as the crate does";
+        info->Close(false);
         engine().Destroy(item.gameObject());
         Frames(1);
     }

@@ -19,7 +19,8 @@ profile["CarUpgradeCards"] = [
     {"Id": "uc_engine_common_vortex", "Level": 1, "CarModels": [], "LastLevel": 1},
     {"Id": "uc_nitro_rare_vortex", "Level": 1, "CarModels": [], "LastLevel": 1},
 ]
-profile["Resources"].update({"uc_engine_common_vortex": 5, "uc_nitro_rare_vortex": 1, "silver": 4000, "xp": 1000})
+profile["Resources"].update({"uc_engine_common_vortex": 5, "uc_nitro_rare_vortex": 1, "silver": 4000, "xp": 1000,
+                             "league_rating_points": 420})
 save["Cars"][0]["FinishCount"] = 120
 json.dump(save, open(sys.argv[1], "w"))
 EDIT
@@ -74,6 +75,9 @@ expect() {
 }
 expect '^  \[dialog\] CarList'
 expect 'rating [0-9]* · blueprints 0/20 · rank points 120'
+# 420 cups do not take the Sedan Turbo (its cups figure is 300): its tile says what does.
+grep -A1 '\] Sedan Turbo$' "$logs/out" | grep -q '^ *rating [0-9]* · blueprints 0/20 · locked: claimed with its blueprints$' ||
+    { echo "the unowned car's tile does not say what locks it"; grep -A1 'Sedan Turbo' "$logs/out" | head -4; exit 1; }
 expect '^\[screen\] Garage'
 expect '^  \[dialog\] RanksInfoDialog'
 expect '^  \[dialog\] Rewards'

@@ -32,7 +32,7 @@ constexpr const char* kConfiguration = R"({
     "Cars": [{"id": "m1", "carClass": "cls_a"}],
     "CarClasses": [{"id": "cls_a"}],
     "Resources": [{"id": "gold", "type": "currency"}, {"id": "crate_giant", "type": "crate"}],
-    "Localization": [{"id": "season_title", "eng": "Season {0}"}],
+    "Localization": [{"id": "season_title", "eng": "Season {0}"}, {"id": "season_timer", "eng": "Season ends in {0}"}],
     "SeasonRewards": [{"id": "series_rating_points", "prize_top1": ["gold:500"], "prize_top2": ["gold:300", "crate_giant"]}]
 })";
 
@@ -95,6 +95,8 @@ TEST_F(SeasonBoardsOnlineTest, ATabShowsItsEntriesTitlesAndThePlayersOwnRow) {
     EXPECT_EQ(board->GetDBCarDataInfo(EnumLeadersTab::LeaguePoints, -1).cog, 40) << "the player's best car";
     EXPECT_EQ(board->GetPlayerNumber(EnumLeadersTab::LeaguePoints), 0) << "the player has no entry yet";
     EXPECT_TRUE(board->playerItems[0]->gameObject().activeSelf());
+    // The countdown says whose end it is: the titled season's, not the hub's weekly series.
+    EXPECT_EQ(board->timer->text.rfind("Season ends in ", 0), 0u) << board->timer->text;
 
     // The arrows stop at the season in force; another season changes the title, not the board.
     const int season = board->maxSeason;

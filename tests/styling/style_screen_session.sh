@@ -37,7 +37,7 @@ expect '\[screen\] Style$'
 expect '\[screen\] StyleBodyPaint'
 expect 'Hue: [0-9.]* (0 to 1)'
 expect 'Saturation and value: x [0-9]\.[0-9][0-9], y [0-9]\.[0-9][0-9]'
-expect '0 Chrome'
+expect '\] Gold chrome'
 expect 'Plate: ""'
 if grep -q 'stand-in' "$logs/out"; then echo "a styling screen is still a stand-in"; grep 'stand-in' "$logs/out" | head; exit 1; fi
 

@@ -46,7 +46,7 @@ expect() {
 expect '^\[screen\] StyleDecals'
 expect 'Vinyls 0/20'
 expect 'finger 0 at 960 540'
-expect 'vinyl_flame: X 0.0, Y 0.0, scale 1.0, angle 0.0, flipped'
+expect 'Flame: X 0.0, Y 0.0, scale 1.0, angle 0.0, flipped'
 expect 'Vinyls 1/20'
 
 "$save_tool" decipher-save "$data/profile.save" "$logs/after.json"

@@ -121,6 +121,7 @@ range_car = dict(cars[0], n=len(cars) + 1, id="d_c", active=0, unclaimedSkin="",
                  gearbox=[0.5, 0.3], control=[0.7, 1.0], maxSpeed=[160, 330], nitroTimeMax=[3, 8],
                  nitroGeneration=[1.0, 1.6], collision=[1.0, 1.1])
 cars.append(range_car)
+text("car_d_c", "Rival scale car", "Эталон соперников")
 stances += [dict(s, modelId="d_c") for s in stances if s["modelId"] == cars[0]["id"]]
 T["Cars"] = cars
 T["Stance"] = stances
@@ -212,6 +213,15 @@ for pt in PART_TYPES:
 # The rims a rival with contrasting wheels may get.
 parts += [{"id": rim, "typeId": "disk"} for rim in ("rim_003", "rim_004", "rim_005", "rim_020", "rim_022")]
 T["ExternalParts"] = parts
+# The rim designs by name (the wheel editor's strip), and the stances.
+for rim, en, ru in [("disk_001", "Five spoke", "Пять спиц"), ("disk_002", "Mesh", "Сетка"),
+                    ("disk_003", "Split spoke", "Раздвоенные спицы"), ("disk_004", "Turbine", "Турбина"),
+                    ("disk_005", "Deep dish", "Глубокая полка"), ("rim_003", "Star", "Звезда"),
+                    ("rim_004", "Twin spoke", "Парные спицы"), ("rim_005", "Multi spoke", "Много спиц"),
+                    ("rim_020", "Forged", "Кованые"), ("rim_022", "Blade", "Лопасти")]:
+    text(f"style_disk_{rim}", en, ru)
+text("style_stance_default", "Stock", "Стандартная")
+text("style_stance_sport", "Sport", "Спортивная")
 T["Paints"] = [{"id": pid, "color": col, "specColor": "FFFFFF" if chrome else "333333", "type_metall": metall,
                 "type_chrome": chrome, "type_mat": mat, "type_add": False, "type_disk": True, "type_glass": pid in ("Grey500", "Black")}
                for pid, col, metall, chrome, mat in PAINTS]
@@ -224,6 +234,19 @@ T["Vinyls"] = [{"id": f"vinyl_{name}", "category": cat, "wrap": "Repeat" if name
                                                  ("tribal", "classic", 150, 2), ("circle", "shapes", 20, 0),
                                                  ("star", "shapes", 30, 1), ("arrow", "shapes", 30, 3),
                                                  ("dragon", "premium", 500, 2), ("skull", "premium", 600, 4)]]
+for pid, en, ru in [("White", "White", "Белый"), ("Grey500", "Grey", "Серый"), ("Black", "Black", "Чёрный"),
+                    ("Red", "Red", "Красный"), ("Blue", "Blue", "Синий"), ("Yellow", "Yellow", "Жёлтый"),
+                    ("Green", "Green", "Зелёный"), ("Orange", "Orange", "Оранжевый"), ("Purple", "Purple", "Фиолетовый"),
+                    ("Chrome", "Chrome", "Хром"), ("GoldChrome", "Gold chrome", "Золотой хром"),
+                    ("Carbon", "Carbon", "Карбон"), ("Grey200", "Light grey", "Светло-серый"),
+                    ("Grey1200", "Graphite", "Графит")]:
+    text(f"paint_{pid}", en, ru)
+for vid, en, ru in [("flame", "Flame", "Пламя"), ("stripes", "Stripes", "Полосы"), ("tribal", "Tribal", "Трайбл"),
+                    ("circle", "Circle", "Круг"), ("star", "Star", "Звезда"), ("arrow", "Arrow", "Стрелка"),
+                    ("dragon", "Dragon", "Дракон"), ("skull", "Skull", "Череп")]:
+    text(f"vinyls_image_vinyl_{vid}", en, ru)
+for cat, en, ru in [("classic", "Classic", "Классика"), ("shapes", "Shapes", "Фигуры"), ("premium", "Premium", "Премиум")]:
+    text(f"vinyls_category_{cat}", en, ru)
 FLAGS = ["RU", "UA", "KZ", "BY", "AM", "AZ", "KG", "TM", "TR", "DE", "US", "GB"]
 T["Avatars"] = [{"name": f, "group": "flag", "parameters": []} for f in FLAGS] + \
                [{"name": f"avatar_{i:02d}", "group": "avatar", "parameters": [i]} for i in range(1, 9)]
@@ -432,8 +455,16 @@ BANK = [("vip_subscription", "4.99", "gold:300", ["crate_gold", "booster_silver:
         ("bankitem_gold_6", "99.99", "gold:12500", [], False, False),
         ("bankitem_starter", "1.99", "gold:150", ["silver:20000", "key_for_crate:5"], True, True),
         ("bankitem_racer", "7.99", "crate_giant", ["gold:200", "silver:50000"], True, True)]
+# What a bank row is called: on its tile (`desc`) and in its contents dialog (its id).
+BANK_NAMES = {"vip_subscription": ("VIP subscription", "VIP-подписка"), "bankitem_pack_1": ("Gold pack", "Набор золота"),
+              "bankitem_gold_1": ("Handful of gold", "Горсть золота"), "bankitem_gold_2": ("Pouch of gold", "Кошель золота"),
+              "bankitem_gold_3": ("Bag of gold", "Мешок золота"), "bankitem_gold_4": ("Chest of gold", "Сундук золота"),
+              "bankitem_gold_5": ("Vault of gold", "Хранилище золота"), "bankitem_gold_6": ("Mountain of gold", "Гора золота"),
+              "bankitem_starter": ("Starter pack", "Стартовый набор"), "bankitem_racer": ("Racer pack", "Набор гонщика")}
+for bid, (en, ru) in BANK_NAMES.items():
+    text(bid, en, ru)
 T["Bank"] = [{"isOneTimeOffer": one, "id": bid, "priceDefault": price, "mainPrize": main, "otherPrizes": other,
-              "isPack": pack, "isActive": True, "desc": text(f"bank_{bid}", bid.replace("_", " ").capitalize(), "Покупка: " + bid.replace("_", " ")),
+              "isPack": pack, "isActive": True, "desc": text(f"bank_{bid}", *BANK_NAMES[bid]),
               "image": f"bank_{bid}", "background": "bank_back"} for bid, price, main, other, one, pack in BANK]
 # An offer is priced in gold; its display items are [sprite, resource string], and its goods the
 # same strings.
@@ -451,6 +482,13 @@ T["Offers"] = [{"id": i + 1, "bankID": bid, "active": 1, "title": text(f"offer_{
                    ("bankitem_gold_2", "Low on gold", "Мало золота", "rare", ["silver:15000"], "gold:90", 43200,
                     ["gold", "<", "20"])])]
 text("offer_value", "Worth", "Стоимость")
+# A tournament car's rating with its card set, and what of it the set adds.
+# The lose dialog's goal line: where the player finished of how many.
+# The daily crate's info, opened from the hub's daily wins before they are all won.
+text("wins_to_day_crate_note", "The prize for today's {0} wins", "Награда за {0} побед за день")
+text("race_goal_place_of", "(place {0} of {1})", "(место {0} из {1})")
+text("race_goal_not_finished", "(not finished)", "(не финишировали)")
+text("tournament_cog_with_cards", "{0} (cards +{1})", "{0} (карты +{1})")
 T["Codes"] = [{"id": 1, "code": 2024, "prize": ["gold:50", "silver:5000"], "expireDate": "2030-01-01T00:00:00Z"},
               {"id": 2, "code": 777777, "prize": ["crate_gold"], "expireDate": "2030-01-01T00:00:00Z"}]
 
@@ -885,8 +923,8 @@ for key, en, ru in [
 # The shell's bars, settings and time words.
 for key, en, ru in [
     ("day", "d", "д"), ("hour", "h", "ч"), ("minute", "m", "м"), ("second", "s", "с"),
-    ("series_season_timer", "Season ends in {0}d {1}h", "Сезон закончится через {0}д {1}ч"),
-    ("series_season_timer2", "Season ends in {0:00}:{1:00}", "Сезон закончится через {0:00}:{1:00}"),
+    ("series_season_timer", "Weekly series end in {0}d {1}h", "Недельные серии закончатся через {0}д {1}ч"),
+    ("series_season_timer2", "Weekly series end in {0:00}:{1:00}", "Недельные серии закончатся через {0:00}:{1:00}"),
     ("nav_races", "Races", "Гонки"), ("nav_cars", "Cars", "Машины"), ("nav_market", "Market", "Магазин"),
     ("nav_missions", "Missions", "Задания"), ("nav_profile", "Profile", "Профиль"),
     ("top_return", "Back", "Назад"), ("top_home", "Home", "Домой"), ("top_leaders", "Leaders", "Лидеры"),

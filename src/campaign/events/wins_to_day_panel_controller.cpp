@@ -129,6 +129,8 @@ void WinsToDayPanelController::OnClickCrate() {
         UpdateContext();
         return;
     }
-    if (auto* dialog = ui->ShowDialog<LeagueMarketCrateInfoController>(DialogNameConstants::CRATES_MARKET_INFO))
+    if (auto* dialog = ui->ShowDialog<LeagueMarketCrateInfoController>(DialogNameConstants::CRATES_MARKET_INFO)) {
         dialog->Initialize(*config, false);
+        dialog->ShowNote(LocalizationManager::Get("wins_to_day_crate_note", {std::to_string(maxWins)}));
+    }
 }

@@ -15,7 +15,7 @@ void TournamentCarItem::Initialize(const DataModel::TournamentData& record, std:
     cogBase = TournamentUtils::Cog(*carData, cards);
     const int bonus = cogBase - TournamentUtils::Cog(*carData, DataModel::CardSet(carData->UpgradeCards.size()));
     if (auto* text = cogText.Get())
-        text->text = LocalizationManager::Get("car_" + model) + "  " + std::to_string(cogBase) + " + " + std::to_string(bonus);
+        text->text = LocalizationManager::Get("car_" + model) + "  " + TournamentUtils::CogText(cogBase, bonus);
     isLocked = false;
     if (auto* go = lockedGo.Get()) go->SetActive(false);
     if (auto* go = selectedGo.Get()) go->SetActive(false);

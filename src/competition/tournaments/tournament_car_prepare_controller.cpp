@@ -56,7 +56,7 @@ void TournamentCarPrepareController::UpdateCog() {
     if (!carDataCopy) return;
     const int cog = Cog();
     const int base = TournamentUtils::Cog(*carDataCopy, DataModel::CardSet(carDataCopy->UpgradeCards.size()));
-    if (auto* text = cogText.Get()) text->text = std::to_string(cog) + " + " + std::to_string(cog - base);
+    if (auto* text = cogText.Get()) text->text = TournamentUtils::CogText(cog, cog - base);
     canStart = (tournamentConfig.cogMin < 1 || cog >= tournamentConfig.cogMin) && (tournamentConfig.cogMax < 1 || cog <= tournamentConfig.cogMax);
     if (auto* panel = cogPanel.Get()) panel->UpdateContext(*carDataCopy, nullptr, 0);
     ShowCanStart();

@@ -78,6 +78,11 @@ DataModel::CardSet StoredSet(const DataModel::TournamentData& record, const std:
     return set;
 }
 
+std::string CogText(int cog, int bonus) {
+    if (bonus == 0) return std::to_string(cog);
+    return LocalizationManager::Get("tournament_cog_with_cards", {std::to_string(cog), std::to_string(bonus)});
+}
+
 int Cog(const DataModel::CarData& car, const DataModel::CardSet& cards) {
     const CarConfig* stock = ConfigurationsExtensions::GetStockConfiguration(car);
     return stock ? CarDataExtensions::CalculateCogPlayer(*stock, car.Stars, cards) : 0;

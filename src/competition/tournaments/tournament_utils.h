@@ -34,6 +34,9 @@ int PlayerLevel();
 DataModel::CardSet StoredSet(const DataModel::TournamentData& record, const std::string& model);
 /// The car's cog at its stars with the card set.
 int Cog(const DataModel::CarData& car, const DataModel::CardSet& cards);
+/// The cog with a card set as shown, with what the set adds to it when it adds any: the cog
+/// already holds the bonus.
+std::string CogText(int cog, int bonus);
 
 /// Whether the card row passes the tournament's `partRarity` and `partBrands`.
 bool CardFits(const CarUpgradeCardsConfig& row, const TournamentConfig& tournament);

@@ -56,6 +56,10 @@ void LeagueMarketCrateInfoController::Initialize(const LeagueCratesConfig& _conf
     UpdateContext();
 }
 
+void LeagueMarketCrateInfoController::ShowNote(const std::string& text) {
+    if (auto* label = noteLabel.Get()) label->text = text;
+}
+
 void LeagueMarketCrateInfoController::UpdateContext() {
     const auto& all = GlobalData::Configurations;
     if (!config || !all) {

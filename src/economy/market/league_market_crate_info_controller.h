@@ -30,6 +30,8 @@ struct LeagueMarketCrateInfoContext {
 class LeagueMarketCrateInfoController : public DialogController {
 public:
     engine::Handle<engine::ui::Text> leagueTitle, crateTitle, silverLabel, cardsLabel;
+    /// What the crate is the prize of, when an opener says so; empty otherwise.
+    engine::Handle<engine::ui::Text> noteLabel;
     engine::Handle<engine::GameObject> guaranteeParent, guaranteeNote, freeButton, priceButton, buttons;
 
     LeagueMarketCrateInfoContext context;
@@ -41,6 +43,7 @@ public:
     void Initialize(const std::string& _type, const std::string& _marketType, bool _showButtons);
     void Initialize(const LeagueCratesConfig& _config, bool _showButtons);
     void UpdateContext();
+    void ShowNote(const std::string& text);
     void UpdatePrizes();
     void UpdateTimer();
     void OnClickOpenFree();

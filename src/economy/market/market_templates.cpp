@@ -325,6 +325,7 @@ void CrateInfo(GameObject& root) {
     const auto self = dialog.GetHandle<LeagueMarketCrateInfoController>();
     ui::AddBlocker(root);
     dialog.crateTitle = Label(root, "Crate");
+    dialog.noteLabel = Label(root, "Note");
     dialog.leagueTitle = Label(root, "League");
     GameObject& silver = ui::AddPanel(root, "Silver");
     sb::LocalizedLabel(silver, "Caption", "silver");

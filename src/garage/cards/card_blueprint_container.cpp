@@ -1,6 +1,8 @@
 /** @file card_blueprint_container.cpp Filling the blueprint card from the car states. */
 #include "garage/cards/card_blueprint_container.h"
 
+#include <algorithm>
+
 #include "config/car_records.h"
 #include "config/resource_records.h"
 #include "garage/cards/card_fields.h"
@@ -46,6 +48,11 @@ void CardBlueprintContainer::UpdateProperties() {
     if (!car->IsClaimed) {
         Show(NewCardField, true);
         Show(MaxLevelField, false);
+        // Its bar counts towards the claim, as the crate's card does, rather than standing at 0.
+        const auto& claim = car->Source.blueprintsPerStar;
+        const int need = claim.empty() ? 0 : claim.front();
+        SetProgress(LevelProgressField, need > 0 ? std::min(1.0f, static_cast<float>(have) / static_cast<float>(need)) : 0.0f);
+        SetText(LevelProgressTextField, std::to_string(have) + "/" + std::to_string(need));
         return;
     }
     const auto record = car->GetCarData();

@@ -87,9 +87,11 @@ void Install() {
         return lit;
     };
     links.cardTitle = [](const ResourceConfig& c) {
-        if (c.type == "ucard")
+        // A kit's text names its brand too (a picture the terminal does not draw), else its row's name.
+        const std::string title = LocalizationManager::Get(c.id);
+        if (c.type == "ucard" && title == c.id)
             if (const CarUpgradeCardsConfig* row = CardFields::CardRow(c.id)) return LocalizationManager::Get(row->name);
-        return LocalizationManager::Get(c.id);
+        return title;
     };
     links.blueprintCar = [](const std::string& blueprintId) -> std::optional<CrateBlueprintCar> {
         const std::shared_ptr<CarContextGlobal> car = CarOfBlueprint(blueprintId);

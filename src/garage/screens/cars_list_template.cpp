@@ -85,7 +85,8 @@ void Tile(GameObject& root) {
     line.parts = {{"rating", tile.cogValue, {}, false},
                   {"blueprints", tile.blueprints, {}, false},
                   {"rank points", tile.rankLvl, tile.rankGroup, true},
-                  {"locked, cups", tile.lockedText, tile.imageLocked, true},
+                  // Cups unlock nothing: an unowned car is claimed when its blueprints are full.
+                  {"locked: claimed with its blueprints", {}, tile.imageLocked, true},
                   {"(!) cards", {}, tile.markerInstall, true},
                   {"(+) star", {}, tile.markerUpgrade, true},
                   {"(*)", {}, tile.markerGolden, true},

@@ -434,7 +434,8 @@ std::shared_ptr<RaceData> GenerateDebugRace(const std::string& trackId, std::sha
         }
         car->Id = car->Model.value_or("");
         auto info = std::make_shared<RaceMemberInfo>(RaceMemberInfo::GenerateBot());
-        info->Nickname = car->Model;
+        // Shown over the bot's car: its model's name, not its id.
+        info->Nickname = LocalizationManager::Get("car_" + car->Model.value_or(""));
         auto member = std::make_shared<RaceMember>(car, RaceMemberType::Bot, info);
         member->TrajectoryId = "lane_1";
         if (const auto rows = ConfigurationsExtensions::RivalBots(*config); !rows.empty())

@@ -297,7 +297,7 @@ void StyleVinilsController::RefreshText() {
         return;
     }
     const char* wrap = vinyl->WrapMode == engine::TextureWrapMode::Repeat ? "repeated" : "single";
-    context->CurrentVinylText = vinyl->Id.value_or("") + ": X " + Number(vinyl->X) + ", Y " + Number(vinyl->Y) + ", scale " +
+    context->CurrentVinylText = VinylImageName(vinyl->Id.value_or("")) + ": X " + Number(vinyl->X) + ", Y " + Number(vinyl->Y) + ", scale " +
                                 Number(vinyl->Scale) + ", angle " + Number(vinyl->Angle) + ", " +
                                 (vinyl->Flip ? "flipped" : "not flipped") + ", " + wrap + ", on the " +
                                 (vinyl->TargetType == VinylTargetType::Body ? "body" : "glass");

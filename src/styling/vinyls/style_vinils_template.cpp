@@ -42,11 +42,20 @@ GameObject& Band(GameObject& parent, const std::string& name, float bottom, floa
     return panel;
 }
 
-/// What an item is called on screen: a vinyl of the car by its place and image, others by their image or category.
+/// An item's object name: a vinyl of the car by its place and image id, others by their image or
+/// category id. Typed names reach it as they reach its label.
 std::string ItemName(const VinylSlotItemContext& slot) {
     const auto& vinyl = slot.Vinyl.Get();
     const std::string id = vinyl && vinyl->Id ? *vinyl->Id : std::string("?");
     return slot.indexChield >= 0 ? std::to_string(slot.indexChield) + " " + id : id;
+}
+
+/// What an item is called on screen: as its object name, with the names of its image or category.
+std::string ItemLabel(const VinylSlotItemContext& slot) {
+    const auto& vinyl = slot.Vinyl.Get();
+    const std::string id = vinyl && vinyl->Id ? *vinyl->Id : std::string("?");
+    const std::string name = slot.type == VinylSlotItemContext::SlotItemTypes::CATEGORY ? VinylCategoryName(id) : VinylImageName(id);
+    return slot.indexChield >= 0 ? std::to_string(slot.indexChield) + " " + name : name;
 }
 
 /// Rebuilds the list's items from the slots whenever they change.
@@ -60,8 +69,7 @@ void BindList(GameObject& list, Self self, engine::ui::UiEvent<>& changed, Style
         for (GameObject* child : panel->children()) engine::Engine::Current().Destroy(*child);
         float x = 0;
         for (const auto& slot : (*shown).*slots) {
-            const std::string name = ItemName(*slot);
-            ui::Button& button = ui::AddButton(*panel, name, name);
+            ui::Button& button = ui::AddButton(*panel, ItemName(*slot), ItemLabel(*slot));
             auto* rect = button.gameObject().GetComponent<ui::RectTransform>();
             rect->anchorMin = rect->anchorMax = {0, 0.5f};
             rect->offsetMin = {x, -60};

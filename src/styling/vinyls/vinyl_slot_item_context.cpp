@@ -7,8 +7,14 @@
 #include "config/configurations_extensions_cars.h"
 #include "core/resources_manager.h"
 #include "state/global_data.h"
+#include "state/localization_manager.h"
 
 namespace {
+
+std::string Named(const std::string& key, const std::string& id) {
+    std::string name = LocalizationManager::Get(key);
+    return name == key ? id : name;
+}
 
 /// The row's preview; an id without a row still asks the loader, which gives its placeholder.
 VinylSlotItemContext::Texture Preview(const DataModel::VinylItem& vinyl) {
@@ -24,6 +30,9 @@ VinylSlotItemContext::Texture Preview(const DataModel::VinylItem& vinyl) {
 }
 
 }  // namespace
+
+std::string VinylImageName(const std::string& id) { return Named("vinyls_image_" + id, id); }
+std::string VinylCategoryName(const std::string& id) { return Named("vinyls_category_" + id, id); }
 
 VinylSlotItemContext::VinylSlotItemContext(std::optional<DataModel::VinylItem> vinyl, SlotItemTypes kind, ClickAction action,
                                            int index)

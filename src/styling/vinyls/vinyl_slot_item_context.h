@@ -4,12 +4,17 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/asset.h"
 #include "engine/color32.h"
 #include "engine/ui/view_model.h"
 #include "profile/car_look_data.h"
+
+/// What a vinyl image or a category is called on screen; its id when it has no text.
+std::string VinylImageName(const std::string& id);
+std::string VinylCategoryName(const std::string& id);
 
 class VinylSlotItemContext : public engine::ui::ViewModel {
 public:

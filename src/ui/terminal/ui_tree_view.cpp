@@ -85,6 +85,14 @@ std::string Fixed2(float value) {
     return text;
 }
 
+// A fraction as a player reads it, to two places at most; `set` takes any.
+std::string UpToTwoPlaces(float value) {
+    std::string text = Fixed2(value);
+    while (text.back() == '0') text.pop_back();
+    if (text.back() == '.') text.pop_back();
+    return text == "-0" ? "0" : text;
+}
+
 // The first label seen names a control: a control may hold one label per state.
 const ui::Text* ShownLabel(GameObject& object) {
     if (const auto* text = object.GetComponent<ui::Text>(); text && text->IsActiveAndEnabled()) return text;
@@ -230,18 +238,35 @@ private:
         const int last = std::min(rows->total, rows->first + rows->list.pageRows);
         if (!rows->counted || (rows->first == 0 && last >= rows->total)) return;
         // Only the rows in view are printed; a recycling list holds no more rows than it shows.
+        // A list that shows one row at a time is a set of sections: its header names them all.
+        std::string sections;
         if (!object.GetComponent<InfiniteScrollerController>())
             if (GameObject* content = object.GetComponent<ui::ScrollRect>()->content.Get()) {
                 int row = 0;
                 for (GameObject* child : content->children()) {
                     if (!child->activeInHierarchy() || child->IsPendingDestroy()) continue;
                     if (row < rows->first || row >= last) scrolledAway_.insert(child);
+                    if (rows->list.pageRows == 1) {
+                        const std::string title = FirstLine(*child);
+                        sections += row ? " · " : ": ";
+                        sections += row == rows->first ? "[" + title + "]" : title;
+                    }
                     ++row;
                 }
             }
         section.lines.push_back({rows->list.name + ": rows " + std::to_string(rows->first + 1) + "-" + std::to_string(last) +
-                                     " of " + std::to_string(rows->total),
+                                     " of " + std::to_string(rows->total) + sections,
                                  {}, {}});
+    }
+
+    // The first line of text a row shows: its title.
+    static std::string FirstLine(GameObject& object) {
+        if (!object.activeInHierarchy() || object.IsPendingDestroy()) return {};
+        if (const auto* text = object.GetComponent<ui::Text>(); text && text->IsActiveAndEnabled() && !text->text.empty())
+            return text->text.substr(0, text->text.find('\n'));
+        for (GameObject* child : object.children())
+            if (std::string line = FirstLine(*child); !line.empty()) return line;
+        return {};
     }
 
     // A text of many lines is a picture (the road's lanes, one under another): its lines are
@@ -265,7 +290,7 @@ private:
         if (auto* toggle = dynamic_cast<ui::Toggle*>(selectable)) {
             text = std::string(toggle->isOn() ? "[x] " : "[ ] ") + label;
         } else if (auto* slider = dynamic_cast<ui::Slider*>(selectable)) {
-            text = label + ": " + Number(slider->value(), slider->wholeNumbers) + " (" +
+            text = label + ": " + (slider->wholeNumbers ? Number(slider->value(), true) : UpToTwoPlaces(slider->value())) + " (" +
                    Number(slider->minValue, slider->wholeNumbers) + " to " +
                    Number(slider->maxValue, slider->wholeNumbers) + ")";
         } else if (auto* box = dynamic_cast<ui::BoxSlider*>(selectable)) {

@@ -112,6 +112,18 @@ TEST_F(WinsToDayTest, AClaimOpensTheCrownCrateMovesBothDatesAndCountsTheQuests) 
     EXPECT_EQ(panel.context->EventTimer.Get(), "");
 }
 
+TEST_F(WinsToDayTest, BeforeTheTargetTheContentsSayTheyAreTheDaysWinsPrize) {
+    nlohmann::json doc = Document();
+    doc["Localization"].push_back({{"id", "wins_to_day_crate_note"}, {"rus", ""}, {"eng", "The prize for today's {0} wins"}});
+    Reload(doc);
+    LocalizationManager::ClearCache();
+    auto& panel = Panel();
+    panel.OnClickCrate();
+    auto* info = Top<LeagueMarketCrateInfoController>();
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(info->noteLabel->text, "The prize for today's 10 wins");
+}
+
 TEST_F(WinsToDayTest, WithoutACrownRowTheCrateIsHiddenAndDoesNothing) {
     nlohmann::json doc = Document();
     doc["LeagueCrates"][0]["leagueIndex"] = 2;

@@ -337,7 +337,9 @@ TEST_F(NavigationPanelTest, TheFirstTimerTickTakesTheSeriesSeasonEndAndTheNextWr
     EXPECT_EQ(bar.seriesEndDateTime, SeriesUtils::GetCurrentSeasonEndTime());
     EXPECT_TRUE(bar.context->ProfileTimer.Get().empty());
     Frames(35);
-    EXPECT_FALSE(bar.context->ProfileTimer.Get().empty());
+    // The weekly series' season, told from the leader board's "Season 40" that the hub also shows.
+    const std::string timer = bar.context->ProfileTimer.Get();
+    EXPECT_EQ(timer.rfind("Weekly series end in ", 0), 0u) << timer;
 }
 
 TEST_F(NavigationPanelTest, TheTopBarOpensTheCarListAtTheActiveModelAndTheLeadersAtLeaguePoints) {

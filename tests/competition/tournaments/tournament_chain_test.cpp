@@ -62,7 +62,8 @@ TEST_F(TournamentChain, TheListHoldsOneAdmittedCarAModelStrongestFirst) {
     ASSERT_EQ(dialog->items.size(), 1u) << "the muscle car is above cogMax; the second hatch repeats a model";
     EXPECT_EQ(dialog->items[0]->carData->Id, "hatch") << "the first of the model in the profile's list";
     EXPECT_EQ(TournamentCarItem::selectedCurrent.Get(), dialog->items[0].Get());
-    EXPECT_EQ(dialog->items[0]->cogText->text, LocalizationManager::Get("car_hatch_gt") + "  " + std::to_string(hatchCog) + " + 0");
+    EXPECT_EQ(dialog->items[0]->cogText->text, LocalizationManager::Get("car_hatch_gt") + "  " + std::to_string(hatchCog))
+        << "no card set, no bonus";
 
     Row(id).cogMax = 0;
     dialog->Close(false);
@@ -95,7 +96,8 @@ TEST_F(TournamentChain, AStoredSetShowsAgainWithItsBonusAndACardNoLongerHeldRead
     const int base = Cog(*Hatch(), CardSet(6));
     const int cog = Cog(*Hatch(), Set(0, "uc_engine_rare_vortex"));
     ASSERT_GT(cog, base);
-    const std::string expected = std::to_string(cog) + " + " + std::to_string(cog - base);
+    // The cog already holds what the set adds: "118 (cards +14)", never "118 + 14".
+    const std::string expected = std::to_string(cog) + " (cards +" + std::to_string(cog - base) + ")";
     auto* list = Selection();
     ASSERT_EQ(list->items.size(), 1u);
     EXPECT_EQ(list->items[0]->cogText->text, LocalizationManager::Get("car_hatch_gt") + "  " + expected);

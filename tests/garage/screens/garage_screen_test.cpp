@@ -199,9 +199,13 @@ TEST_F(GarageScreen, TheBlueprintCardShowsNewForAnUnownedCarAndMaxWithEveryStar)
     EXPECT_TRUE(card->MaxLevel());
     EXPECT_FALSE(card->NewCard());
     for (int k = 1; k <= 5; ++k) EXPECT_TRUE(card->StarActive(k)) << k;
+    Profile().Resources["bp_compact_rs"] = 2;
     garage->UpdateSelectedCar("compact_rs");
     EXPECT_TRUE(card->NewCard());
     EXPECT_FALSE(card->MaxLevel());
+    // An unowned car's bar counts towards its claim (10 blueprints), not a bare 0%.
+    EXPECT_EQ(card->LevelProgressText(), "2/10");
+    EXPECT_FLOAT_EQ(card->LevelProgress(), 0.2f);
     for (int k = 1; k <= 5; ++k) EXPECT_FALSE(card->StarActive(k)) << k;
 }
 

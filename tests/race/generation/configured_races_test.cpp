@@ -295,7 +295,8 @@ TEST_F(ConfiguredRacesTest, TheDebugRaceFallbackBotDrivesACopyAndTheSavedCarKeep
     EXPECT_EQ(race->BotMembers[1]->CarData()->Id, "hatch_gt");
     EXPECT_NE(race->BotMembers[1]->CarData(), player);
     EXPECT_EQ(player->Id, "saved_car");
-    EXPECT_EQ(race->BotMembers[1]->Info->Nickname, "hatch_gt");
+    // Shown over its car: the model by name.
+    EXPECT_EQ(race->BotMembers[1]->Info->Nickname, "Hatch GT");
     EXPECT_EQ(race->Origin, RaceOrigin::Random);
     ExpectReadsBack(*race);
 }

@@ -190,12 +190,33 @@ TEST_F(ResultDialogsTest, ADriftRaceIsOrderedByPointsAndShowsNoCog) {
 }
 
 TEST_F(ResultDialogsTest, TheGoalLineTakesTheSuffixOfItsGoal) {
+    config->Localization.push_back({"race_goal_place_of", "", "(place {0} of {1})"});
+    config->Localization_dic["race_goal_place_of"] = &config->Localization.back();
+    LocalizationManager::ClearCache();
     RaceData race;
     race.Type = RaceType::Regular;
     AddCar(race, true, 20);
+    AddCar(race, false, 10, 0, "bot");
     auto cars = Cars();
+    RaceResultRows::OrderCars(cars, race);
     const std::string goal = RaceResultRows::GoalLine(race, cars, true);
-    EXPECT_EQ(RaceResultRows::GoalLine(race, cars, false), goal + " 1/1") << "one car on a lost finish-first race";
+    // A place, not a count of goals reached: "Finish first (place 2 of 2)", never "2/2".
+    EXPECT_EQ(RaceResultRows::GoalLine(race, cars, false), goal + " (place 2 of 2)") << "second of two on a lost finish-first race";
+    {
+        // A player who left before the line leads the unfinished on a tie: no place to claim.
+        config->Localization.push_back({"race_goal_not_finished", "", "(not finished)"});
+        config->Localization_dic["race_goal_not_finished"] = &config->Localization.back();
+        config->Localization_dic["race_goal_place_of"] = &config->Localization[config->Localization.size() - 2];
+        LocalizationManager::ClearCache();
+        RaceData left;
+        left.Type = RaceType::Regular;
+        AddCar(left, true, CarControl::kNotFinished);
+        AddCar(left, false, CarControl::kNotFinished, 0, "bot");
+        auto unfinished = Cars();
+        unfinished.erase(unfinished.begin(), unfinished.begin() + 2);
+        RaceResultRows::OrderCars(unfinished, left);
+        EXPECT_EQ(RaceResultRows::GoalLine(left, unfinished, false), goal + " (not finished)");
+    }
     race.Goal.Type = RaceGoalType::LimitDamage;
     race.Goal.SetParameter(0, 3);
     const std::string damage = RaceResultRows::GoalLine(race, cars, true);

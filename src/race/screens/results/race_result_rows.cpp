@@ -238,7 +238,11 @@ std::string GoalLine(const RaceData& race, const std::vector<Car*>& ordered, boo
                 int position = 0;
                 for (std::size_t i = 0; i < ordered.size(); ++i)
                     if (IsPlayerCar(ordered[i])) position = static_cast<int>(i) + 1;
-                line += ratio(std::to_string(position), std::to_string(ordered.size()));
+                // A place of so many, not a goal's count reached; a player who never finished has none.
+                if (player && !player->isFinished)
+                    line += " " + LocalizationManager::Get("race_goal_not_finished");
+                else
+                    line += " " + LocalizationManager::Get("race_goal_place_of", {std::to_string(position), std::to_string(ordered.size())});
             }
             break;
     }
