@@ -201,7 +201,10 @@ void DebugTrackScreenController::FillPlayerParameters() {
         for (const FloatField& f : kBeforeGears)
             add(f.name, DebugTrackText::FromFloat(parameters.*f.field), RaceMemberParameterContext::ValueType::Float);
         std::string gears;
-        for (float gear : parameters.Gears) gears += (gears.empty() ? "" : ",") + DebugTrackText::FromFloat(gear);
+        for (float gear : parameters.Gears) {
+            if (!gears.empty()) gears += ',';
+            gears += DebugTrackText::FromFloat(gear);
+        }
         add("Gears", gears, RaceMemberParameterContext::ValueType::FloatList);
         for (const FloatField& f : kAfterGears)
             add(f.name, DebugTrackText::FromFloat(parameters.*f.field), RaceMemberParameterContext::ValueType::Float);

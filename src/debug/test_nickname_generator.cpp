@@ -8,6 +8,9 @@
 
 void TestNicknameGenerator::Start() {
     std::string names;
-    for (int i = 0; i < kCount; ++i) names += (i ? "\n" : "") + NicknameGenerator::GenerateNickname();
+    for (int i = 0; i < kCount; ++i) {
+        if (i) names += '\n';
+        names += NicknameGenerator::GenerateNickname();
+    }
     engine::Log::Info(names);
 }

@@ -11,6 +11,7 @@
 #include "config/rarity_utils.h"
 #include "core/event_manager.h"
 #include "core/resources_manager.h"
+#include "core/utils/string_utils.h"
 #include "core/utils/time_utils.h"
 #include "economy/crate_opening_dialog_opener.h"
 #include "economy/league_crate_contents.h"
@@ -205,7 +206,7 @@ void CrateStaticItem::UpdateDiscountTimer() {
     const bool discount = data && data->isDiscount;
     Show(discountPanel, discount);
     if (!discount) return;
-    SetText(discountText, "-" + std::to_string(discountP) + "%");
+    SetText(discountText, StringUtils::Prefixed("-", std::to_string(discountP)) + "%");
     const DateTime end = data->startDiscount + TimeSpan{discountH * TimeSpan::TicksPerHour};
     SetText(timer, Utils::TimeUtils::ToTimerString(end - GameDateTime::UtcNow(), Utils::TimerFormat::HMS));
 }

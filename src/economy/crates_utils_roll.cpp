@@ -119,7 +119,8 @@ std::vector<Guarantee> Guarantees(const LeagueCratesConfig& crate) {
     for (const auto& entry : crate.cardsGuaranty) {
         const auto dash = entry.find('-');
         const std::string rarity = entry.substr(0, dash);
-        const auto count = dash == std::string::npos ? std::nullopt : ConfigText::ParseInt(entry.substr(dash + 1));
+        std::optional<int> count;
+        if (dash != std::string::npos) count = ConfigText::ParseInt(entry.substr(dash + 1));
         const bool known = std::any_of(kRarities.begin(), kRarities.end(), [&](const Rarity& r) { return r.name == rarity; });
         if (!known || !count || *count < 0) {
             WarnOnce(crate, "the guarantee \"" + entry + "\" is no rarity, a minus and a count; it is skipped");

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <string>
+#include <string_view>
 
 #include "config/configurations.h"
 #include "config/league_records.h"
@@ -26,9 +28,12 @@ void SetText(const engine::Handle<engine::ui::Text>& field, const std::string& t
     if (auto* label = field.Get()) label->text = text;
 }
 
-std::string Trimmed(std::string text) {
-    std::erase(text, ' ');
-    return text;
+std::string Trimmed(std::string_view text) {
+    std::string kept;
+    kept.reserve(text.size());
+    for (char c : text)
+        if (c != ' ') kept += c;
+    return kept;
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "config/league_records.h"
 #include "core/event_manager.h"
 #include "core/extensions.h"
+#include "core/utils/string_utils.h"
 #include "core/utils/time_utils.h"
 #include "economy/boosters_utils.h"
 #include "economy/crate_chance_info_dialog_controller.h"
@@ -158,7 +159,7 @@ void LeagueCrateInfoDialogController::UpdateContent() {
     for (const auto& text : fullPricesText) SetText(text, std::to_string(context ? context->OpeningCost.Get() : 0));
     if (auto* bar = progressBar.Get()) bar->SetFillAmount(controller ? controller->Fill() : 0);
     const int points = GlobalData::UserProfile ? UserProfileExtensions::GetResource(*GlobalData::UserProfile, "league_rating_points") : 0;
-    SetText(progressInLeague, "+" + std::to_string((league ? league->ratingMin : 0) - points));
+    SetText(progressInLeague, StringUtils::Prefixed("+", std::to_string((league ? league->ratingMin : 0) - points)));
     Show(panelCurrentLeague, leagueIndex == min);
     Show(panelNotCurrentLeague, leagueIndex != min);
     const LeagueConfig* current = LeagueUtils::GetCurrentLeague();

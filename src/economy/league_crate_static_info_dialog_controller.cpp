@@ -10,6 +10,7 @@
 #include "config/league_records.h"
 #include "core/event_manager.h"
 #include "core/extensions.h"
+#include "core/utils/string_utils.h"
 #include "core/utils/time_utils.h"
 #include "economy/crate_chance_info_dialog_controller.h"
 #include "economy/crate_opening_dialog_opener.h"
@@ -156,11 +157,11 @@ void LeagueCrateStaticInfoDialogController::UpdateContent() {
     SetText(progressTitle, std::to_string(shown) + "/" + std::to_string(target));
     fullPrice = FullPrice(target, cups, Constant("goldForCups", 10));
     for (const auto& text : fullPricesText) SetText(text, std::to_string(fullPrice));
-    SetText(discountCount, "-" + std::to_string(discountP) + "%");
+    SetText(discountCount, StringUtils::Prefixed("-", std::to_string(discountP)) + "%");
     discountPrice = DiscountPrice(fullPrice, discountP);
     for (const auto& text : discountPricesText) SetText(text, std::to_string(discountPrice));
     const int points = GlobalData::UserProfile ? UserProfileExtensions::GetResource(*GlobalData::UserProfile, "league_rating_points") : 0;
-    SetText(progressInLeague, "+" + std::to_string((league ? league->ratingMin : 0) - points));
+    SetText(progressInLeague, StringUtils::Prefixed("+", std::to_string((league ? league->ratingMin : 0) - points)));
     UpdateDiscountTimer();
 }
 

@@ -7,6 +7,7 @@
 #include "config/configurations.h"
 #include "config/rarity_utils.h"
 #include "core/resources_manager.h"
+#include "core/utils/string_utils.h"
 #include "economy/resource_offer_prize_container.h"
 #include "economy/resource_price_container.h"
 #include "economy/resource_prize_container.h"
@@ -146,7 +147,7 @@ void ResourceOfferPrizeContainer::SetAmount(const std::string& text) {
 void ResourceOfferPrizeContainer::Refresh() {
     if (config_) ShowPicture(typeImage, config_->imageType);
     SetDescription(LocalizationManager::Get(item_.Id));
-    SetAmount("x" + std::to_string(item_.Amount));
+    SetAmount(StringUtils::Prefixed("x", std::to_string(item_.Amount)));
 }
 
 void ResourceOfferPrizeContainer::UpdateCarResource(const std::string& rarity) {

@@ -82,7 +82,7 @@ std::optional<std::string> Decompress(std::string_view packed, std::size_t maxBy
                       (stream.msg ? stream.msg : "zlib code " + std::to_string(result)) + ")";
         }
     }
-    out.resize(out.size() - stream.avail_out);
+    out.erase(out.size() - stream.avail_out);
     inflateEnd(&stream);
     if (!failure.empty()) return Failed(std::move(failure), error);
     return out;

@@ -8,8 +8,10 @@
 namespace SerializeExtensions {
 
 void ReadError::Prepend(std::string_view part) {
-    if (!path_.empty() && path_.front() != '[') path_.insert(0, ".");
-    path_.insert(0, part);
+    std::string path(part);
+    if (!path_.empty() && path_.front() != '[') path += '.';
+    path += path_;
+    path_ = std::move(path);
 }
 
 std::string ReadError::Describe() const { return path_.empty() ? what() : path_ + ": " + what(); }

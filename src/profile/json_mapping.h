@@ -16,6 +16,7 @@
 
 #include "core/date_time.h"
 #include "core/time_span.h"
+#include "core/utils/string_utils.h"
 #include "engine/color32.h"
 
 namespace SerializeExtensions {
@@ -207,7 +208,7 @@ bool ReadPart(const Json& j, T& out, const Part& part, std::string_view outcome)
 /// type is nullable.
 template <class T>
 bool ReadElement(const Json& j, T& item, std::size_t index, std::string_view outcome) {
-    return ReadPart(j, item, [index] { return "[" + std::to_string(index) + "]"; }, outcome);
+    return ReadPart(j, item, [index] { return StringUtils::Prefixed("[", std::to_string(index)) + "]"; }, outcome);
 }
 
 template <class T>

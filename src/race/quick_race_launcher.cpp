@@ -133,8 +133,10 @@ engine::Routine Launch(RaceOrigin origin, ComplexityType complexity, QuickRaceLa
     if (copy.onlineRivals) {
         co_yield SeriesUtils::GenerateSeriesRivalsOfflineOnline(origin, rivals);
         std::string cogs;
-        for (std::size_t i = 0; i < rivals->size() && i < 3; ++i)
-            cogs += (i ? " " : "") + std::to_string(CarDataExtensions::GetCog(*(*rivals)[i]));
+        for (std::size_t i = 0; i < rivals->size() && i < 3; ++i) {
+            if (i) cogs += ' ';
+            cogs += std::to_string(CarDataExtensions::GetCog(*(*rivals)[i]));
+        }
         Console::Log(cogs);
     } else {
         *rivals = SeriesUtils::GenerateSeriesRivals(origin, 3);

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 
+#include "core/utils/string_utils.h"
 #include "engine/engine.h"
 #include "engine/ui/data_binding.h"
 
@@ -14,7 +15,7 @@ constexpr std::array<const char*, 12> kMonths{"января", "февраля", 
                                               "июля",   "августа", "сентября", "октября", "ноября", "декабря"};
 
 std::string Two(int value) {
-    return (value < 10 ? "0" : "") + std::to_string(value);
+    return StringUtils::Prefixed(value < 10 ? "0" : "", std::to_string(value));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 /** @file apple_play_store_manager.cpp Game Center results and the photo wait. */
 #include "services/apple_play_store_manager.h"
 
+#include "core/composite_format.h"
 #include "core/console.h"
 #include "core/routine_utils.h"
 #include "engine/log.h"
@@ -15,10 +16,7 @@ std::optional<std::string> ApplePlayStoreManager::GetAccountNickname() {
 }
 
 void ApplePlayStoreManager::OpenStore() {
-    std::string address = iOSRatingURI;
-    address.replace(address.find("{0}"), 3, gameShortName);
-    address.replace(address.find("{1}"), 3, developerId);
-    SystemBrowser::OpenURL(address);
+    SystemBrowser::OpenURL(CompositeFormat(iOSRatingURI, {gameShortName, developerId}).value_or(iOSRatingURI));
 }
 
 void ApplePlayStoreManager::LoadUserPhoto(std::function<void(std::shared_ptr<engine::Texture2D>)> onPhoto) {

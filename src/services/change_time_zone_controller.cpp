@@ -5,6 +5,7 @@
 #include <charconv>
 
 #include "core/console.h"
+#include "core/utils/string_utils.h"
 #include "engine/game_object.h"
 #include "engine/ui/data_binding.h"
 #include "profile/game_date_time.h"
@@ -70,7 +71,7 @@ void ChangeTimeZoneAlertController::Awake() {
     std::string date;
     if (DataModel::ProfileData* profile = GlobalData::Profile()) {
         const DateTime::Parts p = profile->UtcOffsetUpdated.ToParts();
-        auto two = [](int v) { return (v < 10 ? "0" : "") + std::to_string(v); };
+        auto two = [](int v) { return StringUtils::Prefixed(v < 10 ? "0" : "", std::to_string(v)); };
         date = two(p.month) + "/" + two(p.day) + "/" + std::to_string(p.year);
     }
     if (engine::ui::Text* text = message.Get())

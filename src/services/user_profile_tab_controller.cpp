@@ -5,6 +5,7 @@
 #include "config/configurations_extensions_constants.h"
 #include "core/event_manager.h"
 #include "core/routine_utils.h"
+#include "core/utils/string_utils.h"
 #include "engine/engine.h"
 #include "engine/ui/graphic.h"
 #include "platform/system_browser.h"
@@ -33,7 +34,7 @@ void UserProfileTabController::UpdateAttributes() {
         text->text = std::to_string(level ? level->index : 0) + " " + LocalizationManager::Get("level");
     }
     if (auto* text = versionText.Get())
-        text->text = "v" + (engine::Engine::Exists() ? engine::Engine::Current().device().applicationVersion : std::string());
+        text->text = StringUtils::Prefixed("v", engine::Engine::Exists() ? engine::Engine::Current().device().applicationVersion : std::string());
     ShowFlag();
 }
 

@@ -16,8 +16,17 @@ const std::string& Column(const LocalizationConfig& row) {
 }
 
 void ReplaceEscapedLineBreaks(std::string& text) {
-    for (std::size_t at = text.find("\\n"); at != std::string::npos; at = text.find("\\n", at + 1))
-        text.replace(at, 2, "\n");
+    std::string replaced;
+    replaced.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\\' && i + 1 < text.size() && text[i + 1] == 'n') {
+            replaced += '\n';
+            ++i;
+        } else {
+            replaced += text[i];
+        }
+    }
+    text = std::move(replaced);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "config/configurations_extensions_paints.h"
 #include "core/console.h"
 #include "core/utils/color_utils.h"
+#include "core/utils/string_utils.h"
 #include "engine/ui/color_utility.h"
 #include "state/global_data.h"
 
@@ -94,7 +95,7 @@ engine::Color32 PresetColor(std::string_view text) {
 }
 
 engine::Color32 PresetColorOrClear(std::string_view text) {
-    auto parsed = engine::ui::TryParseHtmlString("#" + std::string(text));
+    auto parsed = engine::ui::TryParseHtmlString(StringUtils::Prefixed("#", text));
     return parsed ? engine::ui::ToColor32(*parsed) : engine::Color32{0, 0, 0, 0};
 }
 

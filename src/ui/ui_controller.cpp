@@ -9,6 +9,7 @@
 #include "core/event_manager.h"
 #include "core/resources_manager.h"
 #include "core/stack_trace.h"
+#include "core/utils/string_utils.h"
 #include "engine/engine.h"
 #include "engine/ui/finger_tap_gesture.h"
 #include "engine/ui/rect_transform.h"
@@ -253,7 +254,7 @@ ErrorDialogController* UiController::ShowErrorDialog(const std::string& _text,
                                                      const std::string& _techInfo) {
     std::string text = _text;
     if (ScreenController* top = GetCurrentScreen())
-        text += "\n" + LocalizationManager::Get("error_info_screen", {ToString(top->Type)});
+        text += StringUtils::Prefixed("\n", LocalizationManager::Get("error_info_screen", {ToString(top->Type)}));
     const std::string techInfo = _techInfo.empty() ? CurrentStackTrace() : _techInfo;
     auto* dialog = ShowDialog<ErrorDialogController>("Error", alwaysOverlayParent.Get(), "");
     if (dialog) dialog->Initialize(text, techInfo);

@@ -216,7 +216,9 @@ TEST_F(ReservedPrizes, AHugeReservedCountPlacesTheFreeSlotsAndOneSurplusAndDrops
             EXPECT_EQ(profile().CrateSlots.size(), c.slots);
             EXPECT_EQ(r.SurplusCrates().size(), silent ? 0u : c.surplus);
             EXPECT_TRUE(profile().ReservedPrizes.empty());
-            if (c.reserved > 4 - c.taken + 1) EXPECT_TRUE(Logged("find no slot: they are dropped"));
+            if (c.reserved > 4 - c.taken + 1) {
+                EXPECT_TRUE(Logged("find no slot: they are dropped"));
+            }
             engine().Destroy(r.gameObject());
             Frames(1);
         }

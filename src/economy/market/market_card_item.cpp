@@ -6,6 +6,7 @@
 #include "core/event_manager.h"
 #include "core/extensions.h"
 #include "core/routine_utils.h"
+#include "core/utils/string_utils.h"
 #include "core/utils/time_utils.h"
 #include "economy/market/market_confirm_controller.h"
 #include "economy/market/market_utils.h"
@@ -26,7 +27,7 @@ void MarketCardItem::Init(const DataModel::MarketItem& item, std::function<DataM
         SetText(oldPriceLabel, old ? std::to_string(item_.PriceAmount) : "");
         if (auto* label = oldPriceLabel.Get()) label->gameObject().SetActive(old);
     }
-    SetText(amountLabel, "x" + std::to_string(item_.ResourceAmount));
+    SetText(amountLabel, StringUtils::Prefixed("x", std::to_string(item_.ResourceAmount)));
     std::string type;
     if (const auto& config = GlobalData::Configurations) {
         const auto row = config->Resources_dic.find(item_.ResourceId.value_or(""));

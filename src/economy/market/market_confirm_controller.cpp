@@ -7,6 +7,7 @@
 #include "config/rarity_utils.h"
 #include "core/console.h"
 #include "core/event_manager.h"
+#include "core/utils/string_utils.h"
 #include "economy/boosters_utils.h"
 #include "economy/crate_chance_info_dialog_controller.h"
 #include "economy/data_model_utils_market.h"
@@ -137,7 +138,7 @@ void MarketConfirmController::Initialize(const DataModel::MarketItem& item, Reco
     }
     SetShown(guaranteeNote, anyGuarantee);
     SetText(header, ResourceName(id));
-    SetText(amountLabel, "x" + std::to_string(item_.ResourceAmount));
+    SetText(amountLabel, StringUtils::Prefixed("x", std::to_string(item_.ResourceAmount)));
 }
 
 std::string MarketConfirmController::GetRes() const {

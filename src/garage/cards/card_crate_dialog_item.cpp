@@ -3,6 +3,7 @@
 
 #include "config/configurations_extensions_queries.h"
 #include "config/resource_records.h"
+#include "core/utils/string_utils.h"
 #include "garage/cards/card_fields.h"
 #include "garage/cards/card_generic_container.h"
 #include "garage/cards/card_part_container.h"
@@ -28,5 +29,5 @@ void CardCrateDialogItem::UpdateWith(const DataModel::Constants::ResourceItem& _
     CardFields::Show(counterForList, !_forInfo);
     const ResourceConfig* res = CardFields::Resource(id);
     const int count = static_cast<int>(_resourceItem.Amount);
-    Amount("X" + (res ? ConfigurationsExtensions::GetColorAmount(*res, count) : std::to_string(count)));
+    Amount(StringUtils::Prefixed("X", res ? ConfigurationsExtensions::GetColorAmount(*res, count) : std::to_string(count)));
 }

@@ -2,6 +2,7 @@
 #include "garage/cards/card_part_inventory_container.h"
 
 #include "core/event_manager.h"
+#include "core/utils/string_utils.h"
 #include "garage/cards/card_fields.h"
 #include "garage/cards/card_part_container.h"
 #include "profile/car_data_extensions.h"
@@ -54,7 +55,7 @@ void CardPartInventoryContainer::UpdateProperties(bool _withUpgradeAnimation) {
         return;
     }
     const int diff = candidate - current;
-    CogAdditional((diff > 0 ? "+" : "") + std::to_string(diff));
+    CogAdditional(StringUtils::Prefixed(diff > 0 ? "+" : "", std::to_string(diff)));
     CogColor(diff > 0 ? cogColorPositiv : cogColorNegative);
 }
 

@@ -5,6 +5,7 @@
 
 #include "config/configurations.h"
 #include "core/console.h"
+#include "core/utils/string_utils.h"
 #include "engine/engine.h"
 #include "engine/ui/ui_templates.h"
 #include "garage/cards/card_fields.h"
@@ -44,7 +45,7 @@ void UCardComboPanel::UpdateCombo(const DataModel::CarData& _carData) {
         return;
     }
     if (auto* group = comboGroupParent.Get()) group->alpha = 1;
-    for (const auto& text : comboPercentText) CardFields::SetText(text, "+" + std::to_string(comboConfig->effect) + "%");
+    for (const auto& text : comboPercentText) CardFields::SetText(text, StringUtils::Prefixed("+", std::to_string(comboConfig->effect)) + "%");
 
     Clear(comboStarParent.Get());
     if (auto* stars = comboStarParent.Get())

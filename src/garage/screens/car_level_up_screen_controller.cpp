@@ -173,7 +173,7 @@ void CarLevelUpScreenController::UpdatePanel(DataModel::CarData& car, bool withR
         if (auto* image = stars[i].Get()) {
             const bool lit = car.Stars >= static_cast<int>(i) + 1;
             image->color = lit ? rarity : colorStarDisable;
-            image->text = lit ? "*" : "-";
+            image->text.assign(1, lit ? '*' : '-');
         }
 }
 

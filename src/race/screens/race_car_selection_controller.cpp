@@ -5,6 +5,7 @@
 
 #include "config/configurations.h"
 #include "core/extensions.h"
+#include "core/utils/string_utils.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/ui/controls.h"
@@ -96,10 +97,10 @@ void RaceCarSelectionController::ShowTiles() {
             item.Source().id + " " +
             LocalizationManager::Get("race_car_selection_rating", {std::to_string(item.Cog.Get())});
         if (item.Locked)
-            label += " " + LocalizationManager::Get("race_car_selection_locked");
+            label += StringUtils::Prefixed(" ", LocalizationManager::Get("race_car_selection_locked"));
         else if (!item.IsClaimed)
-            label += " " + LocalizationManager::Get("race_car_selection_not_owned");
-        if (item.IsSelected) label += " " + LocalizationManager::Get("race_settings_chosen");
+            label += StringUtils::Prefixed(" ", LocalizationManager::Get("race_car_selection_not_owned"));
+        if (item.IsSelected) label += StringUtils::Prefixed(" ", LocalizationManager::Get("race_settings_chosen"));
         text->text = label;
     }
 }

@@ -18,7 +18,12 @@ void Send(const std::string& method, Json arguments) {
     platform::AnalyticsServices::Instance().Record(FacebookManager::kService, method, std::move(arguments));
 }
 
-std::string Bracket() { return std::string("[") + FacebookManager::kName + "]"; }
+std::string Bracket() {
+    std::string bracket = "[";
+    bracket += FacebookManager::kName;
+    bracket += ']';
+    return bracket;
+}
 }  // namespace
 
 bool FacebookManager::IsUserLoggedIn() const {

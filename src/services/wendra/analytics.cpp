@@ -11,6 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/utils/string_utils.h"
 #include "engine/device_clock.h"
 #include "engine/engine.h"
 #include "engine/preferences.h"
@@ -155,7 +156,7 @@ void Init(const Settings& s) {
 
 void Track(const Event& event) {
     const std::string name = event.type == EventType::custom ? event.customEventName : EventTypeName(event.type);
-    std::string object = "{" + Pair("time", LocalTime()) + ", " + Pair("type", name);
+    std::string object = StringUtils::Prefixed("{", Pair("time", LocalTime())) + ", " + Pair("type", name);
     int unnamed = 0;
     for (const Slot& slot : event.slots)
         object += ", " + Pair(slot.name ? *slot.name : "slot" + std::to_string(++unnamed), slot.value);

@@ -71,8 +71,13 @@ float GroupAlpha(const GameObject& object) {
 std::string Bar(float fill) {
     const int filled = static_cast<int>(std::floor(ui::Clamp01(fill) * kBarWidth + 1e-4f));
     const int percent = static_cast<int>(std::floor(ui::Clamp01(fill) * 100 + 1e-4f));
-    return "[" + std::string(filled, '#') + std::string(kBarWidth - filled, '-') + "] " +
-           std::to_string(percent) + "%";
+    std::string bar = "[";
+    bar.append(static_cast<std::size_t>(filled), '#');
+    bar.append(static_cast<std::size_t>(kBarWidth - filled), '-');
+    bar += "] ";
+    bar += std::to_string(percent);
+    bar += '%';
+    return bar;
 }
 
 std::string Number(float value, bool whole) {

@@ -18,6 +18,7 @@
 #include "config/rarity_utils.h"
 #include "core/resources_manager.h"
 #include "core/utils/color_utils.h"
+#include "core/utils/string_utils.h"
 #include "engine/camera.h"
 #include "engine/game_object.h"
 #include "engine/random.h"
@@ -214,7 +215,7 @@ std::string GoalLine(const RaceData& race, const std::vector<Car*>& ordered, boo
             }
             break;
         }
-        case RaceGoalType::LimitDamage: line += (win ? "" : " ") + ParameterText(goal, 0); break;
+        case RaceGoalType::LimitDamage: line += StringUtils::Prefixed(win ? "" : " ", ParameterText(goal, 0)); break;
         case RaceGoalType::DriftPoints:
             if (!win) {
                 const RaceController* race = RaceController::Instance();

@@ -4,6 +4,7 @@
 #include "config/configurations.h"
 #include "core/console.h"
 #include "core/resources_manager.h"
+#include "core/utils/string_utils.h"
 #include "economy/resource_container.h"
 #include "engine/game_object.h"
 #include "engine/ui/data_binding.h"
@@ -28,8 +29,8 @@ bool RaceRewardsTournamentController::StageTexts(const TournamentConfig& row, in
     if (progress < static_cast<int>(s.size())) {
         const int s0 = progress >= 2 ? s[at - 1] : 0;
         const int k0 = progress >= 2 ? k[at - 1] : 0;
-        silver = "+" + std::to_string(s[at] - s0);
-        cards = "+" + std::to_string(k[at] - k0);
+        silver = StringUtils::Prefixed("+", std::to_string(s[at] - s0));
+        cards = StringUtils::Prefixed("+", std::to_string(k[at] - k0));
     } else {
         silver = std::to_string(s[at]);
         cards = std::to_string(k[at]);
