@@ -1,4 +1,7 @@
 /** @file race_run.cpp A generated crowd race run to its end, beside the same track scene stepped as long without a race. */
+// Against an earlier commit: build this program at both, run the two in turn on one core
+// (`taskset -c N`) five times each and compare the best `sim_s_per_real_s` of each as a ratio; a
+// loaded machine moves single runs by half, the best of five far less.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
