@@ -1,13 +1,17 @@
 /** @file market_data.cpp The final price rule and the market's field lists. */
 #include "profile/market_data.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
 namespace DataModel {
 
 int MarketItem::PriceFinal() const {
-    const float price = (1.0f - PriceDiscount) * static_cast<float>(PriceAmount);
+    // A discount outside 0..1, from an old save or a server, would price above the full amount or
+    // below nothing.
+    const float discount = std::clamp(PriceDiscount, 0.0f, 1.0f);
+    const float price = (1.0f - discount) * static_cast<float>(PriceAmount);
     // rint rounds ties to even under the default rounding mode; outside the int range the
     // conversion would be undefined, so it saturates (and a NaN discount gives no price).
     if (std::isnan(price)) return 0;

@@ -75,14 +75,15 @@ TEST(CarDataRecord, PreviewCopyKeepsIdentityButNotFuelOrSlotLevels) {
     EXPECT_EQ(source.Vinyls[0].Id, "flame");
 }
 
-TEST(MarketItemRecord, FinalPriceRoundsTiesToEven) {
+TEST(MarketItemRecord, FinalPriceRoundsTiesToEvenWithTheDiscountKeptWithin0And1) {
     struct Case {
         int price;
         float discount;
         int expected;
     };
     for (const Case& c : {Case{25, 0.5f, 12}, Case{35, 0.5f, 18}, Case{100, 0.0f, 100}, Case{10, 0.25f, 8},
-                          Case{0, 0.5f, 0}, Case{2147483647, -1.0f, 2147483647}}) {
+                          Case{0, 0.5f, 0}, Case{2147483647, -1.0f, 2147483647}, Case{25, -3.0f, 25},
+                          Case{25, 1.5f, 0}}) {
         MarketItem item;
         item.PriceAmount = c.price;
         item.PriceDiscount = c.discount;
