@@ -9,19 +9,33 @@
 namespace SerializeExtensions {
 namespace {
 
-/// Fails on nesting past the limit; strings are skipped so brackets inside them do not count.
+/// Follows a JSON text byte by byte and tells which bytes belong to a string (its quotes and
+/// escapes included), so that brackets and tokens inside strings are not taken for structure.
+class StringBytes {
+public:
+    bool Inside(char c) {
+        if (inString_) {
+            if (escaped_) escaped_ = false;
+            else if (c == '\\') escaped_ = true;
+            else if (c == '"') inString_ = false;
+            return true;
+        }
+        inString_ = c == '"';
+        return inString_;
+    }
+
+private:
+    bool inString_ = false;
+    bool escaped_ = false;
+};
+
+/// Fails on nesting past the limit.
 bool WithinDepth(std::string_view text) {
     std::size_t depth = 0;
-    bool inString = false;
-    bool escaped = false;
+    StringBytes strings;
     for (const char c : text) {
-        if (inString) {
-            if (escaped) escaped = false;
-            else if (c == '\\') escaped = true;
-            else if (c == '"') inString = false;
-        } else if (c == '"') {
-            inString = true;
-        } else if (c == '{' || c == '[') {
+        if (strings.Inside(c)) continue;
+        if (c == '{' || c == '[') {
             if (++depth > kMaxDepth) return false;
         } else if ((c == '}' || c == ']') && depth > 0) {
             --depth;
@@ -36,17 +50,10 @@ std::optional<std::string> WithoutBareNonFinite(std::string_view text, std::vect
     static constexpr std::string_view kTokens[] = {"NaN", "Infinity", "-Infinity"};
     std::string out;
     bool changed = false;
-    bool inString = false;
-    bool escaped = false;
+    StringBytes strings;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
-        if (inString) {
-            if (escaped) escaped = false;
-            else if (c == '\\') escaped = true;
-            else if (c == '"') inString = false;
-        } else if (c == '"') {
-            inString = true;
-        } else if (c == 'N' || c == 'I' || c == '-') {
+        if (!strings.Inside(c) && (c == 'N' || c == 'I' || c == '-')) {
             bool replaced = false;
             for (const std::string_view token : kTokens) {
                 if (text.substr(i, token.size()) != token) continue;
