@@ -20,6 +20,8 @@
 #include "economy/market/buy_dialog_controller.h"
 #include "economy/market/suggest_market_alert_controller.h"
 #include "economy/resource_container.h"
+#include "garage/cards/card_part_container.h"
+#include "garage/cards/card_templates.h"
 #include "engine/ui/data_binding.h"
 #include "economy/market/bank_store_manager.h"
 #include "economy/market/convert_gold_controller.h"
@@ -66,6 +68,12 @@ protected:
         resource("crate_market1", "crate", "gold:15");
         resource("crate_daily", "crate", "");
         resource("ucard_engine_1", "ucard", "gold:4");
+        CarUpgradeCardsConfig card;
+        card.id = "ucard_engine_1";
+        card.type = "engine";
+        card.rarity = "rare";
+        card.cardsPerLevel = {2, 4, 8};
+        config->CarUpgradeCards.push_back(card);
         config->Boosters = {BoosterConfig{"booster_crate_cards", 3600, 1.5f, 0, ""}};
         LeagueConfig league;
         league.index = 1;
@@ -364,6 +372,42 @@ TEST_F(MarketDialogsTest, AnItemThatCannotBeSoldIsNotOfferedAndARewrittenTypeIsS
     EXPECT_TRUE(Logged("the market item 1 {\"MarketType\":\"cards\",\"ResourceId\":\"no_such_item\""));
     EXPECT_TRUE(Logged("is not offered: its ResourceId names no resource"));
     EXPECT_TRUE(Logged("is not offered: its PriceId names no resource"));
+}
+
+TEST_F(MarketDialogsTest, TheTileAndItsConfirmationShowTheOwnedCardAsTheGarageDoes) {
+    DataModel::CarCardData owned;
+    owned.Id = "ucard_engine_1";
+    owned.Level = 2;
+    owned.LastLevel = 2;
+    Profile().CarUpgradeCards.push_back(owned);
+    Hold("ucard_engine_1", 3);
+    Profile().LeagueMarket.Items = {Item("ucard_engine_1", 4)};
+    CardTemplates::Register();  // as the start-up scene does
+    auto* market = ui->ShowDialog<MarketController>(DialogNameConstants::MARKET);
+    market->Initialize(MarketControllerTab::Cards);
+    Frames(2);
+    const CardPartContainer* shown = nullptr;
+    for (auto* tile : engine::Engine::Current().FindObjectsOfType<MarketCardItem>())
+        if (tile->Item().ResourceId == "ucard_engine_1") {
+            ASSERT_TRUE(tile->card);
+            shown = tile->card->GetComponentInChildren<CardPartContainer>();
+        }
+    ASSERT_NE(shown, nullptr) << "the tile holds the card widget";
+    // Level 2 of three steps is the eighth of ten; 3 of the 4 duplicates for the next.
+    const auto expectCard = [](const CardPartContainer& widget) {
+        ASSERT_NE(widget.cardConfig, nullptr);
+        EXPECT_EQ(widget.cardConfig->rarity, "rare");
+        EXPECT_EQ(widget.Level(), "8");
+        EXPECT_EQ(widget.NeedAmount(), "3/4");
+        EXPECT_FLOAT_EQ(widget.LevelProgress(), 0.75f);
+    };
+    expectCard(*shown);
+
+    auto* dialog = Confirm(Item("ucard_engine_1", 4));
+    ASSERT_TRUE(dialog->card);
+    const auto* inDialog = dialog->card->GetComponentInChildren<CardPartContainer>();
+    ASSERT_NE(inDialog, nullptr) << "the confirmation holds the card widget";
+    expectCard(*inDialog);
 }
 
 TEST_F(MarketDialogsTest, TheMarketRebuildsFromTheTopScrollsAndMarksItselfSeenOnce) {

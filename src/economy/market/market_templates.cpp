@@ -68,6 +68,7 @@ void CardItem(GameObject& root) {
     ui::Button& button = ui::AddButton(root, "Tile", "");
     button.onClick.AddListener(Call(self, [](MarketCardItem& t) { t.OnClick(); }));
     item.title = ui::LabelOf(button.gameObject())->GetHandle<ui::Text>();
+    item.card = ui::AddPanel(root, "Card").GetHandle();
     GameObject& amount = ui::AddPanel(root, "Amount");
     item.amountGroup = amount.GetHandle();
     item.amountLabel = Label(amount, "Value");
@@ -274,6 +275,7 @@ void Confirmation(GameObject& root) {
     ui::AddBlocker(root);
     dialog.header = Label(root, "Header");
     dialog.kindLabel = Label(root, "Kind");
+    dialog.card = ui::AddPanel(root, "Card").GetHandle();
     GameObject& amount = ui::AddPanel(root, "Amount");
     dialog.amountGroup = amount.GetHandle();
     dialog.amountLabel = Label(amount, "Value");
