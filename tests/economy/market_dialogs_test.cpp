@@ -16,6 +16,7 @@
 #include "economy/market/ads_reward_bank_item_controller.h"
 #include "economy/market/bank_item_info_market_controller.h"
 #include "economy/market/market_card_item.h"
+#include "economy/market/market_context.h"
 #include "economy/market/bank_item_title_controller.h"
 #include "economy/market/buy_dialog_controller.h"
 #include "economy/market/suggest_market_alert_controller.h"
@@ -408,6 +409,25 @@ TEST_F(MarketDialogsTest, TheTileAndItsConfirmationShowTheOwnedCardAsTheGarageDo
     const auto* inDialog = dialog->card->GetComponentInChildren<CardPartContainer>();
     ASSERT_NE(inDialog, nullptr) << "the confirmation holds the card widget";
     expectCard(*inDialog);
+}
+
+TEST_F(MarketDialogsTest, TheMarketsContextShowsItsMarksAndColoursItsCurrencies) {
+    auto& silver = const_cast<ResourceConfig&>(*config->Resources_dic.at("silver"));
+    silver.fontColor = "C0C0C0";
+    auto* market = ui->ShowDialog<MarketController>(DialogNameConstants::MARKET);
+    auto* context = market->gameObject().GetComponent<MarketContext>();
+    ASSERT_NE(context, nullptr);
+    engine::GameObject& mark = engine::Engine::Current().CreateObject("Mark");
+    auto& silverLabel = engine::ui::AddLabel(mark, "Silver");
+    context->partsMarker = mark.GetHandle();
+    context->silverCurrency = silverLabel.GetHandle<engine::ui::Text>();
+    context->PartsMarker(false);
+    EXPECT_FALSE(mark.activeSelf());
+    context->PartsMarker(true);
+    EXPECT_TRUE(mark.activeSelf());
+    context->SilverCurrency(1500);
+    EXPECT_EQ(silverLabel.text, "<color=#C0C0C0>1500</color>");
+    context->GoldCurrency(20);  // unbound: nothing to write, nothing breaks
 }
 
 TEST_F(MarketDialogsTest, TheMarketRebuildsFromTheTopScrollsAndMarksItselfSeenOnce) {

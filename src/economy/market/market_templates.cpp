@@ -1,4 +1,5 @@
 /** @file market_templates.cpp Factories of the market's trees. */
+#include "economy/market/market_context.h"
 #include "economy/market/market_templates.h"
 
 #include <memory>
@@ -248,6 +249,8 @@ void Market(GameObject& root) {
     Root(root);
     auto& market = root.AddComponent<MarketController>();
     const auto self = market.GetHandle<MarketController>();
+    // The terminal's market has no tab bar: the context's marks stay unbound.
+    root.AddComponent<MarketContext>();
     ui::AddBlocker(root);
     sb::LocalizedLabel(root, "Title", "nav_market");
     ui::ScrollRect& scroll = ui::AddScrollView(root, "Market");
