@@ -430,6 +430,24 @@ TEST_F(MarketDialogsTest, TheMarketsContextShowsItsMarksAndColoursItsCurrencies)
     context->GoldCurrency(20);  // unbound: nothing to write, nothing breaks
 }
 
+TEST_F(MarketDialogsTest, TheContentsListScrollsSidewaysOnlyAfterItsNudge) {
+    auto* contents = ui->ShowDialog<BankItemInfoMarketController>(BankItemInfoMarketController::kName);
+    ASSERT_NE(contents, nullptr);
+    ASSERT_TRUE(contents->scrollView);
+    auto& scroll = *contents->scrollView;
+    EXPECT_EQ(contents->itemParent.Get(), scroll.content.Get()) << "the goods are the scrolled content";
+    for (int opening = 0; opening < 2; ++opening) {
+        SCOPED_TRACE(opening);
+        contents->Initialize(config->Bank[0], "2.99");
+        EXPECT_FALSE(scroll.horizontal);
+        Frames(1, 0.05f);
+        EXPECT_FALSE(scroll.horizontal) << "still before the nudge";
+        Frames(2, 0.05f);
+        EXPECT_TRUE(scroll.horizontal);
+        EXPECT_FALSE(scroll.vertical);
+    }
+}
+
 TEST_F(MarketDialogsTest, TheMarketRebuildsFromTheTopScrollsAndMarksItselfSeenOnce) {
     auto* market = ui->ShowDialog<MarketController>(DialogNameConstants::MARKET);
     market->Initialize(MarketControllerTab::ConvertGold);

@@ -314,7 +314,10 @@ void BankContents(GameObject& root) {
     const auto self = dialog.GetHandle<BankItemInfoMarketController>();
     ui::AddBlocker(root);
     dialog.title = Label(root, "Title");
-    dialog.itemParent = ui::AddPanel(root, "Items").GetHandle();
+    ui::ScrollRect& scroll = ui::AddScrollView(root, "Items");
+    scroll.vertical = false;
+    dialog.scrollView = scroll.GetHandle<ui::ScrollRect>();
+    dialog.itemParent = scroll.content;
     ui::Button& buy = ui::AddButton(root, "BuyBankItem", "");
     buy.onClick.AddListener(Call(self, [](BankItemInfoMarketController& d) {
         if (d.bankConfig)
