@@ -15,6 +15,7 @@
 #include "core/utils/string_utils.h"
 #include "economy/economy_templates.h"
 #include "economy/market/market_templates.h"
+#include "economy/market/market_views.h"
 #include "economy/boosters_utils.h"
 #include "economy/crate4keys_dialog.h"
 #include "economy/market/buy_crate_keys_dialog.h"
@@ -31,6 +32,8 @@
 #include "engine/ui/data_binding.h"
 #include "engine/ui/ui_builder.h"
 #include "engine/ui/ui_templates.h"
+#include "garage/cards/card_generic_container.h"
+#include "garage/cards/card_templates.h"
 #include "garage/cards/crate_card_links.h"
 #include "garage/rules/car_utils.h"
 #include "profile/league_utils.h"
@@ -321,6 +324,11 @@ void Install() {
         return user ? UserProfileExtensions::GetResource(*user, id) : 0;
     };
     CrateCardLinks::Install();
+    MarketViews::ShowCard = [](engine::GameObject& holder, const std::string& resourceId) {
+        auto* widget = holder.GetComponent<CardGenericContainer>();
+        if (!widget) widget = &CardTemplates::BuildGeneric(holder);
+        widget->UpdateWith(resourceId);
+    };
     RaceStartHooks::Install();
     ProfileServerActions::Install();
     TarvoNotificationManager::IsBoosterActive = BoostersUtils::CheckActiveBooster;

@@ -2,6 +2,7 @@
 #include "profile/data_model_utils_race_quests.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "config/configurations.h"
@@ -15,6 +16,21 @@
 
 namespace DataModelUtils {
 
+namespace {
+
+// The car's class id and the rarity of its stock blueprint (empty when unknown).
+std::pair<std::string, std::string> ClassAndRarity(const DataModel::CarData& carData) {
+    std::string carClass, rarity;
+    if (const auto* classConfig = ConfigurationsExtensions::GetClassConfiguration(carData)) carClass = classConfig->id;
+    if (const auto* stock = ConfigurationsExtensions::GetStockConfiguration(carData); stock && GlobalData::Configurations) {
+        const auto& index = GlobalData::Configurations->Resources_dic;
+        if (auto it = index.find(stock->blueprintId); it != index.end()) rarity = it->second->rarity;
+    }
+    return {carClass, rarity};
+}
+
+}  // namespace
+
 void UpdateRaceResultQuestsAndMissions(bool raceResult, bool finished, const DataModel::CarData& carData,
                                        RaceOrigin origin, float drift, float nitro, float /*meters*/, float jump) {
     using DataModel::Constants::MissionsIdsConstants;
@@ -27,12 +43,7 @@ void UpdateRaceResultQuestsAndMissions(bool raceResult, bool finished, const Dat
     UserProfileExtensions::UpdateAchievementsDeltaProgress(profile, MissionsIdsConstants::TOTAL_RACES, 1);
 
     const std::string kind = ConfigText::ToLowerInvariant(ConvertUtils::ConvertToString(origin));
-    std::string carClass, rarity;
-    if (const auto* classConfig = ConfigurationsExtensions::GetClassConfiguration(carData)) carClass = classConfig->id;
-    if (const auto* stock = ConfigurationsExtensions::GetStockConfiguration(carData); stock && GlobalData::Configurations) {
-        const auto& index = GlobalData::Configurations->Resources_dic;
-        if (auto it = index.find(stock->blueprintId); it != index.end()) rarity = it->second->rarity;
-    }
+    const auto [carClass, rarity] = ClassAndRarity(carData);
     const std::vector<std::vector<std::string>> subjects{
         {"car", carClass}, {"car", rarity}, {"car", "any"}, {"racetype", "any"}, {"racetype", kind}};
 
@@ -51,6 +62,14 @@ void UpdateRaceResultQuestsAndMissions(bool raceResult, bool finished, const Dat
         if (!a.holds) continue;
         for (const auto& subject : subjects) UserProfileExtensions::UpdateQuestDeltaProgress(profile, a.action, subject, a.amount);
     }
+}
+
+void UpdateTrafficHitQuests(const DataModel::CarData& carData) {
+    const auto& user = GlobalData::UserProfile;
+    if (!user || !user->UserProfileData) return;
+    const auto [carClass, rarity] = ClassAndRarity(carData);
+    for (const auto& subject : std::vector<std::vector<std::string>>{{"car", carClass}, {"car", rarity}, {"car", "any"}})
+        UserProfileExtensions::UpdateQuestDeltaProgress(*user->UserProfileData, "kill_traffic", subject, 1);
 }
 
 }  // namespace DataModelUtils

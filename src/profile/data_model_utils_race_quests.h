@@ -12,4 +12,8 @@ namespace DataModelUtils {
 void UpdateRaceResultQuestsAndMissions(bool raceResult, bool finished, const DataModel::CarData& carData,
                                        RaceOrigin origin, float drift, float nitro, float meters, float jump);
 
+/// The player's car hit a traffic car: advances "kill_traffic" quests by 1 under the car's class,
+/// the car's rarity and any car.
+void UpdateTrafficHitQuests(const DataModel::CarData& carData);
+
 }  // namespace DataModelUtils

@@ -16,10 +16,13 @@
 #include "economy/market/ads_reward_bank_item_controller.h"
 #include "economy/market/bank_item_info_market_controller.h"
 #include "economy/market/market_card_item.h"
+#include "economy/market/market_context.h"
 #include "economy/market/bank_item_title_controller.h"
 #include "economy/market/buy_dialog_controller.h"
 #include "economy/market/suggest_market_alert_controller.h"
 #include "economy/resource_container.h"
+#include "garage/cards/card_part_container.h"
+#include "garage/cards/card_templates.h"
 #include "engine/ui/data_binding.h"
 #include "economy/market/bank_store_manager.h"
 #include "economy/market/convert_gold_controller.h"
@@ -66,6 +69,12 @@ protected:
         resource("crate_market1", "crate", "gold:15");
         resource("crate_daily", "crate", "");
         resource("ucard_engine_1", "ucard", "gold:4");
+        CarUpgradeCardsConfig card;
+        card.id = "ucard_engine_1";
+        card.type = "engine";
+        card.rarity = "rare";
+        card.cardsPerLevel = {2, 4, 8};
+        config->CarUpgradeCards.push_back(card);
         config->Boosters = {BoosterConfig{"booster_crate_cards", 3600, 1.5f, 0, ""}};
         LeagueConfig league;
         league.index = 1;
@@ -364,6 +373,79 @@ TEST_F(MarketDialogsTest, AnItemThatCannotBeSoldIsNotOfferedAndARewrittenTypeIsS
     EXPECT_TRUE(Logged("the market item 1 {\"MarketType\":\"cards\",\"ResourceId\":\"no_such_item\""));
     EXPECT_TRUE(Logged("is not offered: its ResourceId names no resource"));
     EXPECT_TRUE(Logged("is not offered: its PriceId names no resource"));
+}
+
+TEST_F(MarketDialogsTest, TheTileAndItsConfirmationShowTheOwnedCardAsTheGarageDoes) {
+    DataModel::CarCardData owned;
+    owned.Id = "ucard_engine_1";
+    owned.Level = 2;
+    owned.LastLevel = 2;
+    Profile().CarUpgradeCards.push_back(owned);
+    Hold("ucard_engine_1", 3);
+    Profile().LeagueMarket.Items = {Item("ucard_engine_1", 4)};
+    CardTemplates::Register();  // as the start-up scene does
+    auto* market = ui->ShowDialog<MarketController>(DialogNameConstants::MARKET);
+    market->Initialize(MarketControllerTab::Cards);
+    Frames(2);
+    const CardPartContainer* shown = nullptr;
+    for (auto* tile : engine::Engine::Current().FindObjectsOfType<MarketCardItem>())
+        if (tile->Item().ResourceId == "ucard_engine_1") {
+            ASSERT_TRUE(tile->card);
+            shown = tile->card->GetComponentInChildren<CardPartContainer>();
+        }
+    ASSERT_NE(shown, nullptr) << "the tile holds the card widget";
+    // Level 2 of three steps is the eighth of ten; 3 of the 4 duplicates for the next.
+    const auto expectCard = [](const CardPartContainer& widget) {
+        ASSERT_NE(widget.cardConfig, nullptr);
+        EXPECT_EQ(widget.cardConfig->rarity, "rare");
+        EXPECT_EQ(widget.Level(), "8");
+        EXPECT_EQ(widget.NeedAmount(), "3/4");
+        EXPECT_FLOAT_EQ(widget.LevelProgress(), 0.75f);
+    };
+    expectCard(*shown);
+
+    auto* dialog = Confirm(Item("ucard_engine_1", 4));
+    ASSERT_TRUE(dialog->card);
+    const auto* inDialog = dialog->card->GetComponentInChildren<CardPartContainer>();
+    ASSERT_NE(inDialog, nullptr) << "the confirmation holds the card widget";
+    expectCard(*inDialog);
+}
+
+TEST_F(MarketDialogsTest, TheMarketsContextShowsItsMarksAndColoursItsCurrencies) {
+    auto& silver = const_cast<ResourceConfig&>(*config->Resources_dic.at("silver"));
+    silver.fontColor = "C0C0C0";
+    auto* market = ui->ShowDialog<MarketController>(DialogNameConstants::MARKET);
+    auto* context = market->gameObject().GetComponent<MarketContext>();
+    ASSERT_NE(context, nullptr);
+    engine::GameObject& mark = engine::Engine::Current().CreateObject("Mark");
+    auto& silverLabel = engine::ui::AddLabel(mark, "Silver");
+    context->partsMarker = mark.GetHandle();
+    context->silverCurrency = silverLabel.GetHandle<engine::ui::Text>();
+    context->PartsMarker(false);
+    EXPECT_FALSE(mark.activeSelf());
+    context->PartsMarker(true);
+    EXPECT_TRUE(mark.activeSelf());
+    context->SilverCurrency(1500);
+    EXPECT_EQ(silverLabel.text, "<color=#C0C0C0>1500</color>");
+    context->GoldCurrency(20);  // unbound: nothing to write, nothing breaks
+}
+
+TEST_F(MarketDialogsTest, TheContentsListScrollsSidewaysOnlyAfterItsNudge) {
+    auto* contents = ui->ShowDialog<BankItemInfoMarketController>(BankItemInfoMarketController::kName);
+    ASSERT_NE(contents, nullptr);
+    ASSERT_TRUE(contents->scrollView);
+    auto& scroll = *contents->scrollView;
+    EXPECT_EQ(contents->itemParent.Get(), scroll.content.Get()) << "the goods are the scrolled content";
+    for (int opening = 0; opening < 2; ++opening) {
+        SCOPED_TRACE(opening);
+        contents->Initialize(config->Bank[0], "2.99");
+        EXPECT_FALSE(scroll.horizontal);
+        Frames(1, 0.05f);
+        EXPECT_FALSE(scroll.horizontal) << "still before the nudge";
+        Frames(2, 0.05f);
+        EXPECT_TRUE(scroll.horizontal);
+        EXPECT_FALSE(scroll.vertical);
+    }
 }
 
 TEST_F(MarketDialogsTest, TheMarketRebuildsFromTheTopScrollsAndMarksItselfSeenOnce) {

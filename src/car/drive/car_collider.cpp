@@ -11,6 +11,7 @@
 #include "engine/game_object.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/rigidbody.h"
+#include "profile/data_model_utils_race_quests.h"
 
 void AddBodyCollider(Car& car, CarControl& control, bool isPlayer) {
     if (car.carDefaultSettings.disableCollisionCollider || car.carDefaultSettings.visualMode != CarVisualMode::DEFAULT) return;
@@ -24,6 +25,7 @@ void AddBodyCollider(Car& car, CarControl& control, bool isPlayer) {
     collider.car = &control;
     collider.carEvents = &car;
     collider.isPlayer = isPlayer;
+    collider.carData = car.carData;
     collider.SetDamages(ConfigurationsExtensions::GetClassConfiguration(*car.carData));
 }
 
@@ -53,6 +55,7 @@ void CarCollider::Touch(engine::BoxCollider& other) {
         auto* traffic = object.GetComponent<ITrafficCarControl>();
         if (!traffic || !struck_.insert(traffic).second) return;
         Hit(TrashDamage(traffic->TrafficType()));
+        if (isPlayer && carData) DataModelUtils::UpdateTrafficHitQuests(*carData);
     } else if (auto* rival = object.GetComponent<CarCollider>(); rival && rival != this) {
         if (isPlayer) {
             Hit(damageOpponent);

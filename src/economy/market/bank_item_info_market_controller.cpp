@@ -8,6 +8,8 @@
 #include "economy/market/market_views.h"
 #include "economy/resource_price_container.h"
 #include "engine/engine.h"
+#include "engine/ui/controls.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_builder.h"
 
 void BankItemInfoMarketController::Initialize(const DataModel::Constants::ResourceItem& _prize) {
@@ -26,10 +28,23 @@ void BankItemInfoMarketController::Update() {
     if (IsOpened() && DialogBackKey::Pressed(*this)) OnClickCloseFalse();
 }
 
+engine::Routine BankItemInfoMarketController::Nudge() {
+    co_yield engine::WaitForSeconds(kNudgeDelay);
+    auto* scroll = scrollView.Get();
+    if (!scroll) co_return;
+    scroll->horizontal = true;
+    auto* content = scroll->content.Get();
+    if (auto* rect = content ? content->GetComponent<engine::ui::RectTransform>() : nullptr)
+        rect->SetAnchoredPosition({kNudgeX, rect->anchoredPosition().y});
+}
+
 void BankItemInfoMarketController::Fill() {
     using namespace MarketViews;
     SetText(title, bankConfig ? ResourceName(bankConfig->id) : LocalizationManager::Get("for_ads"));
     SetText(buttonLabel, bankConfig ? localizedPrice : LocalizationManager::Get("watch_ad_reward_button"));
+    if (auto* scroll = scrollView.Get()) scroll->horizontal = false;
+    StopRoutine(nudging_);
+    nudging_ = StartRoutine(Nudge());
     auto* parent = itemParent.Get();
     if (!parent) return;
     for (engine::GameObject* row : parent->children()) engine::Engine::Current().DestroyImmediate(*row);

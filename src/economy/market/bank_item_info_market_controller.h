@@ -7,10 +7,12 @@
 #include "config/shop_records.h"
 #include "engine/game_object.h"
 #include "engine/handle.h"
+#include "engine/routine.h"
 #include "profile/resource_item.h"
 #include "ui/dialog_controller.h"
 
 namespace engine::ui {
+class ScrollRect;
 class Text;
 }
 
@@ -20,6 +22,9 @@ public:
 
     engine::Handle<engine::ui::Text> title, buttonLabel;
     engine::Handle<engine::GameObject> itemParent;
+    /// The horizontal list of the goods: still at first, then nudged to hint that it scrolls.
+    engine::Handle<engine::ui::ScrollRect> scrollView;
+    static constexpr float kNudgeDelay = 0.1f, kNudgeX = 128;
     std::optional<BankConfig> bankConfig;
     std::string localizedPrice;
     DataModel::Constants::ResourceItem prize;
@@ -36,4 +41,7 @@ protected:
 
 private:
     void Fill();
+    engine::Routine Nudge();
+
+    engine::RoutineId nudging_{};
 };

@@ -46,6 +46,7 @@ void MarketCardItem::UpdateDynamicProperties() {
     if (record_)
         if (const auto* stored = record_()) item_.IsSold = stored->IsSold;
     const int final = item_.PriceFinal();
+    ShowCardIn(card, item_.ResourceId.value_or(""));
     SetShown(soldMark, item_.IsSold);
     SetShown(priceGroup, !item_.IsSold && final > 0);
     SetShown(freeGroup, !item_.IsSold && final == 0);

@@ -19,6 +19,8 @@ public:
 
     engine::Handle<engine::ui::Text> title, amountLabel, priceLabel, oldPriceLabel, timerLabel;
     engine::Handle<engine::GameObject> amountGroup, priceGroup, freeGroup, soldMark, lock, cooldown;
+    /// Holds the card widget of the item's resource.
+    engine::Handle<engine::GameObject> card;
 
     bool IsLocked = false;
     bool IsFree() const { return item_.PriceFinal() < 1; }

@@ -87,6 +87,7 @@ void MarketConfirmController::Initialize(const DataModel::MarketItem& item, Reco
     if (final == 0) SetShown(blocked ? freeInactive : freeActive, true);
     else SetShown(blocked || !enough ? buyInactive : buyActive, true);
 
+    ShowCardIn(card, id);
     SetText(descLabel, "");
     if (type == "booster" && config)
         if (const BoosterConfig* booster = FindBooster(*config, id))

@@ -26,6 +26,8 @@ public:
 
     engine::Handle<engine::ui::Text> header, amountLabel, priceLabel, oldPriceLabel, kindLabel, descLabel;
     engine::Handle<engine::GameObject> amountGroup;
+    /// Holds the card widget of the item's resource.
+    engine::Handle<engine::GameObject> card;
     engine::Handle<engine::GameObject> freeActive, buyActive, freeInactive, buyInactive;
     engine::Handle<engine::GameObject> crateGroup, guaranteeParent, guaranteeNote;
     engine::Handle<engine::ui::Text> silverLabel, cardsLabel;

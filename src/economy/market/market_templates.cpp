@@ -1,4 +1,5 @@
 /** @file market_templates.cpp Factories of the market's trees. */
+#include "economy/market/market_context.h"
 #include "economy/market/market_templates.h"
 
 #include <memory>
@@ -68,6 +69,7 @@ void CardItem(GameObject& root) {
     ui::Button& button = ui::AddButton(root, "Tile", "");
     button.onClick.AddListener(Call(self, [](MarketCardItem& t) { t.OnClick(); }));
     item.title = ui::LabelOf(button.gameObject())->GetHandle<ui::Text>();
+    item.card = ui::AddPanel(root, "Card").GetHandle();
     GameObject& amount = ui::AddPanel(root, "Amount");
     item.amountGroup = amount.GetHandle();
     item.amountLabel = Label(amount, "Value");
@@ -247,6 +249,8 @@ void Market(GameObject& root) {
     Root(root);
     auto& market = root.AddComponent<MarketController>();
     const auto self = market.GetHandle<MarketController>();
+    // The terminal's market has no tab bar: the context's marks stay unbound.
+    root.AddComponent<MarketContext>();
     ui::AddBlocker(root);
     sb::LocalizedLabel(root, "Title", "nav_market");
     ui::ScrollRect& scroll = ui::AddScrollView(root, "Market");
@@ -274,6 +278,7 @@ void Confirmation(GameObject& root) {
     ui::AddBlocker(root);
     dialog.header = Label(root, "Header");
     dialog.kindLabel = Label(root, "Kind");
+    dialog.card = ui::AddPanel(root, "Card").GetHandle();
     GameObject& amount = ui::AddPanel(root, "Amount");
     dialog.amountGroup = amount.GetHandle();
     dialog.amountLabel = Label(amount, "Value");
@@ -309,7 +314,10 @@ void BankContents(GameObject& root) {
     const auto self = dialog.GetHandle<BankItemInfoMarketController>();
     ui::AddBlocker(root);
     dialog.title = Label(root, "Title");
-    dialog.itemParent = ui::AddPanel(root, "Items").GetHandle();
+    ui::ScrollRect& scroll = ui::AddScrollView(root, "Items");
+    scroll.vertical = false;
+    dialog.scrollView = scroll.GetHandle<ui::ScrollRect>();
+    dialog.itemParent = scroll.content;
     ui::Button& buy = ui::AddButton(root, "BuyBankItem", "");
     buy.onClick.AddListener(Call(self, [](BankItemInfoMarketController& d) {
         if (d.bankConfig)

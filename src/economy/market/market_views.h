@@ -1,6 +1,7 @@
 /** @file market_views.h Writing to the market's labels and groups through handles that may be empty. */
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "config/configurations.h"
@@ -31,5 +32,13 @@ inline std::string ResourceName(const std::string& id) {
 
 /// The localised name of the price currency: the terminal shows no price icons.
 inline std::string PriceName(const std::string& priceId) { return ResourceName(priceId); }
+
+/// Shows the resource as the garage's card widget in the holder; set by the garage at start
+/// (unset: the holder stays empty).
+inline std::function<void(engine::GameObject& holder, const std::string& resourceId)> ShowCard;
+
+inline void ShowCardIn(const engine::Handle<engine::GameObject>& holder, const std::string& resourceId) {
+    if (auto* h = holder.Get(); h && ShowCard) ShowCard(*h, resourceId);
+}
 
 }  // namespace MarketViews

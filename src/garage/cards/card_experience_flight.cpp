@@ -22,7 +22,7 @@ engine::Routine Run(engine::GameObject& card, int amount) {
                 break;
             }
         auto* particle =
-            ResourcesManager::InstantiateTemplate<ResourceParticleAnimationController>(parent, "Ui/Elements/{0}", {kParticle});
+            ResourcesManager::InstantiateTemplate<ResourceParticleAnimationController>(parent, kParticle);
         if (particle) {
             if (auto* text = particle->amountText.Get()) text->text = std::to_string(amount);
             std::function<void()> arrive;

@@ -6,7 +6,8 @@
 
 namespace CardExperienceFlight {
 
-inline constexpr const char* kParticle = "AnimationParticles/ExpParticleCardUpgrade";
+// The name holds a folder, which a filled pattern refuses: the path is given whole.
+inline constexpr const char* kParticle = "Ui/Elements/AnimationParticles/ExpParticleCardUpgrade";
 inline constexpr float kFlightSeconds = 1.0f;
 
 /// One particle labelled with the amount, from the card to the player profile panel (the card

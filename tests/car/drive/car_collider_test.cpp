@@ -19,7 +19,9 @@
 #include "core/event_manager.h"
 #include "engine/physics/box_collider.h"
 #include "engine/time.h"
+#include "profile/user_data.h"
 #include "race/race_data.h"
+#include "state/global_data.h"
 
 using Trajectories::Trajectory;
 using Trajectories::TrajectoryController;
@@ -160,6 +162,60 @@ TEST_F(CarColliderTest, PlayerRunningIntoABotHurtsThePlayerAndTellsTheBus) {
     if (d > 0) {
         EXPECT_GT(busForces[0], 0);
     }
+}
+
+TEST_F(CarColliderTest, OnlyThePlayersCarHittingTrafficAdvancesTheTrafficTasksOfItsCar) {
+    auto& config = const_cast<Configurations&>(*GlobalData::Configurations);
+    GlobalData::UserProfile = std::make_shared<UserData>();
+    auto& quests = GlobalData::UserProfile->UserProfileData->CrateQuest.Quests;
+    const DataModel::CarData record = CarRecord("player");
+    const std::string carClass = ConfigurationsExtensions::GetClassConfiguration(record)->id;
+    const std::string rarity = GlobalData::Configurations->Resources_dic.at(
+                                   ConfigurationsExtensions::GetStockConfiguration(record)->blueprintId)->rarity;
+    ASSERT_FALSE(carClass.empty());
+    ASSERT_FALSE(rarity.empty());
+    const std::vector<std::pair<std::string, std::string>> tasks{{"kill_traffic", "car:" + carClass},
+                                                                 {"kill_traffic", "car:" + rarity},
+                                                                 {"kill_traffic", "car:any"},
+                                                                 {"kill_traffic", "car:no_such_class"},
+                                                                 {"win", "car:any"}};
+    for (std::size_t i = 0; i < tasks.size(); ++i) {
+        QuestsConfig row;
+        row.id = 9001 + static_cast<int>(i);
+        row.action = tasks[i].first;
+        row.subject = tasks[i].second;
+        row.counterMax = 5;
+        config.Quests.push_back(row);
+        quests.push_back({row.id, 0});
+    }
+    const auto progress = [&] {
+        std::vector<float> p;
+        for (const auto& q : quests) p.push_back(q.Progress);
+        return p;
+    };
+
+    // A bot running through two traffic cars counts nothing.
+    BotCar bot(CarRecord("bot"), true);
+    bot.Compile();
+    Place(*bot.controlComp, 1, 0);
+    bot.botControl()->isCanDriveLeftRight = false;
+    Thing("Traffic", 40, false).AddComponent<TrafficCar>();
+    Thing("Traffic", 60, false).AddComponent<TrafficCar>();
+    bot.controlComp->StartRace();
+    Frames(150);
+    ASSERT_GT(bot.controlComp->trackProgressTime * central->Distance, 80) << "the bot drove past";
+    EXPECT_EQ(progress(), (std::vector<float>{0, 0, 0, 0, 0}));
+
+    // The player's car through the same two: each hit once under its class, its rarity and any car.
+    PlayerCar player(CarRecord("player"));
+    player.Compile();
+    Place(*player.controlComp, 1, 0);
+    player.controlComp->isCanDriveLeftRight = false;
+    player.controlComp->StartRace();
+    Frames(150);
+    ASSERT_GT(player.controlComp->trackProgressTime * central->Distance, 80) << "the player drove past";
+    EXPECT_EQ(progress(), (std::vector<float>{2, 2, 2, 0, 0}));
+    GlobalData::UserProfile.reset();
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 
 #include "audio/audio_fixture.h"
 #include "config/configurations.h"
+#include "core/event_manager.h"
+#include "economy/resource_particle_animation_controller.h"
 #include "engine/engine.h"
 #include "engine/ui/ui_templates.h"
 #include "garage/cards/card_crate_dialog_item.h"
@@ -134,6 +136,25 @@ TEST_F(CardWidgets, TheUpgradeEffectPlaysOnceAndRaisesTheSeenLevel) {
     card.UpdateWith(record);
     EXPECT_EQ(record.LastLevel, 3) << "shown by its record, the level counts as seen";
     EXPECT_FALSE(card.cardAnimation->IsPlaying());
+}
+
+TEST_F(CardWidgets, TheUpgradeEffectFliesTheLevelsExperienceOnce) {
+    int arrivals = 0;
+    EventManager::AddEventListener("PLAYER_EXP_UPDATED_FOR_ANIMATION",
+                                   Events::EventHandler::Keyed(&arrivals, 0, [&](Events::Event&) { ++arrivals; }));
+    Own("uc_a", 2, 1);
+    CardPartContainer& card = NewCard();
+    card.UpdateWith(std::string("uc_a"));
+    card.UpdateProperties(true);
+    std::string shown;
+    for (int i = 0; i < 80 && arrivals == 0; ++i) {
+        Frames(1, 0.05f);
+        for (auto* particle : engine().FindObjectsOfType<ResourceParticleAnimationController>())
+            if (particle->amountText.Get()) shown = particle->amountText->text;
+    }
+    EventManager::RemoveEventListener("PLAYER_EXP_UPDATED_FOR_ANIMATION", Events::EventHandler::Keyed(&arrivals, 0, nullptr));
+    EXPECT_EQ(shown, "10") << "the particle shows the experience of reaching level 2";
+    EXPECT_EQ(arrivals, 1);
 }
 
 TEST_F(CardWidgets, ResourcesWithoutAWidgetShowTheBareUpgradeCardWithTheBands) {
