@@ -7,7 +7,6 @@
 #include "economy/dialog_back_key.h"
 #include "engine/ui/data_binding.h"
 #include "engine/ui/ui_builder.h"
-#include "ui/dialog_close_controller.h"
 #include "ui/dialog_name_constants.h"
 #include "ui/shell_builder.h"
 #include "ui/ui_controller.h"
@@ -15,16 +14,6 @@
 namespace ui = engine::ui;
 namespace sb = ShellBuilder;
 using engine::GameObject;
-
-void LeagueCrateInfoDialogBase::AddRootParts(GameObject& root) {
-    root.AddComponent<ui::RectTransform>();
-    root.AddComponent<ui::DataContext>(std::make_shared<ui::ViewModel>());
-}
-
-void LeagueCrateInfoDialogBase::AddCloseParts(GameObject& root) {
-    root.AddComponent<DialogCloseController>();
-    ui::AddBlocker(root);
-}
 
 GameObject& LeagueCrateInfoDialogBase::AddContents(GameObject& root,
                                                    const std::function<void(GameObject&)>& underPicture) {

@@ -25,14 +25,6 @@ public:
 protected:
     void Update() override;
 
-    /// The root of a template with its dialog of type Dialog, closable and blocking what lies behind.
-    template <class Dialog>
-    static Dialog& AddDialog(engine::GameObject& root) {
-        AddRootParts(root);
-        auto& dialog = root.AddComponent<Dialog>();
-        AddCloseParts(root);
-        return dialog;
-    }
     /// The title, arena and the crate's contents under `root`, with what `underPicture` adds to the contents'
     /// panel between the crate's picture and its prizes; returns that panel.
     engine::GameObject& AddContents(engine::GameObject& root,
@@ -49,8 +41,6 @@ protected:
     static void SetText(const engine::Handle<engine::ui::Text>& field, const std::string& text);
 
 private:
-    static void AddRootParts(engine::GameObject& root);
-    static void AddCloseParts(engine::GameObject& root);
     static void AddButton(engine::GameObject& parent, const std::string& name, const std::string& key,
                           std::function<void()> onClick);
 };

@@ -2,6 +2,7 @@
 #include "economy/league_crate_info_dialog_controller.h"
 
 #include <algorithm>
+#include <memory>
 #include <cmath>
 
 #include "config/configurations.h"
@@ -24,6 +25,7 @@
 #include "state/global_data.h"
 #include "state/localization_manager.h"
 #include "ui/dialog_name_constants.h"
+#include "ui/dialog_root.h"
 #include "ui/shell_builder.h"
 #include "ui/ui_controller.h"
 
@@ -43,7 +45,7 @@ std::string LowTime(const TimeSpan& span) {
 
 void LeagueCrateInfoDialogController::RegisterTemplate() {
     ui::RegisterTemplate(kTemplatePath, [](GameObject& root) {
-        auto& dialog = AddDialog<LeagueCrateInfoDialogController>(root);
+        auto& dialog = AddDialogRoot<LeagueCrateInfoDialogController>(root, std::make_shared<ui::ViewModel>());
         const auto self = dialog.GetHandle<LeagueCrateInfoDialogController>();
         GameObject& body = dialog.AddContents(root);
 

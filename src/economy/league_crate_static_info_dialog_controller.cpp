@@ -2,6 +2,7 @@
 #include "economy/league_crate_static_info_dialog_controller.h"
 
 #include <algorithm>
+#include <memory>
 #include <cmath>
 
 #include "config/configurations.h"
@@ -23,6 +24,7 @@
 #include "state/global_data.h"
 #include "state/localization_manager.h"
 #include "ui/dialog_name_constants.h"
+#include "ui/dialog_root.h"
 #include "ui/shell_builder.h"
 #include "ui/ui_controller.h"
 
@@ -45,7 +47,7 @@ int CurrentLeagueIndex() {
 
 void LeagueCrateStaticInfoDialogController::RegisterTemplate() {
     ui::RegisterTemplate(kTemplatePath, [](GameObject& root) {
-        auto& dialog = AddDialog<LeagueCrateStaticInfoDialogController>(root);
+        auto& dialog = AddDialogRoot<LeagueCrateStaticInfoDialogController>(root, std::make_shared<ui::ViewModel>());
         const auto self = dialog.GetHandle<LeagueCrateStaticInfoDialogController>();
         GameObject& body = dialog.AddContents(root, [&dialog](GameObject& panel) {
             dialog.progressBar = ui::AddFilledImage(panel, "Progress", 0).GetHandle<ui::Image>();
