@@ -55,7 +55,7 @@ void SelectRaceKindDialogBase::Start() {
     UpdateTabs();
 }
 
-void SelectRaceKindDialogBase::OnEnable() { timer_ = StartRoutine(TimerRoutine()); }
+void SelectRaceKindDialogBase::OnEnable() { timer_ = StartRoutine(MissionButtons::Timers(context)); }
 
 void SelectRaceKindDialogBase::OnDisable() {
     if (timer_) StopRoutine(timer_);
@@ -87,5 +87,3 @@ void SelectRaceKindDialogBase::OnClose() { Close(true); }
 void SelectRaceKindDialogBase::OnClickDebugRefreshMissionsSponsored() { MissionButtons::Refresh(*context, true); }
 
 void SelectRaceKindDialogBase::UpdateButtonsRace() { MissionButtons::Refresh(*context, false); }
-
-engine::Routine SelectRaceKindDialogBase::TimerRoutine() { return MissionButtons::Timers(context); }

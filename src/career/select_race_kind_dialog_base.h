@@ -34,6 +34,5 @@ protected:
     void OnDisable() override;
 
 private:
-    engine::Routine TimerRoutine();
     engine::RoutineId timer_;
 };
