@@ -1,26 +1,22 @@
 /** @file select_race_with_start_button_dialog_controller.cpp The plain race choice: a kind, what a win pays, and a NORMAL start against offline rivals. */
 #include "career/select_race_with_start_button_dialog_controller.h"
 
+#include <memory>
 #include <string>
 
-#include "career/mission_buttons.h"
 #include "career/select_race_dialog_controller.h"
-#include "career/series_utils.h"
-#include "career/sponsored_missions.h"
 #include "config/configurations.h"
 #include "config/resource_constants.h"
 #include "core/convert_utils.h"
 #include "core/event_manager.h"
 #include "engine/game_object.h"
-#include "engine/ui/data_binding.h"
 #include "engine/ui/ui_builder.h"
 #include "engine/ui/ui_templates.h"
-#include "profile/league_utils.h"
 #include "profile/user_data.h"
 #include "profile/user_profile_extensions_resources.h"
 #include "race/quick_race_launcher.h"
-#include "ui/dialog_close_controller.h"
 #include "ui/dialog_name_constants.h"
+#include "ui/dialog_root.h"
 #include "ui/shell_builder.h"
 
 namespace {
@@ -30,11 +26,7 @@ namespace sb = ShellBuilder;
 using engine::GameObject;
 
 void DialogTree(GameObject& root) {
-    root.AddComponent<ui::RectTransform>();
-    root.AddComponent<ui::DataContext>(std::make_shared<SelectRaceDialogContext>());
-    auto& dialog = root.AddComponent<SelectRaceWithStartButtonDialogController>();
-    root.AddComponent<DialogCloseController>();
-    ui::AddBlocker(root);
+    auto& dialog = AddDialogRoot<SelectRaceWithStartButtonDialogController>(root, std::make_shared<SelectRaceDialogContext>());
     const auto self = dialog.GetHandle<SelectRaceWithStartButtonDialogController>();
     sb::BoundLabel(root, "Points", "CurrentLeagueRatingPoints", "Cups {0}");
     dialog.raceContent = ui::AddPanel(root, "Kinds").GetHandle();
@@ -45,41 +37,13 @@ void DialogTree(GameObject& root) {
     ui::AddButton(root, "Start", "Start").onClick.AddListener([self] {
         if (self) self->OnClickStart();
     });
-    GameObject& debug = ui::AddPanel(root, "Debug");
-    ui::AddButton(debug, "Refresh missions", "Refresh missions").onClick.AddListener([self] {
-        if (self) self->OnClickDebugRefreshMissionsSponsored();
-    });
-    sb::ShowWhile(root, debug, "IsDebug");
-    ui::AddButton(root, "Close", "Close").onClick.AddListener([self] {
-        if (self) self->OnClickToClose();
-    });
+    SelectRaceWithStartButtonDialogController::AddDebugAndClose(root, self);
 }
 
 }  // namespace
 
-void SelectRaceWithStartButtonDialogController::Awake() {
-    if (auto* holder = gameObject().GetComponent<ui::DataContext>())
-        context = holder->GetViewModelAs<SelectRaceDialogContext>();
-    if (!context) context = std::make_shared<SelectRaceDialogContext>();
-    SeriesUtils::Validate();
-    if (auto* p = GlobalData::Profile()) SponsoredMissions::UpdateMissionsSponsoredData(*p);
-    const auto self = GetHandle<SelectRaceWithStartButtonDialogController>();
-    const auto refresh = [self] {
-        if (self) self->UpdateButtonsRace();
-    };
-    context->MakeMissionButtons(refresh, [self](RaceOrigin origin) {
-        if (self) self->OnSelect(origin);
-    });
-    SelectRaceDialogController::ShowRaceRows(raceContent ? *raceContent.Get() : gameObject(), context->MissionButtons());
-    const auto* p = GlobalData::Profile();
-    const std::string last = p ? p->LastRaceOrigin.value_or("") : std::string();
-    OnSelect(last.empty() ? RaceOrigin::CrowdRaces
-                          : ConvertUtils::ConvertToEnum<RaceOrigin>(last).value_or(RaceOrigin::auto_));
-}
-
 void SelectRaceWithStartButtonDialogController::Start() {
-    DialogController::Start();
-    UpdateTabs();
+    SelectRaceKindDialogBase::Start();
     isInit = true;
 }
 
@@ -89,31 +53,11 @@ void SelectRaceWithStartButtonDialogController::OnEnable() {
     if (user)
         context->CurrentLeagueRatingPoints =
             UserProfileExtensions::GetResource(*user, DataModel::Constants::ResourceIdConstants::LEAGUE_RATING_POINTS);
-    timer_ = StartRoutine(TimerRoutine());
+    SelectRaceKindDialogBase::OnEnable();
 }
-
-void SelectRaceWithStartButtonDialogController::OnDisable() {
-    if (timer_) StopRoutine(timer_);
-    timer_ = {};
-}
-
-void SelectRaceWithStartButtonDialogController::UpdateTabs() { context->ShowTab(EnumSelectRaceTab::Races); }
 
 void SelectRaceWithStartButtonDialogController::OnSelect(RaceOrigin origin) {
-    for (const auto& b : context->MissionButtons()) b->IsSelected = b->type == origin;
-    raceType = origin;
-    bool canStart = false;
-    for (const auto& b : context->MissionButtons())
-        if (b->type == origin) canStart = b->IsUnlocked.Get();
-    context->CanStart = canStart;
-    if (canStart) {
-        const LeagueConfig* league = LeagueUtils::GetCurrentLeague();
-        context->PrizeSilver = SelectRaceDialogController::WinSilver(league);
-        context->PrizeCarXp = league ? league->carXPwin : 0;
-    } else {
-        context->PrizeSilver = 0;
-        context->PrizeCarXp = 0;
-    }
+    SelectRaceKindDialogBase::OnSelect(origin);
     context->RaceIcon = std::string("Sprites/Race/card_drag");
 }
 
@@ -130,15 +74,6 @@ void SelectRaceWithStartButtonDialogController::OnClickStart() {
             if (self) self->Close(true);
         }));
 }
-
-void SelectRaceWithStartButtonDialogController::OnClickToClose() { Close(true); }
-void SelectRaceWithStartButtonDialogController::OnClose() { Close(true); }
-
-void SelectRaceWithStartButtonDialogController::UpdateButtonsRace() { MissionButtons::Refresh(*context, false); }
-
-void SelectRaceWithStartButtonDialogController::OnClickDebugRefreshMissionsSponsored() { MissionButtons::Refresh(*context, true); }
-
-engine::Routine SelectRaceWithStartButtonDialogController::TimerRoutine() { return MissionButtons::Timers(context); }
 
 void SelectRaceWithStartButtonDialogController::RegisterTemplates() {
     ui::RegisterTemplate(std::string("Ui/Dialogs/") + DialogNameConstants::SELECT_RACE_WITH_START_BUTTON, DialogTree);

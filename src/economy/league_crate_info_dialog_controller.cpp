@@ -2,8 +2,8 @@
 #include "economy/league_crate_info_dialog_controller.h"
 
 #include <algorithm>
-#include <cmath>
 #include <memory>
+#include <cmath>
 
 #include "config/configurations.h"
 #include "config/league_records.h"
@@ -12,12 +12,9 @@
 #include "core/utils/string_utils.h"
 #include "core/utils/time_utils.h"
 #include "economy/boosters_utils.h"
-#include "economy/crate_chance_info_dialog_controller.h"
 #include "economy/crate_opening_slot_controller.h"
-#include "economy/dialog_back_key.h"
 #include "economy/gold_alert_controller.h"
 #include "engine/game_object.h"
-#include "engine/ui/data_binding.h"
 #include "engine/ui/ui_builder.h"
 #include "engine/ui/ui_templates.h"
 #include "profile/game_date_time.h"
@@ -27,8 +24,8 @@
 #include "profile/user_profile_extensions_resources.h"
 #include "state/global_data.h"
 #include "state/localization_manager.h"
-#include "ui/dialog_close_controller.h"
 #include "ui/dialog_name_constants.h"
+#include "ui/dialog_root.h"
 #include "ui/shell_builder.h"
 #include "ui/ui_controller.h"
 
@@ -38,50 +35,19 @@ namespace ui = engine::ui;
 namespace sb = ShellBuilder;
 using engine::GameObject;
 
-void Show(const engine::Handle<GameObject>& object, bool shown) {
-    if (auto* o = object.Get()) o->SetActive(shown);
-}
-
-void SetText(const engine::Handle<ui::Text>& field, const std::string& text) {
-    if (auto* label = field.Get()) label->text = text;
-}
-
 std::string LowTime(const TimeSpan& span) {
     const Utils::TimeUtils::TimeUnitNames units{LocalizationManager::Get("day"), LocalizationManager::Get("hour"),
                                                 LocalizationManager::Get("minute"), LocalizationManager::Get("second")};
     return Utils::TimeUtils::ToLowString(span, units);
 }
 
-template <typename Method>
-void DialogButton(GameObject& parent, const std::string& name, const std::string& key,
-                  engine::Handle<LeagueCrateInfoDialogController> self, Method method) {
-    sb::Button(parent, name, key, [self, method] {
-        if (self) (self.Get()->*method)();
-    });
-}
-
 }  // namespace
 
 void LeagueCrateInfoDialogController::RegisterTemplate() {
     ui::RegisterTemplate(kTemplatePath, [](GameObject& root) {
-        root.AddComponent<ui::RectTransform>();
-        root.AddComponent<ui::DataContext>(std::make_shared<ui::ViewModel>());
-        auto& dialog = root.AddComponent<LeagueCrateInfoDialogController>();
-        root.AddComponent<DialogCloseController>();
-        ui::AddBlocker(root);
+        auto& dialog = AddDialogRoot<LeagueCrateInfoDialogController>(root, std::make_shared<ui::ViewModel>());
         const auto self = dialog.GetHandle<LeagueCrateInfoDialogController>();
-        auto& c = dialog.contents;
-        c.title = ui::AddLabel(root, "Title").GetHandle<ui::Text>();
-        c.arena = ui::AddLabel(root, "Arena").GetHandle<ui::Text>();
-        c.noCrate = sb::LocalizedLabel(root, "NoCrate", "crate_none").gameObject().GetHandle();
-        GameObject& body = ui::AddPanel(root, "Contents");
-        c.contents = body.GetHandle();
-        c.crateImg = ui::AddImage(body, "CrateImage", false).GetHandle<ui::Image>();
-        c.prizeSilver = ui::AddLabel(body, "Silver").GetHandle<ui::Text>();
-        c.prizeCards = ui::AddLabel(body, "Cards").GetHandle<ui::Text>();
-        GameObject& guaranty = ui::AddPanel(body, "Guaranty");
-        c.guarantyPanel = guaranty.GetHandle();
-        c.guarantyParent = ui::AddPanel(guaranty, "Rows").GetHandle();
+        GameObject& body = dialog.AddContents(root);
 
         GameObject& current = ui::AddPanel(body, "CurrentLeague");
         dialog.panelCurrentLeague = current.GetHandle();
@@ -98,17 +64,17 @@ void LeagueCrateInfoDialogController::RegisterTemplate() {
         dialog.leftTimerPanel = left.GetHandle();
         GameObject& gold = ui::AddPanel(current, "OpenForGold");
         dialog.btnCommonPrice = gold.GetHandle();
-        DialogButton(gold, "OpenNow", "open_now", self, &LeagueCrateInfoDialogController::OnClickOpenForGold);
+        AddButton(gold, "OpenNow", "open_now", self, &LeagueCrateInfoDialogController::OnClickOpenForGold);
         dialog.fullPricesText.push_back(ui::AddLabel(gold, "Price").GetHandle<ui::Text>());
         GameObject& start = ui::AddPanel(current, "StartUnlock");
         dialog.btnStartProccess = start.GetHandle();
-        DialogButton(start, "Start", "start_unlock", self, &LeagueCrateInfoDialogController::OnClickStartOpeningProcess);
+        AddButton(start, "Start", "start_unlock", self, &LeagueCrateInfoDialogController::OnClickStartOpeningProcess);
         GameObject& cannot = ui::AddPanel(current, "OtherOpening");
         dialog.btnCanNotStartProccess = cannot.GetHandle();
         dialog.otherTimer = ui::AddLabel(cannot, "OtherTimer").GetHandle<ui::Text>();
         GameObject& open = ui::AddPanel(current, "Open");
         dialog.btnOpen = open.GetHandle();
-        DialogButton(open, "Open", "crate_open", self, &LeagueCrateInfoDialogController::OnClickStartOpeningProcess);
+        AddButton(open, "Open", "crate_open", self, &LeagueCrateInfoDialogController::OnClickStartOpeningProcess);
 
         GameObject& other = ui::AddPanel(body, "OtherLeague");
         dialog.panelNotCurrentLeague = other.GetHandle();
@@ -118,10 +84,10 @@ void LeagueCrateInfoDialogController::RegisterTemplate() {
         sb::LocalizedLabel(ahead, "Caption", "crate_league_ahead");
         dialog.progressInLeague = ui::AddLabel(ahead, "Points").GetHandle<ui::Text>();
 
-        DialogButton(root, "Chances", "chances", self, &LeagueCrateInfoDialogController::OnClickChanceInfo);
-        DialogButton(root, "Previous", "prev_league", self, &LeagueCrateInfoDialogController::OnCLickPrevLeague);
-        DialogButton(root, "Next", "next_league", self, &LeagueCrateInfoDialogController::OnClickNextLeague);
-        DialogButton(root, "Close", "close", self, &LeagueCrateInfoDialogController::OnClickClose);
+        AddButton(root, "Chances", "chances", self, &LeagueCrateInfoDialogController::OnClickChanceInfo);
+        AddButton(root, "Previous", "prev_league", self, &LeagueCrateInfoDialogController::OnCLickPrevLeague);
+        AddButton(root, "Next", "next_league", self, &LeagueCrateInfoDialogController::OnClickNextLeague);
+        AddButton(root, "Close", "close", self, &LeagueCrateInfoDialogController::OnClickClose);
     });
 }
 
@@ -225,13 +191,6 @@ void LeagueCrateInfoDialogController::OnCLickPrevLeague() {
     UpdateContent();
 }
 
-void LeagueCrateInfoDialogController::OnClickChanceInfo() {
-    UiController* ui = UiController::InstanceIfAny();
-    if (!ui || !config) return;
-    if (auto* dialog = ui->ShowDialog<CrateChanceInfoDialogController>(DialogNameConstants::CRATE_CHANCE_INFO_DIALOG))
-        dialog->Initialize(*config);
-}
-
 void LeagueCrateInfoDialogController::OnClickStartOpeningProcess() {
     DataModel::CrateSlotData* data = Data();
     CrateOpeningSlotController* slot = controller.Get();
@@ -274,8 +233,4 @@ void LeagueCrateInfoDialogController::OnClickOpenForGold() {
     EventManager::DispatchEvent("SAVE_GAME");
     EventManager::DispatchEvent("LEAGUE_CRATES_UPDATED");
     Close(false);
-}
-
-void LeagueCrateInfoDialogController::Update() {
-    if (IsOpened() && DialogBackKey::Pressed(*this)) OnClickClose();
 }

@@ -4,10 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "economy/league_crate_contents.h"
+#include "economy/league_crate_info_dialog_base.h"
 #include "engine/handle.h"
 #include "engine/ui/graphic.h"
-#include "ui/dialog_controller.h"
 
 namespace DataModel {
 struct CrateSlotData;
@@ -17,12 +16,11 @@ class CrateOpeningSlotContext;
 struct LeagueCratesConfig;
 
 /// Reads the slot's state from the slot view, which ticks every second; refreshes every 0.5 s.
-class LeagueCrateInfoDialogController : public DialogController {
+class LeagueCrateInfoDialogController : public LeagueCrateInfoDialogBase {
 public:
     static constexpr const char* kTemplatePath = "Ui/Dialogs/LeagueCrateInfo";
     static void RegisterTemplate();
 
-    LeagueCrateContents contents;
     engine::Handle<engine::GameObject> panelProgress;
     engine::Handle<engine::ui::Image> progressBar;
     engine::Handle<engine::ui::Text> otherTimer;
@@ -41,9 +39,7 @@ public:
     engine::Handle<engine::GameObject> infoNotCurrentArena;
     engine::Handle<engine::GameObject> btnOpen;
 
-    const LeagueCratesConfig* config = nullptr;
     std::string crateType;
-    int leagueIndex = 0;
     int min = 1;
     engine::Handle<CrateOpeningSlotController> controller;
 
@@ -52,14 +48,11 @@ public:
     void UpdateTimer();
     void OnClickNextLeague();
     void OnCLickPrevLeague();
-    void OnClickChanceInfo();
     void OnClickStartOpeningProcess();
     void OnClickOpenForGold();
-    void OnClickClose() { Close(false); }
 
 protected:
     void OnDisable() override;
-    void Update() override;
 
 private:
     DataModel::CrateSlotData* Data() const;

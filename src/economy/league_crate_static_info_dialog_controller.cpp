@@ -2,8 +2,8 @@
 #include "economy/league_crate_static_info_dialog_controller.h"
 
 #include <algorithm>
-#include <cmath>
 #include <memory>
+#include <cmath>
 
 #include "config/configurations.h"
 #include "config/configurations_extensions_constants.h"
@@ -12,12 +12,9 @@
 #include "core/extensions.h"
 #include "core/utils/string_utils.h"
 #include "core/utils/time_utils.h"
-#include "economy/crate_chance_info_dialog_controller.h"
 #include "economy/crate_opening_dialog_opener.h"
-#include "economy/dialog_back_key.h"
 #include "economy/gold_alert_controller.h"
 #include "engine/game_object.h"
-#include "engine/ui/data_binding.h"
 #include "engine/ui/ui_builder.h"
 #include "engine/ui/ui_templates.h"
 #include "profile/game_date_time.h"
@@ -26,8 +23,8 @@
 #include "profile/user_profile_extensions_resources.h"
 #include "state/global_data.h"
 #include "state/localization_manager.h"
-#include "ui/dialog_close_controller.h"
 #include "ui/dialog_name_constants.h"
+#include "ui/dialog_root.h"
 #include "ui/shell_builder.h"
 #include "ui/ui_controller.h"
 
@@ -37,24 +34,8 @@ namespace ui = engine::ui;
 namespace sb = ShellBuilder;
 using engine::GameObject;
 
-void Show(const engine::Handle<GameObject>& object, bool shown) {
-    if (auto* o = object.Get()) o->SetActive(shown);
-}
-
-void SetText(const engine::Handle<ui::Text>& field, const std::string& text) {
-    if (auto* label = field.Get()) label->text = text;
-}
-
 int Constant(const char* key, int fallback) {
     return ConfigurationsExtensions::HasConstant(key) ? ConfigurationsExtensions::GetConstantInt(key) : fallback;
-}
-
-template <typename Method>
-void DialogButton(GameObject& parent, const std::string& name, const std::string& key,
-                  engine::Handle<LeagueCrateStaticInfoDialogController> self, Method method) {
-    sb::Button(parent, name, key, [self, method] {
-        if (self) (self.Get()->*method)();
-    });
 }
 
 int CurrentLeagueIndex() {
@@ -66,33 +47,19 @@ int CurrentLeagueIndex() {
 
 void LeagueCrateStaticInfoDialogController::RegisterTemplate() {
     ui::RegisterTemplate(kTemplatePath, [](GameObject& root) {
-        root.AddComponent<ui::RectTransform>();
-        root.AddComponent<ui::DataContext>(std::make_shared<ui::ViewModel>());
-        auto& dialog = root.AddComponent<LeagueCrateStaticInfoDialogController>();
-        root.AddComponent<DialogCloseController>();
-        ui::AddBlocker(root);
+        auto& dialog = AddDialogRoot<LeagueCrateStaticInfoDialogController>(root, std::make_shared<ui::ViewModel>());
         const auto self = dialog.GetHandle<LeagueCrateStaticInfoDialogController>();
-        auto& c = dialog.contents;
-        c.title = ui::AddLabel(root, "Title").GetHandle<ui::Text>();
-        c.arena = ui::AddLabel(root, "Arena").GetHandle<ui::Text>();
-        c.noCrate = sb::LocalizedLabel(root, "NoCrate", "crate_none").gameObject().GetHandle();
-        GameObject& body = ui::AddPanel(root, "Contents");
-        c.contents = body.GetHandle();
-        c.crateImg = ui::AddImage(body, "CrateImage", false).GetHandle<ui::Image>();
-        dialog.progressBar = ui::AddFilledImage(body, "Progress", 0).GetHandle<ui::Image>();
-        dialog.progressTitle = ui::AddLabel(body, "Cups").GetHandle<ui::Text>();
-        c.prizeSilver = ui::AddLabel(body, "Silver").GetHandle<ui::Text>();
-        c.prizeCards = ui::AddLabel(body, "Cards").GetHandle<ui::Text>();
-        GameObject& guaranty = ui::AddPanel(body, "Guaranty");
-        c.guarantyPanel = guaranty.GetHandle();
-        c.guarantyParent = ui::AddPanel(guaranty, "Rows").GetHandle();
+        GameObject& body = dialog.AddContents(root, [&dialog](GameObject& panel) {
+            dialog.progressBar = ui::AddFilledImage(panel, "Progress", 0).GetHandle<ui::Image>();
+            dialog.progressTitle = ui::AddLabel(panel, "Cups").GetHandle<ui::Text>();
+        });
         GameObject& full = ui::AddPanel(body, "FullPrice");
         dialog.btnCommonPrice = full.GetHandle();
-        DialogButton(full, "OpenNow", "open_now", self, &LeagueCrateStaticInfoDialogController::OnClickOpenNow);
+        AddButton(full, "OpenNow", "open_now", self, &LeagueCrateStaticInfoDialogController::OnClickOpenNow);
         dialog.fullPricesText.push_back(ui::AddLabel(full, "Price").GetHandle<ui::Text>());
         GameObject& discount = ui::AddPanel(body, "DiscountPrice");
         dialog.btnDiscountPrice = discount.GetHandle();
-        DialogButton(discount, "OpenNow", "open_now", self, &LeagueCrateStaticInfoDialogController::OnClickOpenNow);
+        AddButton(discount, "OpenNow", "open_now", self, &LeagueCrateStaticInfoDialogController::OnClickOpenNow);
         dialog.fullPricesText.push_back(ui::AddLabel(discount, "FullPrice").GetHandle<ui::Text>());
         dialog.discountPricesText.push_back(ui::AddLabel(discount, "Price").GetHandle<ui::Text>());
         dialog.discountCount = ui::AddLabel(discount, "Discount").GetHandle<ui::Text>();
@@ -101,10 +68,10 @@ void LeagueCrateStaticInfoDialogController::RegisterTemplate() {
         dialog.btnNotCurrentLeague = other.GetHandle();
         sb::LocalizedLabel(other, "Caption", "crate_league_ahead");
         dialog.progressInLeague = ui::AddLabel(other, "Points").GetHandle<ui::Text>();
-        DialogButton(root, "Chances", "chances", self, &LeagueCrateStaticInfoDialogController::OnClickChanceInfo);
-        DialogButton(root, "Previous", "prev_league", self, &LeagueCrateStaticInfoDialogController::OnCLickPrevLeague);
-        DialogButton(root, "Next", "next_league", self, &LeagueCrateStaticInfoDialogController::OnClickNextLeague);
-        DialogButton(root, "Close", "close", self, &LeagueCrateStaticInfoDialogController::OnClickClose);
+        AddButton(root, "Chances", "chances", self, &LeagueCrateStaticInfoDialogController::OnClickChanceInfo);
+        AddButton(root, "Previous", "prev_league", self, &LeagueCrateStaticInfoDialogController::OnCLickPrevLeague);
+        AddButton(root, "Next", "next_league", self, &LeagueCrateStaticInfoDialogController::OnClickNextLeague);
+        AddButton(root, "Close", "close", self, &LeagueCrateStaticInfoDialogController::OnClickClose);
     });
 }
 
@@ -210,15 +177,4 @@ void LeagueCrateStaticInfoDialogController::OnClickNextLeague() {
 void LeagueCrateStaticInfoDialogController::OnCLickPrevLeague() {
     leagueIndex = std::max(leagueIndex - 1, CurrentLeagueIndex());
     UpdateContent();
-}
-
-void LeagueCrateStaticInfoDialogController::OnClickChanceInfo() {
-    UiController* ui = UiController::InstanceIfAny();
-    if (!ui || !config) return;
-    if (auto* dialog = ui->ShowDialog<CrateChanceInfoDialogController>(DialogNameConstants::CRATE_CHANCE_INFO_DIALOG))
-        dialog->Initialize(*config);
-}
-
-void LeagueCrateStaticInfoDialogController::Update() {
-    if (IsOpened() && DialogBackKey::Pressed(*this)) OnClickClose();
 }

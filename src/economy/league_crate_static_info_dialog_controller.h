@@ -3,22 +3,20 @@
 
 #include <vector>
 
-#include "economy/league_crate_contents.h"
+#include "economy/league_crate_info_dialog_base.h"
 #include "engine/handle.h"
 #include "engine/ui/graphic.h"
-#include "ui/dialog_controller.h"
 
 namespace DataModel {
 struct CrateStaticSlotData;
 }
 struct LeagueCratesConfig;
 
-class LeagueCrateStaticInfoDialogController : public DialogController {
+class LeagueCrateStaticInfoDialogController : public LeagueCrateInfoDialogBase {
 public:
     static constexpr const char* kTemplatePath = "Ui/Dialogs/LeagueCrateStaticInfo";
     static void RegisterTemplate();
 
-    LeagueCrateContents contents;
     engine::Handle<engine::ui::Image> progressBar;
     engine::Handle<engine::ui::Text> progressTitle;
     int fullPrice = 0;
@@ -31,10 +29,8 @@ public:
     engine::Handle<engine::ui::Text> discountCount;
     engine::Handle<engine::GameObject> btnNotCurrentLeague;
     engine::Handle<engine::ui::Text> progressInLeague;
-    const LeagueCratesConfig* config = nullptr;
     int discountH = 1;
     int discountP = 25;
-    int leagueIndex = 0;
 
     /// The gold that opens a crate of `cups` of `target` now, `goldForCups` cups a gold: at least 1.
     static int FullPrice(int target, int cups, int goldForCups);
@@ -47,13 +43,10 @@ public:
     void OnClickOpenNow();
     void OnClickNextLeague();
     void OnCLickPrevLeague();
-    void OnClickChanceInfo();
-    void OnClickClose() { Close(false); }
 
 protected:
     void OnEnable() override;
     void OnDisable() override;
-    void Update() override;
 
 private:
     /// The record, looked up in the profile by type each time.
