@@ -198,26 +198,3 @@ void TimeSlotsTasksItemContext::Claim() {
     if (started < GameDateTime::GetLastDayResetTime()) GetNewTask();
     else IsEnabledObject = false;
 }
-
-void TimeSlotsTasksItemController::Awake() {
-    if (auto* holder = gameObject().GetComponent<engine::ui::DataContext>())
-        context = holder->GetViewModelAs<TimeSlotsTasksItemContext>();
-}
-
-void TimeSlotsTasksItemController::OnClickSelectCars() {
-    if (!context) return;
-    if (context->CanSelectCars) StartRoutine(ShowDialogSelectCars());
-    else if (context->CanGetPrizes) context->Claim();
-}
-
-engine::Routine TimeSlotsTasksItemController::ShowDialogSelectCars() {
-    if (!UiController::IsInstantiated()) co_return;
-    auto* dialog = UiController::Instance()->ShowDialog<TimeSlotsTasksCarsSelectionDialogController>(
-        DialogNameConstants::TIME_SLOTS_TASKS_CARS_SELECTION);
-    if (!dialog) co_return;
-    dialog->Initialize(context->GetSource());
-    auto result = std::make_shared<std::any>();
-    co_yield dialog->Wait(result);
-    const bool* ok = std::any_cast<bool>(result.get());
-    if (ok && *ok && context) context->Update();
-}

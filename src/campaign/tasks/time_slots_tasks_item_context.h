@@ -8,10 +8,11 @@
 #include "campaign/contract_car_item_context.h"
 #include "config/task_records.h"
 #include "engine/asset.h"
-#include "engine/component.h"
-#include "engine/routine.h"
+#include "campaign/tasks/task_item_controller.h"
+#include "campaign/tasks/time_slots_tasks_cars_selection_dialog_controller.h"
 #include "engine/ui/view_model.h"
 #include "profile/economy_data.h"
+#include "ui/dialog_name_constants.h"
 
 class TimeSlotsTasksItemContext : public engine::ui::ViewModel {
 public:
@@ -54,13 +55,7 @@ private:
     std::string id_;
 };
 
-class TimeSlotsTasksItemController : public engine::Component {
+class TimeSlotsTasksItemController : public TaskItemController<TimeSlotsTasksItemContext, TimeSlotsTasksCarsSelectionDialogController> {
 public:
-    std::shared_ptr<TimeSlotsTasksItemContext> context;
-
-    void OnClickSelectCars();
-    engine::Routine ShowDialogSelectCars();
-
-protected:
-    void Awake() override;
+    TimeSlotsTasksItemController() : TaskItemController(DialogNameConstants::TIME_SLOTS_TASKS_CARS_SELECTION) {}
 };

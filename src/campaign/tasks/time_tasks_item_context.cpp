@@ -189,26 +189,3 @@ void TimeTasksItemContext::Claim() {
     if (started < GameDateTime::GetLastDayResetTime()) GetNewTask();
     else IsEnabledObject = false;
 }
-
-void TimeTasksItemController::Awake() {
-    if (auto* holder = gameObject().GetComponent<engine::ui::DataContext>())
-        context = holder->GetViewModelAs<TimeTasksItemContext>();
-}
-
-void TimeTasksItemController::OnClickSelectCars() {
-    if (!context) return;
-    if (context->CanSelectCars) StartRoutine(ShowDialogSelectCars());
-    else if (context->CanGetPrizes) context->Claim();
-}
-
-engine::Routine TimeTasksItemController::ShowDialogSelectCars() {
-    if (!UiController::IsInstantiated()) co_return;
-    auto* dialog = UiController::Instance()->ShowDialog<TimeTasksCarsSelectionDialogController>(
-        DialogNameConstants::TIME_TASKS_CARS_SELECTION);
-    if (!dialog) co_return;
-    dialog->Initialize(context->GetSource());
-    auto result = std::make_shared<std::any>();
-    co_yield dialog->Wait(result);
-    const bool* ok = std::any_cast<bool>(result.get());
-    if (ok && *ok && context) context->Update();
-}

@@ -5,12 +5,13 @@
 #include <string>
 
 #include "config/task_records.h"
-#include "engine/component.h"
+#include "campaign/tasks/task_item_controller.h"
+#include "campaign/tasks/time_tasks_cars_selection_dialog_controller.h"
 #include "engine/game_object.h"
 #include "engine/handle.h"
-#include "engine/routine.h"
 #include "engine/ui/view_model.h"
 #include "profile/economy_data.h"
+#include "ui/dialog_name_constants.h"
 
 class TimeTasksItemContext : public engine::ui::ViewModel {
 public:
@@ -57,13 +58,7 @@ private:
 };
 
 /// The component of a task item's template.
-class TimeTasksItemController : public engine::Component {
+class TimeTasksItemController : public TaskItemController<TimeTasksItemContext, TimeTasksCarsSelectionDialogController> {
 public:
-    std::shared_ptr<TimeTasksItemContext> context;
-
-    void OnClickSelectCars();
-    engine::Routine ShowDialogSelectCars();
-
-protected:
-    void Awake() override;
+    TimeTasksItemController() : TaskItemController(DialogNameConstants::TIME_TASKS_CARS_SELECTION) {}
 };
