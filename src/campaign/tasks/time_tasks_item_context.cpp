@@ -120,16 +120,14 @@ void TimeTasksItemContext::UpdateTimer() {
         CurrentProgress = 0.0f;
     } else if (!CanGetPrizes) {
         SettleStart(*source);
-        const double total = config->time * 3600.0;
-        const double remaining = total - TimeTasksRules::ElapsedSeconds(source->Updated, GameDateTime::UtcNow());
-        if (remaining <= 0) {
+        const auto running = TimeTasksRules::Running(source->Updated, GameDateTime::UtcNow(), config->time * 3600.0);
+        if (!running) {
             Update();
             return;
         }
-        Timer = Utils::TimeUtils::ToTimerString(TimeSpan{static_cast<std::int64_t>(remaining * TimeSpan::TicksPerSecond)},
-                                                Utils::TimerFormat::HMS);
-        Progress = Timer.Get();
-        CurrentProgress = std::clamp(static_cast<float>(1.0 - remaining / total), 0.0f, 1.0f);
+        Timer = running->text;
+        Progress = running->text;
+        CurrentProgress = running->progress;
     } else {
         Timer = "00:00:00";
         Progress = "00:00:00";
