@@ -5,27 +5,18 @@
 #include <string>
 #include <vector>
 
+#include "campaign/tour_item_animation.h"
 #include "campaign/tour_status.h"
 #include "config/career_records.h"
-#include "engine/animator.h"
-#include "engine/component.h"
 #include "engine/handle.h"
-#include "engine/routine.h"
-#include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
 
-class TourChapterItem : public engine::Component {
+class TourChapterItem : public TourItemAnimation {
 public:
     engine::Handle<engine::GameObject> completedChapter, openedChapter, closedChapter;
     /// Every panel has its own copy; all are filled alike.
     std::vector<engine::Handle<engine::ui::Text>> titles, percents;
     std::vector<engine::Handle<engine::ui::Image>> mainImages, progressBars;
-    engine::Handle<engine::Animator> animator;
-    std::string animationOpenedName = "Open";
-    std::string animationCompletedName = "Complete";
-    engine::Handle<engine::ui::CanvasGroup> completeAlpha;
-    /// Says "opening" or "completed" while an animation plays.
-    engine::Handle<engine::ui::Text> animationLabel;
     std::optional<TourChapterConfig> config;
 
     void Initialize(const TourChapterConfig& chapter);
@@ -38,12 +29,8 @@ public:
     /// The end of the opening: a chapter still drawn Locked takes the status the next build gives.
     void OpenShown();
 
-protected:
-    void Update() override;
-
 private:
     void ApplyStatus();
-    engine::Routine StartAnimation(std::string name);
 
     ChapterItemStatusEnum status_ = ChapterItemStatusEnum::Locked;
 };

@@ -8,7 +8,6 @@
 #include "profile/profile_data.h"
 #include "state/global_data.h"
 #include "state/localization_manager.h"
-#include "ui/splash_screen_controller.h"
 #include "ui/ui_controller.h"
 
 void TourMissionItem::Initialize(const TourConfig& mission) {
@@ -57,29 +56,6 @@ void TourMissionItem::UpdateStatus() {
 
 void TourMissionItem::OpenShown() {
     if (status_ == TourMissionItemStatusEnum::Locked) UpdateStatus();
-}
-
-engine::Routine TourMissionItem::StartAnimation(std::string name) {
-    for (;;) {
-        auto* splash = SplashScreenController::InstanceIfAny();
-        const bool showing = splash && splash->IsActive();
-        co_yield nullptr;
-        if (!showing) break;
-    }
-    if (engine::Animator* anim = animator.Get()) {
-        anim->SetEnabled(true);
-        anim->Play(name);
-    }
-}
-
-void TourMissionItem::Update() {
-    auto* label = animationLabel.Get();
-    if (!label) return;
-    const engine::Animator* anim = animator.Get();
-    std::string text;
-    if (anim && anim->enabled() && anim->IsPlaying())
-        text = LocalizationManager::Get(anim->CurrentState() == animationCompletedName ? "completed" : "opening");
-    if (label->text != text) label->text = text;
 }
 
 void TourMissionItem::OnClick() {

@@ -195,24 +195,29 @@ void SplashScreenSeriesRaceController::Initialize(const std::any& _data) {
         }
     }
 
-    rows.clear();
-    for (const auto& member : race->Members()) {
-        auto row = std::make_shared<SplashScreenSeriesRaceItemContext>(member, *race);
+    rows = box->ShowMembers(*race);
+}
+
+std::vector<std::shared_ptr<SplashScreenSeriesRaceItemContext>> SplashScreenCrowdRaceContainer::ShowMembers(const RaceData& race) {
+    std::vector<std::shared_ptr<SplashScreenSeriesRaceItemContext>> rows;
+    for (const auto& member : race.Members()) {
+        auto row = std::make_shared<SplashScreenSeriesRaceItemContext>(member, race);
         row->IsShowCOG = GlobalData::IsDebug;
         rows.push_back(std::move(row));
     }
     std::stable_sort(rows.begin(), rows.end(),
                      [](const auto& a, const auto& b) { return a->LeagueRatingInt.Get() > b->LeagueRatingInt.Get(); });
 
-    engine::GameObject* parent = box->memberItemsParent.Get();
-    if (!parent) return;
+    engine::GameObject* parent = memberItemsParent.Get();
+    if (!parent) return rows;
     auto& engine = engine::Engine::Current();
     for (engine::GameObject* child : parent->children()) engine.Destroy(*child);
     for (const auto& row : rows) {
-        engine::GameObject* item = ui::InstantiateTemplate(box->memberItemTemplate, parent);
+        engine::GameObject* item = ui::InstantiateTemplate(memberItemTemplate, parent);
         if (!item) continue;
         if (auto* holder = item->GetComponent<ui::DataContext>()) holder->SetViewModel(row);
     }
+    return rows;
 }
 
 namespace SplashScreenSeriesRace {
@@ -245,6 +250,13 @@ void Row(engine::GameObject& root) {
 
 template <typename Controller>
 void Panel(engine::GameObject& root) {
+    AddPanelWidgets(root, true);
+    root.AddComponent<Controller>();
+}
+
+}  // namespace
+
+SplashScreenCrowdRaceContainer& AddPanelWidgets(engine::GameObject& root, bool withLeague) {
     root.AddComponent<ui::RectTransform>();
     auto& animator = root.AddComponent<SplashScreen3Animator>();
     ui::Image& background = ui::AddImage(root, "Background");
@@ -254,17 +266,15 @@ void Panel(engine::GameObject& root) {
     animator.Content = content.GetHandle();
     auto& box = root.AddComponent<SplashScreenCrowdRaceContainer>();
     box.section = ui::AddLabel(content, "Section").GetHandle<ui::Text>();
-    box.leagueText = ui::AddLabel(content, "League").GetHandle<ui::Text>();
+    if (withLeague) box.leagueText = ui::AddLabel(content, "League").GetHandle<ui::Text>();
     box.titleText = ui::AddLabel(content, "Title").GetHandle<ui::Text>();
     box.goalText = ui::AddLabel(content, "Goal").GetHandle<ui::Text>();
     box.goalDescText = ui::AddLabel(content, "GoalDescription").GetHandle<ui::Text>();
     box.tipText = ui::AddLabel(content, "Tip").GetHandle<ui::Text>();
     box.memberItemTemplate = kRowTemplate;
     box.memberItemsParent = ui::AddPanel(content, "Members").GetHandle();
-    root.AddComponent<Controller>();
+    return box;
 }
-
-}  // namespace
 
 void RegisterTemplates() {
     ui::RegisterTemplate(kRowTemplate, Row);

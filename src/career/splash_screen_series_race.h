@@ -66,6 +66,8 @@ public:
     std::shared_ptr<engine::Texture2D> backgroundImage;
 
     static std::string GetSectionString(RaceOrigin origin);
+    /// Rebuilds the member rows from the race's members, highest rating first, and returns them.
+    std::vector<std::shared_ptr<SplashScreenSeriesRaceItemContext>> ShowMembers(const RaceData& race);
 
 protected:
     void OnDestroy() override { backgroundImage.reset(); }
@@ -114,4 +116,6 @@ protected:
 namespace SplashScreenSeriesRace {
 /// The six panel templates at "Ui/SplashScreenRace*", and their row template.
 void RegisterTemplates();
+/// A panel's background, fade and widgets; `withLeague` adds the league line.
+SplashScreenCrowdRaceContainer& AddPanelWidgets(engine::GameObject& root, bool withLeague);
 }

@@ -131,16 +131,14 @@ void TimeSlotsTasksItemContext::UpdateTimer() {
         CurrentProgress = 0.0f;
     } else if (!CanGetPrizes) {
         SettleStart(*source);
-        const double total = config->time * 60.0;
-        const double remaining = total - TimeTasksRules::ElapsedSeconds(source->Updated, GameDateTime::UtcNow());
-        if (remaining <= 0) {
+        const auto running = TimeTasksRules::Running(source->Updated, GameDateTime::UtcNow(), config->time * 60.0);
+        if (!running) {
             Update();
             return;
         }
-        Timer = Utils::TimeUtils::ToTimerString(TimeSpan{static_cast<std::int64_t>(remaining * TimeSpan::TicksPerSecond)},
-                                                Utils::TimerFormat::HMS);
-        Progress = Timer.Get();
-        CurrentProgress = std::clamp(static_cast<float>(1.0 - remaining / total), 0.0f, 1.0f);
+        Timer = running->text;
+        Progress = running->text;
+        CurrentProgress = running->progress;
     } else {
         Timer = "00:00:00";
         Progress = "00:00:00";
@@ -197,27 +195,4 @@ void TimeSlotsTasksItemContext::Claim() {
             rewards->Initialize(prizes);
     if (started < GameDateTime::GetLastDayResetTime()) GetNewTask();
     else IsEnabledObject = false;
-}
-
-void TimeSlotsTasksItemController::Awake() {
-    if (auto* holder = gameObject().GetComponent<engine::ui::DataContext>())
-        context = holder->GetViewModelAs<TimeSlotsTasksItemContext>();
-}
-
-void TimeSlotsTasksItemController::OnClickSelectCars() {
-    if (!context) return;
-    if (context->CanSelectCars) StartRoutine(ShowDialogSelectCars());
-    else if (context->CanGetPrizes) context->Claim();
-}
-
-engine::Routine TimeSlotsTasksItemController::ShowDialogSelectCars() {
-    if (!UiController::IsInstantiated()) co_return;
-    auto* dialog = UiController::Instance()->ShowDialog<TimeSlotsTasksCarsSelectionDialogController>(
-        DialogNameConstants::TIME_SLOTS_TASKS_CARS_SELECTION);
-    if (!dialog) co_return;
-    dialog->Initialize(context->GetSource());
-    auto result = std::make_shared<std::any>();
-    co_yield dialog->Wait(result);
-    const bool* ok = std::any_cast<bool>(result.get());
-    if (ok && *ok && context) context->Update();
 }

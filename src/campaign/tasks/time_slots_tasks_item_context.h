@@ -8,30 +8,19 @@
 #include "campaign/contract_car_item_context.h"
 #include "config/task_records.h"
 #include "engine/asset.h"
-#include "engine/component.h"
-#include "engine/routine.h"
+#include "campaign/tasks/task_item_context.h"
+#include "campaign/tasks/task_item_controller.h"
+#include "campaign/tasks/time_slots_tasks_cars_selection_dialog_controller.h"
 #include "engine/ui/view_model.h"
 #include "profile/economy_data.h"
+#include "ui/dialog_name_constants.h"
 
-class TimeSlotsTasksItemContext : public engine::ui::ViewModel {
+class TimeSlotsTasksItemContext : public TaskItemContext {
 public:
     /// The record must have its configuration row.
     explicit TimeSlotsTasksItemContext(std::string id);
 
-    engine::ui::ObservableProperty<bool> IsEnabledObject{this, "IsEnabledObject", true};
-    engine::ui::ObservableProperty<bool> IsEnabledContent{this, "IsEnabledContent", true};
-    engine::ui::ObservableProperty<std::string> Text{this, "Text"};
-    engine::ui::ObservableProperty<bool> IsActiveBtnSelectCarsActive{this, "IsActiveBtnSelectCarsActive", false};
-    engine::ui::ObservableProperty<bool> IsActiveBtnSelectCarsEnactive{this, "IsActiveBtnSelectCarsEnactive", false};
-    engine::ui::ObservableProperty<bool> IsActiveBtnObtain{this, "IsActiveBtnObtain", false};
     engine::ui::ObservableProperty<bool> IsActiveTimer{this, "IsActiveTimer", false};
-    engine::ui::ObservableProperty<std::string> Timer{this, "Timer"};
-    engine::ui::ObservableProperty<bool> CanSelectCars{this, "CanSelectCars", false};
-    engine::ui::ObservableProperty<bool> CanGetPrizes{this, "CanGetPrizes", false};
-    engine::ui::ObservableProperty<bool> CanStartWithCurrentCars{this, "CanStartWithCurrentCars", false};
-    engine::ui::ObservableProperty<float> CurrentProgress{this, "CurrentProgress", 0.0f};
-    engine::ui::ObservableProperty<std::string> Progress{this, "Progress"};
-    engine::ui::ObservableProperty<std::string> Time{this, "Time"};
     engine::ui::ObservableProperty<std::shared_ptr<engine::Sprite>> ImagePrize{this, "ImagePrize"};
     std::vector<std::shared_ptr<ContractCarItemContext>> SlotsCars;
 
@@ -54,13 +43,7 @@ private:
     std::string id_;
 };
 
-class TimeSlotsTasksItemController : public engine::Component {
+class TimeSlotsTasksItemController : public TaskItemController<TimeSlotsTasksItemContext, TimeSlotsTasksCarsSelectionDialogController> {
 public:
-    std::shared_ptr<TimeSlotsTasksItemContext> context;
-
-    void OnClickSelectCars();
-    engine::Routine ShowDialogSelectCars();
-
-protected:
-    void Awake() override;
+    TimeSlotsTasksItemController() : TaskItemController(DialogNameConstants::TIME_SLOTS_TASKS_CARS_SELECTION) {}
 };

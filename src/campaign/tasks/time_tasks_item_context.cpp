@@ -120,16 +120,14 @@ void TimeTasksItemContext::UpdateTimer() {
         CurrentProgress = 0.0f;
     } else if (!CanGetPrizes) {
         SettleStart(*source);
-        const double total = config->time * 3600.0;
-        const double remaining = total - TimeTasksRules::ElapsedSeconds(source->Updated, GameDateTime::UtcNow());
-        if (remaining <= 0) {
+        const auto running = TimeTasksRules::Running(source->Updated, GameDateTime::UtcNow(), config->time * 3600.0);
+        if (!running) {
             Update();
             return;
         }
-        Timer = Utils::TimeUtils::ToTimerString(TimeSpan{static_cast<std::int64_t>(remaining * TimeSpan::TicksPerSecond)},
-                                                Utils::TimerFormat::HMS);
-        Progress = Timer.Get();
-        CurrentProgress = std::clamp(static_cast<float>(1.0 - remaining / total), 0.0f, 1.0f);
+        Timer = running->text;
+        Progress = running->text;
+        CurrentProgress = running->progress;
     } else {
         Timer = "00:00:00";
         Progress = "00:00:00";
@@ -188,27 +186,4 @@ void TimeTasksItemContext::Claim() {
             rewards->Initialize(prizes);
     if (started < GameDateTime::GetLastDayResetTime()) GetNewTask();
     else IsEnabledObject = false;
-}
-
-void TimeTasksItemController::Awake() {
-    if (auto* holder = gameObject().GetComponent<engine::ui::DataContext>())
-        context = holder->GetViewModelAs<TimeTasksItemContext>();
-}
-
-void TimeTasksItemController::OnClickSelectCars() {
-    if (!context) return;
-    if (context->CanSelectCars) StartRoutine(ShowDialogSelectCars());
-    else if (context->CanGetPrizes) context->Claim();
-}
-
-engine::Routine TimeTasksItemController::ShowDialogSelectCars() {
-    if (!UiController::IsInstantiated()) co_return;
-    auto* dialog = UiController::Instance()->ShowDialog<TimeTasksCarsSelectionDialogController>(
-        DialogNameConstants::TIME_TASKS_CARS_SELECTION);
-    if (!dialog) co_return;
-    dialog->Initialize(context->GetSource());
-    auto result = std::make_shared<std::any>();
-    co_yield dialog->Wait(result);
-    const bool* ok = std::any_cast<bool>(result.get());
-    if (ok && *ok && context) context->Update();
 }

@@ -15,6 +15,16 @@ double ElapsedSeconds(DateTime from, DateTime now) {
     return std::max(0.0, static_cast<double>((now - from).Ticks) / TimeSpan::TicksPerSecond);
 }
 
+std::optional<RunningTimer> Running(DateTime started, DateTime now, double totalSeconds) {
+    const double remaining = totalSeconds - ElapsedSeconds(started, now);
+    if (remaining <= 0) return std::nullopt;
+    RunningTimer timer;
+    timer.text = Utils::TimeUtils::ToTimerString(TimeSpan{static_cast<std::int64_t>(remaining * TimeSpan::TicksPerSecond)},
+                                                 Utils::TimerFormat::HMS);
+    timer.progress = std::clamp(static_cast<float>(1.0 - remaining / totalSeconds), 0.0f, 1.0f);
+    return timer;
+}
+
 std::set<std::string> BusyTimeTaskCars(const std::string& resourceId) {
     std::set<std::string> busy;
     if (auto* p = GlobalData::Profile())

@@ -19,6 +19,13 @@ std::set<std::string> BusyTimeTaskCars(const std::string& resourceId);
 std::set<std::string> BusySlotTaskCars(const std::string& id);
 /// "id:amount" with a whole amount, else none.
 std::optional<DataModel::Constants::ResourceItem> ParsePrize(const std::string& text);
+/// A running task's timer: the time left as "HH:MM:SS" and the share done.
+struct RunningTimer {
+    std::string text;
+    float progress = 0.0f;
+};
+/// The timer of a task started at `started` that takes `totalSeconds`; none once the time is up.
+std::optional<RunningTimer> Running(DateTime started, DateTime now, double totalSeconds);
 /// The localised duration text of a span.
 std::string LowString(TimeSpan span);
 
