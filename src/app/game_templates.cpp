@@ -71,19 +71,9 @@ namespace {
 
 namespace ui = engine::ui;
 namespace sb = ShellBuilder;
+using sb::Call;
+using sb::Root;
 using engine::GameObject;
-
-template <typename T, typename... Args>
-auto Call(engine::Handle<T> self, void (T::*method)(Args...)) {
-    return [self, method]() {
-        if (self) (self.Get()->*method)();
-    };
-}
-
-GameObject& Root(GameObject& root) {
-    root.AddComponent<ui::RectTransform>();
-    return root;
-}
 
 // The account block: sign-in state, the Facebook link and the nickname field.
 // An input field's label follows the language as a button's does.

@@ -37,6 +37,8 @@ namespace {
 
 namespace ui = engine::ui;
 namespace sb = ShellBuilder;
+using sb::Call;
+using sb::Root;
 using engine::GameObject;
 
 /// The racing tour's dialog: the tier list, closed by its Close button or with the other dialogs.
@@ -52,18 +54,6 @@ protected:
 private:
     void OnCloseAll(Events::Event&) { Close(false); }
 };
-
-template <typename T, typename... Args>
-auto Call(engine::Handle<T> self, void (T::*method)(Args...), Args... args) {
-    return [self, method, args...]() {
-        if (self) (self.Get()->*method)(args...);
-    };
-}
-
-GameObject& Root(GameObject& root) {
-    root.AddComponent<ui::RectTransform>();
-    return root;
-}
 
 /// A bar bound to a 0..1 property.
 ProgressBarSimple& Bar(GameObject& parent, const std::string& name, const std::string& path) {

@@ -30,14 +30,8 @@ namespace {
 
 namespace ui = engine::ui;
 namespace sb = ShellBuilder;
+using sb::Call;
 using engine::GameObject;
-
-template <typename T>
-std::function<void()> Call(T& controller, void (T::*method)()) {
-    return [self = controller.template GetHandle<T>(), method] {
-        if (self) (self.Get()->*method)();
-    };
-}
 
 template <typename T>
 void Action(GameObject& parent, const std::string& label, T& controller, void (T::*method)()) {

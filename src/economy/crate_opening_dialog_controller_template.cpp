@@ -15,15 +15,9 @@ namespace {
 
 namespace ui = engine::ui;
 namespace sb = ShellBuilder;
+using sb::Call;
 using engine::GameObject;
 using engine::Handle;
-
-template <typename T>
-auto Call(Handle<T> self, void (T::*method)()) {
-    return [self, method]() {
-        if (self) (self.Get()->*method)();
-    };
-}
 
 GameObject& Group(GameObject& parent, const std::string& name) {
     GameObject& group = ui::AddPanel(parent, name);

@@ -32,14 +32,8 @@ namespace {
 
 namespace ui = engine::ui;
 namespace sb = ShellBuilder;
+using sb::Call;
 using engine::GameObject;
-
-template <typename T>
-auto Call(engine::Handle<T> self, void (T::*method)()) {
-    return [self, method]() {
-        if (self) (self.Get()->*method)();
-    };
-}
 
 template <typename Controller>
 Controller& Alert(GameObject& root, const char* title) {

@@ -24,14 +24,8 @@ namespace {
 
 namespace ui = engine::ui;
 namespace sb = ShellBuilder;
+using sb::Call;
 using engine::GameObject;
-
-template <typename T>
-std::function<void()> Call(T& controller, void (T::*method)()) {
-    return [self = controller.template GetHandle<T>(), method] {
-        if (self) (self.Get()->*method)();
-    };
-}
 
 template <typename T>
 T& Dialog(GameObject& root) {

@@ -53,20 +53,8 @@ HSVColorPanel& BuildPicker(GameObject& parent) {
 namespace {
 
 namespace sb = ShellBuilder;
-
-template <typename T>
-std::function<void()> Call(T& screen, void (T::*method)()) {
-    return [self = screen.template GetHandle<T>(), method] {
-        if (self) (self.Get()->*method)();
-    };
-}
-
-template <typename T, typename Base>
-std::function<void()> CallBase(T& screen, void (Base::*method)()) {
-    return [self = screen.template GetHandle<T>(), method] {
-        if (self) (static_cast<Base*>(self.Get())->*method)();
-    };
-}
+using sb::Call;
+using sb::Root;
 
 GameObject& Strip(GameObject& parent, const std::string& name, ui::Vector2 min, ui::Vector2 max) {
     GameObject& panel = ui::AddPanel(parent, name);
@@ -94,13 +82,11 @@ engine::Handle<MultiStateObject> TwoStateButton(GameObject& parent, const std::s
     return state.GetHandle<MultiStateObject>();
 }
 
-void Root(GameObject& root) { root.AddComponent<ui::RectTransform>(); }
-
 template <typename Screen>
 void ReturnAndHome(GameObject& root, Screen& screen) {
     GameObject& leave = Strip(root, "Leave", {0, 0}, {1, 0.1f});
-    sb::Button(leave, "Return", "style_return", CallBase<Screen, StyleSubScreenController>(screen, &StyleSubScreenController::ReturnHandler));
-    sb::Button(leave, "Home", "style_home", CallBase<Screen, StyleSubScreenController>(screen, &StyleSubScreenController::OnHome));
+    sb::Button(leave, "Return", "style_return", Call(screen, &StyleSubScreenController::ReturnHandler));
+    sb::Button(leave, "Home", "style_home", Call(screen, &StyleSubScreenController::OnHome));
 }
 
 // --- screens ----------------------------------------------------------------------------------
@@ -181,7 +167,7 @@ void GlassScreen(GameObject& root) {
     GameObject& panel = Strip(root, "Colors", {0, 0.1f}, {1, 0.9f});
     screen.hsvColorPanel = BuildPicker(panel).GetHandle<HSVColorPanel>();
     GameObject& leave = Strip(root, "Leave", {0, 0}, {1, 0.1f});
-    sb::Button(leave, "Return", "style_return", CallBase<StyleGlassController, StyleSubScreenController>(screen, &StyleSubScreenController::ReturnHandler));
+    sb::Button(leave, "Return", "style_return", Call(screen, &StyleSubScreenController::ReturnHandler));
     sb::Button(leave, "Home", "style_home", Call(screen, &StyleGlassController::OnHomeHandler));
 }
 
@@ -237,7 +223,7 @@ void PartsScreen(GameObject& root) {
     sb::Button(steps, "Next", "style_next", Call(screen, &StylePartsController::NextButtonHandler));
     sb::Button(steps, "Previous", "style_previous", Call(screen, &StylePartsController::PrevButtonHandler));
     GameObject& leave = Strip(root, "Leave", {0, 0}, {1, 0.1f});
-    sb::Button(leave, "Return", "style_return", CallBase<StylePartsController, ScreenController>(screen, &ScreenController::Close));
+    sb::Button(leave, "Return", "style_return", Call(screen, &ScreenController::Close));
 }
 
 }  // namespace

@@ -21,14 +21,9 @@ namespace {
 
 namespace ui = engine::ui;
 namespace sb = ShellBuilder;
+using sb::Call;
 using engine::GameObject;
 using Screen = TutorialFirstClaimCarScreenController;
-
-std::function<void()> Call(Screen& screen, void (Screen::*method)()) {
-    return [self = screen.GetHandle<Screen>(), method] {
-        if (self) (self.Get()->*method)();
-    };
-}
 
 // One step: its title, its swatches and the buttons that move the highlight.
 engine::Handle<GameObject> StepPanel(GameObject& root, Screen& screen, const char* name, const char* flag,

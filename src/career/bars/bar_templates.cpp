@@ -19,19 +19,9 @@ namespace {
 
 namespace ui = engine::ui;
 namespace sb = ShellBuilder;
+using sb::Call;
+using sb::Root;
 using engine::GameObject;
-
-template <typename T, typename... Args>
-auto Call(engine::Handle<T> self, void (T::*method)(Args...)) {
-    return [self, method]() {
-        if (self) (self.Get()->*method)();
-    };
-}
-
-GameObject& Root(GameObject& root) {
-    root.AddComponent<ui::RectTransform>();
-    return root;
-}
 
 void NavigationPanel(GameObject& root) {
     Root(root);

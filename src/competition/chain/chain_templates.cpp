@@ -37,16 +37,10 @@ namespace {
 
 namespace ui = engine::ui;
 namespace sb = ShellBuilder;
+using sb::Call;
 using engine::GameObject;
 
 constexpr int kStars = 5;
-
-template <typename T>
-std::function<void()> Call(engine::Handle<T> self, void (T::*method)()) {
-    return [self, method] {
-        if (T* target = self.Get()) (target->*method)();
-    };
-}
 
 void Root(GameObject& root) {
     root.AddComponent<ui::RectTransform>();

@@ -32,14 +32,8 @@ namespace {
 
 namespace ui = engine::ui;
 namespace sb = ShellBuilder;
+using sb::Call;
 using engine::GameObject;
-
-template <typename T>
-std::function<void()> Call(engine::Handle<T> self, void (T::*method)()) {
-    return [self, method] {
-        if (T* target = self.Get()) (target->*method)();
-    };
-}
 
 void Root(GameObject& root, std::shared_ptr<ui::ViewModel> model) {
     root.AddComponent<ui::RectTransform>();

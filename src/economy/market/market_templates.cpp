@@ -37,14 +37,9 @@ namespace {
 
 namespace ui = engine::ui;
 namespace sb = ShellBuilder;
+using sb::Call;
+using sb::Root;
 using engine::GameObject;
-
-template <typename T, typename F>
-auto Call(engine::Handle<T> self, F f) {
-    return [self, f]() {
-        if (self) f(*self.Get());
-    };
-}
 
 engine::Handle<ui::Text> Label(GameObject& parent, const std::string& name, const std::string& text = "") {
     return ui::AddLabel(parent, name, text).GetHandle<ui::Text>();
@@ -53,10 +48,6 @@ engine::Handle<ui::Text> Label(GameObject& parent, const std::string& name, cons
 engine::Handle<GameObject> Marker(GameObject& parent, const std::string& name, const std::string& key) {
     GameObject& marker = sb::LocalizedLabel(parent, name, key).gameObject();
     return marker.GetHandle();
-}
-
-void Root(GameObject& root) {
-    root.AddComponent<ui::RectTransform>();
 }
 
 // --- tiles --------------------------------------------------------------------------------------

@@ -16,15 +16,9 @@ namespace {
 
 namespace ui = engine::ui;
 namespace sb = ShellBuilder;
+using sb::Call;
 using engine::GameObject;
 using engine::Handle;
-
-template <typename T>
-auto Call(Handle<T> self, void (T::*method)()) {
-    return [self, method]() {
-        if (self) (self.Get()->*method)();
-    };
-}
 
 Handle<ProgressBar> Bar(GameObject& parent, const std::string& name) {
     GameObject& bar = ui::AddPanel(parent, name);

@@ -44,19 +44,9 @@ namespace {
 
 namespace ui = engine::ui;
 namespace sb = ShellBuilder;
+using sb::Call;
+using sb::Root;
 using engine::GameObject;
-
-template <typename T, typename... Args>
-auto Call(engine::Handle<T> self, void (T::*method)(Args...), Args... args) {
-    return [self, method, args...]() {
-        if (self) (self.Get()->*method)(args...);
-    };
-}
-
-GameObject& Root(GameObject& root) {
-    root.AddComponent<ui::RectTransform>();
-    return root;
-}
 
 void PauseDialog(GameObject& root) {
     Root(root);

@@ -22,16 +22,11 @@ namespace StyleVinilsTemplate {
 
 namespace ui = engine::ui;
 namespace sb = ShellBuilder;
+using sb::Call;
 using engine::GameObject;
 using Self = engine::Handle<StyleVinilsController>;
 
 namespace {
-
-std::function<void()> Call(Self self, void (StyleVinilsController::*method)()) {
-    return [self, method] {
-        if (self) (self.Get()->*method)();
-    };
-}
 
 /// A panel over a band of the screen: fractions of its height from the bottom.
 GameObject& Band(GameObject& parent, const std::string& name, float bottom, float top) {

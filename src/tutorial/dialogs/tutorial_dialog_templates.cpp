@@ -22,15 +22,9 @@ namespace {
 
 namespace ui = engine::ui;
 namespace sb = ShellBuilder;
+using sb::Call;
 using engine::GameObject;
 using Overlay = engine::Handle<ui::CanvasGroup>;
-
-template <typename D>
-std::function<void()> Call(D& dialog, void (D::*method)()) {
-    return [self = dialog.template GetHandle<D>(), method] {
-        if (self) (self.Get()->*method)();
-    };
-}
 
 /// A hidden group over the whole screen: a clear blocker, the hint and the target.
 template <typename D>

@@ -28,14 +28,8 @@ namespace {
 
 namespace ui = engine::ui;
 namespace sb = ShellBuilder;
+using sb::Call;
 using engine::GameObject;
-
-template <typename T, typename... Args>
-auto Call(engine::Handle<T> self, void (T::*method)(Args...), Args... args) {
-    return [self, method, args...]() {
-        if (self) (self.Get()->*method)(args...);
-    };
-}
 
 std::string Path(const std::string& name) {
     return "Ui/Dialogs/" + name;
