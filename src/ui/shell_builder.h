@@ -4,6 +4,7 @@
 #include <concepts>
 #include <functional>
 #include <string>
+#include <type_traits>
 
 #include "engine/ui/ui_builder.h"
 
@@ -37,7 +38,7 @@ engine::GameObject& Root(engine::GameObject& root);
 
 /// A listener that hands the component behind `self` to `act`, and does nothing once it is gone.
 template <typename T, typename F>
-requires std::invocable<const F&, T&>
+requires(std::invocable<const F&, T&> && !std::is_member_pointer_v<F>)
 std::function<void()> Call(engine::Handle<T> self, F act) {
     return [self, act] {
         if (T* target = self.Get()) act(*target);

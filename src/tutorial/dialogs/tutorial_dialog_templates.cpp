@@ -22,7 +22,6 @@ namespace {
 
 namespace ui = engine::ui;
 namespace sb = ShellBuilder;
-using sb::Call;
 using engine::GameObject;
 using Overlay = engine::Handle<ui::CanvasGroup>;
 
@@ -35,7 +34,7 @@ Overlay AddOverlay(GameObject& root, D& dialog, const std::string& dialogName, c
     TutorialDialog::Hide(&group);
     ui::AddBlocker(panel).color = {0, 0, 0, 0};
     sb::LocalizedLabel(panel, "Hint", "tutorial_hint_" + dialogName + "_" + name);
-    sb::Button(panel, "Target", "tutorial_target_" + target, Call(dialog, handler));
+    sb::Button(panel, "Target", "tutorial_target_" + target, sb::Call(dialog, handler));
     return group.GetHandle<ui::CanvasGroup>();
 }
 
@@ -51,7 +50,7 @@ void AddSkip(GameObject& root, TutorialDialog& dialog) {
     auto& group = host.AddComponent<ui::CanvasGroup>();
     TutorialDialog::Hide(&group);
     dialog.skipGroup = group.GetHandle<ui::CanvasGroup>();
-    sb::Button(host, "Cancel", "tutorial_skip", Call(dialog, &TutorialDialog::OnClickToSkip));
+    sb::Button(host, "Cancel", "tutorial_skip", sb::Call(dialog, &TutorialDialog::OnClickToSkip));
 }
 
 template <typename D>
