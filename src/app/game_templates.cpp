@@ -76,18 +76,6 @@ namespace ui = engine::ui;
 namespace sb = ShellBuilder;
 using engine::GameObject;
 
-template <typename T, typename... Args>
-auto Call(engine::Handle<T> self, void (T::*method)(Args...)) {
-    return [self, method]() {
-        if (self) (self.Get()->*method)();
-    };
-}
-
-GameObject& Root(GameObject& root) {
-    root.AddComponent<ui::RectTransform>();
-    return root;
-}
-
 // The account block: sign-in state, the Facebook link and the nickname field.
 // An input field's label follows the language as a button's does.
 ui::InputField& LocalizedField(GameObject& parent, const std::string& name, const std::string& key) {
@@ -101,11 +89,11 @@ void AccountBlock(GameObject& tab) {
     auto& account = block.AddComponent<SocialPlatformController>();
     const auto self = account.GetHandle<SocialPlatformController>();
     GameObject& logIn = ui::AddPanel(block, "LogIn");
-    sb::Button(logIn, "SignIn", "profile_sign_in", Call(self, &SocialPlatformController::Authenticate));
+    sb::Button(logIn, "SignIn", "profile_sign_in", sb::Call(self, &SocialPlatformController::Authenticate));
     GameObject& logOut = ui::AddPanel(block, "LogOut");
-    sb::Button(logOut, "SignOut", "profile_sign_out", Call(self, &SocialPlatformController::LogOut));
-    auto& facebookIn = sb::Button(block, "FacebookLogIn", "profile_facebook_link", Call(self, &SocialPlatformController::OnFacebookLogIn));
-    auto& facebookOut = sb::Button(block, "FacebookLogOut", "profile_facebook_unlink", Call(self, &SocialPlatformController::OnFacebookLogOut));
+    sb::Button(logOut, "SignOut", "profile_sign_out", sb::Call(self, &SocialPlatformController::LogOut));
+    auto& facebookIn = sb::Button(block, "FacebookLogIn", "profile_facebook_link", sb::Call(self, &SocialPlatformController::OnFacebookLogIn));
+    auto& facebookOut = sb::Button(block, "FacebookLogOut", "profile_facebook_unlink", sb::Call(self, &SocialPlatformController::OnFacebookLogOut));
     auto& nickname = LocalizedField(block, "Nickname", "profile_nickname");
     nickname.onEndEdit.AddListener([self](const std::string& text) {
         if (self) self->NicknameTextEditEnded(text);
@@ -138,15 +126,15 @@ void SettingsTab(GameObject& tab, UserProfileController& dialog) {
     const auto tabSelf = settingsTab.GetHandle<UserProfileTabController>();
     settingsTab.levelText = ui::AddLabel(tab, "Level").GetHandle<ui::Text>();
     settingsTab.flagImage = ui::AddLabel(tab, "Flag").GetHandle<ui::Text>();
-    sb::Button(tab, "ChooseFlag", "profile_choose_flag", Call(tabSelf, &UserProfileTabController::SelectFlagHandler));
-    sb::Button(tab, "PrivacyPolicy", "profile_privacy_policy", Call(tabSelf, &UserProfileTabController::OnClickReadPP));
+    sb::Button(tab, "ChooseFlag", "profile_choose_flag", sb::Call(tabSelf, &UserProfileTabController::SelectFlagHandler));
+    sb::Button(tab, "PrivacyPolicy", "profile_privacy_policy", sb::Call(tabSelf, &UserProfileTabController::OnClickReadPP));
     LocalizedField(tab, "GiftCode", "profile_gift_code").onEndEdit.AddListener([tabSelf](const std::string& text) {
         if (tabSelf) tabSelf->CodeTextEditEnded(text);
     });
-    sb::Button(tab, "TimeZone", "profile_time_zone", Call(tabSelf, &UserProfileTabController::ChangeGMTHandler));
-    sb::Button(tab, "ReplayTutorial", "profile_replay_tutorial", Call(tabSelf, &UserProfileTabController::OnLaunchTutorial));
-    sb::Button(tab, "SaveProgress", "profile_save_progress", Call(tabSelf, &UserProfileTabController::OnSaveProgress));
-    sb::Button(tab, "LoadProgress", "profile_load_progress", Call(tabSelf, &UserProfileTabController::OnLoadProgress));
+    sb::Button(tab, "TimeZone", "profile_time_zone", sb::Call(tabSelf, &UserProfileTabController::ChangeGMTHandler));
+    sb::Button(tab, "ReplayTutorial", "profile_replay_tutorial", sb::Call(tabSelf, &UserProfileTabController::OnLaunchTutorial));
+    sb::Button(tab, "SaveProgress", "profile_save_progress", sb::Call(tabSelf, &UserProfileTabController::OnSaveProgress));
+    sb::Button(tab, "LoadProgress", "profile_load_progress", sb::Call(tabSelf, &UserProfileTabController::OnLoadProgress));
     settingsTab.UpdateAttributes();
     if (GameObject* view = ResourcesManager::InstantiateTemplate(&tab, GameSettingsView::kPath))
         if (auto* settings = view->GetComponent<GameSettingsController>())
@@ -154,18 +142,18 @@ void SettingsTab(GameObject& tab, UserProfileController& dialog) {
 }
 
 void UserProfileDialog(GameObject& root) {
-    Root(root);
+    sb::Root(root);
     auto& dialog = root.AddComponent<UserProfileController>();
     const auto self = dialog.GetHandle<UserProfileController>();
     ui::AddBlocker(root);
     ProfileCard(root);
     dialog.UIDText = ui::AddLabel(root, "UID").GetHandle<ui::Text>();
     GameObject& buttons = ui::AddPanel(root, "Tabs");
-    dialog.settingsTabButton = sb::Button(buttons, "SettingsTab", "settings_title", Call(self, &UserProfileController::OnSettingsTabHandler))
+    dialog.settingsTabButton = sb::Button(buttons, "SettingsTab", "settings_title", sb::Call(self, &UserProfileController::OnSettingsTabHandler))
                                    .gameObject()
                                    .GetHandle();
     dialog.debugTabButton =
-        sb::Button(buttons, "DebugTab", "profile_debug_tab", Call(self, &UserProfileController::OnDebugTabHandler)).gameObject().GetHandle();
+        sb::Button(buttons, "DebugTab", "profile_debug_tab", sb::Call(self, &UserProfileController::OnDebugTabHandler)).gameObject().GetHandle();
     GameObject& settings = ui::AddPanel(root, "Settings");
     dialog.settingsTab = settings.AddComponent<ui::CanvasGroup>().GetHandle<ui::CanvasGroup>();
     dialog.settingsParent = settings.GetHandle();
@@ -174,11 +162,11 @@ void UserProfileDialog(GameObject& root) {
     dialog.debugTab = debug.AddComponent<ui::CanvasGroup>().GetHandle<ui::CanvasGroup>();
     dialog.debugParent = debug.GetHandle();
     dialog.Initialize();
-    sb::Button(root, "Close", "close", Call(self, &UserProfileController::OnCloseButtonHandler));
+    sb::Button(root, "Close", "close", sb::Call(self, &UserProfileController::OnCloseButtonHandler));
 }
 
 void AvatarsDialog(GameObject& root) {
-    Root(root);
+    sb::Root(root);
     auto& dialog = root.AddComponent<AvatarSelectionController>();
     root.AddComponent<DialogCloseController>();
     ui::AddBlocker(root);
@@ -191,7 +179,7 @@ void AvatarsDialog(GameObject& root) {
 }
 
 void SocialLogInAlert(GameObject& root) {
-    Root(root);
+    sb::Root(root);
     auto& alert = root.AddComponent<SocialLogInAlertController>();
     root.AddComponent<DialogCloseController>();
     ui::AddBlocker(root);
@@ -203,7 +191,7 @@ void SocialLogInAlert(GameObject& root) {
     platforms.google = google.GetHandle();
     platforms.gameCenter = gameCenter.GetHandle();
     platforms.Apply();
-    sb::Button(root, "SignIn", "profile_sign_in", Call(alert.GetHandle<SocialLogInAlertController>(), &SocialLogInAlertController::OnClickLogin));
+    sb::Button(root, "SignIn", "profile_sign_in", sb::Call(alert.GetHandle<SocialLogInAlertController>(), &SocialLogInAlertController::OnClickLogin));
     auto closer = root.GetComponent<DialogCloseController>()->GetHandle<DialogCloseController>();
     sb::Button(root, "Close", "close", [closer] {
         if (closer) closer->Close(false);
@@ -211,7 +199,7 @@ void SocialLogInAlert(GameObject& root) {
 }
 
 void AvatarAlert(GameObject& root) {
-    Root(root);
+    sb::Root(root);
     auto& alert = root.AddComponent<AvatarAlertController>();
     root.AddComponent<DialogCloseController>();
     ui::AddBlocker(root);
@@ -223,7 +211,7 @@ void AvatarAlert(GameObject& root) {
 }
 
 void InvalidNicknameAlert(GameObject& root) {
-    Root(root);
+    sb::Root(root);
     root.AddComponent<DialogController>();
     root.AddComponent<DialogCloseController>();
     ui::AddBlocker(root);
@@ -235,19 +223,19 @@ void InvalidNicknameAlert(GameObject& root) {
 }
 
 void SyncronizationDialog(GameObject& root) {
-    Root(root);
+    sb::Root(root);
     root.AddComponent<ui::DataContext>(std::make_shared<SyncronizationDialogContext>());
     auto& dialog = root.AddComponent<SyncronizationDialogController>();
     const auto self = dialog.GetHandle<SyncronizationDialogController>();
     ui::AddBlocker(root);
     sb::BoundLabel(root, "Left", "LeftText");
     sb::BoundLabel(root, "Right", "RightText");
-    ui::AddButton(root, "Local", "Keep local").onClick.AddListener(Call(self, &SyncronizationDialogController::LeftButtonHandler));
-    ui::AddButton(root, "Server", "Take server").onClick.AddListener(Call(self, &SyncronizationDialogController::RightButtonHandler));
+    ui::AddButton(root, "Local", "Keep local").onClick.AddListener(sb::Call(self, &SyncronizationDialogController::LeftButtonHandler));
+    ui::AddButton(root, "Server", "Take server").onClick.AddListener(sb::Call(self, &SyncronizationDialogController::RightButtonHandler));
 }
 
 void ChangeTimeZoneDialog(GameObject& root) {
-    Root(root);
+    sb::Root(root);
     root.AddComponent<ui::DataContext>(std::make_shared<ChangeTimeZoneContext>());
     auto& dialog = root.AddComponent<ChangeTimeZoneController>();
     for (int hours = ChangeTimeZoneController::kMinOffsetHours; hours <= ChangeTimeZoneController::kMaxOffsetHours; ++hours)
@@ -265,7 +253,7 @@ void ChangeTimeZoneDialog(GameObject& root) {
     ui::AddButton(root, "East", "+1 h").onClick.AddListener([self] {
         if (self) self->Step(1);
     });
-    sb::Button(root, "Apply", "change_gmt_apply", Call(self, &ChangeTimeZoneController::OnApplyGMTBtnHandler));
+    sb::Button(root, "Apply", "change_gmt_apply", sb::Call(self, &ChangeTimeZoneController::OnApplyGMTBtnHandler));
     auto closer = root.GetComponent<DialogCloseController>()->GetHandle<DialogCloseController>();
     sb::Button(root, "Close", "close", [closer] {
         if (closer) closer->Close(false);
@@ -273,7 +261,7 @@ void ChangeTimeZoneDialog(GameObject& root) {
 }
 
 void ChangeTimeZoneAlert(GameObject& root) {
-    Root(root);
+    sb::Root(root);
     auto& alert = root.AddComponent<ChangeTimeZoneAlertController>();
     root.AddComponent<DialogCloseController>();
     ui::AddBlocker(root);

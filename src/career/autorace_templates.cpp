@@ -53,18 +53,6 @@ private:
     void OnCloseAll(Events::Event&) { Close(false); }
 };
 
-template <typename T, typename... Args>
-auto Call(engine::Handle<T> self, void (T::*method)(Args...), Args... args) {
-    return [self, method, args...]() {
-        if (self) (self.Get()->*method)(args...);
-    };
-}
-
-GameObject& Root(GameObject& root) {
-    root.AddComponent<ui::RectTransform>();
-    return root;
-}
-
 /// A bar bound to a 0..1 property.
 ProgressBarSimple& Bar(GameObject& parent, const std::string& name, const std::string& path) {
     GameObject& bar = ui::AddPanel(parent, name);
@@ -83,18 +71,18 @@ ProgressBarSimple& Bar(GameObject& parent, const std::string& name, const std::s
 
 void AutoraceScreen(GameObject& root) {
     using C = SeriesAutoraceController;
-    Root(root);
+    sb::Root(root);
     auto& screen = root.AddComponent<C>();
     sb::LocalizedLabel(root, "Title", "autorace");
     screen.seriesLabel = ui::AddLabel(root, "Series").GetHandle<ui::Text>();
     screen.ticketsLabel = ui::AddLabel(root, "Tickets").GetHandle<ui::Text>();
     screen.prizesParent = ui::AddPanel(root, "Prizes").GetHandle();
-    sb::Button(root, "SelectCar", "autorace_select_car", Call(screen.GetHandle<C>(), &C::SelectCarHandler));
+    sb::Button(root, "SelectCar", "autorace_select_car", sb::Call(screen.GetHandle<C>(), &C::SelectCarHandler));
 }
 
 void TicketAlert(GameObject& root) {
     using C = AutopilotTicketAlertController;
-    Root(root);
+    sb::Root(root);
     root.AddComponent<ui::DataContext>(std::make_shared<AutopilotTicketAlertContext>());
     auto& alert = root.AddComponent<C>();
     root.AddComponent<DialogCloseController>();
@@ -106,16 +94,16 @@ void TicketAlert(GameObject& root) {
     sb::BoundLabel(one, "Price", "PriceOne", "{0} gold");
     GameObject& oneAffordable = ui::AddLabel(one, "Affordable", "(affordable)").gameObject();
     sb::ShowWhile(one, oneAffordable, "IsActiveBuyOne");
-    sb::Button(one, "BuyOne", "autorace_buy_one", Call(self, &C::OnClickToBuyX1));
+    sb::Button(one, "BuyOne", "autorace_buy_one", sb::Call(self, &C::OnClickToBuyX1));
     GameObject& pack = ui::AddPanel(root, "Pack");
     sb::BoundLabel(pack, "Amount", "AmountPack", "x{0}");
     sb::BoundLabel(pack, "Price", "PricePack", "{0} gold");
     GameObject& packAffordable = ui::AddLabel(pack, "Affordable", "(affordable)").gameObject();
     sb::ShowWhile(pack, packAffordable, "IsActiveBuyPack");
-    sb::Button(pack, "BuyPack", "autorace_buy_pack", Call(self, &C::OnClickToBuyXPack));
+    sb::Button(pack, "BuyPack", "autorace_buy_pack", sb::Call(self, &C::OnClickToBuyXPack));
     GameObject& ads = ui::AddPanel(root, "Video");
     sb::BoundLabel(ads, "Amount", "AmountAds", "x{0}");
-    sb::Button(ads, "WatchVideo", "ads_watch_video", Call(self, &C::OnClickToShowAdvt));
+    sb::Button(ads, "WatchVideo", "ads_watch_video", sb::Call(self, &C::OnClickToShowAdvt));
     auto closer = root.GetComponent<DialogCloseController>()->GetHandle<DialogCloseController>();
     sb::Button(root, "Close", "close", [closer] {
         if (closer) closer->Close(false);
@@ -125,7 +113,7 @@ void TicketAlert(GameObject& root) {
 // --- the prize ladder ------------------------------------------------------------------------
 
 void PrizeCard(GameObject& root) {
-    Root(root);
+    sb::Root(root);
     auto& card = root.AddComponent<RacesPrizeCard>();
     card.number.push_back(ui::AddLabel(root, "Number").GetHandle<ui::Text>());
     card.text.push_back(ui::AddLabel(root, "Caption").GetHandle<ui::Text>());
@@ -138,7 +126,7 @@ void PrizeCard(GameObject& root) {
 }
 
 void PrizesPanel(GameObject& root) {
-    Root(root);
+    sb::Root(root);
     root.AddComponent<ui::CanvasGroup>();
     GameObject& bars = ui::AddPanel(root, "Bars");
     ProgressBarSimple& current = Bar(bars, "Current", "");
@@ -156,7 +144,7 @@ void PrizesPanel(GameObject& root) {
 // --- the racing tour -------------------------------------------------------------------------
 
 void TourPanel(GameObject& root) {
-    Root(root);
+    sb::Root(root);
     auto context = std::make_shared<TourPanelContext>();
     context->IsShowAdditionalRating = true;
     root.AddComponent<ui::DataContext>(context);
@@ -188,7 +176,7 @@ void TourPanel(GameObject& root) {
 }
 
 void TourItem(GameObject& root) {
-    Root(root);
+    sb::Root(root);
     auto* rect = root.GetComponent<ui::RectTransform>();
     rect->anchorMin = {0, 1};
     rect->anchorMax = {1, 1};
@@ -215,7 +203,7 @@ void TourItem(GameObject& root) {
 }
 
 void RacingTourDialog(GameObject& root) {
-    Root(root);
+    sb::Root(root);
     auto context = std::make_shared<TourInfoPanelContext>();
     root.AddComponent<ui::DataContext>(context);
     root.AddComponent<RacingTourDialogController>();

@@ -33,15 +33,8 @@ namespace sb = ShellBuilder;
 using engine::GameObject;
 
 template <typename T>
-std::function<void()> Call(T& controller, void (T::*method)()) {
-    return [self = controller.template GetHandle<T>(), method] {
-        if (self) (self.Get()->*method)();
-    };
-}
-
-template <typename T>
 void Action(GameObject& parent, const std::string& label, T& controller, void (T::*method)()) {
-    ui::AddButton(parent, label, label).onClick.AddListener(Call(controller, method));
+    ui::AddButton(parent, label, label).onClick.AddListener(sb::Call(controller, method));
 }
 
 void PreferencesDebug(GameObject& root) {
@@ -84,7 +77,7 @@ void PreferencesDebug(GameObject& root) {
 
     GameObject& services = ui::AddPanel(actions, "Services");
     GameObject& ads = ui::AddPanel(services, "AdsSwitch");
-    ui::AddButton(ads, "SwitchAds", "").onClick.AddListener(Call(panel, &P::OnSwitchOnOffAds));
+    ui::AddButton(ads, "SwitchAds", "").onClick.AddListener(sb::Call(panel, &P::OnSwitchOnOffAds));
     if (ui::Text* label = ui::LabelOf(*ads.children().back())) {
         label->gameObject().AddComponent<ui::TextBinding>().path = "AdsText";
     }
@@ -108,7 +101,7 @@ void PreferencesDebug(GameObject& root) {
     Action(tools, "Clean cache", panel, &P::OnCleanAllCacheDataBtnHandler);
     Action(tools, "Generate error", panel, &P::OnGenerateErrorBtnHandler);
     GameObject& matchmaking = ui::AddPanel(tools, "Matchmaking");
-    ui::AddButton(matchmaking, "ChangeMatchmaking", "").onClick.AddListener(Call(panel, &P::OnChangeMatchmaking));
+    ui::AddButton(matchmaking, "ChangeMatchmaking", "").onClick.AddListener(sb::Call(panel, &P::OnChangeMatchmaking));
     if (ui::Text* label = ui::LabelOf(*matchmaking.children().back()))
         label->gameObject().AddComponent<ui::TextBinding>().path = "MatchmakingText";
 
@@ -162,7 +155,7 @@ void ShowFullLog(GameObject& root) {
     ui::ScrollRect& scroll = ui::AddScrollView(root, "Log");
     viewer.scrollRect = scroll.GetHandle<ui::ScrollRect>();
     viewer.content = scroll.content;
-    sb::Button(root, "Close", "close", Call(viewer, &ShowFullLogController::OnCloseBtnClickHandler));
+    sb::Button(root, "Close", "close", sb::Call(viewer, &ShowFullLogController::OnCloseBtnClickHandler));
 }
 
 /// A text field showing a text property and writing what is typed back into it.
@@ -275,8 +268,8 @@ void DebugTrack(GameObject& root) {
     };
 
     GameObject& buttons = ui::AddPanel(root, "Buttons");
-    ui::AddButton(buttons, "Start", "Start").onClick.AddListener(Call(screen, &S::OnStartRace));
-    ui::AddButton(buttons, "Back", "Back").onClick.AddListener(Call(screen, &S::OnBack));
+    ui::AddButton(buttons, "Start", "Start").onClick.AddListener(sb::Call(screen, &S::OnStartRace));
+    ui::AddButton(buttons, "Back", "Back").onClick.AddListener(sb::Call(screen, &S::OnBack));
 }
 
 // The display draws its own window in the immediate-mode pass.
@@ -291,7 +284,7 @@ void FpsGraph(GameObject& root) {
     ui::AddBlocker(root);
     graph.countLabel = ui::AddLabel(root, "Count").GetHandle<ui::Text>();
     graph.pointsParent = ui::AddPanel(root, "Points").GetHandle();
-    sb::Button(root, "Close", "close", Call(graph, &FpsGraphController::OnCloseBtnHandler));
+    sb::Button(root, "Close", "close", sb::Call(graph, &FpsGraphController::OnCloseBtnHandler));
 }
 
 void DebugServerUtils(GameObject& root) {
@@ -300,8 +293,8 @@ void DebugServerUtils(GameObject& root) {
     ui::AddBlocker(root);
     dialog.uidText = ui::AddLabel(root, "Uid").GetHandle<ui::Text>();
     ui::AddButton(root, "ResetLeagueRating", "Reset league rating")
-        .onClick.AddListener(Call(dialog, &DebugServerUtilsDialogController::OnClickResetLeagueRating));
-    sb::Button(root, "Close", "close", Call(dialog, &DebugServerUtilsDialogController::OnCloseBtnHandler));
+        .onClick.AddListener(sb::Call(dialog, &DebugServerUtilsDialogController::OnClickResetLeagueRating));
+    sb::Button(root, "Close", "close", sb::Call(dialog, &DebugServerUtilsDialogController::OnCloseBtnHandler));
 }
 
 void Benchmark(GameObject& root) {
@@ -310,8 +303,8 @@ void Benchmark(GameObject& root) {
     using B = BenchmarkScreenController;
     GameObject& cars = ui::AddPanel(root, "Cars");
     screen.carsDropdown = ui::AddDropdown(cars, "Car", "Car").GetHandle<ui::Dropdown>();
-    ui::AddButton(cars, "Add", "Add car").onClick.AddListener(Call(screen, &B::AddBot));
-    ui::AddButton(cars, "Clear", "Clear cars").onClick.AddListener(Call(screen, &B::ClearCars));
+    ui::AddButton(cars, "Add", "Add car").onClick.AddListener(sb::Call(screen, &B::AddBot));
+    ui::AddButton(cars, "Clear", "Clear cars").onClick.AddListener(sb::Call(screen, &B::ClearCars));
     GameObject& props = ui::AddPanel(root, "Props");
     int index = 0;
     for (const char* prop : {"Lamps", "Barriers", "Crowd"}) {
@@ -323,8 +316,8 @@ void Benchmark(GameObject& root) {
         ++index;
     }
     GameObject& buttons = ui::AddPanel(root, "Buttons");
-    ui::AddButton(buttons, "Settings", "Settings").onClick.AddListener(Call(screen, &B::SettingsBtn));
-    ui::AddButton(buttons, "Map", "Map").onClick.AddListener(Call(screen, &B::Exit));
+    ui::AddButton(buttons, "Settings", "Settings").onClick.AddListener(sb::Call(screen, &B::SettingsBtn));
+    ui::AddButton(buttons, "Map", "Map").onClick.AddListener(sb::Call(screen, &B::Exit));
 }
 
 }  // namespace

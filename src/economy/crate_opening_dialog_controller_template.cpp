@@ -18,13 +18,6 @@ namespace sb = ShellBuilder;
 using engine::GameObject;
 using engine::Handle;
 
-template <typename T>
-auto Call(Handle<T> self, void (T::*method)()) {
-    return [self, method]() {
-        if (self) (self.Get()->*method)();
-    };
-}
-
 GameObject& Group(GameObject& parent, const std::string& name) {
     GameObject& group = ui::AddPanel(parent, name);
     group.AddComponent<ui::CanvasGroup>();
@@ -98,20 +91,20 @@ void CrateOpeningDialog(GameObject& root) {
     sb::ShowWhile(root, summary, "IsSequenceN");
 
     // One Continue a card at a time, one in the summary: never both at once.
-    GameObject& next = sb::Button(root, "Continue", "crate_continue", Call(self, &CrateOpeningDialogController::OnClickTap)).gameObject();
+    GameObject& next = sb::Button(root, "Continue", "crate_continue", sb::Call(self, &CrateOpeningDialogController::OnClickTap)).gameObject();
     sb::ShowWhile(root, next, "CanTap");
-    GameObject& close = sb::Button(root, "Done", "crate_continue", Call(self, &CrateOpeningDialogController::OnClickTap)).gameObject();
+    GameObject& close = sb::Button(root, "Done", "crate_continue", sb::Call(self, &CrateOpeningDialogController::OnClickTap)).gameObject();
     sb::ShowWhile(root, close, "IsSequenceN");
-    GameObject& skip = sb::Button(root, "Skip", "crate_skip", Call(self, &CrateOpeningDialogController::OnClickSkip)).gameObject();
+    GameObject& skip = sb::Button(root, "Skip", "crate_skip", sb::Call(self, &CrateOpeningDialogController::OnClickSkip)).gameObject();
     sb::ShowWhile(root, skip, "CanSkip");
     if (GlobalData::IsDebug)
-        sb::Button(root, "DebugOpen", "crate_debug_open", Call(self, &CrateOpeningDialogController::DebugOnClickOpen));
+        sb::Button(root, "DebugOpen", "crate_debug_open", sb::Call(self, &CrateOpeningDialogController::DebugOnClickOpen));
 }
 
 void OfferItem(GameObject& root) {
     root.AddComponent<ui::RectTransform>();
     auto& item = root.AddComponent<AdsCardCrateDialogItem>();
-    sb::Button(root, "Watch", "crate_extra_card", Call(item.GetHandle<AdsCardCrateDialogItem>(), &AdsCardCrateDialogItem::OnClickBtnHandler));
+    sb::Button(root, "Watch", "crate_extra_card", sb::Call(item.GetHandle<AdsCardCrateDialogItem>(), &AdsCardCrateDialogItem::OnClickBtnHandler));
 }
 
 }  // namespace

@@ -34,13 +34,6 @@ namespace ui = engine::ui;
 namespace sb = ShellBuilder;
 using engine::GameObject;
 
-template <typename T>
-auto Call(engine::Handle<T> self, void (T::*method)()) {
-    return [self, method]() {
-        if (self) (self.Get()->*method)();
-    };
-}
-
 template <typename Controller>
 Controller& Alert(GameObject& root, const char* title) {
     root.AddComponent<ui::RectTransform>();
@@ -61,9 +54,9 @@ void SilverAlert(GameObject& root) {
     GameObject& price = ui::AddPanel(root, "GoldPrice");
     alert.BuyText = ui::AddLabel(price, "Buy").GetHandle<ui::Text>();
     alert.GoldText = sb::LocalizedLabel(price, "Gold", "gold").GetHandle<ui::Text>();
-    sb::Button(root, "Exchange", "exchange", Call(self, &SilverAlertController::OnNextBtnHandler));
-    sb::Button(root, "Market", "to_market", Call(self, &SilverAlertController::OnClickGoToMarket));
-    sb::Button(root, "Close", "close", Call(self, &SilverAlertController::OnCloseBtnHandler));
+    sb::Button(root, "Exchange", "exchange", sb::Call(self, &SilverAlertController::OnNextBtnHandler));
+    sb::Button(root, "Market", "to_market", sb::Call(self, &SilverAlertController::OnClickGoToMarket));
+    sb::Button(root, "Close", "close", sb::Call(self, &SilverAlertController::OnCloseBtnHandler));
 }
 
 void GoldAlert(GameObject& root) {
@@ -80,9 +73,9 @@ void GoldAlert(GameObject& root) {
     sale.SetActive(false);
     bank.SaleCorner = sale.GetHandle();
     alert.bankItem = bank.GetHandle<BankItemInfoController>();
-    sb::Button(tile, "Buy", "buy", Call(alert.bankItem, &BankItemInfoController::Buy));
-    sb::Button(root, "Market", "to_market", Call(self, &GoldAlertController::OnNextBtnHandler));
-    sb::Button(root, "Close", "close", Call(self, &GoldAlertController::OnCloseBtnHandler));
+    sb::Button(tile, "Buy", "buy", sb::Call(alert.bankItem, &BankItemInfoController::Buy));
+    sb::Button(root, "Market", "to_market", sb::Call(self, &GoldAlertController::OnNextBtnHandler));
+    sb::Button(root, "Close", "close", sb::Call(self, &GoldAlertController::OnCloseBtnHandler));
 }
 
 void CurrencyPanel(GameObject& root) {
@@ -98,10 +91,10 @@ void CurrencyPanel(GameObject& root) {
     panel.SilverField = number("Silver", "silver");
     panel.GoldField = number("Gold", "gold");
     panel.FuelField = number("Fuel", "fuel");
-    sb::Button(root, "MarketButton", "nav_market", Call(self, &CurrencyPanelController::OnClickMarket));
-    sb::Button(root, "GoldButton", "gold", Call(self, &CurrencyPanelController::OnGoldButtonHandler));
-    sb::Button(root, "SilverButton", "silver", Call(self, &CurrencyPanelController::OnSilverButtonHandler));
-    sb::Button(root, "FuelButton", "fuel", Call(self, &CurrencyPanelController::OnFuelButtonHandler));
+    sb::Button(root, "MarketButton", "nav_market", sb::Call(self, &CurrencyPanelController::OnClickMarket));
+    sb::Button(root, "GoldButton", "gold", sb::Call(self, &CurrencyPanelController::OnGoldButtonHandler));
+    sb::Button(root, "SilverButton", "silver", sb::Call(self, &CurrencyPanelController::OnSilverButtonHandler));
+    sb::Button(root, "FuelButton", "fuel", sb::Call(self, &CurrencyPanelController::OnFuelButtonHandler));
 }
 
 /// A flying amount: its picture and one text with the sign before the number.

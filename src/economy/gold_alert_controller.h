@@ -5,14 +5,14 @@
 
 #include "engine/handle.h"
 #include "ui/dialog_controller.h"
-#include "ui/missing_amount_alert.h"
+#include "ui/dialog_utils.h"
 
 namespace engine::ui {
 class Text;
 }
 class BankItemInfoController;
 
-class GoldAlertController : public DialogController, public IMissingAmountAlert {
+class GoldAlertController : public DialogController, public DialogUtils::IAmountAlert {
 public:
     static constexpr std::array<const char*, 6> ids{"bankitem_gold_1", "bankitem_gold_2", "bankitem_gold_3",
                                                     "bankitem_gold_4", "bankitem_gold_5", "bankitem_gold_6"};
@@ -23,7 +23,7 @@ public:
 
     /// Shows the need and the first pack whose main prize exceeds it (else the last there is).
     void Initialize(int _need);
-    void ShowMissingAmount(int missing) override { Initialize(missing); }
+    void SetAmount(int missing) override { Initialize(missing); }
     /// The market at its gold section; closes with true.
     void OnNextBtnHandler();
     void OnCloseBtnHandler() { Close(false); }

@@ -4,13 +4,13 @@
 #include "engine/handle.h"
 #include "engine/routine.h"
 #include "ui/dialog_controller.h"
-#include "ui/missing_amount_alert.h"
+#include "ui/dialog_utils.h"
 
 namespace engine::ui {
 class Text;
 }
 
-class SilverAlertController : public DialogController, public IMissingAmountAlert {
+class SilverAlertController : public DialogController, public DialogUtils::IAmountAlert {
 public:
     engine::Handle<engine::ui::Text> AmountText;
     engine::Handle<engine::ui::Text> BuyText;
@@ -22,8 +22,7 @@ public:
     int fullPrice = 0;
 
     /// Prices the missing silver at "goldForSilver" (1 when missing or below 1), rounded up.
-    void SetAmount(int _amount);
-    void ShowMissingAmount(int missing) override { SetAmount(missing); }
+    void SetAmount(int _amount) override;
     void OnNextBtnHandler() { Exchange(); }
     /// The market's gold-to-silver section; closes with true.
     void OnClickGoToMarket();

@@ -27,13 +27,6 @@ namespace sb = ShellBuilder;
 using engine::GameObject;
 
 template <typename T>
-std::function<void()> Call(T& controller, void (T::*method)()) {
-    return [self = controller.template GetHandle<T>(), method] {
-        if (self) (self.Get()->*method)();
-    };
-}
-
-template <typename T>
 T& Dialog(GameObject& root) {
     root.AddComponent<ui::RectTransform>();
     T& controller = root.AddComponent<T>();
@@ -47,8 +40,8 @@ void PrivacyPolicyAlert(GameObject& root) {
     auto& alert = Dialog<PrivacyPolicyAlertController>(root);
     sb::LocalizedLabel(root, "Title", "privacy_policy_title");
     sb::LocalizedLabel(root, "Text", "privacy_policy_text");
-    sb::Button(root, "Read", "privacy_policy_read", Call(alert, &PrivacyPolicyAlertController::OnClickRead));
-    sb::Button(root, "Ok", "ok", Call(alert, &PrivacyPolicyAlertController::OnClickOk));
+    sb::Button(root, "Read", "privacy_policy_read", sb::Call(alert, &PrivacyPolicyAlertController::OnClickRead));
+    sb::Button(root, "Ok", "ok", sb::Call(alert, &PrivacyPolicyAlertController::OnClickOk));
 }
 
 void Hello(GameObject& root) {
@@ -58,15 +51,15 @@ void Hello(GameObject& root) {
     ui::Toggle& toggle = ui::AddToggle(layout, "DontShowAgain", "rate_us_dont_show");
     if (ui::Text* label = ui::LabelOf(toggle.gameObject())) label->gameObject().AddComponent<LocalizeTMPText>().key = "rate_us_dont_show";
     dialog.dontShowAgainToggle = toggle.GetHandle<ui::Toggle>();
-    sb::Button(root, "Rate", "rate_us_rate", Call(dialog, &RateUsHelloDialogController::OnRateBtnClickHandler));
-    sb::Button(root, "Cancel", "rate_us_later", Call(dialog, &RateUsHelloDialogController::OnCancelBtnClickHandler));
+    sb::Button(root, "Rate", "rate_us_rate", sb::Call(dialog, &RateUsHelloDialogController::OnRateBtnClickHandler));
+    sb::Button(root, "Cancel", "rate_us_later", sb::Call(dialog, &RateUsHelloDialogController::OnCancelBtnClickHandler));
 }
 
 void Main(GameObject& root) {
     auto& dialog = Dialog<RateUsMainDialogController>(root);
     sb::LocalizedLabel(root, "Title", "rate_us_main_text");
-    sb::Button(root, "Positive", "rate_us_yes", Call(dialog, &RateUsMainDialogController::PositiveRateBtnClickHandler));
-    sb::Button(root, "Negative", "rate_us_no", Call(dialog, &RateUsMainDialogController::NegativeRateBtnClickHandler));
+    sb::Button(root, "Positive", "rate_us_yes", sb::Call(dialog, &RateUsMainDialogController::PositiveRateBtnClickHandler));
+    sb::Button(root, "Negative", "rate_us_no", sb::Call(dialog, &RateUsMainDialogController::NegativeRateBtnClickHandler));
 }
 
 void InterviewItem(GameObject& root) {
@@ -84,8 +77,8 @@ void Interview(GameObject& root) {
     auto& dialog = Dialog<RateUsInterviewDialogController>(root);
     sb::LocalizedLabel(root, "Title", "rate_us_interview_title");
     dialog.questionsContentContainer = ui::AddPanel(root, "Questions").GetHandle();
-    sb::Button(root, "Send", "rate_us_send", Call(dialog, &RateUsInterviewDialogController::OnSendBtnClickHandler));
-    sb::Button(root, "Close", "close", Call(dialog, &RateUsInterviewDialogController::OnCloseBtnClickHandler));
+    sb::Button(root, "Send", "rate_us_send", sb::Call(dialog, &RateUsInterviewDialogController::OnSendBtnClickHandler));
+    sb::Button(root, "Close", "close", sb::Call(dialog, &RateUsInterviewDialogController::OnCloseBtnClickHandler));
 }
 
 template <typename T>
@@ -94,7 +87,7 @@ void Thanks(GameObject& root) {
     root.AddComponent<ui::DataContext>(std::make_shared<RateUsTnxContext>());
     sb::BoundLabel(root, "Description1", "Description1");
     sb::BoundLabel(root, "Description2", "Description2");
-    sb::Button(root, "Close", "close", Call(dialog, &T::OnCloseBtnClickHandler));
+    sb::Button(root, "Close", "close", sb::Call(dialog, &T::OnCloseBtnClickHandler));
 }
 
 }  // namespace

@@ -54,20 +54,6 @@ namespace {
 
 namespace sb = ShellBuilder;
 
-template <typename T>
-std::function<void()> Call(T& screen, void (T::*method)()) {
-    return [self = screen.template GetHandle<T>(), method] {
-        if (self) (self.Get()->*method)();
-    };
-}
-
-template <typename T, typename Base>
-std::function<void()> CallBase(T& screen, void (Base::*method)()) {
-    return [self = screen.template GetHandle<T>(), method] {
-        if (self) (static_cast<Base*>(self.Get())->*method)();
-    };
-}
-
 GameObject& Strip(GameObject& parent, const std::string& name, ui::Vector2 min, ui::Vector2 max) {
     GameObject& panel = ui::AddPanel(parent, name);
     auto* rect = panel.GetComponent<ui::RectTransform>();
@@ -94,25 +80,23 @@ engine::Handle<MultiStateObject> TwoStateButton(GameObject& parent, const std::s
     return state.GetHandle<MultiStateObject>();
 }
 
-void Root(GameObject& root) { root.AddComponent<ui::RectTransform>(); }
-
 template <typename Screen>
 void ReturnAndHome(GameObject& root, Screen& screen) {
     GameObject& leave = Strip(root, "Leave", {0, 0}, {1, 0.1f});
-    sb::Button(leave, "Return", "style_return", CallBase<Screen, StyleSubScreenController>(screen, &StyleSubScreenController::ReturnHandler));
-    sb::Button(leave, "Home", "style_home", CallBase<Screen, StyleSubScreenController>(screen, &StyleSubScreenController::OnHome));
+    sb::Button(leave, "Return", "style_return", sb::Call(screen, &StyleSubScreenController::ReturnHandler));
+    sb::Button(leave, "Home", "style_home", sb::Call(screen, &StyleSubScreenController::OnHome));
 }
 
 // --- screens ----------------------------------------------------------------------------------
 
 void StyleScreen(GameObject& root) {
-    Root(root);
+    sb::Root(root);
     root.AddComponent<ui::DataContext>(std::make_shared<StyleScreenContext>());
     auto& screen = root.AddComponent<StyleScreenController>();
     GameObject& top = Strip(root, "Car", {0, 0.85f}, {1, 1});
     sb::BoundLabel(top, "CarName", "CarName");
-    sb::Button(top, "PrevCar", "style_prev_car", Call(screen, &StyleScreenController::OnClickPrevCar));
-    sb::Button(top, "NextCar", "style_next_car", Call(screen, &StyleScreenController::OnClickNextCar));
+    sb::Button(top, "PrevCar", "style_prev_car", sb::Call(screen, &StyleScreenController::OnClickPrevCar));
+    sb::Button(top, "NextCar", "style_next_car", sb::Call(screen, &StyleScreenController::OnClickNextCar));
     ui::InputField& plate = ui::AddInputField(top, "Plate", LocalizationManager::Get("style_plate"));
     screen.numberField = plate.GetHandle<ui::InputField>();
     auto self = screen.GetHandle<StyleScreenController>();
@@ -126,32 +110,32 @@ void StyleScreen(GameObject& root) {
     auto& group = lower.AddComponent<ui::CanvasGroup>();
     group.alpha = 0;
     screen.panelContent = group.GetHandle<ui::CanvasGroup>();
-    sb::Button(lower, "BodyPaint", "style_body_paint", Call(screen, &StyleScreenController::BodyPaintButtonHandler));
-    sb::Button(lower, "Glass", "style_glass", Call(screen, &StyleScreenController::GlassPaintButtonHandler));
-    sb::Button(lower, "Wheels", "style_wheels", Call(screen, &StyleScreenController::WheelsButtonHandler));
-    sb::Button(lower, "BodyParts", "style_body_parts", Call(screen, &StyleScreenController::ObvesyButtonHandler));
-    sb::Button(lower, "Vinyls", "style_vinyls", Call(screen, &StyleScreenController::DecalsButtonHandler));
+    sb::Button(lower, "BodyPaint", "style_body_paint", sb::Call(screen, &StyleScreenController::BodyPaintButtonHandler));
+    sb::Button(lower, "Glass", "style_glass", sb::Call(screen, &StyleScreenController::GlassPaintButtonHandler));
+    sb::Button(lower, "Wheels", "style_wheels", sb::Call(screen, &StyleScreenController::WheelsButtonHandler));
+    sb::Button(lower, "BodyParts", "style_body_parts", sb::Call(screen, &StyleScreenController::ObvesyButtonHandler));
+    sb::Button(lower, "Vinyls", "style_vinyls", sb::Call(screen, &StyleScreenController::DecalsButtonHandler));
     GameObject& leave = Strip(root, "Leave", {0, 0}, {1, 0.1f});
-    sb::Button(leave, "Home", "style_home", Call(screen, &StyleScreenController::OnHome));
+    sb::Button(leave, "Home", "style_home", sb::Call(screen, &StyleScreenController::OnHome));
     // Named "Back": the back key leaves for the garage.
-    sb::Button(leave, "Back", "style_garage", Call(screen, &StyleScreenController::OnClickReturnToGarage));
+    sb::Button(leave, "Back", "style_garage", sb::Call(screen, &StyleScreenController::OnClickReturnToGarage));
 }
 
 void BodyPaintScreen(GameObject& root) {
-    Root(root);
+    sb::Root(root);
     auto& screen = root.AddComponent<StyleBodyPaintController>();
     screen.cameraName = "default_edit";
     using S = StyleBodyPaintController;
     GameObject& types = Strip(root, "PaintTypes", {0, 0.85f}, {1, 1});
-    screen.MetallicButtonField = TwoStateButton(types, "Metallic", "style_metallic", Call(screen, &S::MetallicButtonHander));
-    screen.MattButtonField = TwoStateButton(types, "Matted", "style_matted", Call(screen, &S::MattButtonHandler));
-    screen.ChromeButtonField = TwoStateButton(types, "Chrome", "style_chrome", Call(screen, &S::ChromeButtonHandler));
+    screen.MetallicButtonField = TwoStateButton(types, "Metallic", "style_metallic", sb::Call(screen, &S::MetallicButtonHander));
+    screen.MattButtonField = TwoStateButton(types, "Matted", "style_matted", sb::Call(screen, &S::MattButtonHandler));
+    screen.ChromeButtonField = TwoStateButton(types, "Chrome", "style_chrome", sb::Call(screen, &S::ChromeButtonHandler));
     GameObject& colours = Strip(root, "ColorTypes", {0, 0.75f}, {1, 0.85f});
-    screen.BothButtonField = TwoStateButton(colours, "Both", "style_both", Call(screen, &S::BothColorButtonHandler));
-    screen.MainButtonField = TwoStateButton(colours, "Main", "style_main", Call(screen, &S::MainColorButtonHandler));
-    screen.SecondButtonField = TwoStateButton(colours, "Second", "style_second", Call(screen, &S::SecondColorButtonHandler));
-    screen.CustomButtonField = TwoStateButton(colours, "Custom", "style_custom", Call(screen, &S::CustomColorButtonHandler));
-    screen.PresetButtonField = TwoStateButton(colours, "Presets", "style_presets", Call(screen, &S::PresetColorButtonHandler));
+    screen.BothButtonField = TwoStateButton(colours, "Both", "style_both", sb::Call(screen, &S::BothColorButtonHandler));
+    screen.MainButtonField = TwoStateButton(colours, "Main", "style_main", sb::Call(screen, &S::MainColorButtonHandler));
+    screen.SecondButtonField = TwoStateButton(colours, "Second", "style_second", sb::Call(screen, &S::SecondColorButtonHandler));
+    screen.CustomButtonField = TwoStateButton(colours, "Custom", "style_custom", sb::Call(screen, &S::CustomColorButtonHandler));
+    screen.PresetButtonField = TwoStateButton(colours, "Presets", "style_presets", sb::Call(screen, &S::PresetColorButtonHandler));
     GameObject& decor = Strip(root, "Decor", {0, 0.65f}, {1, 0.75f});
     auto self = screen.GetHandle<S>();
     screen.DecorButtonField = TwoStateButton(decor, "DecorChrome", "style_decor_chrome", [self] {
@@ -167,66 +151,66 @@ void BodyPaintScreen(GameObject& root) {
     GameObject& presetsHost = ui::AddPanel(panels, "PresetsColorPanel");
     auto& presets = presetsHost.AddComponent<PresetsColorPanel>();
     presets.previewParent = ui::AddPanel(presetsHost, "Swatches").GetHandle();
-    sb::Button(presetsHost, "PresetNext", "style_next", Call(presets, &PresetsColorPanel::NextButtonHandler));
-    sb::Button(presetsHost, "PresetPrevious", "style_previous", Call(presets, &PresetsColorPanel::PrevButtonHandler));
+    sb::Button(presetsHost, "PresetNext", "style_next", sb::Call(presets, &PresetsColorPanel::NextButtonHandler));
+    sb::Button(presetsHost, "PresetPrevious", "style_previous", sb::Call(presets, &PresetsColorPanel::PrevButtonHandler));
     screen.presetsColorPanel = presets.GetHandle<PresetsColorPanel>();
     presetsHost.SetActive(false);
     ReturnAndHome(root, screen);
 }
 
 void GlassScreen(GameObject& root) {
-    Root(root);
+    sb::Root(root);
     auto& screen = root.AddComponent<StyleGlassController>();
     screen.cameraName = "default_edit";
     GameObject& panel = Strip(root, "Colors", {0, 0.1f}, {1, 0.9f});
     screen.hsvColorPanel = BuildPicker(panel).GetHandle<HSVColorPanel>();
     GameObject& leave = Strip(root, "Leave", {0, 0}, {1, 0.1f});
-    sb::Button(leave, "Return", "style_return", CallBase<StyleGlassController, StyleSubScreenController>(screen, &StyleSubScreenController::ReturnHandler));
-    sb::Button(leave, "Home", "style_home", Call(screen, &StyleGlassController::OnHomeHandler));
+    sb::Button(leave, "Return", "style_return", sb::Call(screen, &StyleSubScreenController::ReturnHandler));
+    sb::Button(leave, "Home", "style_home", sb::Call(screen, &StyleGlassController::OnHomeHandler));
 }
 
 void WheelsScreen(GameObject& root) {
-    Root(root);
+    sb::Root(root);
     auto& screen = root.AddComponent<StyleWheelsController>();
     screen.cameraName = "disk";
     GameObject& menu = Strip(root, "Menu", {0, 0.3f}, {1, 0.9f});
-    sb::Button(menu, "WheelColours", "style_wheel_colours", Call(screen, &StyleWheelsController::PaintsHandler));
-    sb::Button(menu, "RimDesign", "style_disk_design_button", Call(screen, &StyleWheelsController::DesignButtonHandler));
-    sb::Button(menu, "RimSize", "style_radius_button", Call(screen, &StyleWheelsController::RadiusButtonHandler));
-    sb::Button(menu, "Stance", "style_stance_button", Call(screen, &StyleWheelsController::StanceButtonHandler));
+    sb::Button(menu, "WheelColours", "style_wheel_colours", sb::Call(screen, &StyleWheelsController::PaintsHandler));
+    sb::Button(menu, "RimDesign", "style_disk_design_button", sb::Call(screen, &StyleWheelsController::DesignButtonHandler));
+    sb::Button(menu, "RimSize", "style_radius_button", sb::Call(screen, &StyleWheelsController::RadiusButtonHandler));
+    sb::Button(menu, "Stance", "style_stance_button", sb::Call(screen, &StyleWheelsController::StanceButtonHandler));
     ReturnAndHome(root, screen);
 }
 
 void WheelsColorScreen(GameObject& root) {
-    Root(root);
+    sb::Root(root);
     auto& screen = root.AddComponent<StyleWheelsColorController>();
     screen.cameraName = "disk";
     using S = StyleWheelsColorController;
     GameObject& categories = Strip(root, "Categories", {0, 0.85f}, {1, 1});
-    screen.PaintDiskBothField = TwoStateButton(categories, "Rims", "style_rim_both", Call(screen, &S::PaintBothHandler));
-    screen.PaintDiskOuterField = TwoStateButton(categories, "Outer", "style_rim_outer", Call(screen, &S::PaintOuterHandler));
-    screen.PaintDiskInnerField = TwoStateButton(categories, "Inner", "style_rim_inner", Call(screen, &S::PaintInnerHandler));
-    screen.PaintSupportField = TwoStateButton(categories, "Brakes", "style_brakes", Call(screen, &S::SupportHandler));
+    screen.PaintDiskBothField = TwoStateButton(categories, "Rims", "style_rim_both", sb::Call(screen, &S::PaintBothHandler));
+    screen.PaintDiskOuterField = TwoStateButton(categories, "Outer", "style_rim_outer", sb::Call(screen, &S::PaintOuterHandler));
+    screen.PaintDiskInnerField = TwoStateButton(categories, "Inner", "style_rim_inner", sb::Call(screen, &S::PaintInnerHandler));
+    screen.PaintSupportField = TwoStateButton(categories, "Brakes", "style_brakes", sb::Call(screen, &S::SupportHandler));
     GameObject& panel = Strip(root, "Colors", {0, 0.1f}, {1, 0.85f});
     screen.hsvColorPanel = BuildPicker(panel).GetHandle<HSVColorPanel>();
     ReturnAndHome(root, screen);
 }
 
 void WheelsEditorScreen(GameObject& root) {
-    Root(root);
+    sb::Root(root);
     auto& screen = root.AddComponent<StyleWheelsEditorController>();
     GameObject& top = Strip(root, "Top", {0, 0.85f}, {1, 1});
     screen.title = ui::AddLabel(top, "Title").GetHandle<ui::Text>();
     GameObject& strip = Strip(root, "Items", {0, 0.2f}, {1, 0.85f});
     screen.itemsParent = ui::AddPanel(strip, "Swatches").GetHandle();
     GameObject& steps = Strip(root, "Steps", {0, 0.1f}, {1, 0.2f});
-    sb::Button(steps, "Next", "style_next", Call(screen, &StyleWheelsEditorController::NextButtonHandler));
-    sb::Button(steps, "Previous", "style_previous", Call(screen, &StyleWheelsEditorController::PrevButtonHandler));
+    sb::Button(steps, "Next", "style_next", sb::Call(screen, &StyleWheelsEditorController::NextButtonHandler));
+    sb::Button(steps, "Previous", "style_previous", sb::Call(screen, &StyleWheelsEditorController::PrevButtonHandler));
     ReturnAndHome(root, screen);
 }
 
 void PartsScreen(GameObject& root) {
-    Root(root);
+    sb::Root(root);
     root.AddComponent<ui::DataContext>(std::make_shared<StylePartsContext>());
     auto& screen = root.AddComponent<StylePartsController>();
     GameObject& categories = Strip(root, "Categories", {0, 0.75f}, {1, 1});
@@ -234,10 +218,10 @@ void PartsScreen(GameObject& root) {
     GameObject& markers = Strip(root, "Markers", {0, 0.3f}, {1, 0.75f});
     screen.previewParent = ui::AddPanel(markers, "Candidates").GetHandle();
     GameObject& steps = Strip(root, "Steps", {0, 0.1f}, {1, 0.3f});
-    sb::Button(steps, "Next", "style_next", Call(screen, &StylePartsController::NextButtonHandler));
-    sb::Button(steps, "Previous", "style_previous", Call(screen, &StylePartsController::PrevButtonHandler));
+    sb::Button(steps, "Next", "style_next", sb::Call(screen, &StylePartsController::NextButtonHandler));
+    sb::Button(steps, "Previous", "style_previous", sb::Call(screen, &StylePartsController::PrevButtonHandler));
     GameObject& leave = Strip(root, "Leave", {0, 0}, {1, 0.1f});
-    sb::Button(leave, "Return", "style_return", CallBase<StylePartsController, ScreenController>(screen, &ScreenController::Close));
+    sb::Button(leave, "Return", "style_return", sb::Call(screen, &ScreenController::Close));
 }
 
 }  // namespace

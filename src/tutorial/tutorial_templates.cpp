@@ -24,12 +24,6 @@ namespace sb = ShellBuilder;
 using engine::GameObject;
 using Screen = TutorialFirstClaimCarScreenController;
 
-std::function<void()> Call(Screen& screen, void (Screen::*method)()) {
-    return [self = screen.GetHandle<Screen>(), method] {
-        if (self) (self.Get()->*method)();
-    };
-}
-
 // One step: its title, its swatches and the buttons that move the highlight.
 engine::Handle<GameObject> StepPanel(GameObject& root, Screen& screen, const char* name, const char* flag,
                                      const char* titleKey, const char* prevKey, const char* nextKey,
@@ -39,8 +33,8 @@ engine::Handle<GameObject> StepPanel(GameObject& root, Screen& screen, const cha
     sb::ShowWhile(host, panel, flag);
     sb::LocalizedLabel(panel, "Title", titleKey);
     GameObject& swatches = ui::AddPanel(panel, "Swatches");
-    sb::Button(panel, "PrevSwatch", prevKey, Call(screen, prev));
-    sb::Button(panel, "NextSwatch", nextKey, Call(screen, next));
+    sb::Button(panel, "PrevSwatch", prevKey, sb::Call(screen, prev));
+    sb::Button(panel, "NextSwatch", nextKey, sb::Call(screen, next));
     return swatches.GetHandle();
 }
 
@@ -60,12 +54,12 @@ void FirstClaimScreen(GameObject& root) {
     // The steps run from colours to vinyls: the screen offers no step before the first or after
     // the last, where no panel shows.
     GameObject& prevHost = ui::AddPanel(root, "PrevHost");
-    sb::ShowWhile(prevHost, sb::Button(prevHost, "Prev", "first_claim_prev_step", Call(screen, &Screen::OnClickPrev)).gameObject(),
+    sb::ShowWhile(prevHost, sb::Button(prevHost, "Prev", "first_claim_prev_step", sb::Call(screen, &Screen::OnClickPrev)).gameObject(),
                   "StepBodyColors", true);
     GameObject& nextHost = ui::AddPanel(root, "NextHost");
-    sb::ShowWhile(nextHost, sb::Button(nextHost, "Next", "first_claim_next_step", Call(screen, &Screen::OnClickNext)).gameObject(),
+    sb::ShowWhile(nextHost, sb::Button(nextHost, "Next", "first_claim_next_step", sb::Call(screen, &Screen::OnClickNext)).gameObject(),
                   "StepVinyls", true);
-    sb::Button(root, "Race", "first_claim_race", Call(screen, &Screen::OnClickRace));
+    sb::Button(root, "Race", "first_claim_race", sb::Call(screen, &Screen::OnClickRace));
 }
 
 // A prompt over the race: its text, faded in and out by its group. The text names the control

@@ -6,7 +6,6 @@
 
 #include "ui/dialog_name_constants.h"
 #include "ui/lucky_chips_alert_controller.h"
-#include "ui/missing_amount_alert.h"
 #include "ui/ui_controller.h"
 
 namespace DialogUtils {
@@ -32,7 +31,7 @@ DialogController* ShowAlertDialogByCurrency(const std::string& resourceId, int p
         const int missing = Missing(price, Owned(resourceId));
         if (missing == 0) return nullptr;
         DialogController* alert = ui->ShowDialog(resourceId == "silver" ? names::ALERT_SILVER : names::ALERT_GOLD);
-        if (auto* told = dynamic_cast<IMissingAmountAlert*>(alert)) told->ShowMissingAmount(missing);
+        if (auto* told = dynamic_cast<IAmountAlert*>(alert)) told->SetAmount(missing);
         return alert;
     }
     if (resourceId == "xp" || resourceId == "carXP_free") return ui->ShowDialog(names::ALERT_XP);

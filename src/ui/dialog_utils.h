@@ -8,7 +8,8 @@ class DialogController;
 
 namespace DialogUtils {
 
-/// An alert of a subsystem that shows the amount it was opened for; the alerts open it by name.
+/// An alert built above the shell, opened by name and told the amount it was opened for: the
+/// amount missing for silver and gold, the whole price for points.
 class IAmountAlert {
 public:
     virtual ~IAmountAlert() = default;

@@ -93,4 +93,9 @@ void ShowWhile(GameObject& host, GameObject& target, const std::string& path, bo
     setter.target = target.GetHandle();
 }
 
+GameObject& Root(GameObject& root) {
+    root.AddComponent<ui::RectTransform>();
+    return root;
+}
+
 }  // namespace ShellBuilder

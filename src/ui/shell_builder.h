@@ -1,8 +1,10 @@
 /** @file shell_builder.h Shorthands for the shell's templates: localised labels and bound controls. */
 #pragma once
 
+#include <concepts>
 #include <functional>
 #include <string>
+#include <type_traits>
 
 #include "engine/ui/ui_builder.h"
 
@@ -30,5 +32,31 @@ engine::ui::Toggle& Option(engine::GameObject& parent, const std::string& name, 
 /// The target shown while the bound bool `path` is true (false when `inverted`); the setter sits
 /// on `host`, which stays active.
 void ShowWhile(engine::GameObject& host, engine::GameObject& target, const std::string& path, bool inverted = false);
+
+/// A template's root: the rect transform its parts lay out in.
+engine::GameObject& Root(engine::GameObject& root);
+
+/// A listener that hands the component behind `self` to `act`, and does nothing once it is gone.
+template <typename T, typename F>
+requires(std::invocable<const F&, T&> && !std::is_member_pointer_v<F>)
+std::function<void()> Call(engine::Handle<T> self, F act) {
+    return [self, act] {
+        if (T* target = self.Get()) act(*target);
+    };
+}
+
+/// A listener that calls `method` of the component behind `self` with `args`.
+template <typename T, typename C, typename... Params, typename... Args>
+requires std::derived_from<T, C>
+std::function<void()> Call(engine::Handle<T> self, void (C::*method)(Params...), Args... args) {
+    return Call(self, [method, args...](T& target) { (target.*method)(args...); });
+}
+
+/// The same for a component at hand.
+template <typename T, typename C, typename... Params, typename... Args>
+requires std::derived_from<T, C>
+std::function<void()> Call(T& component, void (C::*method)(Params...), Args... args) {
+    return Call(component.template GetHandle<T>(), method, args...);
+}
 
 }  // namespace ShellBuilder

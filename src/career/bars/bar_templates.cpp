@@ -21,20 +21,8 @@ namespace ui = engine::ui;
 namespace sb = ShellBuilder;
 using engine::GameObject;
 
-template <typename T, typename... Args>
-auto Call(engine::Handle<T> self, void (T::*method)(Args...)) {
-    return [self, method]() {
-        if (self) (self.Get()->*method)();
-    };
-}
-
-GameObject& Root(GameObject& root) {
-    root.AddComponent<ui::RectTransform>();
-    return root;
-}
-
 void NavigationPanel(GameObject& root) {
-    Root(root);
+    sb::Root(root);
     root.AddComponent<ui::DataContext>(std::make_shared<NavigationPanelContext>());
     auto& bar = root.AddComponent<NavigationPanelController>();
     const auto self = bar.GetHandle<NavigationPanelController>();
@@ -44,7 +32,7 @@ void NavigationPanel(GameObject& root) {
     sb::BoundLabel(root, "Timer", "ProfileTimer");
     auto button = [&](const char* name, const char* key, void (NavigationPanelController::*handler)(),
                       engine::Handle<GameObject>& selection) {
-        ui::Button& b = sb::Button(root, name, key, Call(self, handler));
+        ui::Button& b = sb::Button(root, name, key, sb::Call(self, handler));
         GameObject& image = ui::AddPanel(b.gameObject(), "Selected");
         image.SetActive(false);
         selection = image.GetHandle();
@@ -64,7 +52,7 @@ void NavigationPanel(GameObject& root) {
 }
 
 void TopPanel(GameObject& root) {
-    Root(root);
+    sb::Root(root);
     root.AddComponent<ui::DataContext>(std::make_shared<TopPanelContext>());
     auto& bar = root.AddComponent<TopPanelController>();
     const auto self = bar.GetHandle<TopPanelController>();
@@ -77,25 +65,25 @@ void TopPanel(GameObject& root) {
     percentage.path = "ExperienceProgress";
     percentage.target = simple.GetHandle<ProgressBar>();
     ResourcesManager::InstantiateTemplate(&root, CurrencyPanelController::kTemplate);
-    ui::AddButton(root, "ExperienceButton", "Experience").onClick.AddListener(Call(self, &TopPanelController::ExperienceHandler));
+    ui::AddButton(root, "ExperienceButton", "Experience").onClick.AddListener(sb::Call(self, &TopPanelController::ExperienceHandler));
     ui::AddButton(root, "CarExperienceButton", "Car experience")
-        .onClick.AddListener(Call(self, &TopPanelController::ExperienceCarHandler));
+        .onClick.AddListener(sb::Call(self, &TopPanelController::ExperienceCarHandler));
 }
 
 void NewTopPanel(GameObject& root) {
-    Root(root);
+    sb::Root(root);
     auto& bar = root.AddComponent<NewTopPanelController>();
     const auto self = bar.GetHandle<NewTopPanelController>();
     GameObject& main = ui::AddPanel(root, "MainMenuButtons");
     GameObject& other = ui::AddPanel(root, "OtherScreensButtons");
     bar.mainMenuButtons = main.GetHandle();
     bar.otherScreensButtons = other.GetHandle();
-    sb::Button(main, "Settings", "settings_title", Call(self, &NewTopPanelController::OnClickSettings));
-    sb::Button(main, "Leaders", "top_leaders", Call(self, &NewTopPanelController::OnClickLeaders));
-    sb::Button(main, "PathToGlory", "top_path_to_glory", Call(self, &NewTopPanelController::OnClickPlayerPathToGlory));
-    sb::Button(other, "Return", "top_return", Call(self, &NewTopPanelController::OnClickReturn));
-    sb::Button(other, "Home", "top_home", Call(self, &NewTopPanelController::OnClickHome));
-    sb::Button(other, "Cards", "top_cards", Call(self, &NewTopPanelController::OnClickCards));
+    sb::Button(main, "Settings", "settings_title", sb::Call(self, &NewTopPanelController::OnClickSettings));
+    sb::Button(main, "Leaders", "top_leaders", sb::Call(self, &NewTopPanelController::OnClickLeaders));
+    sb::Button(main, "PathToGlory", "top_path_to_glory", sb::Call(self, &NewTopPanelController::OnClickPlayerPathToGlory));
+    sb::Button(other, "Return", "top_return", sb::Call(self, &NewTopPanelController::OnClickReturn));
+    sb::Button(other, "Home", "top_home", sb::Call(self, &NewTopPanelController::OnClickHome));
+    sb::Button(other, "Cards", "top_cards", sb::Call(self, &NewTopPanelController::OnClickCards));
 }
 
 }  // namespace

@@ -41,13 +41,6 @@ using engine::GameObject;
 
 constexpr int kStars = 5;
 
-template <typename T>
-std::function<void()> Call(engine::Handle<T> self, void (T::*method)()) {
-    return [self, method] {
-        if (T* target = self.Get()) (target->*method)();
-    };
-}
-
 void Root(GameObject& root) {
     root.AddComponent<ui::RectTransform>();
     root.AddComponent<ui::DataContext>(std::make_shared<ui::ViewModel>());
@@ -98,7 +91,7 @@ void CarItem(GameObject& root) {
     auto& item = root.AddComponent<ChampionshipCarItemController>();
     const auto self = item.GetHandle<ChampionshipCarItemController>();
     ui::Button& button = ui::AddButton(root, "Car", "");
-    button.onClick.AddListener(Call(self, &ChampionshipCarItemController::OnClick));
+    button.onClick.AddListener(sb::Call(self, &ChampionshipCarItemController::OnClick));
     item.nameText = ui::LabelOf(button.gameObject())->GetHandle<ui::Text>();
     item.picture = button.gameObject().AddComponent<ui::RawImage>().GetHandle<ui::RawImage>();
     item.pictureLocked = ui::AddImage(root, "Locked", false).GetHandle<ui::Image>();
@@ -123,12 +116,12 @@ void CarSelection(GameObject& root) {
     dialog.itemParent = content;
     dialog.alert = Marker(root, "Alert", "championship_no_cars");
     GameObject& buttons = ui::AddPanel(root, "Buttons");
-    dialog.nextButton = sb::Button(buttons, "Next", "championship_next", Call(self, &ChampionshipCarSelectionDialogController::OnClickNext))
+    dialog.nextButton = sb::Button(buttons, "Next", "championship_next", sb::Call(self, &ChampionshipCarSelectionDialogController::OnClickNext))
                             .gameObject().GetHandle();
     dialog.findCarButton = sb::Button(buttons, "FindCar", "championship_find_car",
-                                      Call(self, &ChampionshipCarSelectionDialogController::OnClickFindCar))
+                                      sb::Call(self, &ChampionshipCarSelectionDialogController::OnClickFindCar))
                                .gameObject().GetHandle();
-    sb::Button(buttons, "Map", "leaders_map", Call(self, &ChampionshipCarSelectionDialogController::OnClickToMap));
+    sb::Button(buttons, "Map", "leaders_map", sb::Call(self, &ChampionshipCarSelectionDialogController::OnClickToMap));
 }
 
 /// The technical card: its own view model, the cog and the nine parameters as text.
@@ -171,13 +164,13 @@ void CarSelectionExtended(GameObject& root) {
     dialog.techPanel = TechPanel(root).GetHandle<TechInfoPanel>();
     dialog.techPanel->gameObject().SetActive(false);
     GameObject& buttons = ui::AddPanel(root, "Buttons");
-    dialog.nextButton = sb::Button(buttons, "Next", "championship_next", Call<ChampionshipCarSelectionDialogController>(self, &ChampionshipCarSelectionDialogController::OnClickNext))
+    dialog.nextButton = sb::Button(buttons, "Next", "championship_next", sb::Call<ChampionshipCarSelectionDialogController>(self, &ChampionshipCarSelectionDialogController::OnClickNext))
                             .gameObject().GetHandle();
     dialog.findCarButton = sb::Button(buttons, "FindCar", "championship_find_car",
-                                      Call<ChampionshipCarSelectionDialogController>(self, &ChampionshipCarSelectionDialogController::OnClickFindCar))
+                                      sb::Call<ChampionshipCarSelectionDialogController>(self, &ChampionshipCarSelectionDialogController::OnClickFindCar))
                                .gameObject().GetHandle();
-    sb::Button(buttons, "Filter", "championship_cars_refresh", Call<ChampionshipCarSelectionDialogController>(self, &ChampionshipCarSelectionDialogController::FilterCars));
-    sb::Button(buttons, "Map", "leaders_map", Call<ChampionshipCarSelectionDialogController>(self, &ChampionshipCarSelectionDialogController::OnClickToMap));
+    sb::Button(buttons, "Filter", "championship_cars_refresh", sb::Call<ChampionshipCarSelectionDialogController>(self, &ChampionshipCarSelectionDialogController::FilterCars));
+    sb::Button(buttons, "Map", "leaders_map", sb::Call<ChampionshipCarSelectionDialogController>(self, &ChampionshipCarSelectionDialogController::OnClickToMap));
 }
 
 // --- preparation --------------------------------------------------------------------------------
@@ -188,7 +181,7 @@ engine::Handle<Slot> SlotWidget(GameObject& parent, int index) {
     auto& slot = root.AddComponent<Slot>();
     const auto self = slot.template GetHandle<Slot>();
     ui::Button& button = ui::AddButton(root, CarUpgradeCardsConfig::GetSlotType(index), "");
-    button.onClick.AddListener(Call(self, &Slot::ClickHandler));
+    button.onClick.AddListener(sb::Call(self, &Slot::ClickHandler));
     slot.slotText = ui::LabelOf(button.gameObject())->template GetHandle<ui::Text>();
     slot.emptyMarker = ui::AddPanel(root, "Empty").GetHandle();
     slot.canInstallMarker = Marker(root, "CanInstall", "card_slot_can_install");
@@ -212,7 +205,7 @@ template <typename Dialog>
 void StartPanels(GameObject& root, Dialog& dialog, const char* cannotKey) {
     const auto self = dialog.template GetHandle<Dialog>();
     GameObject& can = ui::AddPanel(root, "CanStart");
-    sb::Button(can, "Start", "championship_start", Call<CarPrepareDialogBase>(self, &CarPrepareDialogBase::OnClickStart));
+    sb::Button(can, "Start", "championship_start", sb::Call<CarPrepareDialogBase>(self, &CarPrepareDialogBase::OnClickStart));
     dialog.canStartPanel = can.GetHandle();
     GameObject& cannot = ui::AddPanel(root, "CannotStart");
     sb::LocalizedLabel(cannot, "Text", cannotKey);
@@ -233,7 +226,7 @@ void ChampionshipPrepare(GameObject& root) {
     for (int i = 0; i < static_cast<int>(DataModel::CarData::kSlotCount); ++i)
         dialog.slots.push_back(SlotWidget<TournamentCarPrepareSlot>(slots, i));
     StartPanels(root, dialog, "championship_cannot_start");
-    sb::Button(root, "Map", "leaders_map", Call(self, &ChampionshipCarPrepareDialogController::OnClickToMap));
+    sb::Button(root, "Map", "leaders_map", sb::Call(self, &ChampionshipCarPrepareDialogController::OnClickToMap));
 }
 
 void PvpPrepare(GameObject& root) {
@@ -251,7 +244,7 @@ void PvpPrepare(GameObject& root) {
     for (int i = 0; i < static_cast<int>(DataModel::CarData::kSlotCount); ++i)
         dialog.slots.push_back(SlotWidget<PvpCarPrepareSlotItemController>(slots, i));
     StartPanels(root, dialog, "pvp_cannot_start");
-    sb::Button(root, "Map", "leaders_map", Call(self, &PvpCarPrepareDialogController::OnClickToMap));
+    sb::Button(root, "Map", "leaders_map", sb::Call(self, &PvpCarPrepareDialogController::OnClickToMap));
 }
 
 // --- card selection -----------------------------------------------------------------------------
@@ -261,7 +254,7 @@ void CardItem(GameObject& root) {
     auto& item = root.AddComponent<TournamentUCardInventoryItem>();
     const auto self = item.GetHandle<TournamentUCardInventoryItem>();
     ui::Button& button = ui::AddButton(root, "CardItem", "");
-    button.onClick.AddListener(Call(self, &TournamentUCardInventoryItem::OnClick));
+    button.onClick.AddListener(sb::Call(self, &TournamentUCardInventoryItem::OnClick));
     item.nameText = ui::LabelOf(button.gameObject())->GetHandle<ui::Text>();
     item.rarityText = ui::AddLabel(root, "Rarity").GetHandle<ui::Text>();
     item.cogChangeText = ui::AddLabel(root, "CogChange").GetHandle<ui::Text>();
@@ -292,13 +285,13 @@ Dialog& CardSelection(GameObject& root, bool technical) {
     dialog.scrollView = List(root, "Cards", content).template GetHandle<ui::ScrollRect>();
     dialog.itemParent = content;
     GameObject& buttons = ui::AddPanel(root, "Buttons");
-    dialog.installButton = sb::Button(buttons, "Install", "card_install", Call(self, &UCardSelectionDialogBase::NextHandler)).gameObject().GetHandle();
+    dialog.installButton = sb::Button(buttons, "Install", "card_install", sb::Call(self, &UCardSelectionDialogBase::NextHandler)).gameObject().GetHandle();
     dialog.uninstallButton =
-        sb::Button(buttons, "Uninstall", "card_uninstall", Call(self, &UCardSelectionDialogBase::OnClickUninstall)).gameObject().GetHandle();
-    dialog.cardInfoButton = sb::Button(buttons, "Card", "card_info", Call(self, &UCardSelectionDialogBase::OnClickCardInfo)).gameObject().GetHandle();
+        sb::Button(buttons, "Uninstall", "card_uninstall", sb::Call(self, &UCardSelectionDialogBase::OnClickUninstall)).gameObject().GetHandle();
+    dialog.cardInfoButton = sb::Button(buttons, "Card", "card_info", sb::Call(self, &UCardSelectionDialogBase::OnClickCardInfo)).gameObject().GetHandle();
     GameObject& upgrade = ui::AddPanel(buttons, "UpgradePanel");
     dialog.cardUpgradeButton = upgrade.GetHandle();
-    sb::Button(upgrade, "Upgrade", "card_upgrade", Call(self, &UCardSelectionDialogBase::OnClickCardUpgrade));
+    sb::Button(upgrade, "Upgrade", "card_upgrade", sb::Call(self, &UCardSelectionDialogBase::OnClickCardUpgrade));
     dialog.priceView = PriceView(upgrade).template GetHandle<ResourcePriceContainer>();
     for (auto* object : {dialog.installButton.Get(), dialog.uninstallButton.Get(), dialog.cardInfoButton.Get(), &upgrade})
         object->SetActive(false);
@@ -309,8 +302,8 @@ Dialog& CardSelection(GameObject& root, bool technical) {
         dialog.techPanel = TechPanel(params).template GetHandle<TechInfoPanel>();
     else
         dialog.paramsPanel = PanelTemplates::BuildParamsPanel(params, dialog.comboPanel.Get()).template GetHandle<CarParamsInfoPanel>();
-    sb::Button(root, "Close", "close", Call(self, &UCardSelectionDialogBase::CloseHandler));
-    sb::Button(root, "Map", "leaders_map", Call(self, &UCardSelectionDialogBase::OnClickToMap));
+    sb::Button(root, "Close", "close", sb::Call(self, &UCardSelectionDialogBase::CloseHandler));
+    sb::Button(root, "Map", "leaders_map", sb::Call(self, &UCardSelectionDialogBase::OnClickToMap));
     return dialog;
 }
 
@@ -336,8 +329,8 @@ void Result(GameObject& root) {
     dialog.lastNegativeResultPanel = slower.GetHandle();
     for (auto* panel : {&result, &last, &faster, &slower}) panel->SetActive(false);
     GameObject& buttons = ui::AddPanel(root, "Buttons");
-    sb::Button(buttons, "Next", "race_result_next", Call(self, &ChampionshipResultController::OnNextBtnHandler));
-    sb::Button(buttons, "Retry", "championship_retry", Call(self, &ChampionshipResultController::OnRetryHandler));
+    sb::Button(buttons, "Next", "race_result_next", sb::Call(self, &ChampionshipResultController::OnNextBtnHandler));
+    sb::Button(buttons, "Retry", "championship_retry", sb::Call(self, &ChampionshipResultController::OnRetryHandler));
 }
 
 }  // namespace

@@ -34,13 +34,6 @@ namespace ui = engine::ui;
 namespace sb = ShellBuilder;
 using engine::GameObject;
 
-template <typename T>
-std::function<void()> Call(engine::Handle<T> self, void (T::*method)()) {
-    return [self, method] {
-        if (T* target = self.Get()) (target->*method)();
-    };
-}
-
 void Root(GameObject& root, std::shared_ptr<ui::ViewModel> model) {
     root.AddComponent<ui::RectTransform>();
     root.AddComponent<ui::DataContext>(std::move(model));
@@ -61,10 +54,10 @@ void SelectTournament(GameObject& root) {
     sb::LocalizedLabel(root, "Title", "tournaments");
     sb::BoundLabel(root, "Timer", "TournamentTimer");
     GameObject& days = ui::AddPanel(root, "Days");
-    sb::Button(days, "PrevDay", "tournament_prev_day", Call(self, &SelectTournamentDialogController::OnClickPrevDay));
-    sb::Button(days, "NextDay", "tournament_next_day", Call(self, &SelectTournamentDialogController::OnClickNextDay));
+    sb::Button(days, "PrevDay", "tournament_prev_day", sb::Call(self, &SelectTournamentDialogController::OnClickPrevDay));
+    sb::Button(days, "NextDay", "tournament_next_day", sb::Call(self, &SelectTournamentDialogController::OnClickNextDay));
     dialog.itemsParent = ui::AddPanel(root, "Tournaments").GetHandle();
-    sb::Button(root, "Close", "close", Call(self, &SelectTournamentDialogController::OnClickToClose));
+    sb::Button(root, "Close", "close", sb::Call(self, &SelectTournamentDialogController::OnClickToClose));
 }
 
 /// Bound to the button's view model, which the list sets on the row's data context.
@@ -127,19 +120,19 @@ void Tournament(GameObject& root) {
     sb::BoundLabel(locked, "Reason", "LockedAlert");
     Shown(locked, sb::LocalizedLabel(locked, "StartNotice", "tournament_start_notice").gameObject(), "IsShowStartAlert");
     GameObject& buttons = ui::AddPanel(root, "Buttons");
-    Shown(buttons, sb::Button(buttons, "Start", "tournament_start", Call(self, &TournamentController::OnClickStart)).gameObject(),
+    Shown(buttons, sb::Button(buttons, "Start", "tournament_start", sb::Call(self, &TournamentController::OnClickStart)).gameObject(),
           "CanStartFree");
     ui::Button& paid = ui::AddButton(buttons, "StartPaid", "");
-    paid.onClick.AddListener(Call(self, &TournamentController::OnClickStartByGold));
+    paid.onClick.AddListener(sb::Call(self, &TournamentController::OnClickStartByGold));
     if (ui::Text* label = ui::LabelOf(paid.gameObject())) {
         auto& binding = label->gameObject().AddComponent<ui::TextBinding>();
         binding.path = "PriceLabel";
         binding.format = "Start {0}";
     }
     Shown(buttons, paid.gameObject(), "CanStartPaid");
-    Shown(buttons, sb::Button(buttons, "Next", "tournament_next_race", Call(self, &TournamentController::OnClickNext)).gameObject(),
+    Shown(buttons, sb::Button(buttons, "Next", "tournament_next_race", sb::Call(self, &TournamentController::OnClickNext)).gameObject(),
           "CanNext");
-    Shown(buttons, sb::Button(buttons, "Stop", "tournament_stop", Call(self, &TournamentController::OnClickStop)).gameObject(),
+    Shown(buttons, sb::Button(buttons, "Stop", "tournament_stop", sb::Call(self, &TournamentController::OnClickStop)).gameObject(),
           "CanStop");
     sb::Button(root, "Close", "close", [self] {
         if (self) self->Close(false);
@@ -153,7 +146,7 @@ void CarItem(GameObject& root) {
     auto& item = root.AddComponent<TournamentCarItem>();
     const auto self = item.GetHandle<TournamentCarItem>();
     ui::Button& button = ui::AddButton(root, "Car", "");
-    button.onClick.AddListener(Call(self, &TournamentCarItem::ClickHandler));
+    button.onClick.AddListener(sb::Call(self, &TournamentCarItem::ClickHandler));
     item.cogText = ui::LabelOf(button.gameObject())->GetHandle<ui::Text>();
     item.image = button.gameObject().AddComponent<ui::RawImage>().GetHandle<ui::RawImage>();
     GameObject& slots = ui::AddPanel(root, "Slots");
@@ -181,8 +174,8 @@ void CarSelection(GameObject& root) {
     const auto self = dialog.GetHandle<TournamentCarSelectionController>();
     sb::LocalizedLabel(root, "Title", "championship_car_selection_title");
     dialog.itemsParent = ui::AddPanel(root, "Cars").GetHandle();
-    sb::Button(root, "Next", "championship_next", Call(self, &TournamentCarSelectionController::NextHandler));
-    sb::Button(root, "Close", "close", Call(self, &TournamentCarSelectionController::CloseHandler));
+    sb::Button(root, "Next", "championship_next", sb::Call(self, &TournamentCarSelectionController::NextHandler));
+    sb::Button(root, "Close", "close", sb::Call(self, &TournamentCarSelectionController::CloseHandler));
 }
 
 // --- preparation --------------------------------------------------------------------------------
@@ -192,7 +185,7 @@ engine::Handle<TournamentCarPrepareSlot> SlotWidget(GameObject& parent, int inde
     auto& slot = root.AddComponent<TournamentCarPrepareSlot>();
     const auto self = slot.GetHandle<TournamentCarPrepareSlot>();
     ui::Button& button = ui::AddButton(root, CarUpgradeCardsConfig::GetSlotType(index), "");
-    button.onClick.AddListener(Call(self, &TournamentCarPrepareSlot::ClickHandler));
+    button.onClick.AddListener(sb::Call(self, &TournamentCarPrepareSlot::ClickHandler));
     slot.slotText = ui::LabelOf(button.gameObject())->GetHandle<ui::Text>();
     slot.emptyMarker = ui::AddPanel(root, "Empty").GetHandle();
     GameObject& can = ui::AddPanel(root, "CanInstall");
@@ -225,13 +218,13 @@ void Prepare(GameObject& root) {
     GameObject& slots = ui::AddPanel(root, "Slots");
     for (int i = 0; i < static_cast<int>(DataModel::CarData::kSlotCount); ++i) dialog.slots.push_back(SlotWidget(slots, i));
     GameObject& can = ui::AddPanel(root, "CanStart");
-    sb::Button(can, "Start", "championship_start", Call<TournamentCarPrepareController>(self, &TournamentCarPrepareController::NextHandler));
+    sb::Button(can, "Start", "championship_start", sb::Call<TournamentCarPrepareController>(self, &TournamentCarPrepareController::NextHandler));
     dialog.canStartPanel = can.GetHandle();
     GameObject& cannot = ui::AddPanel(root, "CannotStart");
     sb::LocalizedLabel(cannot, "Text", "tournament_cog_outside");
     dialog.cannotStartPanel = cannot.GetHandle();
     cannot.SetActive(false);
-    sb::Button(root, "Close", "close", Call<TournamentCarPrepareController>(self, &TournamentCarPrepareController::CloseHandler));
+    sb::Button(root, "Close", "close", sb::Call<TournamentCarPrepareController>(self, &TournamentCarPrepareController::CloseHandler));
 }
 
 // --- card selection -----------------------------------------------------------------------------
@@ -246,12 +239,12 @@ void CardSelection(GameObject& root) {
     dialog.scrollView = scroll.GetHandle<ui::ScrollRect>();
     dialog.itemParent = scroll.content ? scroll.content : scroll.gameObject().GetHandle();
     GameObject& buttons = ui::AddPanel(root, "Buttons");
-    dialog.installButton = sb::Button(buttons, "Install", "card_install", Call(self, &UCardSelectionDialogBase::NextHandler)).gameObject().GetHandle();
+    dialog.installButton = sb::Button(buttons, "Install", "card_install", sb::Call(self, &UCardSelectionDialogBase::NextHandler)).gameObject().GetHandle();
     dialog.uninstallButton =
-        sb::Button(buttons, "Uninstall", "card_uninstall", Call(self, &UCardSelectionDialogBase::OnClickUninstall)).gameObject().GetHandle();
+        sb::Button(buttons, "Uninstall", "card_uninstall", sb::Call(self, &UCardSelectionDialogBase::OnClickUninstall)).gameObject().GetHandle();
     dialog.installButton->SetActive(false);
     dialog.uninstallButton->SetActive(false);
-    sb::Button(root, "Close", "close", Call(self, &UCardSelectionDialogBase::CloseHandler));
+    sb::Button(root, "Close", "close", sb::Call(self, &UCardSelectionDialogBase::CloseHandler));
 }
 
 // --- ticket alert -------------------------------------------------------------------------------
@@ -262,8 +255,8 @@ void TicketAlert(GameObject& root) {
     const auto self = alert.GetHandle<TournamentTimerAlertController>();
     sb::LocalizedLabel(root, "Title", "tournament_ticket_alert_title");
     alert.Timer = ui::AddLabel(root, "Timer").GetHandle<ui::Text>();
-    sb::Button(root, "SpeedUp", "tournament_speed_up", Call(self, &TournamentTimerAlertController::OnSpeedUpHandler));
-    sb::Button(root, "Close", "close", Call(self, &TournamentTimerAlertController::CloseHandler));
+    sb::Button(root, "SpeedUp", "tournament_speed_up", sb::Call(self, &TournamentTimerAlertController::OnSpeedUpHandler));
+    sb::Button(root, "Close", "close", sb::Call(self, &TournamentTimerAlertController::CloseHandler));
 }
 
 }  // namespace

@@ -40,13 +40,6 @@ namespace ui = engine::ui;
 namespace sb = ShellBuilder;
 using engine::GameObject;
 
-template <typename T, typename F>
-auto Call(engine::Handle<T> self, F f) {
-    return [self, f]() {
-        if (self) f(*self.Get());
-    };
-}
-
 engine::Handle<ui::Text> Label(GameObject& parent, const std::string& name, const std::string& text = "") {
     return ui::AddLabel(parent, name, text).GetHandle<ui::Text>();
 }
@@ -56,18 +49,14 @@ engine::Handle<GameObject> Marker(GameObject& parent, const std::string& name, c
     return marker.GetHandle();
 }
 
-void Root(GameObject& root) {
-    root.AddComponent<ui::RectTransform>();
-}
-
 // --- tiles --------------------------------------------------------------------------------------
 
 void CardItem(GameObject& root) {
-    Root(root);
+    sb::Root(root);
     auto& item = root.AddComponent<MarketCardItem>();
     const auto self = item.GetHandle<MarketCardItem>();
     ui::Button& button = ui::AddButton(root, "Tile", "");
-    button.onClick.AddListener(Call(self, [](MarketCardItem& t) { t.OnClick(); }));
+    button.onClick.AddListener(sb::Call(self, [](MarketCardItem& t) { t.OnClick(); }));
     item.title = ui::LabelOf(button.gameObject())->GetHandle<ui::Text>();
     item.card = ui::AddPanel(root, "Card").GetHandle();
     GameObject& amount = ui::AddPanel(root, "Amount");
@@ -113,28 +102,28 @@ StarterPackController& OfferView(GameObject& root) {
 }
 
 void OfferCard(GameObject& root) {
-    Root(root);
+    sb::Root(root);
     auto& pack = OfferView<SpecialOfferInfoMarket>(root);
     const auto self = pack.GetHandle<StarterPackController>();
-    sb::Button(root, "BuyOffer", "buy", Call(self, [](StarterPackController& p) { p.OnBuy(); }));
+    sb::Button(root, "BuyOffer", "buy", sb::Call(self, [](StarterPackController& p) { p.OnBuy(); }));
 }
 
 void OfferDialog(GameObject& root) {
-    Root(root);
+    sb::Root(root);
     auto& dialog = root.AddComponent<StarterPackDialog>();
     const auto self = dialog.GetHandle<StarterPackDialog>();
     ui::AddBlocker(root);
     GameObject& content = ui::AddPanel(root, "Content");
     dialog.content = content.GetHandle();
     dialog.StarterPack = OfferView<SpecialOfferInfoDialog>(content).GetHandle<StarterPackController>();
-    sb::Button(content, "Buy", "buy", Call(self, [](StarterPackDialog& d) { d.Buy(); }));
-    sb::Button(content, "Close", "close", Call(self, [](StarterPackDialog& d) { d.CloseWithAnimation(); }));
+    sb::Button(content, "Buy", "buy", sb::Call(self, [](StarterPackDialog& d) { d.Buy(); }));
+    sb::Button(content, "Close", "close", sb::Call(self, [](StarterPackDialog& d) { d.CloseWithAnimation(); }));
 }
 
 // --- sections -----------------------------------------------------------------------------------
 
 void CardsSection(GameObject& root) {
-    Root(root);
+    sb::Root(root);
     sb::LocalizedLabel(root, "Header", "market_cards");
     auto& cards = root.AddComponent<MarketCardsController>();
     cards.newMarker = Marker(root, "New", "new");
@@ -157,11 +146,11 @@ void CardsSection(GameObject& root) {
     offer.timerLabel = Label(car, "Timer");
     offer.soldMark = Marker(car, "Sold", "sold");
     offer.soldMark.Get()->SetActive(false);
-    offer.buyButton = sb::Button(car, "BuyCar", "buy", Call(self, [](MarketNewCar& c) { c.OnBuyHandler(); })).gameObject().GetHandle();
+    offer.buyButton = sb::Button(car, "BuyCar", "buy", sb::Call(self, [](MarketNewCar& c) { c.OnBuyHandler(); })).gameObject().GetHandle();
 }
 
 void CratesSection(GameObject& root) {
-    Root(root);
+    sb::Root(root);
     sb::LocalizedLabel(root, "Header", "market_crates");
     auto& crates = root.AddComponent<MarketCrates>();
     const auto self = crates.GetHandle<MarketCrates>();
@@ -181,7 +170,7 @@ void CratesSection(GameObject& root) {
 }
 
 void GoldSection(GameObject& root) {
-    Root(root);
+    sb::Root(root);
     root.AddComponent<BankItemTitleController>().titleLabel = Label(root, "Header");
     for (int i = 1; i <= 6; ++i) {
         GameObject& tile = ui::AddPanel(root, "Bank" + std::to_string(i));
@@ -195,8 +184,8 @@ void GoldSection(GameObject& root) {
         sale.SetActive(false);
         bank.SaleCorner = sale.GetHandle();
         const auto tileSelf = bank.GetHandle<BankItemInfoController>();
-        sb::Button(tile, "Buy", "buy", Call(tileSelf, [](BankItemInfoController& b) { b.Buy(); }));
-        sb::Button(tile, "Contents", "contents", Call(tileSelf, [](BankItemInfoController& b) {
+        sb::Button(tile, "Buy", "buy", sb::Call(tileSelf, [](BankItemInfoController& b) { b.Buy(); }));
+        sb::Button(tile, "Contents", "contents", sb::Call(tileSelf, [](BankItemInfoController& b) {
             UiController* ui = UiController::InstanceIfAny();
             auto* info = ui && b.Config() ? ui->ShowDialog<BankItemInfoMarketController>(BankItemInfoMarketController::kName) : nullptr;
             if (info) info->Initialize(*b.Config(), b.Config()->priceDefault);
@@ -206,17 +195,17 @@ void GoldSection(GameObject& root) {
     auto& seller = key.AddComponent<BankKeyForGoldController>();
     seller.mainItem = ResourceView(key, "Goods");
     const auto keySelf = seller.GetHandle<BankKeyForGoldController>();
-    ui::AddButton(key, "BuyKey", "15 gold").onClick.AddListener(Call(keySelf, [](BankKeyForGoldController& c) { c.OnClick(); }));
+    ui::AddButton(key, "BuyKey", "15 gold").onClick.AddListener(sb::Call(keySelf, [](BankKeyForGoldController& c) { c.OnClick(); }));
 
     GameObject& video = ui::AddPanel(root, "GoldForVideo");
     auto& ads = video.AddComponent<AdsRewardBankItemController>();
     ads.reward = ResourceView(video, "Reward");
     const auto adsSelf = ads.GetHandle<AdsRewardBankItemController>();
-    sb::Button(video, "Watch", "watch_ad_reward_button", Call(adsSelf, [](AdsRewardBankItemController& c) { c.WatchAdsForReward(); }));
+    sb::Button(video, "Watch", "watch_ad_reward_button", sb::Call(adsSelf, [](AdsRewardBankItemController& c) { c.WatchAdsForReward(); }));
 }
 
 void ConvertSection(GameObject& root) {
-    Root(root);
+    sb::Root(root);
     sb::LocalizedLabel(root, "Header", "silver");
     auto& convert = root.AddComponent<ConvertGoldController>();
     const auto self = convert.GetHandle<ConvertGoldController>();
@@ -225,9 +214,9 @@ void ConvertSection(GameObject& root) {
         convert.silverAmounts[static_cast<std::size_t>(pack)] = Label(tile, "Silver");
         convert.goldAmounts[static_cast<std::size_t>(pack)] = Label(tile, "Gold");
         ui::AddButton(tile, "BuyPack" + std::to_string(pack + 1), "Pack " + std::to_string(pack + 1))
-            .onClick.AddListener(Call(self, [pack](ConvertGoldController& c) { c.BuyHandler(pack); }));
+            .onClick.AddListener(sb::Call(self, [pack](ConvertGoldController& c) { c.BuyHandler(pack); }));
     }
-    ui::Button& free = sb::Button(root, "FreeSilver", "free_silver", Call(self, [](ConvertGoldController& c) { c.OnShowRewardVideoBtnHandler(); }));
+    ui::Button& free = sb::Button(root, "FreeSilver", "free_silver", sb::Call(self, [](ConvertGoldController& c) { c.OnShowRewardVideoBtnHandler(); }));
     convert.freeSilverButton = free.GetHandle<ui::Button>();
     GameObject& cover = ui::AddPanel(root, "AdsDisablePanel");
     cover.SetActive(false);
@@ -246,7 +235,7 @@ void ConvertSection(GameObject& root) {
 // --- dialogs ------------------------------------------------------------------------------------
 
 void Market(GameObject& root) {
-    Root(root);
+    sb::Root(root);
     auto& market = root.AddComponent<MarketController>();
     const auto self = market.GetHandle<MarketController>();
     // The terminal's market has no tab bar: the context's marks stay unbound.
@@ -262,17 +251,17 @@ void Market(GameObject& root) {
     rect->offsetMax = {500, MarketController::kSectionHeight / 2};
     market.scrollView = scroll.GetHandle<ui::ScrollRect>();
     ui::Button& refresh = ui::AddButton(root, "RefreshMarket", "Refresh market");
-    refresh.onClick.AddListener(Call(self, [](MarketController& m) { m.RefreshDebug(); }));
+    refresh.onClick.AddListener(sb::Call(self, [](MarketController& m) { m.RefreshDebug(); }));
     refresh.gameObject().SetActive(false);
     market.debugButtonRefresh = refresh.gameObject().GetHandle();
-    sb::Button(root, "Close", "close", Call(self, [](MarketController& m) {
+    sb::Button(root, "Close", "close", sb::Call(self, [](MarketController& m) {
         m.OnClickCloseAll();
         EventManager::DispatchEvent("NAVIGATION_PANEL_CLOSE_CURRENT");
     }));
 }
 
 void Confirmation(GameObject& root) {
-    Root(root);
+    sb::Root(root);
     auto& dialog = root.AddComponent<MarketConfirmController>();
     const auto self = dialog.GetHandle<MarketConfirmController>();
     ui::AddBlocker(root);
@@ -293,10 +282,10 @@ void Confirmation(GameObject& root) {
     dialog.cardsLabel = Label(cards, "Value");
     dialog.guaranteeParent = ui::AddPanel(crate, "Guarantees").GetHandle();
     dialog.guaranteeNote = Marker(crate, "GuaranteeNote", "guaranteed_cards");
-    sb::Button(crate, "Chances", "chances", Call(self, [](MarketConfirmController& d) { d.OnClickChanceInfo(); }));
+    sb::Button(crate, "Chances", "chances", sb::Call(self, [](MarketConfirmController& d) { d.OnClickChanceInfo(); }));
     dialog.priceLabel = Label(root, "Price");
     dialog.oldPriceLabel = Label(root, "OldPrice");
-    const auto buy = Call(self, [](MarketConfirmController& d) { d.BuyHandler(); });
+    const auto buy = sb::Call(self, [](MarketConfirmController& d) { d.BuyHandler(); });
     dialog.freeActive = sb::Button(root, "FreeActive", "free", buy).gameObject().GetHandle();
     dialog.buyActive = sb::Button(root, "BuyActive", "buy", buy).gameObject().GetHandle();
     ui::Button& freeOff = sb::Button(root, "FreeInactive", "free", [] {});
@@ -305,11 +294,11 @@ void Confirmation(GameObject& root) {
     ui::Button& buyOff = sb::Button(root, "BuyInactive", "buy", [] {});
     buyOff.interactable = false;
     dialog.buyInactive = buyOff.gameObject().GetHandle();
-    sb::Button(root, "Close", "close", Call(self, [](MarketConfirmController& d) { d.Close(false); }));
+    sb::Button(root, "Close", "close", sb::Call(self, [](MarketConfirmController& d) { d.Close(false); }));
 }
 
 void BankContents(GameObject& root) {
-    Root(root);
+    sb::Root(root);
     auto& dialog = root.AddComponent<BankItemInfoMarketController>();
     const auto self = dialog.GetHandle<BankItemInfoMarketController>();
     ui::AddBlocker(root);
@@ -319,16 +308,16 @@ void BankContents(GameObject& root) {
     dialog.scrollView = scroll.GetHandle<ui::ScrollRect>();
     dialog.itemParent = scroll.content;
     ui::Button& buy = ui::AddButton(root, "BuyBankItem", "");
-    buy.onClick.AddListener(Call(self, [](BankItemInfoMarketController& d) {
+    buy.onClick.AddListener(sb::Call(self, [](BankItemInfoMarketController& d) {
         if (d.bankConfig)
             if (auto* store = BankStoreManager::InstanceIfAny()) store->Buy(d.bankConfig->id);
     }));
     dialog.buttonLabel = ui::LabelOf(buy.gameObject())->GetHandle<ui::Text>();
-    sb::Button(root, "Close", "close", Call(self, [](BankItemInfoMarketController& d) { d.OnClickCloseFalse(); }));
+    sb::Button(root, "Close", "close", sb::Call(self, [](BankItemInfoMarketController& d) { d.OnClickCloseFalse(); }));
 }
 
 void CrateInfo(GameObject& root) {
-    Root(root);
+    sb::Root(root);
     auto& dialog = root.AddComponent<LeagueMarketCrateInfoController>();
     const auto self = dialog.GetHandle<LeagueMarketCrateInfoController>();
     ui::AddBlocker(root);
@@ -343,16 +332,16 @@ void CrateInfo(GameObject& root) {
     dialog.cardsLabel = Label(cards, "Value");
     dialog.guaranteeParent = ui::AddPanel(root, "Guarantees").GetHandle();
     dialog.guaranteeNote = Marker(root, "GuaranteeNote", "guaranteed_cards");
-    sb::Button(root, "Chances", "chances", Call(self, [](LeagueMarketCrateInfoController& d) { d.OnClickChanceInfo(); }));
+    sb::Button(root, "Chances", "chances", sb::Call(self, [](LeagueMarketCrateInfoController& d) { d.OnClickChanceInfo(); }));
     GameObject& buttons = ui::AddPanel(root, "Buttons");
     dialog.buttons = buttons.GetHandle();
     dialog.freeButton = ui::AddButton(buttons, "OpenFree", "").gameObject().GetHandle();
     dialog.freeButton.Get()->GetComponent<ui::Button>()->onClick.AddListener(
-        Call(self, [](LeagueMarketCrateInfoController& d) { d.OnClickOpenFree(); }));
+        sb::Call(self, [](LeagueMarketCrateInfoController& d) { d.OnClickOpenFree(); }));
     dialog.priceButton = ui::AddButton(buttons, "OpenForGold", "").gameObject().GetHandle();
     dialog.priceButton.Get()->GetComponent<ui::Button>()->onClick.AddListener(
-        Call(self, [](LeagueMarketCrateInfoController& d) { d.OnClickOpenForGold(); }));
-    sb::Button(root, "Close", "close", Call(self, [](LeagueMarketCrateInfoController& d) { d.OnClickToClose(); }));
+        sb::Call(self, [](LeagueMarketCrateInfoController& d) { d.OnClickOpenForGold(); }));
+    sb::Button(root, "Close", "close", sb::Call(self, [](LeagueMarketCrateInfoController& d) { d.OnClickToClose(); }));
 }
 
 }  // namespace

@@ -19,13 +19,6 @@ namespace sb = ShellBuilder;
 using engine::GameObject;
 using engine::Handle;
 
-template <typename T>
-auto Call(Handle<T> self, void (T::*method)()) {
-    return [self, method]() {
-        if (self) (self.Get()->*method)();
-    };
-}
-
 Handle<ProgressBar> Bar(GameObject& parent, const std::string& name) {
     GameObject& bar = ui::AddPanel(parent, name);
     auto& progress = bar.AddComponent<ProgressBarSimple>();
@@ -45,18 +38,18 @@ void Dialog(GameObject& root) {
     sb::BoundLabel(main, "Progress", "ProgressTitle");
     dialog.progressBar = Bar(main, "ProgressBar");
     dialog.crateImage = ui::AddImage(main, "Crate", false).GetHandle<ui::Image>();
-    sb::Button(main, "CrateInfo", "crate_missions_crate_info", Call(self, &CrateMissionsController::CrateInfoHandler));
+    sb::Button(main, "CrateInfo", "crate_missions_crate_info", sb::Call(self, &CrateMissionsController::CrateInfoHandler));
     GameObject& claim = ui::AddPanel(main, "ClaimPanel");
-    sb::Button(claim, "Claim", "crate_missions_claim", Call(self, &CrateMissionsController::ClaimMainPrizeHandler));
+    sb::Button(claim, "Claim", "crate_missions_claim", sb::Call(self, &CrateMissionsController::ClaimMainPrizeHandler));
     sb::ShowWhile(main, claim, "CrateCanClaim");
     GameObject& items = ui::AddPanel(root, "Items");
     dialog.parentItems = items.GetHandle();
     dialog.xpStartPos = ui::AddPanel(root, "XpStart").GetHandle();
     dialog.refreshDebugButton =
-        sb::Button(root, "RefreshDebug", "crate_missions_refresh_debug", Call(self, &CrateMissionsController::RefreshDebug))
+        sb::Button(root, "RefreshDebug", "crate_missions_refresh_debug", sb::Call(self, &CrateMissionsController::RefreshDebug))
             .gameObject()
             .GetHandle();
-    sb::Button(root, "Home", "crate_missions_home", Call(self, &CrateMissionsController::OnHome));
+    sb::Button(root, "Home", "crate_missions_home", sb::Call(self, &CrateMissionsController::OnHome));
     sb::Button(root, "Close", "close", [self] {
         if (self) self->Close(false);
     });
@@ -84,13 +77,13 @@ void QuestItem(GameObject& root) {
     timer.SetActive(false);
     item.timerGO = timer.GetHandle();
     item.completeIcon = sb::LocalizedLabel(root, "Complete", "crate_missions_done").gameObject().GetHandle();
-    item.buttonStart = sb::Button(root, "Start", "crate_missions_start", Call(self, &QuestItemController::ClickHandler))
+    item.buttonStart = sb::Button(root, "Start", "crate_missions_start", sb::Call(self, &QuestItemController::ClickHandler))
                            .gameObject()
                            .GetHandle();
-    item.buttonSkip = sb::Button(root, "Skip", "crate_missions_skip", Call(self, &QuestItemController::SkipHandler))
+    item.buttonSkip = sb::Button(root, "Skip", "crate_missions_skip", sb::Call(self, &QuestItemController::SkipHandler))
                           .gameObject()
                           .GetHandle();
-    item.buttonObtain = sb::Button(root, "Obtain", "crate_missions_obtain", Call(self, &QuestItemController::ClickHandler))
+    item.buttonObtain = sb::Button(root, "Obtain", "crate_missions_obtain", sb::Call(self, &QuestItemController::ClickHandler))
                             .gameObject()
                             .GetHandle();
 }
@@ -98,7 +91,7 @@ void QuestItem(GameObject& root) {
 void EmptyItem(GameObject& root) {
     auto& item = Row(root);
     const auto self = item.GetHandle<QuestItemController>();
-    sb::Button(root, "Add", "crate_missions_add", Call(self, &QuestItemController::ClickHandler));
+    sb::Button(root, "Add", "crate_missions_add", sb::Call(self, &QuestItemController::ClickHandler));
 }
 
 }  // namespace

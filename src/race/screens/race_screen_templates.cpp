@@ -46,20 +46,8 @@ namespace ui = engine::ui;
 namespace sb = ShellBuilder;
 using engine::GameObject;
 
-template <typename T, typename... Args>
-auto Call(engine::Handle<T> self, void (T::*method)(Args...), Args... args) {
-    return [self, method, args...]() {
-        if (self) (self.Get()->*method)(args...);
-    };
-}
-
-GameObject& Root(GameObject& root) {
-    root.AddComponent<ui::RectTransform>();
-    return root;
-}
-
 void PauseDialog(GameObject& root) {
-    Root(root);
+    sb::Root(root);
     auto& dialog = root.AddComponent<PauseDialogController>();
     root.AddComponent<DialogCloseController>();
     const auto self = dialog.GetHandle<PauseDialogController>();
@@ -68,7 +56,7 @@ void PauseDialog(GameObject& root) {
     for (auto [name, key, handler] : {std::tuple{"Resume", "pause_resume", &PauseDialogController::OnResumeClick},
                                       std::tuple{"Leave", "pause_leave", &PauseDialogController::OnLeaveClick},
                                       std::tuple{"Settings", "settings_title", &PauseDialogController::OnSettingsClick}})
-        dialog.buttons.push_back(sb::Button(root, name, key, Call(self, handler)).GetHandle<ui::Button>());
+        dialog.buttons.push_back(sb::Button(root, name, key, sb::Call(self, handler)).GetHandle<ui::Button>());
 }
 
 /// A chosen mark under a choice, shown while it is the chosen one.
@@ -79,7 +67,7 @@ engine::Handle<GameObject> Mark(GameObject& parent, const std::string& name) {
 
 void SettingsRaceDialog(GameObject& root) {
     using C = SettingsRaceDialogController;
-    Root(root);
+    sb::Root(root);
     auto& dialog = root.AddComponent<C>();
     root.AddComponent<DialogCloseController>();
     const auto self = dialog.GetHandle<C>();
@@ -94,7 +82,7 @@ void SettingsRaceDialog(GameObject& root) {
     auto& bar = progress.AddComponent<ProgressBarSimple>();
     bar.Filler = fill.GetHandle();
     dialog.arenaProgress = bar.GetHandle<ProgressBarSimple>();
-    sb::Button(league, "Leagues", "race_settings_leagues", Call(self, &C::OnClickArenaButton));
+    sb::Button(league, "Leagues", "race_settings_leagues", sb::Call(self, &C::OnClickArenaButton));
 
     GameObject& types = ui::AddPanel(root, "RaceTypes");
     sb::LocalizedLabel(types, "Heading", "race_settings_type");
@@ -104,7 +92,7 @@ void SettingsRaceDialog(GameObject& root) {
                                       std::tuple{"TimeTrial", "race_type_time_trial", &C::OnClickTimetrials},
                                       std::tuple{"Drag", "race_type_drag", &C::OnClickDrag},
                                       std::tuple{"MassStart", "race_type_mass_start", &C::OnClickMassStartRace}}) {
-        sb::Button(types, name, key, Call(self, handler));
+        sb::Button(types, name, key, sb::Call(self, handler));
         dialog.typeButtons.push_back(Mark(types, std::string(name) + "Selected"));
     }
     dialog.descrText = ui::AddLabel(types, "Description").GetHandle<ui::Text>();
@@ -113,7 +101,7 @@ void SettingsRaceDialog(GameObject& root) {
     sb::LocalizedLabel(levels, "Heading", "race_settings_complexity");
     auto level = [&](const char* name, const char* key, ComplexityType value, engine::Handle<GameObject>& selected,
                      engine::Handle<GameObject>& unselected, engine::Handle<ui::Text>& cups) {
-        sb::Button(levels, name, key, Call(self, &C::OnClickComplexity, static_cast<int>(value)));
+        sb::Button(levels, name, key, sb::Call(self, &C::OnClickComplexity, static_cast<int>(value)));
         GameObject& row = ui::AddPanel(levels, std::string(name) + "Cups");
         sb::LocalizedLabel(row, "Caption", "race_settings_cups");
         cups = ui::AddLabel(row, "Value").GetHandle<ui::Text>();
@@ -131,14 +119,14 @@ void SettingsRaceDialog(GameObject& root) {
     sb::LocalizedLabel(bonus, "Caption", "race_settings_premium_cups");
     dialog.bonusRatingText = ui::AddLabel(bonus, "Value").GetHandle<ui::Text>();
 
-    sb::Button(root, "Confirm", "race_settings_confirm", Call(self, &C::OnClickConfirm));
-    sb::Button(root, "StartRace", "race_settings_start", Call(self, &C::OnClickStartRace));
-    sb::Button(root, "Close", "close", Call(self, &C::OnClickToClose));
+    sb::Button(root, "Confirm", "race_settings_confirm", sb::Call(self, &C::OnClickConfirm));
+    sb::Button(root, "StartRace", "race_settings_start", sb::Call(self, &C::OnClickStartRace));
+    sb::Button(root, "Close", "close", sb::Call(self, &C::OnClickToClose));
 }
 
 void RaceCarSelectionDialog(GameObject& root) {
     using C = RaceCarSelectionController;
-    Root(root);
+    sb::Root(root);
     root.AddComponent<ui::DataContext>(std::make_shared<RaceCarSelectionContext>());
     auto& dialog = root.AddComponent<C>();
     root.AddComponent<DialogCloseController>();
@@ -147,7 +135,7 @@ void RaceCarSelectionDialog(GameObject& root) {
     ui::ScrollRect& cars = ui::AddScrollView(root, "Cars");
     dialog.scrollView = cars.GetHandle<ui::ScrollRect>();
     dialog.tilesParent = cars.content;
-    sb::Button(root, "Run", "race_car_selection_run", Call(dialog.GetHandle<C>(), &C::OnRunBtnHandler));
+    sb::Button(root, "Run", "race_car_selection_run", sb::Call(dialog.GetHandle<C>(), &C::OnRunBtnHandler));
 }
 
 // --- the race screen and its HUD panels ------------------------------------------------------
@@ -157,7 +145,7 @@ void Bar(GameObject& parent, const std::string& name, const std::string& path);
 constexpr const char* kFrameRatePanel = "Ui/Panels/HUDFPS";
 
 void RaceScreen(GameObject& root) {
-    Root(root);
+    sb::Root(root);
     root.AddComponent<ui::DataContext>(std::make_shared<RaceScreenContext>());
     auto& screen = root.AddComponent<RaceScreenController>();
     CutsceneTemplates::AddController(root);
@@ -270,7 +258,7 @@ void PlaceAndGap(GameObject& parent, const char* visibleWhile) {
 }
 
 void RaceRegularPanel(GameObject& root) {
-    Root(root);
+    sb::Root(root);
     root.AddComponent<ui::DataContext>(std::make_shared<RaceRegularContext>());
     GameObject& content = ui::AddPanel(root, "Content");
     sb::ShowWhile(root, content, "IsUiVisisble");
@@ -291,7 +279,7 @@ void RaceRegularPanel(GameObject& root) {
 }
 
 void RaceTimeTrialPanel(GameObject& root) {
-    Root(root);
+    sb::Root(root);
     root.AddComponent<ui::DataContext>(std::make_shared<RaceTimeTrialContext>());
     GameObject& content = ui::AddPanel(root, "Content");
     sb::ShowWhile(root, content, "IsUiVisisble");
@@ -309,7 +297,7 @@ void RaceTimeTrialPanel(GameObject& root) {
 }
 
 void RaceDriftPanel(GameObject& root) {
-    Root(root);
+    sb::Root(root);
     root.AddComponent<ui::DataContext>(std::make_shared<RaceDriftContext>());
     GameObject& content = ui::AddPanel(root, "Content");
     sb::ShowWhile(root, content, "IsUiVisisble");
@@ -327,7 +315,7 @@ void RaceDriftPanel(GameObject& root) {
 }
 
 void RaceDragPanel(GameObject& root) {
-    Root(root);
+    sb::Root(root);
     root.AddComponent<ui::DataContext>(std::make_shared<RaceDragContext>());
     GameObject& content = ui::AddPanel(root, "Content");
     sb::ShowWhile(root, content, "IsDragUiVisisble");
@@ -360,20 +348,20 @@ void RaceDragPanel(GameObject& root) {
     Bar(content, "NitroBar", "");
     const auto self = panel.GetHandle<RaceDragController>();
     auto bound = [&](const char* name, const char* key, const char* path, void (RaceDragController::*handler)()) {
-        ui::Button& button = sb::Button(content, name, key, Call(self, handler));
+        ui::Button& button = sb::Button(content, name, key, sb::Call(self, handler));
         auto& setter = content.AddComponent<SelectableInteractableSetterWithInvert>();
         setter.path = path;
         setter.target = button.GetHandle<ui::Selectable>();
     };
     bound("Up", "race_shift_up", "TransmissionUpButton", &RaceDragController::OnChangeTransmissionPlusClick);
     bound("Down", "race_shift_down", "TransmissionDownButton", &RaceDragController::OnChangeTransmissionMinusClick);
-    panel.nitroButton = sb::Button(content, "Nitro", "race_nitro", Call(self, &RaceDragController::OnActivateNitro))
+    panel.nitroButton = sb::Button(content, "Nitro", "race_nitro", sb::Call(self, &RaceDragController::OnActivateNitro))
                             .GetHandle<ui::Button>();
     PanelButtons(content, self, false);
 }
 
 void RaceMemberMarker(GameObject& root) {
-    Root(root);
+    sb::Root(root);
     auto& marker = root.AddComponent<RaceMemberMarkerController>();
     GameObject& group = ui::AddPanel(root, "Group");
     group.SetActive(false);

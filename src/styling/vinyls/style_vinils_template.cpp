@@ -27,12 +27,6 @@ using Self = engine::Handle<StyleVinilsController>;
 
 namespace {
 
-std::function<void()> Call(Self self, void (StyleVinilsController::*method)()) {
-    return [self, method] {
-        if (self) (self.Get()->*method)();
-    };
-}
-
 /// A panel over a band of the screen: fractions of its height from the bottom.
 GameObject& Band(GameObject& parent, const std::string& name, float bottom, float top) {
     GameObject& panel = ui::AddPanel(parent, name);
@@ -125,13 +119,13 @@ void EditView(GameObject& root, StyleVinilsController& editor, Self self) {
     GameObject& views = Band(edit, "Views", 0.85f, 0.95f);
     ViewButtons(views, self);
     GameObject& tools = Band(edit, "Tools", 0.0f, 0.1f);
-    sb::Button(tools, "Flip", "vinyls_flip", Call(self, &StyleVinilsController::OnClickFlipVinylHandler));
-    sb::Button(tools, "Repeat", "vinyls_repeat", Call(self, &StyleVinilsController::OnClickRepeat));
-    sb::Button(tools, "BodyOrGlass", "vinyls_body_or_glass", Call(self, &StyleVinilsController::OnClickBodyOrGlass));
-    sb::Button(tools, "Colour", "vinyls_colour", Call(self, &StyleVinilsController::OnClickColor));
-    sb::Button(tools, "Remove", "vinyls_remove", Call(self, &StyleVinilsController::OnClickRemove));
-    sb::Button(tools, "Apply", "vinyls_apply", Call(self, &StyleVinilsController::OnClickApplyVinylChange));
-    sb::Button(tools, "Return", "vinyls_return", Call(self, &StyleVinilsController::OnClickReturn));
+    sb::Button(tools, "Flip", "vinyls_flip", sb::Call(self, &StyleVinilsController::OnClickFlipVinylHandler));
+    sb::Button(tools, "Repeat", "vinyls_repeat", sb::Call(self, &StyleVinilsController::OnClickRepeat));
+    sb::Button(tools, "BodyOrGlass", "vinyls_body_or_glass", sb::Call(self, &StyleVinilsController::OnClickBodyOrGlass));
+    sb::Button(tools, "Colour", "vinyls_colour", sb::Call(self, &StyleVinilsController::OnClickColor));
+    sb::Button(tools, "Remove", "vinyls_remove", sb::Call(self, &StyleVinilsController::OnClickRemove));
+    sb::Button(tools, "Apply", "vinyls_apply", sb::Call(self, &StyleVinilsController::OnClickApplyVinylChange));
+    sb::Button(tools, "Return", "vinyls_return", sb::Call(self, &StyleVinilsController::OnClickReturn));
 
     // The handle: centred, 200 of 1000 layout units wide.
     ui::Button& handleButton = sb::Button(edit, "MoveHandle", "vinyls_move_handle", [] {});
@@ -177,21 +171,21 @@ void Register() {
         BindList(currentList, self, context->CurrentVinylsChanged, &StyleVinilsContext::CurrentVinyls, context);
         editor.currentList = currentList.GetComponent<ui::ScrollRect>()->GetHandle<ui::ScrollRect>();
         GameObject& currentTools = Band(current, "Tools", 0.0f, 0.1f);
-        sb::Button(currentTools, "Add", "vinyls_add", Call(self, &StyleVinilsController::OnClickAddVinyl));
-        sb::Button(currentTools, "RemoveAll", "vinyls_remove_all", Call(self, &StyleVinilsController::OnClickRemoveAll));
+        sb::Button(currentTools, "Add", "vinyls_add", sb::Call(self, &StyleVinilsController::OnClickAddVinyl));
+        sb::Button(currentTools, "RemoveAll", "vinyls_remove_all", sb::Call(self, &StyleVinilsController::OnClickRemoveAll));
         sb::ShowWhile(root, current, "IsActiveViewCurrentVinyls");
 
         GameObject& categories = ui::AddPanel(root, "CategoriesView");
         sb::LocalizedLabel(categories, "Title", "vinyls_categories");
         BindList(ItemList(categories, "Categories"), self, context->CategoriesVinylsChanged,
                  &StyleVinilsContext::CategoriesVinyls, context);
-        sb::Button(Band(categories, "Tools", 0.0f, 0.1f), "Return", "vinyls_return", Call(self, &StyleVinilsController::OnClickReturn));
+        sb::Button(Band(categories, "Tools", 0.0f, 0.1f), "Return", "vinyls_return", sb::Call(self, &StyleVinilsController::OnClickReturn));
         sb::ShowWhile(root, categories, "IsActiveViewCategories");
 
         GameObject& images = ui::AddPanel(root, "NewVinylsView");
         sb::LocalizedLabel(images, "Title", "vinyls_images");
         BindList(ItemList(images, "Images"), self, context->NewVinylsChanged, &StyleVinilsContext::NewVinyls, context);
-        sb::Button(Band(images, "Tools", 0.0f, 0.1f), "Return", "vinyls_return", Call(self, &StyleVinilsController::OnClickReturn));
+        sb::Button(Band(images, "Tools", 0.0f, 0.1f), "Return", "vinyls_return", sb::Call(self, &StyleVinilsController::OnClickReturn));
         sb::ShowWhile(root, images, "IsActiveViewNewVinyls");
 
         EditView(root, editor, self);
@@ -200,13 +194,13 @@ void Register() {
         sb::LocalizedLabel(colour, "Title", "vinyls_colour_title");
         editor.AttachPicker(StylingTemplates::BuildPicker(colour));
         GameObject& colourTools = Band(colour, "Tools", 0.0f, 0.1f);
-        sb::Button(colourTools, "Apply", "vinyls_apply", Call(self, &StyleVinilsController::OnClickApplyVinylChange));
-        sb::Button(colourTools, "Return", "vinyls_return", Call(self, &StyleVinilsController::OnClickReturn));
+        sb::Button(colourTools, "Apply", "vinyls_apply", sb::Call(self, &StyleVinilsController::OnClickApplyVinylChange));
+        sb::Button(colourTools, "Return", "vinyls_return", sb::Call(self, &StyleVinilsController::OnClickReturn));
         sb::ShowWhile(root, colour, "IsActiveSelectColor");
 
         GameObject& leave = Band(root, "Leave", 0.9f, 1.0f);
-        sb::Button(leave, "Close", "close", Call(self, &StyleVinilsController::OnClickClose));
-        sb::Button(leave, "Home", "vinyls_home", Call(self, &StyleVinilsController::OnHome));
+        sb::Button(leave, "Close", "close", sb::Call(self, &StyleVinilsController::OnClickClose));
+        sb::Button(leave, "Home", "vinyls_home", sb::Call(self, &StyleVinilsController::OnHome));
     });
 }
 

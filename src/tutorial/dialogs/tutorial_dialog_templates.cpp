@@ -25,13 +25,6 @@ namespace sb = ShellBuilder;
 using engine::GameObject;
 using Overlay = engine::Handle<ui::CanvasGroup>;
 
-template <typename D>
-std::function<void()> Call(D& dialog, void (D::*method)()) {
-    return [self = dialog.template GetHandle<D>(), method] {
-        if (self) (self.Get()->*method)();
-    };
-}
-
 /// A hidden group over the whole screen: a clear blocker, the hint and the target.
 template <typename D>
 Overlay AddOverlay(GameObject& root, D& dialog, const std::string& dialogName, const std::string& name,
@@ -41,7 +34,7 @@ Overlay AddOverlay(GameObject& root, D& dialog, const std::string& dialogName, c
     TutorialDialog::Hide(&group);
     ui::AddBlocker(panel).color = {0, 0, 0, 0};
     sb::LocalizedLabel(panel, "Hint", "tutorial_hint_" + dialogName + "_" + name);
-    sb::Button(panel, "Target", "tutorial_target_" + target, Call(dialog, handler));
+    sb::Button(panel, "Target", "tutorial_target_" + target, sb::Call(dialog, handler));
     return group.GetHandle<ui::CanvasGroup>();
 }
 
@@ -57,7 +50,7 @@ void AddSkip(GameObject& root, TutorialDialog& dialog) {
     auto& group = host.AddComponent<ui::CanvasGroup>();
     TutorialDialog::Hide(&group);
     dialog.skipGroup = group.GetHandle<ui::CanvasGroup>();
-    sb::Button(host, "Cancel", "tutorial_skip", Call(dialog, &TutorialDialog::OnClickToSkip));
+    sb::Button(host, "Cancel", "tutorial_skip", sb::Call(dialog, &TutorialDialog::OnClickToSkip));
 }
 
 template <typename D>

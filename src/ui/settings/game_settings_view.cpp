@@ -26,13 +26,6 @@ auto Call(engine::Handle<GameSettingsController> self, void (GameSettingsControl
     };
 }
 
-template <typename T>
-auto CallWith(engine::Handle<GameSettingsController> self, void (GameSettingsController::*method)(T), T value) {
-    return [self, method, value] {
-        if (self) (self.Get()->*method)(value);
-    };
-}
-
 }  // namespace
 
 void Build(GameObject& root) {
@@ -49,9 +42,9 @@ void Build(GameObject& root) {
 
     sb::LocalizedLabel(root, "LanguageTitle", "settings_language");
     sb::Option(root, "English", "language_english", "IsEnglish",
-               CallWith(self, &GameSettingsController::OnSelectLanguage, engine::SystemLanguage::English));
+               sb::Call(self, &GameSettingsController::OnSelectLanguage, engine::SystemLanguage::English));
     sb::Option(root, "Russian", "language_russian", "IsRussian",
-               CallWith(self, &GameSettingsController::OnSelectLanguage, engine::SystemLanguage::Russian));
+               sb::Call(self, &GameSettingsController::OnSelectLanguage, engine::SystemLanguage::Russian));
 
     sb::LocalizedLabel(root, "GraphicsTitle", "settings_graphics");
     const char* presets[][2] = {{"Low", "settings_quality_low"},   {"Mid", "settings_quality_mid"},
@@ -60,7 +53,7 @@ void Build(GameObject& root) {
     const char* presetPaths[] = {"IsPressetsLow", "IsPressetsMid", "IsPressetsHight", "IsPressetsMax", "IsPressetsCustom"};
     for (int i = 0; i < 5; ++i)
         sb::Option(root, std::string("Quality") + presets[i][0], presets[i][1], presetPaths[i],
-                   CallWith(self, &GameSettingsController::OnClickQualityPressets, i));
+                   sb::Call(self, &GameSettingsController::OnClickQualityPressets, i));
 
     sb::Switch(root, "CarQuality", "settings_car_quality", "IsCarHightQuaility",
                Call(self, &GameSettingsController::OnCarQualityBtnHandler));
@@ -90,7 +83,7 @@ void Build(GameObject& root) {
         auto name = names.begin();
         for (const char* path : paths) {
             ui::Toggle& option = sb::Option(custom, std::string(title) + std::to_string(i), "", path,
-                                            CallWith(self, handler, i));
+                                            sb::Call(self, handler, i));
             ui::Text* label = ui::LabelOf(option.gameObject());
             if (labels && label) labels->push_back(label->GetHandle<ui::Text>());
             if (name != names.end() && label) {

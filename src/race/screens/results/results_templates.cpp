@@ -30,13 +30,6 @@ namespace ui = engine::ui;
 namespace sb = ShellBuilder;
 using engine::GameObject;
 
-template <typename T, typename... Args>
-auto Call(engine::Handle<T> self, void (T::*method)(Args...), Args... args) {
-    return [self, method, args...]() {
-        if (self) (self.Get()->*method)(args...);
-    };
-}
-
 std::string Path(const std::string& name) {
     return "Ui/Dialogs/" + name;
 }
@@ -75,9 +68,9 @@ void RaceWin(GameObject& root) {
     sb::LocalizedLabel(root, "Title", "race_result_win");
     Standings(root, dialog);
     const auto self = dialog.GetHandle<RaceWinController>();
-    sb::Button(root, "Next", "race_result_next", Call(self, &RaceWinController::OnNextBtnHandler));
+    sb::Button(root, "Next", "race_result_next", sb::Call(self, &RaceWinController::OnNextBtnHandler));
     GameObject& debug = ui::AddPanel(root, "Debug");
-    ui::AddButton(debug, "FpsGraph", "FPS graph").onClick.AddListener(Call(self, &RaceWinController::OnShowFpsGraphBtnHandler));
+    ui::AddButton(debug, "FpsGraph", "FPS graph").onClick.AddListener(sb::Call(self, &RaceWinController::OnShowFpsGraphBtnHandler));
     sb::ShowWhile(root, debug, "IsDebug");
 }
 
@@ -102,13 +95,13 @@ void RaceLoose(GameObject& root) {
     sb::ShowWhile(root, upgrade, "IsCanUpgradeCar");
     CupsPanel(root);
     const auto self = dialog.GetHandle<C>();
-    sb::Button(root, "Retry", "race_result_retry", Call(self, &C::OnRetryBtnClickHandler));
-    sb::Button(root, "Garage", "race_result_garage", Call(self, &C::OnToGarageBtnClickHandler));
-    sb::Button(root, "NextRace", "race_result_next_race", Call(self, &C::OnClickNextRaceHandler));
-    sb::Button(root, "Return", "race_result_return", Call(self, &C::OnClickReturnToSection));
-    sb::Button(root, "Continue", "race_result_continue", Call(self, &C::OnClickNext));
+    sb::Button(root, "Retry", "race_result_retry", sb::Call(self, &C::OnRetryBtnClickHandler));
+    sb::Button(root, "Garage", "race_result_garage", sb::Call(self, &C::OnToGarageBtnClickHandler));
+    sb::Button(root, "NextRace", "race_result_next_race", sb::Call(self, &C::OnClickNextRaceHandler));
+    sb::Button(root, "Return", "race_result_return", sb::Call(self, &C::OnClickReturnToSection));
+    sb::Button(root, "Continue", "race_result_continue", sb::Call(self, &C::OnClickNext));
     GameObject& debug = ui::AddPanel(root, "Debug");
-    ui::AddButton(debug, "FpsGraph", "FPS graph").onClick.AddListener(Call(self, &C::ShowFpsGraphHandler));
+    ui::AddButton(debug, "FpsGraph", "FPS graph").onClick.AddListener(sb::Call(self, &C::ShowFpsGraphHandler));
     sb::ShowWhile(root, debug, "IsDebug");
 }
 
@@ -118,8 +111,8 @@ void RetryAlert(GameObject& root) {
     alert.descriptionText = ui::AddLabel(root, "Description").GetHandle<ui::Text>();
     alert.priceGoldText = ui::AddLabel(root, "Price").GetHandle<ui::Text>();
     const auto self = alert.GetHandle<RetryAlertController>();
-    sb::Button(root, "Gold", "gold", Call(self, &RetryAlertController::OnClickGold));
-    sb::Button(root, "Video", "ads_watch_video", Call(self, &RetryAlertController::OnClickAds));
+    sb::Button(root, "Gold", "gold", sb::Call(self, &RetryAlertController::OnClickGold));
+    sb::Button(root, "Video", "ads_watch_video", sb::Call(self, &RetryAlertController::OnClickAds));
     sb::Button(root, "Close", "close", [self] {
         if (self) self->Terminate();
     });
@@ -128,7 +121,7 @@ void RetryAlert(GameObject& root) {
 void AdsAlert(GameObject& root) {
     auto& alert = Dialog<AdsAlertController, AdsAlertAlertContext>(root);
     sb::LocalizedLabel(root, "Title", "ads_watch_video");
-    sb::Button(root, "Ok", "close", Call(alert.GetHandle<AdsAlertController>(), &AdsAlertController::OnOkBtnHandler));
+    sb::Button(root, "Ok", "close", sb::Call(alert.GetHandle<AdsAlertController>(), &AdsAlertController::OnOkBtnHandler));
 }
 
 void PrizeItem(GameObject& root) {
@@ -141,7 +134,7 @@ void PrizeItem(GameObject& root) {
     GameObject& ads = ui::AddPanel(root, "AdsLayout");
     ads.SetActive(false);
     view.adsLayout = ads.GetHandle();
-    sb::Button(ads, "Video", "ads_watch_video", Call(view.GetHandle<ResourcePrizeContainer>(), &ResourcePrizeContainer::OnAdsButtonClick));
+    sb::Button(ads, "Video", "ads_watch_video", sb::Call(view.GetHandle<ResourcePrizeContainer>(), &ResourcePrizeContainer::OnAdsButtonClick));
 }
 
 void TournamentPrizeItem(GameObject& root) {
@@ -167,9 +160,9 @@ void RewardsLeague(GameObject& root) {
     sb::LocalizedLabel(full, "Caption", "race_rewards_slots_full");
     sb::ShowWhile(crate, full, "CanTakeLeagueCrate", true);
     const auto self = dialog.GetHandle<C>();
-    sb::Button(root, "Next", "race_result_next", Call(self, &C::OnClickToNext));
-    sb::Button(root, "Retry", "race_result_retry", Call(self, &C::OnClickRetry));
-    sb::Button(root, "Garage", "race_result_garage", Call(self, &C::OnClickToGarage));
+    sb::Button(root, "Next", "race_result_next", sb::Call(self, &C::OnClickToNext));
+    sb::Button(root, "Retry", "race_result_retry", sb::Call(self, &C::OnClickRetry));
+    sb::Button(root, "Garage", "race_result_garage", sb::Call(self, &C::OnClickToGarage));
 }
 
 void RewardsTournament(GameObject& root) {
@@ -181,7 +174,7 @@ void RewardsTournament(GameObject& root) {
     dialog.itemPref = kTournamentPrizeItem;
     sb::BoundLabel(root, "NextSilver", "NextSilver");
     sb::BoundLabel(root, "NextCards", "NextCards");
-    sb::Button(root, "Next", "race_result_next", Call(dialog.GetHandle<C>(), &C::OnClickToNext));
+    sb::Button(root, "Next", "race_result_next", sb::Call(dialog.GetHandle<C>(), &C::OnClickToNext));
 }
 
 }  // namespace
