@@ -7,6 +7,12 @@ if(NOT DEFINED NIGHTLANE_TESTS_BY_SUITE)
 endif()
 set(NIGHTLANE_TESTS_BY_SUITE ${NIGHTLANE_TESTS_BY_SUITE} CACHE BOOL "One ctest test per gtest suite, in place of one per case")
 
+# A test file's own code is small beside the headers it pulls in, which every file compiled alone
+# parses and instantiates again; compiled in units of several files a build of the tests takes a
+# fifth of the time. The files of one folder therefore share one anonymous namespace: two of them
+# may not define one name differently. 1 compiles each file alone.
+set(NIGHTLANE_TEST_BATCH 16 CACHE STRING "How many test files of a folder are compiled as one unit")
+
 # One test binary per folder of tests/: tests/car/look -> test_car_look.
 # mode is RECURSE or FLAT (a folder whose sub-folders are binaries of their own).
 function(nightlane_add_test_folder dir mode)
@@ -26,6 +32,12 @@ function(nightlane_add_test_folder dir mode)
   # A test's own code is compiled for a quick build, in every configuration: what it tests is the
   # libraries', optimised as the build asks. Line tables are enough for a failure's stack trace.
   target_compile_options(${name} PRIVATE -O0 -g1)
+  if(NIGHTLANE_TEST_BATCH GREATER 1)
+    set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${NIGHTLANE_TEST_BATCH})
+    # gcc takes the files of a unit for headers and so warns on each fixture of an anonymous
+    # namespace; compiled alone, none of them would be warned on.
+    target_compile_options(${name} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
+  endif()
   nightlane_precompile_test(${name})
   set(environment "NIGHTLANE_ASSETS=${PROJECT_SOURCE_DIR}/assets")
   if(NIGHTLANE_TESTS_BY_SUITE)

@@ -29,12 +29,12 @@ using engine::GameObject;
 
 /// What the bus carried, in order: resource changes as "id source detail previous->current", the
 /// other events by name, launch reports with their argument parameters.
-class Journal {
+class TourJournal {
 public:
-    Journal() {
+    TourJournal() {
         for (const char* name : kNames) EventManager::AddEventListener(name, Events::EventHandler::Bind(sink_, &Sink::On));
     }
-    ~Journal() {
+    ~TourJournal() {
         for (const char* name : kNames) EventManager::RemoveEventListener(name, Events::EventHandler::Bind(sink_, &Sink::On));
     }
     const std::vector<std::string>& lines() const { return sink_->lines; }
@@ -91,7 +91,7 @@ bool DialogShown(engine::Engine& engine, const std::string& name) {
 
 TEST_F(TourStartTest, OneFuelStartsTheMissionRaceAndReportsItsLaunch) {
     SetResource("fuel", 1);
-    Journal journal;
+    TourJournal journal;
     auto& start = engine().CreateObject("Start").AddComponent<TourRaceStartButtonController>();
     start.tourConfig = MissionRow(1, 1);
     start.StartTourRace();
@@ -124,7 +124,7 @@ TEST_F(TourStartTest, AMissionWhoseRaceIsNotBuiltTakesNoFuel) {
 
 TEST_F(TourStartTest, WithoutFuelOnlyTheFuelDialogOpens) {
     SetResource("fuel", 0);
-    Journal journal;
+    TourJournal journal;
     auto& start = engine().CreateObject("Start").AddComponent<TourRaceStartButtonController>();
     start.tourConfig = MissionRow(1, 1);
     start.StartTourRace();
@@ -143,7 +143,7 @@ TEST_F(TourStartTest, AMissionsScreenWithTheRetryFlagRestartsTheLastRaceForNoFue
     last->Origin = RaceOrigin::Tour;
     user->LastRaceData = last;
     user->RetryCurrentRace = true;
-    Journal journal;
+    TourJournal journal;
     ui->ShowScreen(ScreenType::TourMissionsScreen, ChapterRow(1), false);
     ASSERT_TRUE(FramesUntil([&] { return RaceOpen(); })) << "the restart opened no race";
     EXPECT_FALSE(user->RetryCurrentRace);
@@ -170,7 +170,7 @@ protected:
 };
 
 TEST_F(FirstTimeDialogTest, APlainPrizeIsPaidOnOpeningBeforeTheSaveAndNextCloses) {
-    Journal journal;
+    TourJournal journal;
     const int before = Resource("silver");
     auto* dialog = Open({{"silver", 1000}});
     ASSERT_TRUE(dialog);
@@ -198,7 +198,7 @@ TEST_F(FirstTimeDialogTest, MoreThanSixPrizesPinTheStripToItsRightEdge) {
 }
 
 TEST_F(FirstTimeDialogTest, ACrateIsShownButOpenedOnlyAfterNext) {
-    Journal journal;
+    TourJournal journal;
     auto* dialog = Open({{"crate_gold", 1}, {"silver", 10}});
     ASSERT_TRUE(dialog);
     EXPECT_EQ(Resource("crate_gold"), 0);

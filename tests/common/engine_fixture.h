@@ -11,7 +11,9 @@
 #include <string>
 
 #include "engine/engine.h"
+#include "engine/game_object.h"
 #include "engine/log.h"
+#include "engine/ui/graphic.h"
 
 namespace testing_support {
 
@@ -36,6 +38,25 @@ private:
 inline std::filesystem::path AssetsFolder() {
     const char* assets = std::getenv("NIGHTLANE_ASSETS");
     return assets ? std::filesystem::path(assets) : std::filesystem::path(NIGHTLANE_SOURCE_DIR) / "assets";
+}
+
+/// Frame lengths at 30 and 60 frames a second.
+inline constexpr float k30 = 1.0f / 30;
+inline constexpr float k60 = 1.0f / 60;
+
+/// The first object named `name` at or under `root`, depth first; null when there is none.
+inline engine::GameObject* FindNamed(engine::GameObject& root, const std::string& name) {
+    if (root.name() == name) return &root;
+    for (engine::GameObject* child : root.children())
+        if (engine::GameObject* found = FindNamed(*child, name)) return found;
+    return nullptr;
+}
+
+/// The text shown by the object named `name` under `root`, or "(no NAME)".
+inline std::string TextOf(engine::GameObject& root, const std::string& name) {
+    engine::GameObject* object = FindNamed(root, name);
+    auto* text = object ? object->GetComponent<engine::ui::Text>() : nullptr;
+    return text ? text->text : "(no " + name + ")";
 }
 
 /// Owns one engine per test; frames of 1/30 s by default.

@@ -21,16 +21,16 @@
 namespace {
 
 // Resource changes as "id{delta}@source/arg", and the bare events named.
-class Bus {
+class AlertBus {
 public:
-    Bus() {
-        for (const char* id : kIds) EventManager::AddEventListener(id, Events::EventHandler::Bind(this, &Bus::On));
+    AlertBus() {
+        for (const char* id : kIds) EventManager::AddEventListener(id, Events::EventHandler::Bind(this, &AlertBus::On));
     }
-    ~Bus() {
-        for (const char* id : kIds) EventManager::RemoveEventListener(id, Events::EventHandler::Bind(this, &Bus::On));
+    ~AlertBus() {
+        for (const char* id : kIds) EventManager::RemoveEventListener(id, Events::EventHandler::Bind(this, &AlertBus::On));
     }
-    Bus(const Bus&) = delete;
-    Bus& operator=(const Bus&) = delete;
+    AlertBus(const AlertBus&) = delete;
+    AlertBus& operator=(const AlertBus&) = delete;
     std::vector<std::string> entries;
 
 private:
@@ -108,7 +108,7 @@ TEST_F(LeaguePointsAlertTest, GoldEqualToThePriceBuysThePointsAndShowsThem) {
     UserProfileExtensions::SetResource(*user->UserProfileData, "gold", 3);
     auto* alert = OpenAlert(25);
     ASSERT_NE(alert, nullptr);
-    Bus bus;
+    AlertBus bus;
     alert->OnNextBtnHandler();
     EXPECT_EQ(bus.entries,
               (std::vector<std::string>{"gold-3@map/league_rating_points", "league_rating_points25@map/na", "SAVE_GAME"}));
@@ -123,7 +123,7 @@ TEST_F(LeaguePointsAlertTest, TooLittleGoldOpensTheGoldAlertForTheDifferenceAndC
     UserProfileExtensions::SetResource(*user->UserProfileData, "gold", 1);
     auto* alert = OpenAlert(25);
     ASSERT_NE(alert, nullptr);
-    Bus bus;
+    AlertBus bus;
     alert->OnNextBtnHandler();
     auto* gold = Open<GoldAlertController>();
     ASSERT_NE(gold, nullptr);

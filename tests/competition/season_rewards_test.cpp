@@ -26,7 +26,7 @@
 
 namespace {
 
-constexpr const char* kConfiguration = R"({
+constexpr const char* kRewardsConfiguration = R"({
     "Constants": [{"id": "currentSeasonNumber", "value": "1"}, {"id": "season_null_day", "value": "01.01.2024"},
                   {"id": "season_start_time", "value": "0"}, {"id": "season_duration_weeks", "value": "4"}],
     "Resources": [{"id": "gold", "type": "currency"}, {"id": "silver", "type": "currency"},
@@ -68,7 +68,7 @@ private:
 class SeasonRewardsTest : public ui_testing::UiTest {
 protected:
     SeasonRewardsTest() {
-        GlobalData::Configurations = Configurations::Load(kConfiguration);
+        GlobalData::Configurations = Configurations::Load(kRewardsConfiguration);
         GlobalData::UserProfile = std::make_shared<UserData>();
         LocalizationManager::ClearCache();
         RewardsController::RegisterTemplates();

@@ -77,7 +77,7 @@ TEST(CameraMathTest, CurvesAreHermiteBetweenKeysAndHeldOutside) {
     EXPECT_NEAR(straight.Evaluate(0.5f), 2, 1e-5) << "a copy owns its keys";
 }
 
-class Holder : public Component {};
+class FixedStepHolder : public Component {};
 
 engine::Routine CountPhysicsSteps(int& count) {
     for (;;) {
@@ -90,7 +90,7 @@ class PhysicsStepWaitTest : public testing_support::EngineTest {};
 
 TEST_F(PhysicsStepWaitTest, AWaitingRoutineResumesOnceAfterEachPhysicsStep) {
     Time::SetFixedDeltaTime(0.02f);
-    auto& holder = engine().CreateObject("holder").AddComponent<Holder>();
+    auto& holder = engine().CreateObject("holder").AddComponent<FixedStepHolder>();
     int count = 0;
     holder.StartRoutine(CountPhysicsSteps(count));
     EXPECT_EQ(count, 1) << "the first step runs at once";

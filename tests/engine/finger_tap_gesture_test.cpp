@@ -13,6 +13,7 @@
 namespace {
 
 using namespace engine::ui;
+using engine::ui::Vector2;
 using testing_support::EngineTest;
 
 class FingerTapTest : public EngineTest {

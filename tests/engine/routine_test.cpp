@@ -11,7 +11,7 @@ namespace {
 
 using testing_support::EngineTest;
 
-class Holder : public engine::Component {};
+class RoutineHolder : public engine::Component {};
 
 engine::Routine Counter(std::vector<int>& out, int steps) {
     for (int i = 0; i < steps; ++i) {
@@ -22,11 +22,11 @@ engine::Routine Counter(std::vector<int>& out, int steps) {
 
 class RoutineTest : public EngineTest {
 protected:
-    Holder& holder() {
-        if (!holder_) holder_ = engine().CreateObject("holder").AddComponent<Holder>().GetHandle<Holder>();
+    RoutineHolder& holder() {
+        if (!holder_) holder_ = engine().CreateObject("holder").AddComponent<RoutineHolder>().GetHandle<RoutineHolder>();
         return *holder_;
     }
-    engine::Handle<Holder> holder_;
+    engine::Handle<RoutineHolder> holder_;
 };
 
 TEST_F(RoutineTest, FirstStepRunsAtStartThenOnePerFrame) {
@@ -129,7 +129,7 @@ TEST_F(RoutineTest, DeactivatingOwnerStopsRoutine) {
 TEST_F(RoutineTest, StopRoutineFromInsideItself) {
     std::vector<int> out;
     engine::RoutineId id;
-    auto selfStopping = [](std::vector<int>& out, Holder& h, engine::RoutineId& id) -> engine::Routine {
+    auto selfStopping = [](std::vector<int>& out, RoutineHolder& h, engine::RoutineId& id) -> engine::Routine {
         co_yield nullptr;
         out.push_back(1);
         h.StopRoutine(id);

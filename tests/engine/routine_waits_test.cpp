@@ -18,7 +18,7 @@ namespace {
 
 using testing_support::EngineTest;
 
-class Holder : public engine::Component {};
+class WaitingHolder : public engine::Component {};
 
 // Held across a wait: counts its live copies, and its text lives on the heap, so a copy ended
 // twice or read after its end shows in the count or under the sanitizers.
@@ -183,11 +183,11 @@ const std::vector<Pattern>& Patterns() {
 class RoutineWaitsTest : public EngineTest {
 protected:
     void SetUp() override { Held::live = 0; }
-    Holder& MakeHolder() {
-        holder_ = engine().CreateObject("holder").AddComponent<Holder>().GetHandle<Holder>();
+    WaitingHolder& MakeHolder() {
+        holder_ = engine().CreateObject("holder").AddComponent<WaitingHolder>().GetHandle<WaitingHolder>();
         return *holder_;
     }
-    engine::Handle<Holder> holder_;
+    engine::Handle<WaitingHolder> holder_;
 };
 
 TEST_F(RoutineWaitsTest, EachWayOfWaitingResumesWithWhatTheRoutineHolds) {

@@ -29,6 +29,8 @@
 
 namespace {
 
+using testing_support::FindNamed;
+
 constexpr std::string_view kTicket = DataModel::Constants::ResourceIdConstants::TESTDRIVE_TICKET;
 
 class TestdriveTest : public testing_support::GlobalsTest {
@@ -155,13 +157,6 @@ TEST_F(TestdriveTest, WithoutATicketTheTimerRunsStartOpensTheAlertAndTheLightsCo
     EXPECT_EQ(UserProfileExtensions::GetResource(profile(), kTicket), 1) << "the alert spent nothing";
 }
 
-engine::GameObject* Named(engine::GameObject& root, const std::string& name) {
-    if (root.name() == name) return &root;
-    for (engine::GameObject* child : root.children())
-        if (engine::GameObject* found = Named(*child, name)) return found;
-    return nullptr;
-}
-
 // The ticket alert was a stand-in: it never said when the next ticket comes.
 TEST_F(TestdriveTest, TheTicketAlertSaysWhenTheNextTicketComesAndTheBackKeyClosesIt) {
     Tickets(0);
@@ -173,8 +168,8 @@ TEST_F(TestdriveTest, TheTicketAlertSaysWhenTheNextTicketComesAndTheBackKeyClose
     for (DialogController* dialog : engine().FindObjectsOfType<DialogController>())
         if (dialog->IsOpened()) alert = dialog;
     ASSERT_NE(alert, nullptr);
-    engine::GameObject* title = Named(alert->gameObject(), "Title");
-    engine::GameObject* line = Named(alert->gameObject(), "Message");
+    engine::GameObject* title = FindNamed(alert->gameObject(), "Title");
+    engine::GameObject* line = FindNamed(alert->gameObject(), "Message");
     ASSERT_TRUE(title && line);
     EXPECT_EQ(title->GetComponent<engine::ui::Text>()->text, "No test drive ticket");
     const std::string text = line->GetComponent<engine::ui::Text>()->text;

@@ -32,7 +32,7 @@ using namespace testing_support;
 
 namespace {
 
-constexpr const char* kConfiguration = R"({
+constexpr const char* kChampionshipConfiguration = R"({
     "Constants": [{"id": "championship_refresh_time", "value": "5"}, {"id": "season_null_day", "value": "01.01.2024"},
                   {"id": "season_start_time", "value": "0"}, {"id": "season_duration_weeks", "value": "1"}],
     "Cars": [{"id": "m1", "carClass": "cls_a", "active": 1}],
@@ -49,7 +49,7 @@ constexpr const char* kConfiguration = R"({
     ]
 })";
 
-std::string Light(const std::string& nickname, const std::string& playsId = "") {
+std::string ChampionshipLight(const std::string& nickname, const std::string& playsId = "") {
     ChampionshipDailyTopLightData light;
     light.nickname = nickname;
     if (!playsId.empty()) light.sn_account.GPGsId = playsId;
@@ -66,7 +66,7 @@ class ChampionshipBoardsOnlineTest : public OnlineNetworkTest {
 protected:
     ChampionshipBoardsOnlineTest() : database((data.path() / "state.sqlite").string()), server(database) {
         UseServer(server.Url());
-        GlobalData::Configurations = Configurations::Load(kConfiguration);
+        GlobalData::Configurations = Configurations::Load(kChampionshipConfiguration);
         LocalizationManager::ClearCache();
         ChampionshipTemplates::Register();
         SeasonRewardsDialogController::RegisterTemplate();
@@ -75,7 +75,7 @@ protected:
         // The championship was looked at today: the views see no day change.
         User().UserProfileData->ChampionshipLastUpdate = GameDateTime::UtcNow();
         for (auto [uid, value, name] : {std::tuple{"a", 11250, "Ann"}, {"b", 13500, "Bo"}})
-            game_server::GameStore(database).UpdateEntry(Board(1, reset), uid, value, 0, Light(name), "");
+            game_server::GameStore(database).UpdateEntry(Board(1, reset), uid, value, 0, ChampionshipLight(name), "");
         EventManager::AddEventListener("UPDATE_SEASON_OR_CHAMPIONSHIP", Handler());
     }
     ~ChampionshipBoardsOnlineTest() override { EventManager::RemoveEventListener("UPDATE_SEASON_OR_CHAMPIONSHIP", Handler()); }
@@ -124,9 +124,9 @@ protected:
         const DateTime earlier = Before(reset, 36);
         auto store = game_server::GameStore(database);
         const std::string board1 = Board(1, GameDateTime::GetLastDayChampionshipResetTime(yesterday));
-        store.UpdateEntry(board1, "c", 12000, 0, Light("Cy"), "");
-        store.UpdateEntry(board1, self, 12500, 0, Light("Racer"), "");
-        store.UpdateEntry(Board(2, GameDateTime::GetLastDayChampionshipResetTime(earlier)), self, 75500, 0, Light("Racer"), "");
+        store.UpdateEntry(board1, "c", 12000, 0, ChampionshipLight("Cy"), "");
+        store.UpdateEntry(board1, self, 12500, 0, ChampionshipLight("Racer"), "");
+        store.UpdateEntry(Board(2, GameDateTime::GetLastDayChampionshipResetTime(earlier)), self, 75500, 0, ChampionshipLight("Racer"), "");
         Entry(1, yesterday, 12.5f);
         Entry(2, earlier, 75.5f);
         const int gold = UserProfileExtensions::GetResource(User(), "gold");
@@ -194,7 +194,7 @@ TEST_F(ChampionshipBoardsOnlineTest, TheDaysTopListsItsRowsTitlesAndThePlayersOw
     board->Close(false);
 
     // Behind both: the player's row is third, in the list.
-    game_server::GameStore(database).UpdateEntry(Board(1, reset), self, 20000, 0, Light("Racer"), "");
+    game_server::GameStore(database).UpdateEntry(Board(1, reset), self, 20000, 0, ChampionshipLight("Racer"), "");
     board = Open(0);
     ASSERT_TRUE(Pump([&] { return !board->IsPreloader() && board->infiniteScroller->IsInit(); }));
     EXPECT_EQ(board->Board()->GetPlayerNumber(), 3);
@@ -234,8 +234,8 @@ TEST_F(ChampionshipBoardsOnlineTest, AnEndedEntryIsPaidByItsPlaceAndLeavesWithTh
     // Event 1 ended yesterday at place 2; event 2 ran today; event 3, of another slot, ended without a time.
     const DateTime yesterday = Before(reset, 12);
     auto store = game_server::GameStore(database);
-    store.UpdateEntry(Board(1, GameDateTime::GetLastDayChampionshipResetTime(yesterday)), "c", 12000, 0, Light("Cy"), "");
-    store.UpdateEntry(Board(1, GameDateTime::GetLastDayChampionshipResetTime(yesterday)), self, 12500, 0, Light("Racer"), "");
+    store.UpdateEntry(Board(1, GameDateTime::GetLastDayChampionshipResetTime(yesterday)), "c", 12000, 0, ChampionshipLight("Cy"), "");
+    store.UpdateEntry(Board(1, GameDateTime::GetLastDayChampionshipResetTime(yesterday)), self, 12500, 0, ChampionshipLight("Racer"), "");
     Entry(1, yesterday, 12.5f);
     Entry(2, GameDateTime::UtcNow(), 30);
     Entry(3, Before(reset, 3), 0);
@@ -273,7 +273,7 @@ TEST_F(ChampionshipBoardsOnlineTest, ACardWithTodaysTimeShowsThePlaceOnItsEvents
     AddCar(40);
     const std::string self = OwnUid();
     ASSERT_FALSE(self.empty());
-    game_server::GameStore(database).UpdateEntry(Board(1, reset), self, 12000, 0, Light("Racer"), "");
+    game_server::GameStore(database).UpdateEntry(Board(1, reset), self, 12000, 0, ChampionshipLight("Racer"), "");
     Entry(1, GameDateTime::UtcNow(), 12.0f);
     ui->ShowDialog<ChampionshipDialogController>(DialogNameConstants::CHAMPIONSHIP);
     Frames(2);
@@ -289,7 +289,7 @@ TEST_F(ChampionshipBoardsOnlineTest, AResultsDialogClosedWithoutOkKeepsTheEntry)
     ASSERT_FALSE(self.empty());
     const DateTime earlier = Before(reset, 36);
     game_server::GameStore(database).UpdateEntry(Board(2, GameDateTime::GetLastDayChampionshipResetTime(earlier)), self, 75500,
-                                                 0, Light("Racer"), "");
+                                                 0, ChampionshipLight("Racer"), "");
     Entry(2, earlier, 75.5f);
     const int silver = UserProfileExtensions::GetResource(User(), "silver");
     ui->ShowDialog<ChampionshipDialogController>(DialogNameConstants::CHAMPIONSHIP);
@@ -349,7 +349,7 @@ TEST_F(ChampionshipBoardsOnlineTest, TwoEndedEntriesOfASlotAreCollectedInTurnBeh
 TEST_F(ChampionshipBoardsOnlineTest, AtMostFiveSocialRequestsAreInFlight) {
     for (int i = 0; i < 12; ++i)
         game_server::GameStore(database).UpdateEntry(Board(1, reset), "u" + std::to_string(i), 20000 + i, 0,
-                                                     Light("P" + std::to_string(i), "g-" + std::to_string(i)), "");
+                                                     ChampionshipLight("P" + std::to_string(i), "g-" + std::to_string(i)), "");
     // The answers are held back until the test gives them.
     struct Held {
         std::function<void(const std::string&)> name;
@@ -407,7 +407,7 @@ TEST_F(ChampionshipBoardsOnlineTest, TheDebugRefreshShowsTodaysResultAndKeepsThe
     AddCar(40);
     const std::string self = OwnUid();
     ASSERT_FALSE(self.empty());
-    game_server::GameStore(database).UpdateEntry(Board(1, reset), self, 12000, 0, Light("Racer"), "");
+    game_server::GameStore(database).UpdateEntry(Board(1, reset), self, 12000, 0, ChampionshipLight("Racer"), "");
     Entry(1, GameDateTime::UtcNow(), 12.0f);
     auto* board = Open(0);
     ASSERT_TRUE(Pump([&] { return !board->IsPreloader(); }));

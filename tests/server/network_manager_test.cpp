@@ -12,7 +12,7 @@ using namespace testing_support;
 
 namespace {
 
-std::shared_ptr<Request> TimeRequest() {
+std::shared_ptr<Request> ManagerTimeRequest() {
     return std::make_shared<RequestGetParameters>("1", std::vector<std::string>{});
 }
 
@@ -39,8 +39,8 @@ protected:
 TEST_F(NetworkManagerTest, TwoQueuedRequestsGoOutOneAfterTheOther) {
     ScriptedServer server([](const auto& connection, const std::string& frame) { connection->Send(AnswerTo(frame)); });
     UseServer(server.Url());
-    auto first = manager().Queue(TimeRequest());
-    auto second = manager().Queue(TimeRequest());
+    auto first = manager().Queue(ManagerTimeRequest());
+    auto second = manager().Queue(ManagerTimeRequest());
 
     ASSERT_TRUE(Pump([&] { return manager().InProgressCount() == 1; }));
     EXPECT_EQ(first->Request()->rid, 2);
@@ -157,7 +157,7 @@ TEST_F(NetworkManagerTest, AnAnswerAfterItsTimeOutIsDropped) {
         held->held.emplace_back(connection, AnswerTo(frame, {{"late", true}}));
     });
     UseServer(server.Url());
-    auto late = manager().Queue(TimeRequest());
+    auto late = manager().Queue(ManagerTimeRequest());
     ASSERT_TRUE(Pump([&] { return server.frames().Count() == 1; }));
 
     engine().Tick(static_cast<float>(manager().timeoutSeconds));
@@ -172,7 +172,7 @@ TEST_F(NetworkManagerTest, AnAnswerAfterItsTimeOutIsDropped) {
         held->held.clear();  // connections must not outlive their server
     });
     ASSERT_TRUE(WaitForPosted());
-    auto next = manager().Queue(TimeRequest());
+    auto next = manager().Queue(ManagerTimeRequest());
     ASSERT_TRUE(Pump([&] { return next->IsFinished(); }));
     EXPECT_FALSE(late->GetResult());
     const json answer = json::parse(*next->GetResult());
@@ -182,7 +182,7 @@ TEST_F(NetworkManagerTest, AnAnswerAfterItsTimeOutIsDropped) {
 
 TEST_F(NetworkManagerTest, ASocketThatNeverOpensFailsTheQueueEveryTimeOut) {
     UseServer("ws://127.0.0.1:" + std::to_string(ClosedPort()) + "/");
-    auto first = manager().Queue(TimeRequest());
+    auto first = manager().Queue(ManagerTimeRequest());
     auto second = manager().Queue(SlotRequest());
     for (int second_ = 1; second_ < manager().timeoutSeconds; ++second_) engine().Tick(1.0f);
     EXPECT_FALSE(first->IsFinished());
@@ -194,7 +194,7 @@ TEST_F(NetworkManagerTest, ASocketThatNeverOpensFailsTheQueueEveryTimeOut) {
     }
 
     // The countdown starts again for what is queued next.
-    auto third = manager().Queue(TimeRequest());
+    auto third = manager().Queue(ManagerTimeRequest());
     for (int second_ = 1; second_ < manager().timeoutSeconds; ++second_) engine().Tick(1.0f);
     EXPECT_FALSE(third->IsFinished());
     engine().Tick(1.0f);
@@ -204,8 +204,8 @@ TEST_F(NetworkManagerTest, ASocketThatNeverOpensFailsTheQueueEveryTimeOut) {
 TEST_F(NetworkManagerTest, CleaningAndQuittingSettleEveryWaiter) {
     ScriptedServer server([](const auto&, const std::string&) {});
     UseServer(server.Url());
-    auto inFlight = manager().Queue(TimeRequest());
-    auto queued = manager().Queue(TimeRequest());
+    auto inFlight = manager().Queue(ManagerTimeRequest());
+    auto queued = manager().Queue(ManagerTimeRequest());
     ASSERT_TRUE(Pump([&] { return manager().InProgressCount() == 1; }));
     bool continued = false;
     queued->ContinueWith([&] { continued = true; });
@@ -218,7 +218,7 @@ TEST_F(NetworkManagerTest, CleaningAndQuittingSettleEveryWaiter) {
     engine().Tick(1.0f / 60);
     EXPECT_TRUE(continued);
 
-    auto atQuit = manager().Queue(TimeRequest());
+    auto atQuit = manager().Queue(ManagerTimeRequest());
     engine().SendApplicationQuit();
     EXPECT_TRUE(atQuit->IsFinished());
     EXPECT_EQ(atQuit->error, "cancelled");

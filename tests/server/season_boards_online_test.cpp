@@ -24,7 +24,7 @@ using namespace testing_support;
 
 namespace {
 
-constexpr const char* kConfiguration = R"({
+constexpr const char* kSeasonConfiguration = R"({
     "Constants": [
         {"id": "currentSeasonNumber", "value": "7"}, {"id": "season_null_day", "value": "01.01.2024"},
         {"id": "season_start_time", "value": "0"}, {"id": "season_duration_weeks", "value": "1"}
@@ -38,7 +38,7 @@ constexpr const char* kConfiguration = R"({
 
 constexpr const char* kBoard = "league_points_season_7";
 
-std::string Light(const std::string& nickname) {
+std::string SeasonLight(const std::string& nickname) {
     SeasonDefaultTopLightData light;
     light.nickname = nickname;
     light.car_short_info.model = "m1";
@@ -49,13 +49,13 @@ class SeasonBoardsOnlineTest : public OnlineNetworkTest {
 protected:
     SeasonBoardsOnlineTest() : database((data.path() / "state.sqlite").string()), server(database) {
         UseServer(server.Url());
-        GlobalData::Configurations = Configurations::Load(kConfiguration);
+        GlobalData::Configurations = Configurations::Load(kSeasonConfiguration);
         LocalizationManager::ClearCache();
         LeadersBoardDialogController::RegisterTemplates();
         SeasonRewardsDialogController::RegisterTemplate();
         RewardsController::RegisterTemplates();
         for (auto [uid, value, name] : {std::tuple{"a", 200, "Ann"}, {"b", 150, "Bo"}, {"c", 100, "Cy"}})
-            game_server::GameStore(database).UpdateEntry(kBoard, uid, value, 0, Light(name), "");
+            game_server::GameStore(database).UpdateEntry(kBoard, uid, value, 0, SeasonLight(name), "");
     }
 
     LeadersBoardDialogController* Open() {
@@ -132,7 +132,7 @@ TEST_F(SeasonBoardsOnlineTest, AFinishedSeasonPaysByTodaysPlaceOnceAndLeavesItsL
     first->Close(false);
     const std::string self = manager().AuthenticatedWithUid();
     ASSERT_FALSE(self.empty());
-    game_server::GameStore(database).UpdateEntry(kBoard, self, 160, 0, Light("Racer"), "");
+    game_server::GameStore(database).UpdateEntry(kBoard, self, 160, 0, SeasonLight("Racer"), "");
     const int season = DataModelUtils::GetSeasonNumber(GameDateTime::UtcNow());
     auto& records = User().UserProfileData->SeasonRecords;
     records.LeaguePointsParticipated = {season - 1, season - 1};
@@ -159,7 +159,7 @@ TEST_F(SeasonBoardsOnlineTest, AClosedRewardDialogKeepsTheSeason) {
     auto first = Open();
     ASSERT_TRUE(Pump([&] { return Loaded(first); }));
     first->Close(false);
-    game_server::GameStore(database).UpdateEntry(kBoard, manager().AuthenticatedWithUid(), 90, 0, Light("Racer"), "");
+    game_server::GameStore(database).UpdateEntry(kBoard, manager().AuthenticatedWithUid(), 90, 0, SeasonLight("Racer"), "");
     const int season = DataModelUtils::GetSeasonNumber(GameDateTime::UtcNow());
     auto& records = User().UserProfileData->SeasonRecords;
     records.LeaguePointsParticipated = {season - 2, season - 1, season + 1};

@@ -33,6 +33,8 @@
 
 namespace {
 
+using testing_support::FindNamed;
+
 class FirstRunSessionTest : public testing_support::GlobalsTest {
 protected:
     FirstRunSessionTest() {
@@ -167,13 +169,6 @@ TEST_F(FirstClaimScreenTest, NextPastTheLastStepClearsEveryStepAndPreviousComesB
     EXPECT_TRUE(context->StepVinyls.Get());
 }
 
-engine::GameObject* Named(engine::GameObject& object, const std::string& name) {
-    if (object.name() == name) return &object;
-    for (engine::GameObject* child : object.children())
-        if (engine::GameObject* found = Named(*child, name)) return found;
-    return nullptr;
-}
-
 // The wheels and vinyl swatches read "disk_002" and "pack_flame", the configuration's ids.
 TEST_F(FirstClaimScreenTest, WheelAndVinylSwatchesAreNamedNotKnownByTheirIds) {
     auto* screen = Open("Red");
@@ -196,8 +191,8 @@ TEST_F(FirstClaimScreenTest, WheelAndVinylSwatchesAreNamedNotKnownByTheirIds) {
 TEST_F(FirstClaimScreenTest, TheScreenOffersOnlyTheStepsThatHaveAPanel) {
     auto* screen = Open("Red");
     ASSERT_NE(screen, nullptr);
-    engine::GameObject* prev = Named(screen->gameObject(), "Prev");
-    engine::GameObject* next = Named(screen->gameObject(), "Next");
+    engine::GameObject* prev = FindNamed(screen->gameObject(), "Prev");
+    engine::GameObject* next = FindNamed(screen->gameObject(), "Next");
     ASSERT_TRUE(prev && next);
     struct Case {
         const char* step;

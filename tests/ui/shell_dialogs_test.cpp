@@ -21,12 +21,8 @@
 
 namespace {
 
-engine::GameObject* FindNamed(engine::GameObject& root, const std::string& name) {
-    if (root.name() == name) return &root;
-    for (engine::GameObject* child : root.children())
-        if (engine::GameObject* found = FindNamed(*child, name)) return found;
-    return nullptr;
-}
+using testing_support::FindNamed;
+using testing_support::TextOf;
 
 class ShellDialogsTest : public testing_support::GlobalsTest {
 protected:
@@ -112,12 +108,6 @@ TEST_F(ShellDialogsTest, TheHubsResourceBarShowsWhatWasSpentWhileItWasHidden) {
     ASSERT_TRUE(top->gameObject().activeInHierarchy());
     EXPECT_EQ(top->context->Silver.Get(), 380);
     EXPECT_EQ(top->context->Gold.Get(), 65);
-}
-
-std::string TextOf(engine::GameObject& root, const std::string& name) {
-    engine::GameObject* object = FindNamed(root, name);
-    auto* text = object ? object->GetComponent<engine::ui::Text>() : nullptr;
-    return text ? text->text : "(no " + name + ")";
 }
 
 DialogController* OpenDialog() {

@@ -19,22 +19,12 @@
 
 namespace {
 
+using testing_support::FindNamed;
+using testing_support::TextOf;
+
 using namespace ui_testing;
 using engine::GameObject;
 using T = ScreenType;
-
-GameObject* FindNamed(GameObject& root, const std::string& name) {
-    if (root.name() == name) return &root;
-    for (GameObject* child : root.children())
-        if (GameObject* found = FindNamed(*child, name)) return found;
-    return nullptr;
-}
-
-std::string TextOf(GameObject& root, const std::string& name) {
-    GameObject* object = FindNamed(root, name);
-    auto* text = object ? object->GetComponent<engine::ui::Text>() : nullptr;
-    return text ? text->text : "(no " + name + ")";
-}
 
 void Press(GameObject& root, const std::string& name) {
     GameObject* button = FindNamed(root, name);

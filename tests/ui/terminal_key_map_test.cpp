@@ -12,7 +12,7 @@ namespace {
 
 using Kind = TerminalKey::Kind;
 
-UiTreeView View(const std::string& top, const std::vector<std::string>& controls) {
+UiTreeView KeyMapView(const std::string& top, const std::vector<std::string>& controls) {
     UiTreeView view;
     view.top = top;
     for (const std::string& name : controls) view.pressables.push_back({0, name, {}, name, top, {}});
@@ -39,17 +39,17 @@ TEST(TerminalKeyMapTest, EveryRaceControlAndMinigameHasAKeyNamedOnItsLine) {
         TerminalKey key;
         std::string does, named;
     } cases[] = {
-        {View("[screen] Race", {"Nitro"}), up, "hold Nitro", "Space/\u2191 nitro"},
-        {View("[screen] Race", {"Nitro"}), w, "-", "Esc pause"},
-        {View("[screen] Race", {"Up", "Down"}), w, "press Up", "W gear up"},
-        {View("[screen] Race", {"Up", "Down"}), s, "press Down", "S gear down"},
-        {View("[screen] BrakeMinigame", {"Gas", "Brake"}), up, "hold Gas", "\u2191 gas"},
-        {View("[screen] BrakeMinigame", {"Gas", "Brake"}), down, "hold Brake", "\u2193 brake"},
-        {View("[dialog] BrakeStartLights", {"Gas", "Brake"}), up, "hold Gas", "green band"},
-        {View("[screen] Donuts", {"Pedal"}), up, "hold Pedal", "Pulse \u2191"},
-        {View("[screen] RaceFreeRide", {"Gas"}), space, "hold Handbrake", "Space handbrake"},
-        {View("[dialog] RaceStartLightsTachometerMinigame", {"Pedal"}), space, "hold Pedal", "Space: begin, hold Space: revs"},
-        {View("[dialog] RaceTyreMinigame", {"Play", "Skip"}), left, "swipe left", "swipe"},
+        {KeyMapView("[screen] Race", {"Nitro"}), up, "hold Nitro", "Space/\u2191 nitro"},
+        {KeyMapView("[screen] Race", {"Nitro"}), w, "-", "Esc pause"},
+        {KeyMapView("[screen] Race", {"Up", "Down"}), w, "press Up", "W gear up"},
+        {KeyMapView("[screen] Race", {"Up", "Down"}), s, "press Down", "S gear down"},
+        {KeyMapView("[screen] BrakeMinigame", {"Gas", "Brake"}), up, "hold Gas", "\u2191 gas"},
+        {KeyMapView("[screen] BrakeMinigame", {"Gas", "Brake"}), down, "hold Brake", "\u2193 brake"},
+        {KeyMapView("[dialog] BrakeStartLights", {"Gas", "Brake"}), up, "hold Gas", "green band"},
+        {KeyMapView("[screen] Donuts", {"Pedal"}), up, "hold Pedal", "Pulse \u2191"},
+        {KeyMapView("[screen] RaceFreeRide", {"Gas"}), space, "hold Handbrake", "Space handbrake"},
+        {KeyMapView("[dialog] RaceStartLightsTachometerMinigame", {"Pedal"}), space, "hold Pedal", "Space: begin, hold Space: revs"},
+        {KeyMapView("[dialog] RaceTyreMinigame", {"Play", "Skip"}), left, "swipe left", "swipe"},
     };
     for (const auto& c : cases) {
         const KeyMap map = TerminalKeyMaps::For(c.view);
@@ -59,14 +59,14 @@ TEST(TerminalKeyMapTest, EveryRaceControlAndMinigameHasAKeyNamedOnItsLine) {
 }
 
 TEST(TerminalKeyMapTest, KeysTypeOnOtherViewsAndOnTheMinigameDialogsOtherKeysDo) {
-    EXPECT_TRUE(TerminalKeyMaps::For(View("[screen] Map", {"Race"})).view.empty());
-    EXPECT_TRUE(TerminalKeyMaps::For(View("[dialog] Pause", {"Resume"})).view.empty()) << "a dialog over the race";
-    EXPECT_EQ(TerminalKeyMaps::For(View("[screen] CarClaim", {"Tap"})).keysLine,
+    EXPECT_TRUE(TerminalKeyMaps::For(KeyMapView("[screen] Map", {"Race"})).view.empty());
+    EXPECT_TRUE(TerminalKeyMaps::For(KeyMapView("[dialog] Pause", {"Resume"})).view.empty()) << "a dialog over the race";
+    EXPECT_EQ(TerminalKeyMaps::For(KeyMapView("[screen] CarClaim", {"Tap"})).keysLine,
               "Keys: number+Enter press \u00b7 Esc back \u00b7 quit")
         << "where keys type, the first press is named";
-    EXPECT_EQ(TerminalKeyMaps::For(View("[dialog] Pause", {"Resume"})).keysLine, "Keys: number+Enter press \u00b7 Esc back \u00b7 quit");
-    EXPECT_FALSE(TerminalKeyMaps::For(View("[screen] Race", {})).othersType);
-    EXPECT_TRUE(TerminalKeyMaps::For(View("[dialog] RaceTyreMinigame", {})).othersType) << "Play and Skip are typed";
+    EXPECT_EQ(TerminalKeyMaps::For(KeyMapView("[dialog] Pause", {"Resume"})).keysLine, "Keys: number+Enter press \u00b7 Esc back \u00b7 quit");
+    EXPECT_FALSE(TerminalKeyMaps::For(KeyMapView("[screen] Race", {})).othersType);
+    EXPECT_TRUE(TerminalKeyMaps::For(KeyMapView("[dialog] RaceTyreMinigame", {})).othersType) << "Play and Skip are typed";
 }
 
 }  // namespace

@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr float k30 = 1.0f / 30;
+using testing_support::k30;
 
 class DonutsCameraTest : public testing_support::EngineTest {
 protected:

@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr float k60 = 1.0f / 60;
+using testing_support::k60;
 constexpr const char* kFlat = R"({"items": [{"name": "FreeRaceCamera", "fov": 50, "offset": {"x": 0, "y": 0},
   "distanceRestraint": {"Default180": 6, "Default90": 8, "MinDelta": -2, "MaxDelta": 4},
   "angleXRestraint": {"Min": 5, "Max": 30, "Default": 12}}]})";

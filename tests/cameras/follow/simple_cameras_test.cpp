@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr float k30 = 1.0f / 30;
+using testing_support::k30;
 
 class SimpleCamerasTest : public testing_support::EngineTest {
 protected:

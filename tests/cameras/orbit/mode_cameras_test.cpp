@@ -19,7 +19,7 @@
 
 namespace {
 
-constexpr float k60 = 1.0f / 60;
+using testing_support::k60;
 using engine::WorldPose::Position;
 using engine::WorldPose::Rotation;
 

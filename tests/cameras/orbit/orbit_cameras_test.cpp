@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr float k60 = 1.0f / 60;
+using testing_support::k60;
 
 // "a" and "b" differ in every framing value; "arc" is a limited yaw arc of 60..120.
 constexpr const char* kSettings = R"({"items": [

@@ -9,11 +9,11 @@
 
 namespace {
 
-const std::vector<float> kLanes{-3.5f, 0, 3.5f};
+const std::vector<float> kSteeringLanes{-3.5f, 0, 3.5f};
 
 void Steer(LaneSteering& car, float steering, float seconds, float control = 1) {
     const long steps = std::lround(seconds / 0.02f);
-    for (long i = 0; i < steps; ++i) car.Step(kLanes, steering, control, 0.02f);
+    for (long i = 0; i < steps; ++i) car.Step(kSteeringLanes, steering, control, 0.02f);
 }
 
 TEST(LaneSteeringTest, SteeringCrossesOntoTheNeighbourLaneOnceNearerToIt) {
@@ -40,11 +40,11 @@ TEST(LaneSteeringTest, ControlSetsTheRateAndBadInputMovesNothing) {
     EXPECT_NEAR(slow.offset, 1.25f, 1e-4f);
     LaneSteering car{1, 0.5f};
     car.Step({}, 1, 1, 0.02f);
-    car.Step(kLanes, NAN, 1, 0.02f);
-    car.Step(kLanes, 1, 1, 0);
+    car.Step(kSteeringLanes, NAN, 1, 0.02f);
+    car.Step(kSteeringLanes, 1, 1, 0);
     EXPECT_FLOAT_EQ(car.offset, 0.5f);
     LaneSteering stray{7, 0};
-    stray.Step(kLanes, 0, 1, 0.02f);
+    stray.Step(kSteeringLanes, 0, 1, 0.02f);
     EXPECT_EQ(stray.lane, 1) << "a lane number beyond the lanes is the nearest one";
 }
 

@@ -27,15 +27,10 @@
 
 namespace {
 
+using testing_support::FindNamed;
+
 using engine::GameObject;
 namespace ui = engine::ui;
-
-GameObject* FindNamed(GameObject& root, const std::string& name) {
-    if (root.name() == name) return &root;
-    for (GameObject* child : root.children())
-        if (GameObject* found = FindNamed(*child, name)) return found;
-    return nullptr;
-}
 
 /// Counts how often its object became active.
 class EnableCounter : public engine::Component {

@@ -37,7 +37,7 @@
 namespace {
 
 /// Stands in for the screens the lists open, keeping their data.
-class RecordingScreen : public ScreenController {
+class ListsScreen : public ScreenController {
 public:
     void Initialize(const std::any& data) override {
         ScreenController::Initialize(data);
@@ -65,7 +65,7 @@ protected:
         for (ScreenType type : {ScreenType::Map, ScreenType::CarClaim, ScreenType::Garage, ScreenType::CarUpgradeCards, ScreenType::Showcase})
             engine::ui::RegisterTemplate("Ui/Screens/" + ToString(type), [](engine::GameObject& root) {
                 root.AddComponent<engine::ui::RectTransform>();
-                root.AddComponent<RecordingScreen>();
+                root.AddComponent<ListsScreen>();
             });
         engine().CreateObject("CarContextManager").AddComponent<CarContextManager>();
         ui = &engine().CreateObject("UiController").AddComponent<UiController>();
@@ -111,7 +111,7 @@ protected:
     void Behind() { Frames(60, 0.05f); }
     ScreenController* Top() { return ui->GetCurrentScreen(); }
     std::string Received() {
-        auto* screen = dynamic_cast<RecordingScreen*>(Top());
+        auto* screen = dynamic_cast<ListsScreen*>(Top());
         return screen ? screen->received : "";
     }
     int Count(const std::string& name) const { return static_cast<int>(std::count(events.begin(), events.end(), name)); }

@@ -31,9 +31,9 @@
 
 namespace {
 
-class RecordingScreen : public ScreenController {};
+class StarsScreen : public ScreenController {};
 
-constexpr const char* kEvents[] = {"SAVE_GAME", "CAR_TECH_UPDATED", CarStarsUpgradeInfoDialogController::kPriceEvent,
+constexpr const char* kStarsEvents[] = {"SAVE_GAME", "CAR_TECH_UPDATED", CarStarsUpgradeInfoDialogController::kPriceEvent,
                                    LogAppBasicEvent::ID};
 
 class Stars : public testing_support::GlobalsTest {
@@ -45,14 +45,14 @@ protected:
         car = Own("hatch_gt", 1);
         Profile().ActiveCarModel = "hatch_gt";
         Profile().Resources.clear();
-        for (const char* name : kEvents) EventManager::AddEventListener(name, Handler());
+        for (const char* name : kStarsEvents) EventManager::AddEventListener(name, Handler());
         CareerTemplates::RegisterMenuScene(engine());
         StarTemplates::Register();
         for (ScreenType type : {ScreenType::Map, ScreenType::Garage, ScreenType::GarageTour, ScreenType::CarUpgradeCards,
                                 ScreenType::CarUpgradeCardsTour})
             engine::ui::RegisterTemplate("Ui/Screens/" + ToString(type), [](engine::GameObject& root) {
                 root.AddComponent<engine::ui::RectTransform>();
-                root.AddComponent<RecordingScreen>();
+                root.AddComponent<StarsScreen>();
             });
         engine().CreateObject("CarContextManager").AddComponent<CarContextManager>();
         ui = &engine().CreateObject("UiController").AddComponent<UiController>();
@@ -60,7 +60,7 @@ protected:
         CarContextManager::Instance()->CreateListCars();
     }
     ~Stars() override {
-        for (const char* name : kEvents) EventManager::RemoveEventListener(name, Handler());
+        for (const char* name : kStarsEvents) EventManager::RemoveEventListener(name, Handler());
         GlobalData::UserProfile.reset();
     }
 

@@ -38,12 +38,14 @@
 
 namespace {
 
-class RecordingScreen : public ScreenController {};
+using testing_support::FindNamed;
 
-constexpr const char* kEvents[] = {"SAVE_GAME", "CAR_TECH_UPDATED", "CARD_INSTALL", "CARD_UPGRADE", "CLOSE_ALL_DIALOGS",
+class CardsScreen : public ScreenController {};
+
+constexpr const char* kCardsEvents[] = {"SAVE_GAME", "CAR_TECH_UPDATED", "CARD_INSTALL", "CARD_UPGRADE", "CLOSE_ALL_DIALOGS",
                                    "UPDATE_CARD_PART_UPGRADE_PRICE"};
-constexpr const char* kCommon = "uc_engine_common_vortex";
-constexpr const char* kRare = "uc_engine_rare_vortex";
+constexpr const char* kCommonCard = "uc_engine_common_vortex";
+constexpr const char* kRareCard = "uc_engine_rare_vortex";
 constexpr const char* kEpic = "uc_engine_epic_kinetic";
 
 class UpgradeCards : public testing_support::GlobalsTest {
@@ -57,21 +59,21 @@ protected:
         Profile().TutorialProgress = static_cast<TutorialStage>(100000);
         // The tuning track's record, which the screen would otherwise make (and save) on opening.
         Profile().CarTunings.push_back({std::string("hatch_gt"), 0});
-        for (const char* name : kEvents) EventManager::AddEventListener(name, Handler());
+        for (const char* name : kCardsEvents) EventManager::AddEventListener(name, Handler());
         CareerTemplates::RegisterMenuScene(engine());
         GarageTemplates::Register();
         CarUpgradeCardsTemplate::Register();
         for (ScreenType type : {ScreenType::Map, ScreenType::Garage, ScreenType::CarClaim})
             engine::ui::RegisterTemplate("Ui/Screens/" + ToString(type), [](engine::GameObject& root) {
                 root.AddComponent<engine::ui::RectTransform>();
-                root.AddComponent<RecordingScreen>();
+                root.AddComponent<CardsScreen>();
             });
         engine().CreateObject("CarContextManager").AddComponent<CarContextManager>();
         ui = &engine().CreateObject("UiController").AddComponent<UiController>();
         Frames(1);
     }
     ~UpgradeCards() override {
-        for (const char* name : kEvents) EventManager::RemoveEventListener(name, Handler());
+        for (const char* name : kCardsEvents) EventManager::RemoveEventListener(name, Handler());
         GlobalData::UserProfile.reset();
     }
 
@@ -152,17 +154,17 @@ protected:
 };
 
 TEST_F(UpgradeCards, TheInventoryListsBestFirstAndMarksItsCardsSeenOnce) {
-    Card(kCommon, 1, 0);   // shown level 5
+    Card(kCommonCard, 1, 0);   // shown level 5
     Card(kEpic, 1, 0);     // shown level 3
-    Card(kRare, 2, 0);     // shown level 5, rarer than the common
+    Card(kRareCard, 2, 0);     // shown level 5, rarer than the common
     Card("uc_nitro_common_vortex", 1, 0);
     CarUpgradeCardsController* screen = OpenSlot(0);
     ASSERT_TRUE(screen->IsInventoryOpen());
-    EXPECT_EQ(ItemIds(*screen), (std::vector<std::string>{kRare, kCommon, kEpic}));
+    EXPECT_EQ(ItemIds(*screen), (std::vector<std::string>{kRareCard, kCommonCard, kEpic}));
     EXPECT_EQ(Count("SAVE_GAME"), 1);
-    for (const char* id : {kRare, kCommon, kEpic}) EXPECT_EQ(Find(id)->CarModels, std::vector<std::string>{"hatch_gt"});
+    for (const char* id : {kRareCard, kCommonCard, kEpic}) EXPECT_EQ(Find(id)->CarModels, std::vector<std::string>{"hatch_gt"});
     EXPECT_TRUE(Find("uc_nitro_common_vortex")->CarModels.empty()) << "another type is not seen";
-    EXPECT_EQ(screen->SelectedCard(), Item(*screen, kRare)) << "an empty slot selects the first card";
+    EXPECT_EQ(screen->SelectedCard(), Item(*screen, kRareCard)) << "an empty slot selects the first card";
 
     // Tapping the selected slot closes; opening again saves nothing more.
     screen->Slots()[0]->OnClickFilter();
@@ -176,15 +178,15 @@ TEST_F(UpgradeCards, TheInventoryListsBestFirstAndMarksItsCardsSeenOnce) {
 }
 
 TEST_F(UpgradeCards, InstallThenRemoveSaveAndAnnounceInOrder) {
-    Card(kCommon, 1, 0);
-    Card(kRare, 1, 0);
+    Card(kCommonCard, 1, 0);
+    Card(kRareCard, 1, 0);
     CarUpgradeCardsController* screen = OpenSlot(0);
-    screen->OnCardSelect(*Item(*screen, kRare));
+    screen->OnCardSelect(*Item(*screen, kRareCard));
     EXPECT_TRUE(screen->context->IsShowInventoryInstallButton.Get());
     events.clear();
     const int cogBefore = CarDataExtensions::GetCog(car.get(), true, true);
     screen->OnClickInstall();
-    EXPECT_EQ(car->UpgradeCards[0], kRare);
+    EXPECT_EQ(car->UpgradeCards[0], kRareCard);
     // The rating rose: the car's state grants that many tuning points to its tuning record,
     // saving once more while "CAR_TECH_UPDATED" is heard.
     const int rise = CarDataExtensions::GetCog(car.get(), true, true) - cogBefore;
@@ -199,7 +201,7 @@ TEST_F(UpgradeCards, InstallThenRemoveSaveAndAnnounceInOrder) {
     screen->Slots()[0]->OnClickFilter();
     Settle();
     ASSERT_TRUE(screen->SelectedCard());
-    EXPECT_EQ(screen->SelectedCard()->CardId(), kRare);
+    EXPECT_EQ(screen->SelectedCard()->CardId(), kRareCard);
     EXPECT_TRUE(screen->SelectedCard()->IsInstalled());
     EXPECT_TRUE(screen->SelectedCard()->CogAdditional().empty());
     EXPECT_TRUE(screen->context->IsShowInventoryUnintallButton.Get());
@@ -221,12 +223,12 @@ TEST_F(UpgradeCards, InstallThenRemoveSaveAndAnnounceInOrder) {
 }
 
 TEST_F(UpgradeCards, ACardShowsTheRatingItWouldBringWithItsSign) {
-    Card(kCommon, 1, 0);
+    Card(kCommonCard, 1, 0);
     CarUpgradeCardsController* screen = OpenSlot(0);
-    CardPartInventoryContainer* item = Item(*screen, kCommon);
+    CardPartInventoryContainer* item = Item(*screen, kCommonCard);
     const int now = CarDataExtensions::GetCog(car.get(), false, true);
     DataModel::CarData copy = DataModel::CarData::Copy(*car);
-    copy.UpgradeCards[0] = kCommon;
+    copy.UpgradeCards[0] = kCommonCard;
     const int with = CarDataExtensions::GetCog(&copy, false, true);
     ASSERT_GT(with, now);
     EXPECT_EQ(item->CogAdditional(), "+" + std::to_string(with - now));
@@ -236,17 +238,17 @@ TEST_F(UpgradeCards, ACardShowsTheRatingItWouldBringWithItsSign) {
 
 TEST_F(UpgradeCards, SlotMarkersCountCardsToInstallAndBetterUnseenOnes) {
     for (const char* id : {"uc_gearbox_common_vortex", "uc_gearbox_common_kinetic", "uc_gearbox_rare_vortex"}) Card(id, 1, 0);
-    Card(kCommon, 1, 0);
-    Card(kRare, 2, 0);    // shown level 5, as the common: rarer
+    Card(kCommonCard, 1, 0);
+    Card(kRareCard, 2, 0);    // shown level 5, as the common: rarer
     Card(kEpic, 3, 0);    // shown level 5, rarer still
-    car->UpgradeCards[0] = kCommon;
-    Find(kCommon)->CarModels.push_back("hatch_gt");
+    car->UpgradeCards[0] = kCommonCard;
+    Find(kCommonCard)->CarModels.push_back("hatch_gt");
     CarUpgradeCardsController* screen = Open();
     auto slots = screen->Slots();
     EXPECT_EQ(slots[2]->context->MarkerCount.Get(), "3");
     EXPECT_TRUE(slots[2]->context->IsMarkerCanInstall.Get());
     EXPECT_EQ(slots[0]->context->MarkerCount.Get(), "1");
-    EXPECT_EQ(slots[0]->context->newCardsList, (std::vector<std::string>{kRare, kEpic}));
+    EXPECT_EQ(slots[0]->context->newCardsList, (std::vector<std::string>{kRareCard, kEpic}));
     EXPECT_TRUE(slots[0]->context->IsMarkerNewPart.Get());
     EXPECT_FALSE(slots[0]->context->IsMarkerCanUpgrade.Get());
 
@@ -258,7 +260,7 @@ TEST_F(UpgradeCards, SlotMarkersCountCardsToInstallAndBetterUnseenOnes) {
     Settle();
     EXPECT_FALSE(slots[0]->context->IsMarkerNewPart.Get());
     EXPECT_FALSE(slots[0]->context->IsMarkerCanUpgrade.Get());
-    Profile().Resources[kCommon] = 2;
+    Profile().Resources[kCommonCard] = 2;
     Profile().Resources["silver"] = 0;
     screen->RefreshSlots(false);
     EXPECT_TRUE(slots[0]->context->IsMarkerCanUpgrade.Get()) << "money plays no part";
@@ -278,7 +280,7 @@ TEST_F(UpgradeCards, TheGearboxTutorialEventPressesTheGearboxSlotAlone) {
 
 TEST_F(UpgradeCards, InventoryMarkerCountLeavesOutTheLastStep) {
     // Common rows step [2, 4, 10, 20, 50].
-    Card(kCommon, 2, 4);
+    Card(kCommonCard, 2, 4);
     Card("uc_engine_common_kinetic", 5, 500);
     Card("uc_nitro_common_vortex", 3, 9);
     EXPECT_EQ(CardSlotUtils::InventoryMarkerCount(Profile().CarUpgradeCards), 1);
@@ -290,7 +292,7 @@ TEST_F(UpgradeCards, InventoryMarkerCountLeavesOutTheLastStep) {
 TEST_F(UpgradeCards, SlotLevelsCostTheirPriceInSilver) {
     const CarConfig* stock = ConfigurationsExtensions::GetStockConfiguration(*car);
     ASSERT_EQ(stock->slotsUnlockPrice.size(), 9u) << "a slot reaches the level 10 of a card";
-    Card(kCommon, 1, 0);  // shown level 5
+    Card(kCommonCard, 1, 0);  // shown level 5
     car->SlotLevels[0] = 3;
     CarUpgradeCardsController* screen = OpenSlot(0);
     const int price = stock->slotsUnlockPrice[2];
@@ -315,12 +317,12 @@ TEST_F(UpgradeCards, SlotLevelsCostTheirPriceInSilver) {
     car->SlotLevels[0] = 7;
     screen->OnClickUpgradeSlot(true);
     EXPECT_EQ(car->SlotLevels[0], 7);
-    EXPECT_EQ(car->UpgradeCards[0], kCommon);
+    EXPECT_EQ(car->UpgradeCards[0], kCommonCard);
     EXPECT_EQ(Profile().Resources["silver"], 0);
 }
 
 TEST_F(UpgradeCards, UpToTheCardsLevelPaysEveryStepThenInstalls) {
-    Card(kCommon, 1, 0);  // shown level 5
+    Card(kCommonCard, 1, 0);  // shown level 5
     CarUpgradeCardsController* screen = OpenSlot(0);
     const CarConfig* stock = ConfigurationsExtensions::GetStockConfiguration(*car);
     const int price = stock->slotsUnlockPrice[0] + stock->slotsUnlockPrice[1] + stock->slotsUnlockPrice[2] +
@@ -329,20 +331,20 @@ TEST_F(UpgradeCards, UpToTheCardsLevelPaysEveryStepThenInstalls) {
     screen->OnClickUpgradeSlot(true);
     EXPECT_EQ(car->SlotLevels[0], 5);
     EXPECT_EQ(Profile().Resources["silver"], 7);
-    EXPECT_EQ(car->UpgradeCards[0], kCommon);
+    EXPECT_EQ(car->UpgradeCards[0], kCommonCard);
 }
 
 TEST_F(UpgradeCards, TheCardDialogUpgradesSpendingTheStepAndClosesTrue) {
-    auto& card = Card(kCommon, 2, 5);
+    auto& card = Card(kCommonCard, 2, 5);
     card.CarModels = {"hatch_gt", "coupe_84"};
     const CarUpgradeCardsConfig* row = GlobalData::Configurations->CarUpgradeCards.data();
     for (const auto& r : GlobalData::Configurations->CarUpgradeCards)
-        if (r.id == kCommon) row = &r;
+        if (r.id == kCommonCard) row = &r;
     Profile().Resources["silver"] = 10000;
     Profile().Resources["xp"] = 0;
     auto* dialog = ui->ShowDialog<CarCardInfoController>("CarCardInfo");
     ASSERT_TRUE(dialog);
-    dialog->Initialize(kCommon, true, false);
+    dialog->Initialize(kCommonCard, true, false);
     EXPECT_TRUE(dialog->context->IsReadyToUpgrade.Get());
     EXPECT_EQ(dialog->context->Exp.Get(), std::to_string(row->xpPerLevel[1]));
     EXPECT_FALSE(dialog->context->Items.empty());
@@ -350,9 +352,9 @@ TEST_F(UpgradeCards, TheCardDialogUpgradesSpendingTheStepAndClosesTrue) {
     dialog->UpgradeLevel();
     dialog->UpgradeLevel();  // a second press while applying does nothing
     Frames(3);
-    EXPECT_EQ(Find(kCommon)->Level, 3);
-    EXPECT_TRUE(Find(kCommon)->CarModels.empty());
-    EXPECT_EQ(Profile().Resources[kCommon], 5 - row->cardsPerLevel[1]);
+    EXPECT_EQ(Find(kCommonCard)->Level, 3);
+    EXPECT_TRUE(Find(kCommonCard)->CarModels.empty());
+    EXPECT_EQ(Profile().Resources[kCommonCard], 5 - row->cardsPerLevel[1]);
     EXPECT_EQ(Profile().Resources["silver"], 10000 - ConfigurationsUtils::ParseResource(row->pricePerLevel[1]).Amount);
     EXPECT_EQ(Profile().Resources["xp"], row->xpPerLevel[1]);
     const auto tail = Without("UPDATE_CARD_PART_UPGRADE_PRICE");
@@ -363,30 +365,30 @@ TEST_F(UpgradeCards, TheCardDialogUpgradesSpendingTheStepAndClosesTrue) {
 TEST_F(UpgradeCards, TheCardDialogsRefusals) {
     Profile().Resources["silver"] = 0;
     Profile().Resources["xp"] = 0;
-    Card(kCommon, 1, 0);                 // duplicates and price both missing
-    Card(kRare, 7, 0);                   // the last level of six steps
+    Card(kCommonCard, 1, 0);                 // duplicates and price both missing
+    Card(kRareCard, 7, 0);                   // the last level of six steps
     Card("uc_engine_legend_vortex", 8, 500);  // shown level 9: locked by the player's level
     auto open = [this](const std::string& id) {
         auto* dialog = ui->ShowDialog<CarCardInfoController>("CarCardInfo");
         dialog->Initialize(id, true, false);
         return dialog;
     };
-    CarCardInfoController* dialog = open(kCommon);
+    CarCardInfoController* dialog = open(kCommonCard);
     EXPECT_TRUE(dialog->context->NotEnoughtCardsToUpgrade.Get());
     EXPECT_FALSE(dialog->context->NotEnoughMoneyToUpgrade.Get()) << "one reason at a time";
     dialog->UpgradeLevel();
     Frames(1);
     EXPECT_TRUE(Opened("SilverAlert")) << "a missing price opens the alert whatever else is missing";
-    EXPECT_EQ(Find(kCommon)->Level, 1);
+    EXPECT_EQ(Find(kCommonCard)->Level, 1);
     dialog->Close(false);
 
     events.clear();
-    dialog = open(kRare);
+    dialog = open(kRareCard);
     EXPECT_FALSE(dialog->context->IsNotMaxLvl.Get());
     EXPECT_EQ(Count("UPDATE_CARD_PART_UPGRADE_PRICE"), 0) << "no price at the last level";
     dialog->UpgradeLevel();
     Frames(2);
-    EXPECT_EQ(Find(kRare)->Level, 7);
+    EXPECT_EQ(Find(kRareCard)->Level, 7);
     EXPECT_TRUE(dialog->IsOpened());
     dialog->Close(false);
 
@@ -399,40 +401,33 @@ TEST_F(UpgradeCards, TheCardDialogsRefusals) {
 }
 
 TEST_F(UpgradeCards, TheDialogInstallsOnTheActiveCarAndRemovesFromIt) {
-    Card(kCommon, 1, 0);
-    car->UpgradeCards[0] = kRare;
+    Card(kCommonCard, 1, 0);
+    car->UpgradeCards[0] = kRareCard;
     auto* dialog = ui->ShowDialog<CarCardInfoController>("CarCardInfo");
-    dialog->Initialize(kCommon, true, false);
+    dialog->Initialize(kCommonCard, true, false);
     events.clear();
     dialog->InstallHandler();
-    EXPECT_EQ(car->UpgradeCards[0], kCommon) << "replaces the card there";
+    EXPECT_EQ(car->UpgradeCards[0], kCommonCard) << "replaces the card there";
     EXPECT_EQ(Without("UPDATE_CARD_PART_UPGRADE_PRICE"), (std::vector<std::string>{"SAVE_GAME", "CAR_TECH_UPDATED"}));
     dialog = ui->ShowDialog<CarCardInfoController>("CarCardInfo");
-    dialog->Initialize(kCommon, false, true);
+    dialog->Initialize(kCommonCard, false, true);
     EXPECT_TRUE(dialog->context->CanRemove.Get());
     dialog->UnistallHandler();
     EXPECT_FALSE(car->UpgradeCards[0].has_value());
 
     // A card list of a car preparation opens it for a card that may not be on the active car:
     // removing must not empty the slot of the card that is.
-    car->UpgradeCards[0] = kRare;
+    car->UpgradeCards[0] = kRareCard;
     dialog = ui->ShowDialog<CarCardInfoController>("CarCardInfo");
-    dialog->Initialize(kCommon, false, false);
+    dialog->Initialize(kCommonCard, false, false);
     EXPECT_FALSE(dialog->context->CanRemove.Get());
     dialog->UnistallHandler();
-    EXPECT_EQ(car->UpgradeCards[0], kRare);
+    EXPECT_EQ(car->UpgradeCards[0], kRareCard);
 }
 
 /// The first object named `name` at or below `from`.
-engine::GameObject* Named(engine::GameObject& from, const std::string& name) {
-    if (from.name() == name) return &from;
-    for (engine::GameObject* child : from.children())
-        if (engine::GameObject* found = Named(*child, name)) return found;
-    return nullptr;
-}
-
 void PressButton(engine::GameObject& under, const std::string& name) {
-    engine::GameObject* object = Named(under, name);
+    engine::GameObject* object = FindNamed(under, name);
     ASSERT_TRUE(object) << name;
     auto* button = object->GetComponent<engine::ui::Button>();
     ASSERT_TRUE(button) << name;
@@ -440,19 +435,19 @@ void PressButton(engine::GameObject& under, const std::string& name) {
 }
 
 TEST_F(UpgradeCards, AFilledSlotsCardButtonOpensItsCardFromTheGarage) {
-    Card(kCommon, 1, 0);
-    car->UpgradeCards[0] = kCommon;
+    Card(kCommonCard, 1, 0);
+    car->UpgradeCards[0] = kCommonCard;
     CarUpgradeCardsController* screen = Open();
     engine::GameObject& engineSlot = screen->Slots()[0]->gameObject();
     engine::GameObject& nitroSlot = screen->Slots()[1]->gameObject();
-    ASSERT_TRUE(Named(engineSlot, "Details"));
-    EXPECT_TRUE(Named(engineSlot, "Details")->activeSelf());
-    EXPECT_FALSE(Named(nitroSlot, "Details")->activeSelf()) << "an empty slot offers no card";
-    PressButton(*Named(engineSlot, "Details"), "Card");
+    ASSERT_TRUE(FindNamed(engineSlot, "Details"));
+    EXPECT_TRUE(FindNamed(engineSlot, "Details")->activeSelf());
+    EXPECT_FALSE(FindNamed(nitroSlot, "Details")->activeSelf()) << "an empty slot offers no card";
+    PressButton(*FindNamed(engineSlot, "Details"), "Card");
     Frames(1);
     auto* dialog = engine().FindObjectOfType<CarCardInfoController>();
     ASSERT_TRUE(dialog);
-    EXPECT_EQ(dialog->cardId, kCommon);
+    EXPECT_EQ(dialog->cardId, kCommonCard);
     EXPECT_TRUE(dialog->context->ByGarage.Get());
     EXPECT_FALSE(dialog->context->CanInstall.Get()) << "from the slot it offers Remove";
     dialog->Close(false);

@@ -32,8 +32,11 @@
 
 namespace {
 
+using testing_support::FindNamed;
+using testing_support::TextOf;
+
 /// Stands in for the screens the garage opens, keeping their data.
-class RecordingScreen : public ScreenController {
+class GarageScreenRecorder : public ScreenController {
 public:
     void Initialize(const std::any& data) override {
         ScreenController::Initialize(data);
@@ -42,7 +45,7 @@ public:
     std::string received;
 };
 
-constexpr const char* kEvents[] = {"ACTIVE_CAR_MODEL_CHANGED", "SAVE_GAME", "CLOSE_ALL_DIALOGS", "CAR_FUEL_UPDATED",
+constexpr const char* kGarageEvents[] = {"ACTIVE_CAR_MODEL_CHANGED", "SAVE_GAME", "CLOSE_ALL_DIALOGS", "CAR_FUEL_UPDATED",
                                    "CAR_HEALTH_UPDATED", ProfileResourcesChangedEvent::ID};
 
 class GarageScreen : public testing_support::GlobalsTest {
@@ -53,20 +56,20 @@ protected:
         GlobalData::UserProfile = std::make_shared<UserData>();
         Own("hatch_gt");
         Profile().ActiveCarModel = "hatch_gt";
-        for (const char* name : kEvents) EventManager::AddEventListener(name, Handler());
+        for (const char* name : kGarageEvents) EventManager::AddEventListener(name, Handler());
         CareerTemplates::RegisterMenuScene(engine());
         GarageTemplates::Register();
         for (ScreenType type : {ScreenType::Map, ScreenType::CarClaim, ScreenType::CarUpgradeCards})
             engine::ui::RegisterTemplate("Ui/Screens/" + ToString(type), [](engine::GameObject& root) {
                 root.AddComponent<engine::ui::RectTransform>();
-                root.AddComponent<RecordingScreen>();
+                root.AddComponent<GarageScreenRecorder>();
             });
         engine().CreateObject("CarContextManager").AddComponent<CarContextManager>();
         ui = &engine().CreateObject("UiController").AddComponent<UiController>();
         Frames(1);
     }
     ~GarageScreen() override {
-        for (const char* name : kEvents) EventManager::RemoveEventListener(name, Handler());
+        for (const char* name : kGarageEvents) EventManager::RemoveEventListener(name, Handler());
         GlobalData::UserProfile.reset();
     }
 
@@ -85,7 +88,7 @@ protected:
     }
     /// Long enough for the loading overlay the ways out wait behind.
     void Behind() { Frames(60, 0.05f); }
-    RecordingScreen* Top() { return dynamic_cast<RecordingScreen*>(ui->GetCurrentScreen()); }
+    GarageScreenRecorder* Top() { return dynamic_cast<GarageScreenRecorder*>(ui->GetCurrentScreen()); }
     ScreenType TopType() { return ui->GetCurrentScreen() ? ui->GetCurrentScreen()->Type : ScreenType::Benchmark; }
 
     void OnEvent(Events::Event& e) {
@@ -102,19 +105,6 @@ protected:
     std::vector<std::string> events;
 };
 
-engine::GameObject* Named(engine::GameObject& root, const std::string& name) {
-    if (root.name() == name) return &root;
-    for (engine::GameObject* child : root.children())
-        if (engine::GameObject* found = Named(*child, name)) return found;
-    return nullptr;
-}
-
-std::string TextOf(engine::GameObject& root, const std::string& name) {
-    engine::GameObject* object = Named(root, name);
-    auto* text = object ? object->GetComponent<engine::ui::Text>() : nullptr;
-    return text ? text->text : "(no " + name + ")";
-}
-
 // The purchase question had no body: it shows the gold price it is given and answers yes or no.
 TEST_F(GarageScreen, TheCarPurchaseQuestionShowsItsGoldPriceAndReturnsTheAnswer) {
     for (const auto& [button, answer] : {std::pair{"Buy", true}, std::pair{"Cancel", false}}) {
@@ -126,7 +116,7 @@ TEST_F(GarageScreen, TheCarPurchaseQuestionShowsItsGoldPriceAndReturnsTheAnswer)
         EXPECT_EQ(alert->price->Item().Id, "gold");
         EXPECT_EQ(alert->price->Item().Amount, 350);
         EXPECT_EQ(TextOf(alert->gameObject(), "Amount"), "350");
-        Named(alert->gameObject(), button)->GetComponent<engine::ui::Button>()->onClick.Invoke();
+        FindNamed(alert->gameObject(), button)->GetComponent<engine::ui::Button>()->onClick.Invoke();
         EXPECT_FALSE(alert->IsOpened());
         EXPECT_EQ(std::any_cast<bool>(alert->Result()), answer) << button;
         Frames(1);

@@ -20,7 +20,7 @@ namespace {
 
 using json = nlohmann::json;
 
-json Car(const std::string& id, int league, json extra = json::object()) {
+json CarInLeague(const std::string& id, int league, json extra = json::object()) {
     json row = {{"id", id},           {"active", 1},          {"blueprintId", "bp_" + id}, {"starsDefault", 1},
                 {"starsMax", 5},      {"leagueLock", league}, {"enginePower", {100, 200}}, {"nitroPower", {40, 50}},
                 {"mass", {1400, 1360}}, {"traction", {0.8, 0.83}}, {"gearbox", {0.5, 0.46}},
@@ -33,8 +33,8 @@ class CarState : public testing_support::GlobalsTest {
 protected:
     CarState() {
         GlobalData::Configurations = Configurations::Load(
-            json{{"Cars", {Car("a", 1), Car("b", 1), Car("far", 3), Car("near", 1, {{"enginePower", {300, 400}}}),
-                           Car("off", 1, {{"active", 0}})}},
+            json{{"Cars", {CarInLeague("a", 1), CarInLeague("b", 1), CarInLeague("far", 3), CarInLeague("near", 1, {{"enginePower", {300, 400}}}),
+                           CarInLeague("off", 1, {{"active", 0}})}},
                  {"CarUpgradeCards",
                   {{{"id", "uc_engine_1"}, {"type", "engine"}, {"rarity", "legend"}, {"cardsPerLevel", {2, 4}},
                     {"multPerLevel", {1.0, 1.1, 1.2}}, {"power", 60}},

@@ -16,7 +16,7 @@ protected:
     VinylSlotItemContextTest() { GlobalData::LoadConfigurations(false, true); }
 };
 
-VinylItem Vinyl(const std::string& id) {
+VinylItem SlotVinyl(const std::string& id) {
     VinylItem v;
     v.Id = id;
     v.ColorPaint = {1, 2, 3, 255};
@@ -30,7 +30,7 @@ TEST_F(VinylSlotItemContextTest, ExactlyTheKindsFlagIsSetAndAVinylShowsItsPrevie
     };
     for (const Case& c : {Case{Kind::CATEGORY_PACK, true, false, false, false}, Case{Kind::CATEGORY, false, true, false, false},
                           Case{Kind::PACK_VINYL, false, false, true, false}, Case{Kind::VINYL, false, false, false, true}}) {
-        VinylSlotItemContext slot(Vinyl(c.kind == Kind::CATEGORY ? "classic" : "vinyl_flame"), c.kind, {}, 3);
+        VinylSlotItemContext slot(SlotVinyl(c.kind == Kind::CATEGORY ? "classic" : "vinyl_flame"), c.kind, {}, 3);
         EXPECT_EQ(slot.IsCategoryPackVinyls.Get(), c.pack);
         EXPECT_EQ(slot.IsCategory.Get(), c.category);
         EXPECT_EQ(slot.IsPackVinyls.Get(), c.packVinyls);
@@ -40,10 +40,10 @@ TEST_F(VinylSlotItemContextTest, ExactlyTheKindsFlagIsSetAndAVinylShowsItsPrevie
         EXPECT_EQ(slot.indexChield, 3);
         EXPECT_EQ(slot.Side, DataModel::VinylSideType::Full);
     }
-    VinylSlotItemContext vinyl(Vinyl("vinyl_flame"), Kind::VINYL, {}, 0);
+    VinylSlotItemContext vinyl(SlotVinyl("vinyl_flame"), Kind::VINYL, {}, 0);
     EXPECT_TRUE(vinyl.VinylTexture.Get());
     EXPECT_EQ(vinyl.VinylColor.Get(), (engine::Color32{1, 2, 3, 255}));
-    VinylSlotItemContext unknown(Vinyl("vinyl_gone"), Kind::VINYL, {}, 0);
+    VinylSlotItemContext unknown(SlotVinyl("vinyl_gone"), Kind::VINYL, {}, 0);
     EXPECT_TRUE(unknown.VinylTexture.Get()) << "an id without a row shows the loader's placeholder";
     VinylSlotItemContext empty(std::nullopt, Kind::VINYL, {}, -1);
     EXPECT_TRUE(empty.IsEmpty.Get());
@@ -51,8 +51,8 @@ TEST_F(VinylSlotItemContextTest, ExactlyTheKindsFlagIsSetAndAVinylShowsItsPrevie
 }
 
 TEST_F(VinylSlotItemContextTest, APackShowsItsFirstFourImagesInOrderAndEndsOnTheLast) {
-    std::vector<VinylItem> pack{Vinyl("vinyl_flame"), Vinyl("vinyl_star"), Vinyl("vinyl_circle"), Vinyl("vinyl_arrow"),
-                                Vinyl("vinyl_skull")};
+    std::vector<VinylItem> pack{SlotVinyl("vinyl_flame"), SlotVinyl("vinyl_star"), SlotVinyl("vinyl_circle"), SlotVinyl("vinyl_arrow"),
+                                SlotVinyl("vinyl_skull")};
     VinylSlotItemContext slot(pack, Kind::PACK_VINYL, {}, -1);
     EXPECT_EQ(slot.packVinyls.size(), 5u);
     for (const auto* picture : {&slot.VinylTexture, &slot.VinylTexture2, &slot.VinylTexture3, &slot.VinylTexture4})
@@ -63,7 +63,7 @@ TEST_F(VinylSlotItemContextTest, APackShowsItsFirstFourImagesInOrderAndEndsOnThe
 
 TEST_F(VinylSlotItemContextTest, AHeldSlotDoesNotCallItsClick) {
     int clicks = 0;
-    VinylSlotItemContext slot(Vinyl("vinyl_flame"), Kind::VINYL, [&clicks](VinylSlotItemContext&) { ++clicks; }, 0);
+    VinylSlotItemContext slot(SlotVinyl("vinyl_flame"), Kind::VINYL, [&clicks](VinylSlotItemContext&) { ++clicks; }, 0);
     slot.OnSelect();
     EXPECT_EQ(clicks, 1);
     slot.IsHolded = true;
