@@ -15,7 +15,8 @@ before=$(silver "$logs/before.json")
 mkfifo "$logs/input" "$logs/output"
 # This script holds the fifo open too: the game never sees the input end (which would quit).
 exec 3<>"$logs/input"
-"$program" --data "$data" --frames 40000 <"$logs/input" >"$logs/output" 2>"$logs/err" &
+# The seed fixes the rival and the start lights, so the race is won every run, not 31 in 32.
+"$program" --data "$data" --frames 40000 --seed 1 <"$logs/input" >"$logs/output" 2>"$logs/err" &
 game=$!
 exec 4<"$logs/output"
 {
@@ -25,12 +26,16 @@ exec 4<"$logs/output"
         'wait for Pedal' 'wait 1' 'tap' 'wait 0.3' 'Pedal' 'wait 0.3' 'hold Pedal' 'wait 1.6' 'release' \
         'wait 3' 'Nitro' 'wait 5' 'Nitro' 'wait 5' 'Nitro' 'wait 100' 'wait for RaceWin' 'wait 30'
 } >&3
-# Each line is read as the game prints it: the win dialog, or the end of the game's output, ends the wait.
+# Each line is read as the game prints it: the win dialog, a wait that gave up (the race lost) or
+# the end of the game's output ends the wait.
 won=
 : >"$logs/out"
 while IFS= read -r line <&4; do
     printf '%s\n' "$line" >>"$logs/out"
-    case $line in *"[dialog] RaceWin"*) won=1; break ;; esac
+    case $line in
+    *"[dialog] RaceWin"*) won=1; break ;;
+    *"Nothing called"*) break ;;
+    esac
 done
 kill -KILL "$game" 2>/dev/null || true
 wait "$game" 2>/dev/null || true
