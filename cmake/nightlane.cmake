@@ -8,8 +8,8 @@ endif()
 set(NIGHTLANE_TESTS_BY_SUITE ${NIGHTLANE_TESTS_BY_SUITE} CACHE BOOL "One ctest test per gtest suite, in place of one per case")
 
 # A test file's own code is small beside the headers it pulls in, which every file compiled alone
-# parses and instantiates again; compiled in units of several files a build of the tests takes a
-# fifth of the time. The files of one folder therefore share one anonymous namespace: two of them
+# parses and instantiates again; compiled in units of several files the tests build in a sixth of
+# the processor time under the sanitizers. The files of one folder therefore share one anonymous namespace: two of them
 # may not define one name differently. 1 compiles each file alone.
 set(NIGHTLANE_TEST_BATCH 16 CACHE STRING "How many test files of a folder are compiled as one unit")
 
