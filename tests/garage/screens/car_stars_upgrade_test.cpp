@@ -34,7 +34,7 @@ namespace {
 class StarsScreen : public ScreenController {};
 
 constexpr const char* kStarsEvents[] = {"SAVE_GAME", "CAR_TECH_UPDATED", CarStarsUpgradeInfoDialogController::kPriceEvent,
-                                   LogAppBasicEvent::ID};
+                                        LogAppBasicEvent::ID};
 
 class Stars : public testing_support::GlobalsTest {
 protected:

@@ -43,7 +43,7 @@ using testing_support::FindNamed;
 class CardsScreen : public ScreenController {};
 
 constexpr const char* kCardsEvents[] = {"SAVE_GAME", "CAR_TECH_UPDATED", "CARD_INSTALL", "CARD_UPGRADE", "CLOSE_ALL_DIALOGS",
-                                   "UPDATE_CARD_PART_UPGRADE_PRICE"};
+                                        "UPDATE_CARD_PART_UPGRADE_PRICE"};
 constexpr const char* kCommonCard = "uc_engine_common_vortex";
 constexpr const char* kRareCard = "uc_engine_rare_vortex";
 constexpr const char* kEpic = "uc_engine_epic_kinetic";

@@ -46,7 +46,7 @@ public:
 };
 
 constexpr const char* kGarageEvents[] = {"ACTIVE_CAR_MODEL_CHANGED", "SAVE_GAME", "CLOSE_ALL_DIALOGS", "CAR_FUEL_UPDATED",
-                                   "CAR_HEALTH_UPDATED", ProfileResourcesChangedEvent::ID};
+                                         "CAR_HEALTH_UPDATED", ProfileResourcesChangedEvent::ID};
 
 class GarageScreen : public testing_support::GlobalsTest {
 protected:

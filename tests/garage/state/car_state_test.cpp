@@ -33,8 +33,8 @@ class CarState : public testing_support::GlobalsTest {
 protected:
     CarState() {
         GlobalData::Configurations = Configurations::Load(
-            json{{"Cars", {CarInLeague("a", 1), CarInLeague("b", 1), CarInLeague("far", 3), CarInLeague("near", 1, {{"enginePower", {300, 400}}}),
-                           CarInLeague("off", 1, {{"active", 0}})}},
+            json{{"Cars", {CarInLeague("a", 1), CarInLeague("b", 1), CarInLeague("far", 3),
+                           CarInLeague("near", 1, {{"enginePower", {300, 400}}}), CarInLeague("off", 1, {{"active", 0}})}},
                  {"CarUpgradeCards",
                   {{{"id", "uc_engine_1"}, {"type", "engine"}, {"rarity", "legend"}, {"cardsPerLevel", {2, 4}},
                     {"multPerLevel", {1.0, 1.1, 1.2}}, {"power", 60}},
