@@ -9,9 +9,9 @@ set(NIGHTLANE_TESTS_BY_SUITE ${NIGHTLANE_TESTS_BY_SUITE} CACHE BOOL "One ctest t
 
 # A test file's own code is small beside the headers it pulls in, which every file compiled alone
 # parses and instantiates again; compiled in units of several files the tests build in a sixth of
-# the processor time under the sanitizers. The files of one folder therefore share one anonymous namespace: two of them
-# may not define one name differently. 1 compiles each file alone.
-set(NIGHTLANE_TEST_BATCH 16 CACHE STRING "How many test files of a folder are compiled as one unit")
+# the processor time under the sanitizers. The files of one test program therefore share one
+# anonymous namespace: two of them may not define one name differently. 1 compiles each file alone.
+set(NIGHTLANE_TEST_BATCH 16 CACHE STRING "How many files of a test program are compiled as one unit")
 
 # One test binary per folder of tests/: tests/car/look -> test_car_look.
 # mode is RECURSE or FLAT (a folder whose sub-folders are binaries of their own).
