@@ -15,7 +15,7 @@ before=$(silver "$logs/before.json")
 mkfifo "$logs/input" "$logs/output"
 # This script holds the fifo open too: the game never sees the input end (which would quit).
 exec 3<>"$logs/input"
-# The seed fixes the rival and the start lights, so the race is won every run, not 31 in 32.
+# The seed fixes the rival and the start lights: on some seeds the five-star car loses.
 "$program" --data "$data" --frames 40000 --seed 1 <"$logs/input" >"$logs/output" 2>"$logs/err" &
 game=$!
 exec 4<"$logs/output"
