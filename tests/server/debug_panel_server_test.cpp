@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include "app/application_shell.h"
 #include "core/do_in_background.h"
 #include "debug/debug_templates.h"
 #include "debug/preferences_debug_controller.h"
@@ -32,16 +31,7 @@ protected:
         GlobalSettings::Initialize();
         GlobalData::LoadSettings();
         GlobalData::LoadConfigurations(false, true);
-        UseServer(server.Url());
-        auto& application = engine().CreateObject("ApplicationManager").AddComponent<ApplicationShell>();
-        application.SetEnabled(false);  // its start sequence is not under test
-        application.isOnline = true;
-        GameSocialAccountUtils::SetSocialPlatform(SocialNetworkType::GOOGLE_PLAY);
-        platform::SocialSignIn::Instance().SetAvailableAccount("g-1");
-        platform::SocialSignIn::Instance().SignIn(SignInInteractivity::NoPrompt, [](bool) {});
-        Frames(2);
-        GlobalData::UserProfile = std::make_shared<UserData>();
-        GlobalData::UserProfile->UserProfileData->Nickname = "Racer";
+        SignInOnline(server.Url());
         DebugTemplates::Register();
         panel = engine::ui::InstantiateTemplate(PreferencesDebugController::kTemplate, nullptr)
                     ->GetComponent<PreferencesDebugController>();

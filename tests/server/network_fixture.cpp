@@ -124,6 +124,19 @@ bool NetworkTest::WaitForPosted(std::chrono::milliseconds budget) {
     return true;
 }
 
+void NetworkTest::SignInOnline(const std::string& url) {
+    UseServer(url);
+    auto& application = engine().CreateObject("ApplicationManager").AddComponent<ApplicationShell>();
+    application.SetEnabled(false);  // its start sequence is not under test
+    application.isOnline = true;
+    GameSocialAccountUtils::SetSocialPlatform(SocialNetworkType::GOOGLE_PLAY);
+    platform::SocialSignIn::Instance().SetAvailableAccount("g-1");
+    platform::SocialSignIn::Instance().SignIn(SignInInteractivity::NoPrompt, [](bool) {});
+    Frames(2);
+    GlobalData::UserProfile = std::make_shared<UserData>();
+    GlobalData::UserProfile->UserProfileData->Nickname = "Racer";
+}
+
 int NetworkTest::LogCount(const std::string& text) const {
     int count = 0;
     for (const auto& entry : Console::GetFullConsoleLog()) count += entry.Text.find(text) != std::string::npos;

@@ -74,6 +74,9 @@ protected:
 
     /// Points the manager at a server.
     void UseServer(const std::string& url) { manager().urlDebug = manager().urlRelease = url; }
+    /// Points the manager at `url` with an online shell (its start sequence off) signed in to
+    /// account "g-1", and a profile named "Racer".
+    void SignInOnline(const std::string& url);
     NetworkManager& manager() { return *manager_; }
 
     /// Frames until the condition holds, each as long as the real time it took, so that the

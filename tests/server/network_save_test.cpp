@@ -1,12 +1,10 @@
 /** @file network_save_test.cpp The server's save slot: written by one client, read by another, refused when unreadable. */
 #include <gtest/gtest.h>
 
-#include "app/application_shell.h"
 #include "core/event_manager.h"
 #include "network_fixture.h"
 #include "platform/social_sign_in.h"
 #include "server/network_utils.h"
-#include "services/game_social_account_utils.h"
 #include "state/global_data.h"
 
 using nlohmann::json;
@@ -17,16 +15,7 @@ namespace {
 class NetworkSaveTest : public NetworkTest {
 protected:
     NetworkSaveTest() : server((data.path() / "state.sqlite").string()) {
-        UseServer(server.Url());
-        auto& application = engine().CreateObject("ApplicationManager").AddComponent<ApplicationShell>();
-        application.SetEnabled(false);  // its start sequence is not under test
-        application.isOnline = true;
-        GameSocialAccountUtils::SetSocialPlatform(SocialNetworkType::GOOGLE_PLAY);
-        platform::SocialSignIn::Instance().SetAvailableAccount("g-1");
-        platform::SocialSignIn::Instance().SignIn(SignInInteractivity::NoPrompt, [](bool) {});
-        Frames(2);
-        GlobalData::UserProfile = std::make_shared<UserData>();
-        GlobalData::UserProfile->UserProfileData->Nickname = "Racer";
+        SignInOnline(server.Url());
     }
     ~NetworkSaveTest() override {
         GlobalData::UserProfile.reset();

@@ -332,9 +332,7 @@ private:
 
 TEST_F(TerminalTest, InputLinesHoldKeysTouchTiltAndHoldAPedal) {
     InputWatcher::seen.clear();
-    engine::GameObject* pedal = nullptr;
-    for (engine::GameObject* child : ui->GetCurrentScreen()->gameObject().children())
-        if (child->name() == "Count") pedal = child;
+    engine::GameObject* pedal = testing_support::FindNamed(ui->GetCurrentScreen()->gameObject(), "Count");
     ASSERT_TRUE(pedal);
     pedal->AddComponent<InputWatcher>();
     Play("key Left down\nkey left up\ntouch 0 120 400\ntouch 0 140 380\nuntouch 0\ntilt -0.3\ntilt 0\n"
@@ -404,9 +402,7 @@ TEST_F(TerminalTest, WaitForHoldsTheNextLinesUntilTheControlIsDrawn) {
 
 TEST_F(TerminalTest, TapsAndPressesTouchTheScreenForOneFrameAndReleaseLetsGoOfAll) {
     InputWatcher::seen.clear();
-    engine::GameObject* pedal = nullptr;
-    for (engine::GameObject* child : ui->GetCurrentScreen()->gameObject().children())
-        if (child->name() == "Count") pedal = child;
+    engine::GameObject* pedal = testing_support::FindNamed(ui->GetCurrentScreen()->gameObject(), "Count");
     ASSERT_TRUE(pedal);
     pedal->AddComponent<InputWatcher>();
     Play("tap\nwait 0.2\nhold 3\nrelease\ncount\n");
@@ -494,11 +490,8 @@ TEST_F(TerminalTest, TouchOnPutsAFingerOnAControlAndDragHoldsMovesDropsAndLetsGo
     PointerSteps::downAt = PointerSteps::movedAt = -1;
     InputWatcher::seen.clear();
     auto& screen = ui->GetCurrentScreen()->gameObject();
-    engine::GameObject *count = nullptr, *open = nullptr;
-    for (engine::GameObject* child : screen.children()) {
-        if (child->name() == "Count") count = child;
-        if (child->name() == "Open") open = child;
-    }
+    engine::GameObject* count = testing_support::FindNamed(screen, "Count");
+    engine::GameObject* open = testing_support::FindNamed(screen, "Open");
     ASSERT_TRUE(count && open);
     count->AddComponent<InputWatcher>();
     for (engine::GameObject* o : {count, open}) o->AddComponent<PointerSteps>();
@@ -616,11 +609,8 @@ TEST_F(TerminalTest, ADragUpAListPassesOverItsTargetAndBackAsAFingerTakingTheFir
     PointerSteps::heard.clear();
     PointerSteps::downAt = PointerSteps::movedAt = -1;
     auto& screen = ui->GetCurrentScreen()->gameObject();
-    engine::GameObject *count = nullptr, *open = nullptr;
-    for (engine::GameObject* child : screen.children()) {
-        if (child->name() == "Count") count = child;
-        if (child->name() == "Open") open = child;
-    }
+    engine::GameObject* count = testing_support::FindNamed(screen, "Count");
+    engine::GameObject* open = testing_support::FindNamed(screen, "Open");
     ASSERT_TRUE(count && open);
     for (engine::GameObject* o : {count, open}) o->AddComponent<PointerSteps>();
 

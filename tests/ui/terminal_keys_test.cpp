@@ -116,6 +116,22 @@ protected:
             if (child->name() == name) return child->GetComponent<PedalButton>();
         return nullptr;
     }
+    /// Plays the typed lines in `actions` and gives each "LIST: rows" line the views showed, in
+    /// turn ("" while none showed).
+    std::vector<std::string> RowsShown(const std::filesystem::path& actions, const std::string& list) {
+        std::ifstream file(actions);
+        TerminalFrontEnd& frontEnd = TerminalFrontEnd::Install(file, out);
+        std::vector<std::string> rows;
+        for (int frame = 0; frame < 600 && !engine().quitRequested(); ++frame) {
+            Frames(1);
+            const std::string& text = frontEnd.LastView().text;
+            const auto at = text.find(list + ": rows ");
+            const std::string line = at == std::string::npos ? "" : text.substr(at, text.find('\n', at) - at);
+            if (rows.empty() || rows.back() != line) rows.push_back(line);
+        }
+        engine().DestroyImmediate(frontEnd.gameObject());
+        return rows;
+    }
     int Hints() const {
         int hints = 0;
         std::istringstream lines(out.str());
@@ -231,21 +247,11 @@ TEST_F(KeysTest, ScrollMovesAListAPageAndBack) {
     const auto path = dataFolder() / "actions.txt";
     std::ofstream(path) << "scroll cars down\nwait 0.2\nscroll Cars up\nwait 0.2\nscroll Cars down 3\nwait 0.2\n"
                            "scroll Cars sideways\nscroll Trucks down\nscroll Cars down -1\nwait 0.2\n";
-    std::ifstream file(path);
-    TerminalFrontEnd& frontEnd = TerminalFrontEnd::Install(file, out);
-    std::vector<std::string> rows;
-    for (int frame = 0; frame < 600 && !engine().quitRequested(); ++frame) {
-        Frames(1);
-        const std::string& text = frontEnd.LastView().text;
-        const auto at = text.find("Cars: rows ");
-        const std::string line = at == std::string::npos ? "" : text.substr(at, text.find('\n', at) - at);
-        if (rows.empty() || rows.back() != line) rows.push_back(line);
-    }
+    const std::vector<std::string> rows = RowsShown(path, "Cars");
     EXPECT_EQ(rows, (std::vector<std::string>{"Cars: rows 1-8 of 40", "Cars: rows 9-16 of 40", "Cars: rows 1-8 of 40",
                                               "Cars: rows 4-11 of 40"}));
     EXPECT_EQ(Hints(), 3) << "one line each for a bad way, an unknown view and a bad count";
     EXPECT_NE(out.str().find("the scroll views here: Cars."), std::string::npos);
-    engine().DestroyImmediate(frontEnd.gameObject());
 }
 
 TEST_F(KeysTest, AListWhoseRowsLieBeyondItsContentScrollsAndSaysWhenItCannot) {
@@ -270,20 +276,10 @@ TEST_F(KeysTest, AListWhoseRowsLieBeyondItsContentScrollsAndSaysWhenItCannot) {
     const auto path = dataFolder() / "actions.txt";
     std::ofstream(path) << "scroll Steps up\nwait 0.2\nscroll Steps down\nwait 0.2\nscroll Steps down 20\nwait 0.2\n"
                            "scroll Steps down\nwait 0.2\n";
-    std::ifstream file(path);
-    TerminalFrontEnd& frontEnd = TerminalFrontEnd::Install(file, out);
-    std::vector<std::string> rows;
-    for (int frame = 0; frame < 600 && !engine().quitRequested(); ++frame) {
-        Frames(1);
-        const std::string& text = frontEnd.LastView().text;
-        const auto at = text.find("Steps: rows ");
-        const std::string line = at == std::string::npos ? "" : text.substr(at, text.find('\n', at) - at);
-        if (rows.empty() || rows.back() != line) rows.push_back(line);
-    }
+    const std::vector<std::string> rows = RowsShown(path, "Steps");
     EXPECT_EQ(rows, (std::vector<std::string>{"Steps: rows 1-6 of 12", "Steps: rows 7-12 of 12"}));
     EXPECT_NE(out.str().find("Steps shows its first rows: it cannot scroll up."), std::string::npos) << out.str();
     EXPECT_NE(out.str().find("Steps shows its last rows: it cannot scroll down."), std::string::npos);
-    engine().DestroyImmediate(frontEnd.gameObject());
 }
 
 }  // namespace
