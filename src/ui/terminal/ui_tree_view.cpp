@@ -147,8 +147,9 @@ std::optional<Rows> RowsOf(GameObject& object) {
     if (!(rows.list.rowSize > 0)) return std::nullopt;
     const ui::Rect view = ui::RectOf(*scroll->Viewport());
     // A recycling list sizes its content to its entries; any other may place its rows beyond it.
+    const bool recycles = object.GetComponent<InfiniteScrollerController>() != nullptr;
     ui::Rect all = ui::RectOf(*content);
-    if (!object.GetComponent<InfiniteScrollerController>())
+    if (!recycles)
         for (GameObject* child : content->children()) {
             if (!child->activeInHierarchy() || child->IsPendingDestroy() || !child->GetComponent<ui::RectTransform>()) continue;
             const ui::Rect at = ui::RectOf(*child);
@@ -161,7 +162,7 @@ std::optional<Rows> RowsOf(GameObject& object) {
     if (rows.counted) rows.first = std::min(rows.first, std::max(0, rows.total - 1));
     // At its far end a list shows its last rows, however its viewport divides into rows.
     const float slack = vertical ? all.height() - view.height() : all.width() - view.width();
-    if (rows.counted && !object.GetComponent<InfiniteScrollerController>() && slack > 0 && before >= slack - 1)
+    if (rows.counted && !recycles && slack > 0 && before >= slack - 1)
         rows.first = std::max(0, rows.total - rows.list.pageRows);
     return rows;
 }
